@@ -1,0 +1,49 @@
+// An ordered array of engine objects. It retains every element while it holds it and releases it on
+// removal or destruction. Out-of-range reads return null rather than failing. Main thread only.
+#pragma once
+
+#include "engine/Ref.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace eng {
+
+class Array : public Ref {
+public:
+    static Array* create();
+    static Array* createWithCapacity(std::size_t capacity);
+
+    Array() = default;
+    Array(const Array& other);
+    Array& operator=(const Array& other);
+    ~Array() override;
+
+    std::size_t count() const { return _items.size(); }
+    bool empty() const { return _items.empty(); }
+    Ref* objectAtIndex(std::size_t index) const;
+    Ref* lastObject() const { return _items.empty() ? nullptr : _items.back(); }
+    // The index of the object, or count() when absent.
+    std::size_t indexOfObject(const Ref* object) const;
+    bool containsObject(const Ref* object) const { return indexOfObject(object) < _items.size(); }
+
+    void addObject(Ref* object);
+    void addObjectsFromArray(const Array* other);
+    // An index past the end appends.
+    void insertObject(Ref* object, std::size_t index);
+    void replaceObjectAtIndex(std::size_t index, Ref* object);
+    // Removes the first occurrence only.
+    void removeObject(Ref* object);
+    void removeObjectAtIndex(std::size_t index);
+    void removeLastObject();
+    void removeAllObjects();
+    void exchangeObjectsAtIndex(std::size_t a, std::size_t b);
+
+    std::vector<Ref*>::const_iterator begin() const { return _items.begin(); }
+    std::vector<Ref*>::const_iterator end() const { return _items.end(); }
+
+private:
+    std::vector<Ref*> _items;
+};
+
+} // namespace eng

@@ -1,0 +1,32 @@
+#include "engine/AutoreleasePool.h"
+
+#include "engine/Ref.h"
+
+#include <algorithm>
+
+namespace eng {
+
+AutoreleasePool& AutoreleasePool::instance() {
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::addObject(Ref* object) {
+    if (object) _objects.push_back(object);
+}
+
+void AutoreleasePool::drain() {
+    // A destructor may autorelease more objects; keep going until nothing is pending.
+    while (!_objects.empty()) {
+        std::vector<Ref*> batch;
+        batch.swap(_objects);
+        for (Ref* object : batch)
+            object->release();
+    }
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    return std::find(_objects.begin(), _objects.end(), object) != _objects.end();
+}
+
+} // namespace eng

@@ -1,0 +1,41 @@
+// A dictionary from string keys to engine objects. It retains every value it holds. Keys are kept
+// in ascending byte order, so walking `keys()` gives the same order on every run. Main thread only.
+#pragma once
+
+#include "engine/Ref.h"
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Dictionary : public Ref {
+public:
+    static Dictionary* create();
+
+    Dictionary() = default;
+    Dictionary(const Dictionary& other);
+    Dictionary& operator=(const Dictionary& other);
+    ~Dictionary() override;
+
+    std::size_t count() const { return _items.size(); }
+    // Null when the key is absent.
+    Ref* objectForKey(const std::string& key) const;
+    bool containsKey(const std::string& key) const { return _items.count(key) != 0; }
+    std::vector<std::string> keys() const;
+
+    // Replaces any value held under the key; a null object removes the key.
+    void setObject(Ref* object, const std::string& key);
+    void removeObjectForKey(const std::string& key);
+    void removeAllObjects();
+
+    std::map<std::string, Ref*>::const_iterator begin() const { return _items.begin(); }
+    std::map<std::string, Ref*>::const_iterator end() const { return _items.end(); }
+
+private:
+    std::map<std::string, Ref*> _items;
+};
+
+} // namespace eng
