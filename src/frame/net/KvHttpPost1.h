@@ -1,0 +1,77 @@
+// The one channel to the game server. Requests are queued and sent one at a time; each finished
+// request is handed to its delegate on the main thread, and never after that delegate has called
+// `destroy`. While a request is in flight the overlay covers the running scene and takes every touch.
+#pragma once
+
+#include "engine/Ref.h"
+#include "frame/net/KvHttpConnectionDelegate.h"
+#include "frame/net/KvHttpPost1Delegate.h"
+#include "frame/net/PostInfo.h"
+#include "ui/KvDialogDelegate.h"
+
+#include <string>
+
+namespace eng {
+class Array;
+}
+
+namespace Korvane {
+
+class KvHttpConnection;
+
+class KvHttpPost1 : public eng::Ref, public KvHttpConnectionDelegate, public KvDialogDelegate {
+public:
+    enum ChannelState {
+        Idle = 0,
+        InFlight = 1,
+        ReplyReceived = 2,
+        Dispatching = 3,
+        Failed = 4,
+        NoNetwork = 5
+    };
+
+    static KvHttpPost1* instance();
+
+    // Queues one command; returns before anything is sent. Null texts count as empty.
+    void postToUrl(KvHttpPost1Delegate* delegate, int cmdId, const char* query, void* userData,
+                   const char* waitText, bool showWait = true, bool errorsToDelegate = false,
+                   bool hideWhenDone = true);
+    void popPost();
+    // Hides the overlay and starts the next queued request.
+    void hide();
+    void show();
+    void showWait(const char* text);
+    // Drops the delegate's queued requests; its request in flight is still processed but not reported.
+    void destroy(KvHttpPost1Delegate* delegate);
+    void clearPostList();
+    // Fetches the zone list from the account web service, outside the queue.
+    void getSevList(KvHttpPost1Delegate* delegate);
+    void setSevListUrl(const std::string& url) { m_sevListUrl = url; }
+    const std::string& getSevListUrl() const { return m_sevListUrl; }
+
+    int getChannelState() const { return m_channelState; }
+    PostInfo* getCurrent() const { return m_current; }
+    // Requests waiting, the one in flight included.
+    unsigned getQueueLength() const;
+
+    void onHttpRequestComplete(KvHttpConnection* connection, int responseCode, const char* data,
+                               unsigned length) override;
+    void onHttpRequestError(KvHttpConnection* connection, const char* message) override;
+    void onDialogButtonClick(KvDialog* dialog, int index) override;
+
+private:
+    KvHttpPost1() = default;
+    ~KvHttpPost1() override;
+    bool init();
+
+    KvHttpConnection* m_connection = nullptr;
+    int m_channelState = Idle;
+    eng::Array* m_queue = nullptr;
+    PostInfo* m_current = nullptr;
+    bool m_sevListMode = false;
+    KvHttpPost1Delegate* m_sevListDelegate = nullptr;
+    bool m_sevListBusy = false;
+    std::string m_sevListUrl = "http://127.0.0.1/qr_server_list.php";
+};
+
+} // namespace Korvane

@@ -1,0 +1,20 @@
+// What the owner of a dialog implements to learn which button closed it. Main thread only.
+#pragma once
+
+namespace Korvane {
+
+class KvDialog;
+
+class KvDialogDelegate {
+public:
+    virtual ~KvDialogDelegate() = default;
+
+    // index is the button's place in the row, -1 for the close button.
+    virtual void onDialogButtonClick(KvDialog* dialog, int index) {
+        (void)dialog;
+        (void)index;
+    }
+    virtual void onDialogClose(KvDialog* dialog) { (void)dialog; }
+};
+
+} // namespace Korvane
