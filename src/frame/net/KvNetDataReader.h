@@ -1,0 +1,57 @@
+// One received chat-channel frame without its length word (version byte, command byte, payload), read
+// field by field from position 2. Every read is bounds-checked: a read past the frame fails and leaves
+// the position unchanged. Spare readers go back to a process-wide pool of 10 under the pool's mutex.
+#pragma once
+
+#include "engine/Ref.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Korvane {
+
+class KvNetDataReader : public eng::Ref {
+public:
+    static constexpr std::size_t kPoolSize = 10;
+
+    // The first spare reader of the pool, else a new one; the caller owns it. Any thread.
+    static KvNetDataReader* getPooledReader();
+    static std::size_t pooledCount();
+
+    // Copies exactly the bytes received for one frame after its length word.
+    void initWithData(const unsigned char* body, unsigned short size);
+    // When the caller holds the last reference and the pool has room, the reader is pooled instead of
+    // deleted. Hides eng::Ref::release, so readers are always released through this type.
+    void release();
+
+    unsigned short getCommand() const { return _command; }
+    // The connection files a code-264 notice as a login acknowledgement.
+    void setCommand(unsigned short command) { _command = command; }
+    int getReadPos() const { return _readPos; }
+    void setReadPos(int pos);
+    int getSize() const { return _size; }
+    int getRemaining() const { return _size - _readPos; }
+    bool isValid() const { return _valid; }
+    const unsigned char* getData() const { return _data.data(); }
+
+    bool readUChar(unsigned char& out);
+    bool readUShort(unsigned short& out);
+    bool readShort(short& out);
+    bool readInt(int& out);
+    // A u16 byte count and that many bytes, of which at most keep are stored in out. Fails, without
+    // moving, when the frame holds fewer bytes than the count says.
+    bool readText(std::string& out, std::size_t keep);
+
+private:
+    KvNetDataReader() = default;
+    bool readRaw(void* out, int count);
+
+    unsigned short _command = 0;
+    std::vector<unsigned char> _data;
+    int _readPos = 2;
+    int _size = 0;
+    bool _valid = false;
+};
+
+} // namespace Korvane
