@@ -2,6 +2,8 @@
 // string, so a large report is not copied anew at every depth.
 #include "model/ReportTextToJson.h"
 
+#include "frame/KvString.h"
+
 #include <map>
 
 namespace Korvane {
@@ -103,6 +105,12 @@ std::string reportTextToJsonString(std::string_view text, unsigned depth) {
         out.assign(text);
     }
     return out;
+}
+
+KvString* reportTextToJson(const char* text, unsigned depth) {
+    auto* result = new KvString(reportTextToJsonString(text ? text : "", depth));
+    result->autorelease();
+    return result;
 }
 
 } // namespace Korvane

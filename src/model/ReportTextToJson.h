@@ -16,7 +16,7 @@ constexpr unsigned kReportDeepestDepth = 7;
 
 // Depth 0 converts a record; depths 2 to 7 convert a list. Any other depth gives the text unchanged.
 // The result is autoreleased.
-// KvString* reportTextToJson(const char* text, unsigned depth);
+KvString* reportTextToJson(const char* text, unsigned depth);
 
 // The same conversion into a standard string, for callers that keep no engine object.
 std::string reportTextToJsonString(std::string_view text, unsigned depth);

@@ -1,0 +1,42 @@
+// Reads one round entry. Its last element is both the round's last action and its mana source.
+#include "model/KvRoundInfo.h"
+
+#include "frame/KvJsonParser.h"
+#include "model/ReportFields.h"
+#include "model/ReportTextToJson.h"
+
+#include <string>
+
+namespace Korvane {
+
+bool KvRoundInfo::read(const char* entry) {
+    eng::Array* parts = KvJsonParser::readJsonArray(entry);
+    const std::size_t count = parts->count();
+    if (count < 2) return false;
+
+    for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(parts, 0))) {
+        KvRoundSkill skill;
+        skill.read(reportTextToJsonString(static_cast<KvString*>(item)->getCString(), 0).c_str());
+        skills.push_back(skill);
+    }
+
+    std::string last = reportTextToJsonString(ReportFields::text(parts, count - 1), 0);
+    eng::Dictionary* tail = KvJsonParser::readJsonObject(last.c_str());
+    for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(tail, "b"))) {
+        eng::Array* pair = KvJsonParser::readJsonArray(static_cast<KvString*>(item)->getCString());
+        mana.push_back({ReportFields::text(pair, 0), ReportFields::number(pair, 1)});
+    }
+
+    for (std::size_t i = 1; i < count; ++i) {
+        KvRoundAction action;
+        if (i == count - 1) {
+            action.read(last.c_str());
+        } else {
+            action.read(reportTextToJsonString(ReportFields::text(parts, i), 0).c_str());
+        }
+        actions.push_back(action);
+    }
+    return true;
+}
+
+} // namespace Korvane
