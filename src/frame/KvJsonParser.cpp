@@ -1,0 +1,213 @@
+#include "frame/KvJsonParser.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace Korvane {
+
+namespace {
+
+const char* const kSlash = "#(SLASH)#";
+const char* const kQuote1 = "#(QUOTE1)#";
+const char* const kQuote2 = "#(QUOTE2)#";
+
+bool isQuote(unsigned char b) {
+    return b == '"' || b == '\'';
+}
+
+// Length of the UTF-8 sequence that a lead byte opens; 1 for every other byte.
+std::size_t sequenceLength(unsigned char b) {
+    if (b >= 0xFC) return 6;
+    if (b >= 0xF8) return 5;
+    if (b >= 0xF0) return 4;
+    if (b >= 0xE0) return 3;
+    if (b >= 0xC0) return 2;
+    return 1;
+}
+
+void restoreEscapes(KvString* s) {
+    s->replace(kSlash, "\\");
+    s->replace(kQuote1, "'");
+    s->replace(kQuote2, "\"");
+}
+
+// A member's or element's raw text: trimmed, and when a quoted part was seen, stripped of that
+// quote character at both ends with its escaped characters given back.
+KvString* rawValue(const std::string& text, std::size_t from, std::size_t to, bool quoted, char quote) {
+    KvString* value = new KvString(text.substr(from, to - from));
+    value->autorelease();
+    value->trimStart()->trimEnd();
+    if (quoted) {
+        value->trim(quote);
+        restoreEscapes(value);
+    }
+    return value;
+}
+
+} // namespace
+
+void KvJsonParser::prescan(KvString* text) {
+    text->trimStart()->trimEnd();
+    text->replace("\\r", "\r");
+    text->replace("\\n", "\n");
+    text->replace("\\\\", kSlash);
+    text->replace("\\'", kQuote1);
+    text->replace("\\\"", kQuote2);
+    // The server writes an empty array as that bare word.
+    text->replace("array", "[]");
+}
+
+eng::Dictionary* KvJsonParser::readJsonObject(KvString* text) {
+    eng::Dictionary* result = eng::Dictionary::create();
+    if (!text) return result;
+    prescan(text);
+    const std::string& s = text->m_text;
+    const std::size_t n = s.size();
+
+    long bracket = 0;
+    long brace = 0;
+    bool inQuote = false;
+    char openQuote = 0;
+    bool keyMode = true;
+    bool keyQuoted = false;
+    char keyQuote = 0;
+    bool valueQuoted = false;
+    char valueQuote = 0;
+    std::size_t memberStart = 1;
+    std::size_t valueStart = 0;
+    std::string key;
+
+    for (std::size_t i = 0; i < n;) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        std::size_t step = sequenceLength(b);
+        if (step > 1) {
+            i += step;
+            continue;
+        }
+        if (!inQuote) {
+            if (b == '[')
+                ++bracket;
+            else if (b == ']')
+                --bracket;
+            else if (b == '{')
+                ++brace;
+            else if (b == '}')
+                --brace;
+        }
+        if (isQuote(b)) {
+            if (!inQuote) {
+                inQuote = true;
+                openQuote = static_cast<char>(b);
+                if (keyMode) {
+                    keyQuoted = true;
+                    keyQuote = openQuote;
+                } else {
+                    valueQuoted = true;
+                    valueQuote = openQuote;
+                }
+            } else if (b == static_cast<unsigned char>(openQuote)) {
+                inQuote = false;
+            }
+        }
+        if (keyMode) {
+            if (b == ':' && bracket == 0 && brace == 1 && !inQuote) {
+                KvString* k = rawValue(s, memberStart <= i ? memberStart : i, i, keyQuoted, keyQuote);
+                key = k->m_text;
+                valueStart = i + 1;
+                keyMode = false;
+                brace = 1;
+                inQuote = false;
+                valueQuoted = false;
+            }
+        } else if (!inQuote && ((b == ',' && bracket == 0 && brace == 1) || (b == '}' && brace == 0))) {
+            KvString* value = nullptr;
+            if (i == valueStart) {
+                value = new KvString();
+                value->autorelease();
+            } else {
+                value = rawValue(s, valueStart, i, valueQuoted, valueQuote);
+            }
+            if (!result->containsKey(key)) result->setObject(value, key);
+            if (b == '}') break;
+            memberStart = i + 1;
+            keyMode = true;
+            keyQuoted = false;
+        }
+        ++i;
+    }
+    return result;
+}
+
+eng::Dictionary* KvJsonParser::readJsonObject(const char* text) {
+    KvString scratch(text);
+    return readJsonObject(&scratch);
+}
+
+eng::Array* KvJsonParser::readJsonArray(KvString* text) {
+    eng::Array* result = eng::Array::create();
+    if (!text) return result;
+    prescan(text);
+    const std::string& s = text->m_text;
+    const std::size_t n = s.size();
+
+    long bracket = 0;
+    long brace = 0;
+    bool inQuote = false;
+    char openQuote = 0;
+    bool quoted = false;
+    char elementQuote = 0;
+    std::size_t start = 1;
+
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (!inQuote) {
+            if (b == '[')
+                ++bracket;
+            else if (b == ']')
+                --bracket;
+            else if (b == '{')
+                ++brace;
+            else if (b == '}')
+                --brace;
+        }
+        if (isQuote(b)) {
+            if (!inQuote) {
+                inQuote = true;
+                openQuote = static_cast<char>(b);
+                quoted = true;
+                elementQuote = openQuote;
+            } else if (b == static_cast<unsigned char>(openQuote)) {
+                inQuote = false;
+            }
+        }
+        if (!inQuote && ((b == ',' && bracket == 1 && brace == 0) || (b == ']' && bracket == 0))) {
+            if (i > start) result->addObject(rawValue(s, start, i, quoted, elementQuote));
+            if (b == ']') break;
+            start = i + 1;
+            quoted = false;
+        }
+    }
+    return result;
+}
+
+eng::Array* KvJsonParser::readJsonArray(const char* text) {
+    KvString scratch(text);
+    return readJsonArray(&scratch);
+}
+
+eng::Array* KvJsonParser::readJsonObjectArray(KvString* text) {
+    eng::Array* elements = readJsonArray(text);
+    eng::Array* result = eng::Array::createWithCapacity(elements->count());
+    for (eng::Ref* element : *elements)
+        result->addObject(readJsonObject(static_cast<KvString*>(element)));
+    return result;
+}
+
+int KvJsonParser::getJsonIntValue(const eng::Dictionary* dict, const char* key, int def) {
+    if (!dict || !key) return def;
+    auto* value = static_cast<KvString*>(dict->objectForKey(key));
+    if (!value) return def;
+    return std::atoi(value->getCString());
+}
+
+} // namespace Korvane

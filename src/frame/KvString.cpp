@@ -1,0 +1,243 @@
+#include "frame/KvString.h"
+
+#include "engine/Array.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace Korvane {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+template <typename Container> KvString* joinNumbers(const Container* numbers, char sep) {
+    KvString* result = new KvString();
+    result->autorelease();
+    if (!numbers) return result;
+    bool first = true;
+    for (unsigned short n : *numbers) {
+        if (!first) result->m_text.push_back(sep);
+        first = false;
+        result->append(n);
+    }
+    return result;
+}
+
+} // namespace
+
+KvString::~KvString() = default;
+
+KvString* KvString::stringWithCString(const char* text) {
+    KvString* result = new KvString(text);
+    result->autorelease();
+    return result;
+}
+
+KvString* KvString::format(const char* fmt, ...) {
+    KvString* result = new KvString();
+    result->autorelease();
+    if (!fmt) return result;
+    va_list args;
+    va_start(args, fmt);
+    va_list measure;
+    va_copy(measure, args);
+    int n = std::vsnprintf(nullptr, 0, fmt, measure);
+    va_end(measure);
+    if (n > 0) {
+        // Heap rather than stack: a reply argument can make the text arbitrarily long.
+        std::vector<char> buffer(static_cast<std::size_t>(n) + 2, '\0');
+        std::vsnprintf(buffer.data(), buffer.size(), fmt, args);
+        result->m_text.assign(buffer.data(), static_cast<std::size_t>(n));
+    }
+    va_end(args);
+    return result;
+}
+
+KvString* KvString::substr(int pos, int len) const {
+    KvString* result = new KvString();
+    result->autorelease();
+    if (pos < 0 || static_cast<std::size_t>(pos) > m_text.size() || len <= 0) return result;
+    result->m_text = m_text.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(len));
+    return result;
+}
+
+KvString* KvString::trimStart() {
+    std::size_t start = 0;
+    while (start < m_text.size() && isBlank(m_text[start]))
+        ++start;
+    if (start > 0) m_text.erase(0, start);
+    return this;
+}
+
+KvString* KvString::trimEnd() {
+    std::size_t end = m_text.size();
+    while (end > 0 && isBlank(m_text[end - 1]))
+        --end;
+    m_text.resize(end);
+    return this;
+}
+
+KvString* KvString::trimEnd(const char* chars) {
+    if (!chars) return this;
+    std::size_t width = std::strlen(chars);
+    if (width == 0) return this;
+    while (m_text.size() >= width) {
+        std::size_t last = m_text.find_last_of(chars);
+        if (last == std::string::npos || last != m_text.size() - width) break;
+        m_text.erase(last);
+    }
+    return this;
+}
+
+KvString* KvString::trim(char c) {
+    std::size_t start = 0;
+    while (start < m_text.size() && m_text[start] == c)
+        ++start;
+    if (start > 0) m_text.erase(0, start);
+    std::size_t end = m_text.size();
+    while (end > 0 && m_text[end - 1] == c)
+        --end;
+    m_text.resize(end);
+    return this;
+}
+
+KvString* KvString::replace(const char* pattern, const char* text) {
+    if (!pattern || !*pattern) return this;
+    if (!text) text = "";
+    std::size_t found = m_text.find(pattern);
+    if (found == std::string::npos) return this;
+    std::size_t patternLength = std::strlen(pattern);
+    std::string out;
+    out.reserve(m_text.size());
+    std::size_t from = 0;
+    while (found != std::string::npos) {
+        out.append(m_text, from, found - from);
+        out.append(text);
+        from = found + patternLength;
+        found = m_text.find(pattern, from);
+    }
+    out.append(m_text, from, std::string::npos);
+    m_text.swap(out);
+    return this;
+}
+
+KvString* KvString::append(unsigned short n) {
+    m_text += std::to_string(n);
+    return this;
+}
+
+bool KvString::isEqualToString(const char* s, bool ignoreCase) const {
+    if (!s) return false;
+    if (!ignoreCase) return m_text == s;
+    std::size_t length = std::strlen(s);
+    if (length != m_text.size()) return false;
+    for (std::size_t i = 0; i < length; ++i)
+        if (lowerAscii(m_text[i]) != lowerAscii(s[i])) return false;
+    return true;
+}
+
+unsigned KvString::getHash() const {
+    std::uint32_t h = 0;
+    for (unsigned char b : m_text)
+        h = h * 131u + b;
+    return h & 0x7FFFFFFFu;
+}
+
+eng::Array* KvString::splite(const char* sep, bool skipEmpty) const {
+    eng::Array* result = eng::Array::create();
+    if (m_text.empty()) return result;
+    std::size_t sepLength = sep ? std::strlen(sep) : 0;
+    std::size_t from = 0;
+    if (sepLength > 0) {
+        std::size_t found = m_text.find(sep, from);
+        while (found != std::string::npos) {
+            if (found > from || !skipEmpty) {
+                KvString* piece = new KvString(m_text.substr(from, found - from));
+                result->addObject(piece);
+                piece->release();
+            }
+            from = found + sepLength;
+            found = m_text.find(sep, from);
+        }
+    }
+    KvString* last = new KvString(m_text.substr(from));
+    result->addObject(last);
+    last->release();
+    return result;
+}
+
+int KvString::spliteToSet(const char* text, std::set<std::string>* out, char sep) {
+    if (!text || !out) return 0;
+    int met = 0;
+    const char* start = text;
+    for (const char* p = text;; ++p) {
+        if (*p == sep && *p != '\0') {
+            out->insert(std::string(start, p));
+            ++met;
+            start = p + 1;
+        } else if (*p == '\0') {
+            if (p > start) {
+                out->insert(std::string(start, p));
+                ++met;
+            }
+            break;
+        }
+    }
+    return met;
+}
+
+KvString* KvString::join(std::set<unsigned short>* numbers, char sep) {
+    return joinNumbers(numbers, sep);
+}
+
+KvString* KvString::join(std::vector<unsigned short>* numbers, char sep) {
+    return joinNumbers(numbers, sep);
+}
+
+void spliteStr(const char* text, std::vector<std::string>& out, char sep) {
+    if (!text) text = "";
+    const char* start = text;
+    for (const char* p = text; *p; ++p) {
+        if (*p == sep) {
+            out.emplace_back(start, p);
+            start = p + 1;
+        }
+    }
+    out.emplace_back(start);
+}
+
+std::vector<std::string> strCut(const std::string& text, const char* seps) {
+    std::vector<std::string> pieces;
+    if (text.empty()) return pieces;
+    if (!seps) seps = "";
+    std::size_t from = 0;
+    std::size_t found = text.find_first_of(seps, from);
+    while (found != std::string::npos) {
+        pieces.push_back(text.substr(from, found - from));
+        from = found + 1;
+        found = text.find_first_of(seps, from);
+    }
+    pieces.push_back(text.substr(from));
+    return pieces;
+}
+
+eng::Color3B dwordToRGB(unsigned long long v) {
+    auto low = static_cast<std::uint32_t>(v);
+    return eng::Color3B(static_cast<std::uint8_t>(low >> 16), static_cast<std::uint8_t>(low >> 8),
+                        static_cast<std::uint8_t>(low));
+}
+
+int itoa(unsigned int n, char* buf) {
+    if (!buf) return 0;
+    return std::sprintf(buf, "%d", static_cast<int>(n));
+}
+
+} // namespace Korvane

@@ -1,0 +1,167 @@
+// The shallow JSON reader: raw member texts, its placeholder and "array" quirks, and that no input
+// (truncated, malformed, deeply nested) makes it fail.
+#include "frame/KvJsonParser.h"
+
+#include "engine/AutoreleasePool.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using Korvane::KvJsonParser;
+using Korvane::KvString;
+
+namespace {
+
+class KvJsonParserTest : public ::testing::Test {
+protected:
+    void TearDown() override { eng::AutoreleasePool::instance().drain(); }
+};
+
+std::map<std::string, std::string> members(const eng::Dictionary* dict) {
+    std::map<std::string, std::string> out;
+    for (const auto& item : *dict)
+        out[item.first] = static_cast<KvString*>(item.second)->m_text;
+    return out;
+}
+
+std::vector<std::string> elements(const eng::Array* array) {
+    std::vector<std::string> out;
+    for (eng::Ref* item : *array)
+        out.push_back(static_cast<KvString*>(item)->m_text);
+    return out;
+}
+
+using Members = std::map<std::string, std::string>;
+
+} // namespace
+
+TEST_F(KvJsonParserTest, ObjectMembersKeepTheirRawText) {
+    struct Case {
+        const char* in;
+        Members out;
+    };
+    const Case cases[] = {
+        {R"({"b":1,"a":"x","c":[1,2],"d":true,"e":null})",
+         {{"a", "x"}, {"b", "1"}, {"c", "[1,2]"}, {"d", "true"}, {"e", "null"}}},
+        // Key forms: bare, apostrophes, double quotes.
+        {R"({a:1})", {{"a", "1"}}},
+        {R"({'a':1})", {{"a", "1"}}},
+        {R"({ "a" : " v " })", {{"a", " v "}}},
+        // A string that ends in an escaped quote keeps it.
+        {R"({"a":"say \"hi\""})", {{"a", "say \"hi\""}}},
+        {R"({"a":"it's",'b':'say "x"'})", {{"a", "it's"}, {"b", "say \"x\""}}},
+        // Escapes: CR/LF first, so an escaped backslash before n becomes backslash + line feed.
+        {R"({"a":"x\\ny","b":"1\r2","c":"p\\q","d":"o\'k"})",
+         {{"a", "x\\\ny"}, {"b", "1\r2"}, {"c", "p\\q"}, {"d", "o'k"}}},
+        // The server's bare word for an empty array, wherever it appears.
+        {R"({"myarray":array,"list":"an array"})", {{"my[]", "[]"}, {"list", "an []"}}},
+        {R"({"a":1,"a":2})", {{"a", "1"}}},
+        {R"({"a":,"b":2})", {{"a", ""}, {"b", "2"}}},
+        {R"({"名字":"张三","k":"中文,逗号:{"})", {{"名字", "张三"}, {"k", "中文,逗号:{"}}},
+        {"  \r\n{\"a\":\"1\"}\n ", {{"a", "1"}}},
+        // Cut short: only the members completed before the cut.
+        {R"({"a":1,"b":"xx)", {{"a", "1"}}},
+        {R"({"a":1)", {}},
+        {R"({"a":{"b":1})", {}},
+        {"", {}},
+        {"hello", {}},
+        {"[1,2]", {}},
+        {"{}", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(members(KvJsonParser::readJsonObject(c.in)), c.out) << c.in;
+    EXPECT_EQ(KvJsonParser::readJsonObject(static_cast<const char*>(nullptr))->count(), 0u);
+    EXPECT_EQ(KvJsonParser::readJsonObject(static_cast<KvString*>(nullptr))->count(), 0u);
+}
+
+TEST_F(KvJsonParserTest, KeysWalkSortedWhateverTheDocumentOrder) {
+    eng::Dictionary* dict = KvJsonParser::readJsonObject(R"({"z":1,"m":2,"a":3,"B":4})");
+    EXPECT_EQ(dict->keys(), (std::vector<std::string>{"B", "a", "m", "z"}));
+    EXPECT_TRUE(eng::AutoreleasePool::instance().contains(dict));
+}
+
+TEST_F(KvJsonParserTest, NestedTextsParseAgain) {
+    eng::Dictionary* outer =
+        KvJsonParser::readJsonObject(R"({"build|upbuildlv":{"id":"7","info":{"lv":3}},"n":{k:a\"b}})");
+    auto* inner = static_cast<KvString*>(outer->objectForKey("build|upbuildlv"));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->m_text, R"({"id":"7","info":{"lv":3}})");
+    EXPECT_EQ(members(KvJsonParser::readJsonObject(inner->getCString())),
+              (Members{{"id", "7"}, {"info", "{\"lv\":3}"}}));
+
+    // An unquoted nested value keeps the escaped quote as a placeholder, so the inner scan does not
+    // take it for a quote.
+    auto* unquoted = static_cast<KvString*>(outer->objectForKey("n"));
+    ASSERT_NE(unquoted, nullptr);
+    EXPECT_EQ(unquoted->m_text, "{k:a#(QUOTE2)#b}");
+    EXPECT_EQ(members(KvJsonParser::readJsonObject(unquoted)), (Members{{"k", "a#(QUOTE2)#b"}}));
+}
+
+TEST_F(KvJsonParserTest, ReadRewritesItsArgument) {
+    KvString text(R"({"a":array})");
+    KvJsonParser::readJsonObject(&text);
+    EXPECT_EQ(text.m_text, R"({"a":[]})");
+}
+
+TEST_F(KvJsonParserTest, ArrayElements) {
+    struct Case {
+        const char* in;
+        std::vector<std::string> out;
+    };
+    const Case cases[] = {
+        {"[]", {}},
+        {"[ ]", {""}},
+        {"array", {}},
+        {R"([1,"two",{"x":1,"y":2},[3,4],'f"g'])", {"1", "two", "{\"x\":1,\"y\":2}", "[3,4]", "f\"g"}},
+        {"[1,,2]", {"1", "2"}},
+        {R"(["a\"b",  " c " ])", {"a\"b", " c "}},
+        {R"([1,2)", {"1"}},
+        {"", {}},
+        {"[", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(elements(KvJsonParser::readJsonArray(c.in)), c.out) << c.in;
+}
+
+TEST_F(KvJsonParserTest, ObjectArrayGivesADictionaryPerElement) {
+    KvString text(R"([{"a":1},5,{"b":"x"}])");
+    eng::Array* array = KvJsonParser::readJsonObjectArray(&text);
+    ASSERT_EQ(array->count(), 3u);
+    EXPECT_EQ(members(static_cast<eng::Dictionary*>(array->objectAtIndex(0))), (Members{{"a", "1"}}));
+    EXPECT_EQ(static_cast<eng::Dictionary*>(array->objectAtIndex(1))->count(), 0u);
+    EXPECT_EQ(members(static_cast<eng::Dictionary*>(array->objectAtIndex(2))), (Members{{"b", "x"}}));
+}
+
+TEST_F(KvJsonParserTest, IntValue) {
+    eng::Dictionary* dict = KvJsonParser::readJsonObject(R"({"state":"1","neg":-2,"word":"abc"})");
+    EXPECT_EQ(KvJsonParser::getJsonIntValue(dict, "state", 9), 1);
+    EXPECT_EQ(KvJsonParser::getJsonIntValue(dict, "neg", 9), -2);
+    EXPECT_EQ(KvJsonParser::getJsonIntValue(dict, "word", 9), 0);
+    EXPECT_EQ(KvJsonParser::getJsonIntValue(dict, "missing", 9), 9);
+    EXPECT_EQ(KvJsonParser::getJsonIntValue(nullptr, "state", 9), 9);
+}
+
+TEST_F(KvJsonParserTest, HostileInputsEndQuietly) {
+    const std::string cases[] = {
+        std::string(200000, '{'),
+        std::string(200000, '['),
+        "{" + std::string(100000, '"'),
+        "{\"a\":\"\xE4",  // lead byte whose sequence runs past the end
+        "{\"a\xFC\":1}",  // six-byte lead swallowing the structure
+        "{\"a\":\"\\",    // escape cut at the end
+        "{\"a\":\"\\u12", // truncated \u escape
+        std::string("{\"a\0b\":1}", 9),
+        "}}}:::,,,",
+        "{:}",
+        "{\"a\":1,}",
+    };
+    for (const std::string& c : cases) {
+        KvString text(c);
+        KvJsonParser::readJsonObject(&text);
+        KvString again(c);
+        KvJsonParser::readJsonArray(&again);
+    }
+    EXPECT_EQ(members(KvJsonParser::readJsonObject("{:}")), (Members{{"", ""}}));
+    EXPECT_EQ(members(KvJsonParser::readJsonObject("{\"a\":1,}")), (Members{{"a", "1"}}));
+}
