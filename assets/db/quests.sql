@@ -1,0 +1,14 @@
+-- Main and officer quests. func: the feature ids that the quest unlocks, joined by '|' (0 none);
+-- target, reward and opt_reward are the quest's goal and its rewards as "type:id:amount" items.
+CREATE TABLE main_errand (
+    e_id INTEGER PRIMARY KEY, name TEXT, type INTEGER, "desc" TEXT, target TEXT, reward TEXT,
+    opt_reward TEXT, func TEXT, need_lv INTEGER
+);
+INSERT INTO main_errand VALUES
+    (1, '初入乱世', 1, '建造一座民居', '1001:1', '1:5001:500', '0', '0', 1),
+    (2, '广积粮草', 1, '建造一块农田', '3001:1', '1:5001:800|1:5003:100', '0', '101', 1),
+    (3, '招兵买马', 1, '招募一名将领', 'general:1', '1:5001:1000', '13:0:20', '102|103', 2),
+    (4, '初战告捷', 1, '攻克涿郡', 'stage:101', '1:5001:1500|3:3001:1', '0', '104', 3),
+    (5, '官职晋升', 1, '提升官职到亭长', 'officer:2', '1:5002:10', '0', '0', 5),
+    (1001, '每日巡查', 2, '收获一次农田', '3001:gain', '1:5001:300', '0', '0', 1),
+    (1002, '整顿军务', 2, '训练一次将领', 'train:1', '13:0:10', '0', '0', 5);

@@ -1,0 +1,49 @@
+-- Campaign chapters and stages (type 0 normal, 1 elite), stage dialogues, the barbarian invasion
+-- stages and the team campaign. Rewards are "type:id:amount" items joined by '|'.
+CREATE TABLE chapter_list (id INTEGER PRIMARY KEY, name TEXT, pic TEXT, difficulty INTEGER, era INTEGER);
+INSERT INTO chapter_list VALUES
+    (1, '黄巾之乱', 'chapter_1.png', 1, 1),
+    (2, '讨伐董卓', 'chapter_2.png', 1, 1),
+    (3, '群雄割据', 'chapter_3.png', 2, 2);
+
+CREATE TABLE stage_list (
+    id INTEGER PRIMARY KEY, c_id INTEGER, name TEXT, bg_id INTEGER, "desc" TEXT,
+    war_score INTEGER, need_s_id INTEGER, free_num INTEGER, reward TEXT, type INTEGER
+);
+INSERT INTO stage_list VALUES
+    (101, 1, '涿郡', 1, '黄巾贼侵扰涿郡', 100, 0, 0, '1:5001:500|13:0:10', 0),
+    (102, 1, '广宗', 1, '追击张角', 200, 101, 0, '1:5001:800|3:3001:1', 0),
+    (103, 1, '曲阳', 2, '平定黄巾', 300, 102, 0, '1:5001:1000|2:101:1', 0),
+    (201, 2, '汜水关', 2, '温酒斩华雄', 500, 103, 0, '1:5001:1500|13:0:20', 0),
+    (202, 2, '虎牢关', 3, '三英战吕布', 800, 201, 0, '1:5001:2000|2:201:1', 0),
+    (301, 3, '徐州', 3, '争夺徐州', 1200, 202, 0, '1:5001:3000', 0),
+    (1101, 1, '涿郡·精英', 1, '精英黄巾贼', 400, 103, 3, '3:3002:1|5:1:1', 1),
+    (1102, 1, '广宗·精英', 1, '精英张角', 600, 1101, 3, '3:3002:2|5:8:1', 1),
+    (1201, 2, '虎牢关·精英', 3, '精英吕布', 1500, 202, 3, '3:3003:1', 1);
+
+CREATE TABLE stage_talk (
+    id INTEGER PRIMARY KEY, s_id INTEGER, sort INTEGER, talker TEXT, pic TEXT, content TEXT, pos INTEGER
+);
+INSERT INTO stage_talk VALUES
+    (1, 101, 2, '关羽', 'g_1_head.png', '贼众势大，当小心应对。', 1),
+    (2, 101, 1, '刘备', 'npc_liubei.png', '黄巾贼寇扰乱百姓，随我出战！', 0),
+    (3, 101, 3, '张飞', 'g_2_head.png', '俺来打头阵！', 0),
+    (4, 202, 1, '吕布', 'npc_lvbu.png', '谁敢与我一战？', 1);
+
+CREATE TABLE invade_stage_list (
+    id INTEGER PRIMARY KEY, name TEXT, war_score INTEGER, exp INTEGER, reward TEXT, need_id INTEGER
+);
+INSERT INTO invade_stage_list VALUES
+    (1, '蛮族先锋', 300, 100, '1:5001:1000|3:3001:1', 0),
+    (2, '蛮族主力', 800, 300, '1:5001:3000|3:3002:2', 1),
+    (3, '蛮王亲征', 1500, 600, '', 2);
+
+CREATE TABLE team_stage (
+    id INTEGER PRIMARY KEY, c_id INTEGER, name TEXT, "desc" TEXT, pic TEXT, war_score INTEGER,
+    exp INTEGER, skill_point INTEGER, reward TEXT, need_s_id INTEGER
+);
+-- pic: four pictures; the fourth is listed first.
+INSERT INTO team_stage VALUES
+    (1, 1, '黄巾营寨', '组队攻打黄巾营寨', 'team_1_4.png|team_1_1.png|team_1_2.png|team_1_3.png', 600, 200, 5, '1:5001:2000|3:3002:1', 0),
+    (2, 1, '黄巾粮仓', '烧毁黄巾粮仓', 'team_2_4.png|team_2_1.png|team_2_2.png|team_2_3.png', 900, 300, 8, '1:5001:3000', 1),
+    (3, 2, '洛阳城外', '击退西凉军', 'team_3_4.png|team_3_1.png|team_3_2.png|team_3_3.png', 1500, 500, 12, '3:3003:1', 2);
