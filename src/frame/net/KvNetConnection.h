@@ -1,0 +1,123 @@
+// The client side of the chat and push channel: one TCP connection driven by a connect thread, a
+// receive thread and a send thread, and a per-frame state machine on the main thread that reports to
+// the delegate and hands received frames to the packet handlers. Handlers and the delegate are called
+// on the main thread only; the main thread never waits on a socket or on the send thread. Every thread
+// is joined before the connection it serves is closed or destroyed.
+#pragma once
+
+#include "engine/Ref.h"
+#include "frame/net/DqQueueReader.h"
+#include "frame/net/DqQueueWriter.h"
+#include "frame/net/KvSocket.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Korvane {
+
+class KvNetCmdHandler;
+class KvNetConnectionDelegate;
+
+class KvNetConnection : public eng::Ref {
+public:
+    enum State {
+        kNew = 0,
+        kClosed = 1,
+        kConnectFailed = 2,
+        kThreadEnded = 3,
+        kConnecting = 4,
+        kConnected = 5,
+        kStarting = 6,
+        kRunning = 7,
+    };
+
+    // The one shared connection, created and scheduled on first use; never destroyed.
+    static KvNetConnection* sharedConnection();
+    // A separate autoreleased, scheduled connection.
+    static KvNetConnection* getNewConnection();
+    ~KvNetConnection() override;
+
+    void connectAsync(const char* host, unsigned short port);
+    // Queues the frame while running; otherwise marks it failed and files it as refused.
+    void sendDataBuffer(KvNetDataWriter* writer);
+    void disconnect();
+    // A close the client asked for: no onNetDisconnect follows.
+    void disconnectInitiative();
+    void registerCmdHandler(KvNetCmdHandler* handler);
+    void unregisterCmdHandler(KvNetCmdHandler* handler);
+    void update(float dt);
+    void stopUpdate();
+
+    void setDelegate(KvNetConnectionDelegate* delegate) { _delegate = delegate; }
+    KvNetConnectionDelegate* getDelegate() const { return _delegate; }
+    int getState() const { return _state.load(); }
+    int getSeenState() const { return _seenState; }
+    bool isReady() const { return _ready.load(); }
+    const std::string& getHost() const { return _host; }
+    unsigned short getPort() const { return _port; }
+    long long getLastReceiveTime() const { return _lastReceiveTime.load(); }
+    long long getLastSendTime() const { return _lastSendTime.load(); }
+    // Frames whose send failed or was refused; kept, never resent.
+    DqQueueWriter& getRefusedQueue() { return _refusedQueue; }
+
+private:
+    KvNetConnection();
+    void schedule();
+    void connectSync(unsigned generation, std::string host, unsigned short port);
+    void receiveLoop();
+    void sendLoop();
+    void startSocketThreads();
+    void joinSocketThreads();
+    void reapConnectThreads(bool all);
+    void dispatch(KvNetDataReader* reader);
+    // Moves the state to `to` only from one of the states a running connection can be in, so that a
+    // thread that ends late never overwrites a close or a newer connect.
+    void endRunning();
+
+    struct ConnectAttempt {
+        std::thread thread;
+        std::atomic<bool> done{false};
+    };
+
+    std::atomic<int> _state{kNew};
+    int _seenState = kNew;
+    std::atomic<long long> _lastReceiveTime{0};
+    std::atomic<long long> _lastSendTime{0};
+    std::string _host;
+    unsigned short _port = 0;
+    DqQueueReader _receivedQueue;
+    DqQueueWriter _sendQueue;
+    DqQueueWriter _refusedQueue;
+    // Sent frames wait here until the main thread releases them: reference counts are main-thread only.
+    DqQueueWriter _sentQueue;
+    KvSocket _socket;
+    int _serial = 0;
+    std::atomic<bool> _ready{false};
+    std::set<KvNetCmdHandler*> _handlers;
+    std::thread _receiveThread;
+    std::thread _sendThread;
+    KvNetConnectionDelegate* _delegate = nullptr;
+
+    // Held by the send thread while it sends; the main thread only tries it.
+    std::mutex _mutex;
+    // Guards the send thread's wake-up predicate; never held across a socket call.
+    std::mutex _wakeMutex;
+    std::condition_variable _wake;
+    bool _sendPending = false;
+    bool _sendStop = false;
+
+    // Guards the hand-over of a connected socket from a connect thread; held only for a few steps.
+    std::mutex _connectMutex;
+    unsigned _generation = 0;
+    std::vector<std::unique_ptr<ConnectAttempt>> _connectThreads;
+    std::atomic<bool> _abortConnects{false};
+    bool _scheduled = false;
+};
+
+} // namespace Korvane

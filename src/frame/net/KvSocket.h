@@ -1,0 +1,40 @@
+// A thin wrapper of one BSD stream socket descriptor for the chat channel. Not thread-safe by itself:
+// the connection decides which thread may call what. Send never raises SIGPIPE.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+
+namespace Korvane {
+
+class KvSocket {
+public:
+    KvSocket() = default;
+    explicit KvSocket(int fd) : _fd(fd) {}
+    KvSocket& operator=(int fd) {
+        _fd = fd;
+        return *this;
+    }
+    operator int() const { return _fd; }
+
+    bool Create(int family, int type, int protocol);
+    // Non-blocking connect with a 5 s wait for the socket to become writable, then back to blocking.
+    // The wait ends early, as a failure, when abort becomes true.
+    bool Connect(const char* address, unsigned short port, const std::atomic<bool>* abort = nullptr);
+    // Bytes sent or -1.
+    long Send(const void* bytes, std::size_t length, int flags);
+    // The result of one receive: bytes read, 0 when the peer closed, -1 on error.
+    long Recv(void* buffer, std::size_t length, int flags);
+    void Shutdown();
+    void Close();
+    int GetError() const { return _error; }
+
+    // Resolves name and writes its first IPv4 address as dotted text into out (at least 16 bytes).
+    static bool DnsParse(const char* name, char* out);
+
+private:
+    int _fd = -1;
+    int _error = 0;
+};
+
+} // namespace Korvane

@@ -1,0 +1,200 @@
+// The chat connection against the chat-server stand-in on loopback: connect, send, receive framing,
+// notices, malformed frames, drops, reconnects, and closes the client asks for.
+#include "ChatServer.h"
+#include "NetTestSupport.h"
+#include "frame/net/KvNetDataWriter.h"
+
+#include <gtest/gtest.h>
+
+using namespace Korvane;
+using namespace Korvane::nettest;
+using devserver::ChatServer;
+
+namespace {
+
+class NetConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.start());
+        connection = KvNetConnection::getNewConnection();
+        connection->retain();
+        eng::AutoreleasePool::instance().drain();
+        connection->setDelegate(&delegate);
+        connection->registerCmdHandler(&handler);
+    }
+    void TearDown() override {
+        connection->release();
+        eng::AutoreleasePool::instance().drain();
+        server.stop();
+    }
+    bool connect() {
+        std::size_t before = server.connectionCount();
+        connection->connectAsync("127.0.0.1", static_cast<unsigned short>(server.port()));
+        return pumpUntil(connection, [&] { return connection->getState() == KvNetConnection::kRunning; }) &&
+               server.waitForConnections(before + 1, 2000);
+    }
+    void send(unsigned short command) {
+        connection->sendDataBuffer(KvNetDataWriter::getPooledWriter(command));
+    }
+    bool waitFrames(std::size_t n) {
+        return pumpUntil(connection, [&] { return handler.frames.size() >= n; });
+    }
+
+    ChatServer server;
+    KvNetConnection* connection = nullptr;
+    RecordingDelegate delegate;
+    RecordingHandler handler;
+};
+
+} // namespace
+
+TEST_F(NetConnectionTest, ConnectsRunsAndSendsExactBytes) {
+    ASSERT_TRUE(connect());
+    EXPECT_TRUE(connection->isReady());
+    EXPECT_GE(delegate.count("success"), 1);
+    send(6);
+    ASSERT_TRUE(server.waitForFrames(6, 1, 3000));
+    std::vector<unsigned char> heartbeat = {0x04, 0x00, 0x03, 0x06};
+    EXPECT_EQ(server.frames().back().bytes, heartbeat);
+    EXPECT_TRUE(pumpUntil(connection, [&] { return connection->getLastSendTime() > 0; }));
+}
+
+TEST_F(NetConnectionTest, SendsBeforeRunningAreRefusedAndNeverSent) {
+    send(6);
+    EXPECT_EQ(connection->getRefusedQueue().size(), 1u);
+    ASSERT_TRUE(connect());
+    send(16);
+    ASSERT_TRUE(server.waitForFrames(16, 1, 3000));
+    EXPECT_EQ(server.frameCount(6), 0u);
+}
+
+TEST_F(NetConnectionTest, ManyFramesInOneWriteAndOneFrameOverManyReads) {
+    ASSERT_TRUE(connect());
+    std::vector<unsigned char> burst;
+    for (int i = 0; i < 5; ++i) {
+        std::vector<unsigned char> p;
+        ChatServer::putInt(p, i);
+        ChatServer::putText(p, "nick" + std::to_string(i));
+        std::vector<unsigned char> f = ChatServer::frame(16, p);
+        burst.insert(burst.end(), f.begin(), f.end());
+    }
+    ASSERT_TRUE(server.sendRaw(burst));
+    ASSERT_TRUE(waitFrames(5));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(handler.frames[i].command, 16);
+        EXPECT_EQ(handler.frames[i].body[2], i);
+    }
+
+    std::vector<unsigned char> p;
+    ChatServer::putInt(p, 7);
+    ChatServer::putInt(p, 1);
+    ChatServer::putShort(p, 0);
+    ChatServer::putText(p, std::string(120, 'w'));
+    std::vector<unsigned char> chat = ChatServer::frame(8, p);
+    ASSERT_TRUE(server.sendRaw(chat, 1, 1));
+    ASSERT_TRUE(waitFrames(6));
+    EXPECT_EQ(handler.frames[5].command, 8);
+    EXPECT_EQ(handler.frames[5].body, std::vector<unsigned char>(chat.begin() + 2, chat.end()));
+}
+
+TEST_F(NetConnectionTest, Notice264SendsOneHeartbeatAndCountsAsLogin) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(server.sendNotice(264));
+    ASSERT_TRUE(waitFrames(1));
+    EXPECT_EQ(handler.frames[0].command, 4);
+    ASSERT_TRUE(server.waitForFrames(6, 1, 3000));
+    // Any other notice code is nobody's business.
+    ASSERT_TRUE(server.sendNotice(265));
+    ASSERT_TRUE(server.sendChat(3, 1, "after"));
+    ASSERT_TRUE(waitFrames(2));
+    EXPECT_EQ(handler.frames[1].command, 8);
+    EXPECT_EQ(server.frameCount(6), 1u);
+}
+
+TEST_F(NetConnectionTest, MalformedFramesAreDroppedAndTheConnectionGoesOn) {
+    ASSERT_TRUE(connect());
+    std::vector<unsigned char> garbage = {
+        0x00, 0x00,                   // length 0
+        0x02, 0x00,                   // length 2: nothing after it
+        0x03, 0x00, 0x03,             // length 3: a version byte only
+        0x05, 0x00, 0x03, 0x63, 0x01, // unknown command 0x63
+        0x04, 0x00, 0x03, 0x01,       // a notice without its code
+    };
+    std::vector<unsigned char> good = ChatServer::frame(4, {});
+    garbage.insert(garbage.end(), good.begin(), good.end());
+    ASSERT_TRUE(server.sendRaw(garbage));
+    ASSERT_TRUE(waitFrames(1));
+    EXPECT_EQ(handler.frames.size(), 1u);
+    EXPECT_EQ(handler.frames[0].command, 4);
+    EXPECT_EQ(connection->getState(), KvNetConnection::kRunning);
+    EXPECT_EQ(delegate.count("disconnect"), 0);
+}
+
+TEST_F(NetConnectionTest, PeerDropReportsDisconnectAndReconnectWorks) {
+    ASSERT_TRUE(connect());
+    server.dropClient();
+    ASSERT_TRUE(pumpUntil(connection, [&] {
+        return connection->getState() == KvNetConnection::kThreadEnded || delegate.count("disconnect") > 0;
+    }));
+    // Once the receive thread has noticed, the report comes within two frames.
+    frame(connection);
+    frame(connection);
+    EXPECT_EQ(delegate.count("disconnect"), 1);
+    EXPECT_EQ(connection->getState(), KvNetConnection::kClosed);
+    EXPECT_FALSE(connection->isReady());
+
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(server.connectionCount(), 2u);
+    send(6);
+    EXPECT_TRUE(server.waitForFrames(6, 1, 3000));
+}
+
+TEST_F(NetConnectionTest, CloseAskedForByTheClientIsNotReported) {
+    ASSERT_TRUE(connect());
+    connection->disconnectInitiative();
+    for (int i = 0; i < 5; ++i)
+        frame(connection);
+    EXPECT_EQ(delegate.count("disconnect"), 0);
+    EXPECT_EQ(connection->getState(), KvNetConnection::kClosed);
+    EXPECT_TRUE(server.waitForOpenClients(0, 3000));
+}
+
+TEST_F(NetConnectionTest, RefusedConnectIsReportedAsFailure) {
+    ChatServer closed;
+    ASSERT_TRUE(closed.start());
+    unsigned short port = static_cast<unsigned short>(closed.port());
+    closed.stop();
+    connection->connectAsync("127.0.0.1", port);
+    ASSERT_TRUE(pumpUntil(connection, [&] { return delegate.count("failed") == 1; }));
+    EXPECT_EQ(connection->getState(), KvNetConnection::kConnectFailed);
+}
+
+TEST_F(NetConnectionTest, StalledServerStillLetsTheConnectionRun) {
+    server.setStalled(true);
+    ASSERT_TRUE(connect());
+    send(4);
+    send(6);
+    ASSERT_TRUE(server.waitForFrames(6, 1, 3000));
+    for (int i = 0; i < 10; ++i)
+        frame(connection);
+    EXPECT_TRUE(handler.frames.empty());
+    EXPECT_EQ(connection->getState(), KvNetConnection::kRunning);
+}
+
+TEST_F(NetConnectionTest, HandlerClosingTheConnectionDuringDispatchDoesNotDeadlock) {
+    struct Closer : RecordingHandler {
+        KvNetConnection* connection = nullptr;
+        void proccessDatas(KvNetDataReader* reader) override {
+            RecordingHandler::proccessDatas(reader);
+            connection->disconnectInitiative();
+        }
+    } closer;
+    closer.connection = connection;
+    connection->unregisterCmdHandler(&handler);
+    connection->registerCmdHandler(&closer);
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(server.sendFrame(4, {}));
+    ASSERT_TRUE(pumpUntil(connection, [&] { return !closer.frames.empty(); }));
+    EXPECT_EQ(connection->getState(), KvNetConnection::kClosed);
+    connection->unregisterCmdHandler(&closer);
+}
