@@ -1,0 +1,30 @@
+// The running events as the server lists them, in reply order. A singleton; main thread only.
+#pragma once
+
+#include "frame/net/KvHttpPost1Delegate.h"
+
+#include <cstddef>
+
+namespace eng {
+class Array;
+}
+
+namespace Korvane {
+
+class ActivityListModel : public KvHttpPost1Delegate {
+public:
+    static ActivityListModel* instance();
+
+    // The event records (engine objects, owned by the model).
+    eng::Array* events() const { return m_events; }
+    std::size_t eventCount() const;
+    // Deletes all events.
+    void clearData();
+
+private:
+    ActivityListModel();
+
+    eng::Array* m_events = nullptr;
+};
+
+} // namespace Korvane

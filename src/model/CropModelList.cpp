@@ -1,0 +1,15 @@
+// The legion formation.
+#include "model/CropModelList.h"
+
+namespace Korvane {
+
+CropModelList* CropModelList::instance() {
+    static CropModelList* s_instance = new CropModelList();
+    return s_instance;
+}
+
+void CropModelList::clearData() {
+    m_loaded = false;
+}
+
+} // namespace Korvane

@@ -1,0 +1,26 @@
+// The player's legion formation (the corps): its id, war score and three slots. A singleton; main
+// thread only.
+#pragma once
+
+#include "frame/net/KvHttpPost1Delegate.h"
+
+namespace Korvane {
+
+class CropModelList : public KvHttpPost1Delegate {
+public:
+    static CropModelList* instance();
+
+    bool isLoaded() const { return m_loaded; }
+    int getCorpsId() const { return m_corpsId; }
+    void setCorpsId(int id) { m_corpsId = id; }
+    // Empties the slots and returns to not loaded.
+    void clearData();
+
+private:
+    CropModelList() = default;
+
+    int m_corpsId = 0;
+    bool m_loaded = false;
+};
+
+} // namespace Korvane

@@ -1,0 +1,35 @@
+// The player's relations as the server's relation module reports them: the friend list, the second
+// friend list and the black list. A singleton; main thread only.
+#pragma once
+
+#include "frame/net/KvHttpPost1Delegate.h"
+
+namespace eng {
+class Array;
+}
+
+namespace Korvane {
+
+class FriendInfoList : public KvHttpPost1Delegate {
+public:
+    static FriendInfoList* instance();
+
+    // Lists of `FriendInfo`; null until loaded and after `clearData`.
+    eng::Array* friendList() const { return m_friends; }
+    eng::Array* oFriendList() const { return m_oFriends; }
+    eng::Array* blackList() const { return m_blacks; }
+    void setLists(eng::Array* friends, eng::Array* oFriends, eng::Array* blacks);
+    bool isFriendListRequested() const { return m_friendListRequested; }
+    // Clears the requested flag and releases the three lists.
+    void clearData();
+
+private:
+    FriendInfoList() = default;
+
+    eng::Array* m_friends = nullptr;
+    eng::Array* m_oFriends = nullptr;
+    eng::Array* m_blacks = nullptr;
+    bool m_friendListRequested = false;
+};
+
+} // namespace Korvane

@@ -1,0 +1,57 @@
+// The bag: numbered slots holding props and equipment pieces, the prop sheet, and the merge of the
+// bag blocks that replies carry. A singleton; main thread only. The props in the slots belong to the
+// bag and are deleted when their slot is emptied.
+#pragma once
+
+#include "frame/net/KvHttpPost1Delegate.h"
+#include "model/PackGrid.h"
+#include "model/PropInfo.h"
+
+#include <vector>
+
+namespace eng {
+class Dictionary;
+}
+
+namespace Korvane {
+
+class IPackItem;
+class PackListDelegate;
+
+class PackList : public KvHttpPost1Delegate {
+public:
+    static constexpr unsigned char kUpdateCode = 160;
+
+    static PackList* instance();
+
+    // Applies "Package|upPackageItem" (and, once equipment exists, "Equipment|upItemsInfo").
+    void updateItem(eng::Dictionary* reply);
+
+    // Appends slots up to n; never removes any.
+    void setPackLen(int n);
+    int getPackLen() const { return static_cast<int>(m_slots.size()); }
+    int getUseGridNum() const;
+    PackGrid* getGridByPos(int pos);
+    IPackItem* getItemByPos(int pos);
+    PropInfo getPropInfo(int id) const;
+    bool isLoaded() const { return m_loaded; }
+
+    void update();
+    void destroy(PackListDelegate* listener);
+    // Not loaded, no slots.
+    void clearData();
+
+    std::vector<PackListDelegate*> listeners;
+
+private:
+    PackList();
+    ~PackList() override;
+    // Empties the slot, deleting a prop it held.
+    void emptySlot(PackGrid& slot);
+
+    std::vector<PackGrid> m_slots;
+    std::vector<PropInfo> m_propInfos;
+    bool m_loaded = false;
+};
+
+} // namespace Korvane

@@ -1,0 +1,27 @@
+// Reading the members of a parsed reply object (values are KvString texts). A member that is absent,
+// or whose text holds no number, leaves the caller's value as it was. Main thread only.
+#pragma once
+
+#include <string>
+
+namespace eng {
+class Dictionary;
+}
+
+namespace Korvane {
+
+class KvString;
+
+// The member's string object, or null when absent or not a text.
+KvString* replyMember(const eng::Dictionary* dict, const char* key);
+// True and out set when the member holds a number (leading digits as atoi reads them, clamped to
+// the int range); false and out untouched otherwise.
+bool replyInt(const eng::Dictionary* dict, const char* key, int& out);
+// atoi-like reading that never leaves the int range: the text's leading number, 0 without one.
+int replyToInt(const char* text);
+// True and out set when the member is present.
+bool replyText(const eng::Dictionary* dict, const char* key, std::string& out);
+// The member parsed again as an object; null when absent.
+eng::Dictionary* replyObject(const eng::Dictionary* dict, const char* key);
+
+} // namespace Korvane

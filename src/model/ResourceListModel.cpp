@@ -1,0 +1,151 @@
+// The depot resources. Listeners are called from a copy of the list, so one that removes itself
+// while it is told does not disturb the walk.
+#include "model/ResourceListModel.h"
+
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "frame/KvDatabase.h"
+#include "frame/KvJsonParser.h"
+#include "frame/KvString.h"
+#include "item/DepotResInfo.h"
+#include "model/ReplyValue.h"
+#include "model/ResourceListDelegate.h"
+
+#include <algorithm>
+
+namespace Korvane {
+
+ResourceListModel* ResourceListModel::instance() {
+    static ResourceListModel* s_instance = new ResourceListModel();
+    return s_instance;
+}
+
+ResourceListModel::ResourceListModel() {
+    KvDatabase* db = KvDatabase::shareDataBase();
+    if (db->open()) {
+        if (KvDBReader* r = db->executeReader("select * from resource")) {
+            while (r->next()) {
+                ResourceInfo info;
+                info.need_science = r->getString("need_science");
+                info.need_res = r->getString("need_res");
+                info.pic = r->getString("pic");
+                info.id = r->getInt("id");
+                info.name = r->getString("name");
+                info.type = r->getInt("type");
+                info.lv = r->getInt("lv");
+                info.price = r->getInt("price");
+                info.sell_price = r->getInt("sell_price");
+                info.need_lv = r->getInt("need_lv");
+                m_resourceInfos.push_back(info);
+            }
+        }
+        db->close();
+    }
+    rebuildRecords();
+    std::sort(m_resources.begin(), m_resources.end(),
+              [](const ResourceModel* a, const ResourceModel* b) { return a->ID() < b->ID(); });
+}
+
+ResourceListModel::~ResourceListModel() {
+    for (ResourceModel* r : m_resources)
+        delete r;
+}
+
+void ResourceListModel::rebuildRecords() {
+    for (ResourceModel* r : m_resources)
+        delete r;
+    m_resources.clear();
+    for (const ResourceInfo& info : m_resourceInfos) {
+        ResourceModel* r = new ResourceModel();
+        r->info = info;
+        m_resources.push_back(r);
+    }
+}
+
+void ResourceListModel::updateRes(eng::Dictionary* reply) {
+    eng::Dictionary* member = nullptr;
+    for (const char* key : {"depot|getdepotinfo", "Depot|getDepotInfo"}) {
+        member = replyObject(reply, key);
+        if (member) {
+            replyInt(member, "max_depot", m_capacity);
+            break;
+        }
+    }
+    if (!member) {
+        for (const char* key :
+             {"depot|getdepotresinfo", "depot|getdepotupresinfo", "Depot|getDepotUpResInfo"}) {
+            member = replyObject(reply, key);
+            if (member) break;
+        }
+    }
+    if (!member) return;
+    KvString* info = replyMember(member, "info");
+    if (!info) return;
+    eng::Array* entries = KvJsonParser::readJsonObjectArray(KvString::stringWithCString(info->getCString()));
+    for (eng::Ref* object : *entries) {
+        DepotResInfo entry;
+        entry.decode(static_cast<eng::Dictionary*>(object));
+        if (ResourceModel* r = getResourceModel(entry.r_id)) {
+            r->num = entry.num;
+            r->hasData = true;
+        }
+    }
+    m_loaded = true;
+    updateFinish();
+}
+
+ResourceModel* ResourceListModel::getResourceModel(int id) const {
+    for (ResourceModel* r : m_resources) {
+        if (r->ID() == id) return r;
+    }
+    return nullptr;
+}
+
+ResourceInfo ResourceListModel::getResourceInfoByID(int id) const {
+    ResourceModel* r = getResourceModel(id);
+    return r ? r->info : ResourceInfo();
+}
+
+int ResourceListModel::getCoin() const {
+    ResourceModel* r = getResourceModel(kCoin);
+    return r ? r->num : 0;
+}
+
+int ResourceListModel::getMoney() const {
+    ResourceModel* r = getResourceModel(kMoney);
+    return r ? r->num : 0;
+}
+
+void ResourceListModel::addMoney(int n) {
+    if (ResourceModel* r = getResourceModel(kMoney)) r->num += n;
+    updateFinish();
+}
+
+int ResourceListModel::num() const {
+    long long sum = 0;
+    for (const ResourceModel* r : m_resources)
+        sum += r->num;
+    return static_cast<int>(sum);
+}
+
+void ResourceListModel::updateFinish() {
+    const std::vector<ResourceListDelegate*> snapshot = listeners;
+    for (ResourceListDelegate* listener : snapshot) {
+        if (!listener) continue;
+        if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) continue;
+        listener->onResourceListSel(kUpdateCode);
+    }
+}
+
+void ResourceListModel::destroy(ResourceListDelegate* listener) {
+    if (!listener) return;
+    auto it = std::find(listeners.begin(), listeners.end(), listener);
+    if (it != listeners.end()) listeners.erase(it);
+}
+
+void ResourceListModel::clearData() {
+    m_loaded = false;
+    rebuildRecords();
+}
+
+} // namespace Korvane

@@ -1,0 +1,59 @@
+// Every resource type and the player's amount of each, merged from the depot members that replies
+// carry. A singleton owning its records; main thread only.
+#pragma once
+
+#include "frame/net/KvHttpPost1Delegate.h"
+#include "model/ResourceInfo.h"
+#include "model/ResourceModel.h"
+
+#include <vector>
+
+namespace eng {
+class Dictionary;
+}
+
+namespace Korvane {
+
+class ResourceListDelegate;
+
+class ResourceListModel : public KvHttpPost1Delegate {
+public:
+    static constexpr unsigned char kUpdateCode = 136;
+    static constexpr int kCoin = 5001;
+    static constexpr int kMoney = 5002;
+
+    static ResourceListModel* instance();
+
+    // Applies the depot member of a parsed reply, if it carries one.
+    void updateRes(eng::Dictionary* reply);
+
+    ResourceModel* getResourceModel(int id) const;
+    ResourceInfo getResourceInfoByID(int id) const;
+    int getCoin() const;
+    int getMoney() const;
+    void addMoney(int n);
+    int num() const;
+    std::vector<ResourceModel*> resources() const { return m_resources; }
+    int getCapacity() const { return m_capacity; }
+    bool isLoaded() const { return m_loaded; }
+
+    void updateFinish();
+    // Removes the first occurrence; null does nothing.
+    void destroy(ResourceListDelegate* listener);
+    // Back to not loaded with every amount 0; capacity and listeners stay.
+    void clearData();
+
+    std::vector<ResourceListDelegate*> listeners;
+
+private:
+    ResourceListModel();
+    ~ResourceListModel() override;
+    void rebuildRecords();
+
+    std::vector<ResourceModel*> m_resources;
+    std::vector<ResourceInfo> m_resourceInfos;
+    int m_capacity = 0;
+    bool m_loaded = false;
+};
+
+} // namespace Korvane

@@ -1,0 +1,45 @@
+// The world map scene singleton as the hub, the chat monitor and the player state reach it: created
+// on demand, released by the hub, told about pushed city changes and asked to reload its cities.
+// Main thread only. The map layer and HUD are built by the world map screens; until the map layer
+// exists the push operations change nothing.
+#pragma once
+
+#include "engine/Ref.h"
+#include "frame/net/KvHttpPost1Delegate.h"
+#include "world/CountryInfo.h"
+
+#include <vector>
+
+namespace Korvane {
+
+class WorldScene : public eng::Ref, public KvHttpPost1Delegate {
+public:
+    // Never null: creates the singleton when none exists, and marks the world map valid.
+    static WorldScene* scene();
+    // Marks the world map invalid and destroys the singleton if there is one.
+    static void releasescene();
+    static bool IsMyRun();
+    static bool isValid() { return s_valid; }
+    // The singleton, or null; never creates it.
+    static WorldScene* current() { return s_worldScene; }
+
+    void setCityCountry(unsigned city, unsigned newCountry, int oldCountry);
+    void captrue(int city, int country);
+    void setHp(int value);
+    // Asks for the city list again (command 129).
+    void refreshHandler();
+
+    // Set while the player still has to join a country; the hub opens country joining.
+    static bool isAddCountry;
+    static std::vector<CountryInfo> countryList;
+
+private:
+    WorldScene() = default;
+    ~WorldScene() override;
+
+    static WorldScene* s_worldScene;
+    static bool s_valid;
+    bool m_mapLayerBuilt = false;
+};
+
+} // namespace Korvane

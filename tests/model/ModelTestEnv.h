@@ -1,0 +1,27 @@
+// Shared set-up of the player-model tests: the sample configuration database, a writable folder of
+// their own and UTC, set once per process before any model singleton opens the database.
+#pragma once
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace ModelTestEnv {
+
+inline void ensure() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const char* binary = std::getenv("KV_BINARY_DIR");
+    std::string root = binary ? binary : KV_BINARY_DIR;
+    if (!std::getenv("KV_ASSETS_ROOT")) setenv("KV_ASSETS_ROOT", (root + "/assets").c_str(), 1);
+    static char pattern[] = "/tmp/kvmodel.XXXXXX";
+    if (const char* dir = mkdtemp(pattern)) setenv("KV_WRITABLE_DIR", dir, 1);
+    setenv("TZ", "UTC", 1);
+    tzset();
+}
+
+// 2026-03-02 10:00:00 UTC, a Monday.
+constexpr long long kMonday10h = 1772445600;
+
+} // namespace ModelTestEnv
