@@ -1,0 +1,249 @@
+// Stand-in of the game server: records each request, then answers from the script of its route.
+#include "GameServer.h"
+
+#include <httplib.h>
+#include <zlib.h>
+
+#include <chrono>
+
+namespace devserver {
+
+namespace {
+
+// Any scripted hold ends by itself after this long, so a forgotten server never hangs a run.
+constexpr int kLongestHoldMs = 120000;
+
+std::string jsonQuoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string queryValue(const std::string& query, const std::string& name) {
+    std::size_t pos = 0;
+    while (pos <= query.size()) {
+        std::size_t end = query.find('&', pos);
+        if (end == std::string::npos) end = query.size();
+        std::string pair = query.substr(pos, end - pos);
+        std::size_t eq = pair.find('=');
+        if (eq != std::string::npos && pair.compare(0, eq, name) == 0) return pair.substr(eq + 1);
+        pos = end + 1;
+    }
+    return "";
+}
+
+} // namespace
+
+GameReply GameReply::json(std::string body) {
+    GameReply reply;
+    reply.body = std::move(body);
+    return reply;
+}
+
+GameReply GameReply::gzipJson(const std::string& body) {
+    GameReply reply;
+    reply.body = GameServer::gzip(body);
+    reply.contentType = "application/octet-stream";
+    return reply;
+}
+
+GameReply GameReply::stateError(const std::string& key, const std::vector<std::string>& args,
+                                const std::string& state) {
+    std::string body = "{\"state\":" + jsonQuoted(state) + ",\"args\":[";
+    for (std::size_t i = 0; i < args.size(); ++i)
+        body += (i ? "," : "") + jsonQuoted(args[i]);
+    body += "],\"reportMsg\":" + jsonQuoted(key) + "}";
+    return json(body);
+}
+
+GameReply GameReply::html(std::string page) {
+    GameReply reply;
+    reply.body = std::move(page);
+    return reply;
+}
+
+GameReply GameReply::empty() {
+    return GameReply();
+}
+
+GameReply GameReply::noAnswer() {
+    GameReply reply;
+    reply.kind = Kind::NoAnswer;
+    return reply;
+}
+
+GameReply GameReply::dropped(std::string body, std::size_t after) {
+    GameReply reply;
+    reply.kind = Kind::Drop;
+    reply.body = std::move(body);
+    reply.dropAfter = after < reply.body.size() ? after : reply.body.size();
+    return reply;
+}
+
+GameServer::GameServer() = default;
+
+GameServer::~GameServer() {
+    stop();
+}
+
+std::string GameServer::routeOf(const std::string& target) {
+    std::size_t question = target.find('?');
+    std::string path = target.substr(0, question);
+    std::string query = question == std::string::npos ? "" : target.substr(question + 1);
+    if (path == "/index.php") return queryValue(query, "c") + "/" + queryValue(query, "a");
+    std::size_t slash = path.rfind('/');
+    std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (file == "qr_server_list.php") return file;
+    return path;
+}
+
+std::string GameServer::gzip(const std::string& text) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return "";
+    std::string out(deflateBound(&stream, text.size()) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(&out[0]);
+    stream.avail_out = static_cast<uInt>(out.size());
+    int rc = deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return rc == Z_STREAM_END ? out : "";
+}
+
+bool GameServer::start() {
+    if (m_server) return m_port > 0;
+    m_server = std::make_unique<httplib::Server>();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = false;
+    }
+    auto serve = [this](const httplib::Request& req, httplib::Response& res) {
+        GameRequest request;
+        request.method = req.method;
+        request.target = req.target.empty() ? req.path : req.target;
+        request.route = routeOf(request.target);
+        request.body = req.body;
+        GameReply reply = answerFor(request);
+        if (reply.delayMs > 0 && !holdFor(reply.delayMs)) return;
+        if (reply.kind == GameReply::Kind::NoAnswer) {
+            holdFor(kLongestHoldMs);
+            return;
+        }
+        res.status = reply.status;
+        if (reply.kind == GameReply::Kind::Drop) {
+            auto body = std::make_shared<std::string>(reply.body);
+            std::size_t after = reply.dropAfter;
+            res.set_content_provider(body->size(), reply.contentType,
+                                     [body, after](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         if (offset < after)
+                                             sink.write(body->data() + offset, after - offset);
+                                         return false;
+                                     });
+            return;
+        }
+        res.set_content(reply.body, reply.contentType);
+    };
+    m_server->Get(".*", serve);
+    m_server->Post(".*", serve);
+    m_port = m_server->bind_to_any_port("127.0.0.1");
+    if (m_port <= 0) {
+        m_port = 0;
+        m_server.reset();
+        return false;
+    }
+    httplib::Server* server = m_server.get();
+    m_thread = std::thread([server] { server->listen_after_bind(); });
+    // A stop that came before the accept loop began would be lost, so start returns only once it runs.
+    for (int i = 0; i < 5000 && !server->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+void GameServer::stop() {
+    if (!m_server) return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    m_server->stop();
+    if (m_thread.joinable()) m_thread.join();
+    m_server.reset();
+}
+
+bool GameServer::holdFor(int ms) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return !m_changed.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_stopping; });
+}
+
+std::string GameServer::host() const {
+    return "127.0.0.1:" + std::to_string(m_port);
+}
+
+std::string GameServer::serverListUrl() const {
+    return "http://" + host() + "/qr_server_list.php";
+}
+
+void GameServer::reply(const std::string& route, GameReply reply) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_scripted[route].push_back(std::move(reply));
+}
+
+void GameServer::setDefaultReply(const std::string& route, GameReply reply) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_defaults[route] = std::move(reply);
+}
+
+void GameServer::setHandler(Handler handler) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_handler = std::move(handler);
+}
+
+GameReply GameServer::answerFor(const GameRequest& request) {
+    Handler handler;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.push_back(request);
+        m_changed.notify_all();
+        auto scripted = m_scripted.find(request.route);
+        if (scripted != m_scripted.end() && !scripted->second.empty()) {
+            GameReply reply = std::move(scripted->second.front());
+            scripted->second.pop_front();
+            return reply;
+        }
+        auto fallback = m_defaults.find(request.route);
+        if (fallback != m_defaults.end()) return fallback->second;
+        handler = m_handler;
+    }
+    if (handler) {
+        if (std::optional<GameReply> reply = handler(request)) return *reply;
+    }
+    return GameReply::json("{\"state\":\"1\"}");
+}
+
+std::vector<GameRequest> GameServer::requests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+std::size_t GameServer::requestCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests.size();
+}
+
+bool GameServer::waitForRequests(std::size_t count, int timeoutMs) const {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return m_requests.size() >= count; });
+}
+
+void GameServer::clearRequests() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_requests.clear();
+}
+
+} // namespace devserver

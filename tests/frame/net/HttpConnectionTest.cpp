@@ -1,0 +1,218 @@
+// The connection against the game-server stand-in: bytes, transport failures and the time-out.
+#include "frame/net/KvHttpConnection.h"
+#include "frame/net/KvHttpConnectionDelegate.h"
+
+#include "GameServer.h"
+#include "HttpTestWait.h"
+
+#include "engine/AutoreleasePool.h"
+#include "engine/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace Korvane {
+namespace {
+
+using devserver::GameReply;
+using devserver::GameServer;
+
+struct Outcome {
+    bool complete = false;
+    int code = 0;
+    std::string data;
+    bool dataWasNull = false;
+    bool terminated = false;
+    unsigned length = 0;
+    std::string error;
+};
+
+class Recorder : public KvHttpConnectionDelegate {
+public:
+    void onHttpRequestComplete(KvHttpConnection*, int responseCode, const char* data,
+                               unsigned length) override {
+        Outcome o;
+        o.complete = true;
+        o.code = responseCode;
+        o.dataWasNull = data == nullptr;
+        if (data) {
+            o.data.assign(data, length);
+            o.terminated = data[length] == '\0';
+        }
+        o.length = length;
+        outcomes.push_back(o);
+    }
+    void onHttpRequestError(KvHttpConnection*, const char* message) override {
+        Outcome o;
+        o.error = message;
+        outcomes.push_back(o);
+    }
+    std::vector<Outcome> outcomes;
+};
+
+// The player-facing text the connection reports for a key.
+std::string errorText(const char* key) {
+    return key;
+}
+
+// A loopback port that nobody listens on.
+int closedPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+    socklen_t len = sizeof(addr);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    close(fd);
+    return ntohs(addr.sin_port);
+}
+
+class HttpConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.start());
+        connection = KvHttpConnection::connectionWithDelegate(&recorder);
+        connection->retain();
+        eng::AutoreleasePool::instance().drain();
+    }
+    void TearDown() override {
+        connection->release();
+        server.stop();
+        pollUntil([] { return KvHttpConnection::runningTransfers() == 0; });
+        eng::Clock::uninstallTestClock();
+    }
+    std::string url(const std::string& route) const { return "http://" + server.host() + route; }
+    bool waitForOutcomes(std::size_t n) {
+        return pollUntil([&] { return recorder.outcomes.size() >= n; }, [&] { connection->update(0); });
+    }
+
+    GameServer server;
+    Recorder recorder;
+    KvHttpConnection* connection = nullptr;
+};
+
+TEST_F(HttpConnectionTest, PostsTheBodyAndDeliversTheReplyNulTerminated) {
+    server.reply("build/upBuildLv", GameReply::json("{\"state\":\"1\"}"));
+    connection->postToUrl(url("/index.php?c=build&a=upBuildLv").c_str(), "v=nmjson&id=3");
+    EXPECT_EQ(KvHttpConnection::Started, connection->getState() & KvHttpConnection::Started);
+    ASSERT_TRUE(waitForOutcomes(1));
+    ASSERT_EQ(1u, server.requestCount());
+    EXPECT_EQ("POST", server.requests()[0].method);
+    EXPECT_EQ("v=nmjson&id=3", server.requests()[0].body);
+    const Outcome& o = recorder.outcomes[0];
+    EXPECT_TRUE(o.complete);
+    EXPECT_EQ(200, o.code);
+    EXPECT_EQ("{\"state\":\"1\"}", o.data);
+    EXPECT_TRUE(o.terminated);
+    EXPECT_EQ(KvHttpConnection::Idle, connection->getState());
+}
+
+TEST_F(HttpConnectionTest, ManyBlocksGiveTheSameBytesAsOne) {
+    std::string big;
+    for (int i = 0; big.size() < 3 * 1024 * 1024; ++i)
+        big += std::to_string(i) + ',';
+    server.reply("a/b", GameReply::json("tiny"));
+    server.reply("a/b", GameReply::json(big));
+    connection->postToUrl(url("/index.php?c=a&a=b").c_str(), "v=nmjson");
+    ASSERT_TRUE(waitForOutcomes(1));
+    connection->postToUrl(url("/index.php?c=a&a=b").c_str(), "v=nmjson");
+    ASSERT_TRUE(waitForOutcomes(2));
+    EXPECT_EQ("tiny", recorder.outcomes[0].data);
+    EXPECT_EQ(big.size(), recorder.outcomes[1].length);
+    EXPECT_TRUE(recorder.outcomes[1].data == big);
+    EXPECT_TRUE(recorder.outcomes[1].terminated);
+}
+
+TEST_F(HttpConnectionTest, EmptyBodyAndHttpErrorsStillComplete) {
+    server.reply("a/b", GameReply::empty());
+    GameReply page = GameReply::html("<html>oops</html>");
+    page.status = 500;
+    server.reply("a/b", page);
+    connection->postToUrl(url("/index.php?c=a&a=b").c_str(), "v=nmjson");
+    ASSERT_TRUE(waitForOutcomes(1));
+    connection->postToUrl(url("/index.php?c=a&a=b").c_str(), "v=nmjson");
+    ASSERT_TRUE(waitForOutcomes(2));
+    EXPECT_TRUE(recorder.outcomes[0].complete);
+    EXPECT_EQ(0u, recorder.outcomes[0].length);
+    EXPECT_TRUE(recorder.outcomes[0].dataWasNull || recorder.outcomes[0].data.empty());
+    EXPECT_TRUE(recorder.outcomes[1].complete);
+    EXPECT_EQ(500, recorder.outcomes[1].code);
+    EXPECT_EQ("<html>oops</html>", recorder.outcomes[1].data);
+}
+
+TEST_F(HttpConnectionTest, AnEmptyBodyIsSentAsNoBody) {
+    connection->postToUrl(server.serverListUrl().c_str(), nullptr);
+    ASSERT_TRUE(waitForOutcomes(1));
+    ASSERT_EQ(1u, server.requestCount());
+    EXPECT_EQ("qr_server_list.php", server.requests()[0].route);
+    EXPECT_EQ("", server.requests()[0].body);
+}
+
+TEST_F(HttpConnectionTest, TransportFailuresGiveTheirTexts) {
+    struct Case {
+        std::string url;
+        GameReply reply;
+        const char* key;
+    } cases[] = {
+        {"http://127.0.0.1:" + std::to_string(closedPort()) + "/index.php?c=a&a=b", GameReply::empty(),
+         "CURLE_COULDNT_CONNECT"},
+        {url("/index.php?c=a&a=b"), GameReply::dropped("{\"state\":\"1\",\"x\":\"long\"}", 5),
+         "CURLE_UNKOWN"},
+    };
+    for (Case& c : cases) {
+        recorder.outcomes.clear();
+        if (c.url.find(server.host()) != std::string::npos) server.reply("a/b", c.reply);
+        connection->postToUrl(c.url.c_str(), "v=nmjson");
+        ASSERT_TRUE(waitForOutcomes(1)) << c.key;
+        EXPECT_FALSE(recorder.outcomes[0].complete) << c.key;
+        EXPECT_EQ(errorText(c.key), recorder.outcomes[0].error);
+    }
+}
+
+TEST_F(HttpConnectionTest, ResultCodesMapToTextKeys) {
+    const std::pair<int, const char*> table[] = {
+        {2, "CURLE_FAILED_INIT"},     {6, "CURLE_COULDNT_RESOLVE_HOST"},
+        {7, "CURLE_COULDNT_CONNECT"}, {9, "CURLE_REMOTE_ACCESS_DENIED"},
+        {22, "CURLE_HTTP_NOT_FOUND"}, {28, "CURLE_OPERATION_TIMEOUTED"},
+        {18, "CURLE_UNKOWN"},         {52, "CURLE_UNKOWN"},
+    };
+    for (auto& [code, key] : table)
+        EXPECT_STREQ(key, KvHttpConnection::errorKeyForResult(code)) << code;
+}
+
+TEST_F(HttpConnectionTest, ASilentServerTimesOutAfter29SecondsAndNeverDeliversLater) {
+    eng::Clock::installTestClock(1000, 1700000000);
+    server.reply("a/slow", GameReply::noAnswer());
+    connection->postToUrl(url("/index.php?c=a&a=slow").c_str(), "v=nmjson");
+    ASSERT_TRUE(server.waitForRequests(1, 5000));
+    eng::Clock::advance(29);
+    connection->update(0);
+    EXPECT_TRUE(recorder.outcomes.empty());
+    eng::Clock::advance(0.5);
+    connection->update(0);
+    ASSERT_EQ(1u, recorder.outcomes.size());
+    EXPECT_FALSE(recorder.outcomes[0].complete);
+    EXPECT_EQ(errorText("CURLE_OPERATION_TIMEOUTED"), recorder.outcomes[0].error);
+    EXPECT_EQ(KvHttpConnection::Idle, connection->getState());
+
+    // The next request runs on a context of its own while the abandoned worker winds down.
+    server.reply("a/b", GameReply::json("next"));
+    connection->postToUrl(url("/index.php?c=a&a=b").c_str(), "v=nmjson");
+    ASSERT_TRUE(waitForOutcomes(2));
+    EXPECT_EQ("next", recorder.outcomes[1].data);
+    ASSERT_TRUE(pollUntil([] { return KvHttpConnection::runningTransfers() == 0; }));
+    for (int i = 0; i < 3; ++i)
+        connection->update(0);
+    EXPECT_EQ(2u, recorder.outcomes.size());
+}
+
+} // namespace
+} // namespace Korvane
