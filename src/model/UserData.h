@@ -217,8 +217,8 @@ private:
     UserData& operator=(const UserData&) = delete;
 
     void readSheets();
-    // Derives a contest stage key from one status object; `setKey` stores through the notifying setter.
-    void applyContestStatus(eng::Dictionary* status, void (UserData::*setKey)(const std::string&));
+    // Derives a contest stage key from one status member through the notifying setter.
+    void applyContestStatus(eng::Dictionary* member, bool userContest);
     void announce(const std::string& key, bool userContest);
 
     std::vector<VillageLvInfo> m_villageLvInfos;

@@ -1,0 +1,26 @@
+// The union contest's join window.
+#include "union/BestUnionTime.h"
+
+#include "frame/KvString.h"
+#include "model/GlobalConfig.h"
+#include "model/UserData.h"
+#include "union/ContestWindow.h"
+
+namespace Korvane {
+
+BestUnionTime* BestUnionTime::instance() {
+    static BestUnionTime* s_instance = new BestUnionTime();
+    return s_instance;
+}
+
+BestUnionTime::BestUnionTime() {
+    std::string value = GlobalConfig::getValueByName("best_union_join_time");
+    if (!value.empty()) spliteStr(value.c_str(), joinTimeParts, '|');
+}
+
+std::string BestUnionTime::currentStatus() const {
+    return contestWindowOpen(joinTimeParts, UserData::instance()->getServerTime()) ? BEST_UNION_JOIN_TIME
+                                                                                   : BEST_UNION_TIME;
+}
+
+} // namespace Korvane
