@@ -1,0 +1,149 @@
+#include "engine/GLProgram.h"
+
+#include "engine/Log.h"
+
+#include <cctype>
+#include <regex>
+
+namespace eng {
+
+const char* const kShaderPositionTextureColor = "ShaderPositionTextureColor";
+const char* const kShaderPositionTextureColorAlphaTest = "ShaderPositionTextureColorAlphaTest";
+const char* const kShaderPositionColor = "ShaderPositionColor";
+const char* const kShaderPositionTexture = "ShaderPositionTexture";
+const char* const kShaderPositionTextureUColor = "ShaderPositionTexture_uColor";
+const char* const kShaderPositionTextureA8Color = "ShaderPositionTextureA8Color";
+const char* const kShaderPositionUColor = "ShaderPosition_uColor";
+
+const char* const kAttributeNamePosition = "a_position";
+const char* const kAttributeNameColor = "a_color";
+const char* const kAttributeNameTexCoord = "a_texCoord";
+
+const char* const kPositionTextureColorVert = R"(
+attribute vec4 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform mat4 CC_MVPMatrix;
+varying lowp vec4 v_fragmentColor;
+varying mediump vec2 v_texCoord;
+void main()
+{
+    gl_Position = CC_MVPMatrix * a_position;
+    v_fragmentColor = a_color;
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* const kPositionTextureColorFrag = R"(
+precision lowp float;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform sampler2D CC_Texture0;
+void main()
+{
+    gl_FragColor = v_fragmentColor * texture2D(CC_Texture0, v_texCoord);
+}
+)";
+
+namespace {
+unsigned s_nextProgramId = 1;
+} // namespace
+
+GLProgram* GLProgram::create(const char* vertexSource, const char* fragmentSource) {
+    auto* p = new GLProgram();
+    if (!p->initWithVertexShaderByteArray(vertexSource, fragmentSource)) {
+        delete p;
+        return nullptr;
+    }
+    p->autorelease();
+    return p;
+}
+
+GLProgram::GLProgram() : _id(s_nextProgramId++) {}
+
+bool GLProgram::initWithVertexShaderByteArray(const char* vertexSource, const char* fragmentSource) {
+    if (!vertexSource || !*vertexSource || !fragmentSource || !*fragmentSource) {
+        log("shader: a program needs both a vertex and a fragment source");
+        return false;
+    }
+    _vertexSource = vertexSource;
+    _fragmentSource = fragmentSource;
+    _linked = false;
+    _uniformsUpdated = false;
+    return true;
+}
+
+void GLProgram::addAttribute(const char* name, unsigned index) {
+    _attributes[name] = index;
+}
+
+bool GLProgram::link() {
+    static const std::regex mainFn(R"(\bvoid\s+main\s*\()");
+    if (!std::regex_search(_vertexSource, mainFn) || !std::regex_search(_fragmentSource, mainFn)) {
+        log("shader: program %u has a source without main()", _id);
+        _linked = false;
+        return false;
+    }
+    _uniforms.clear();
+    static const std::regex uniform(R"(\buniform\s+(?:(?:lowp|mediump|highp)\s+)?\w+\s+(\w+))");
+    int next = 0;
+    for (const std::string* src : {&_vertexSource, &_fragmentSource}) {
+        for (std::sregex_iterator it(src->begin(), src->end(), uniform), end; it != end; ++it) {
+            std::string name = (*it)[1];
+            if (!_uniforms.count(name)) _uniforms[name] = next++;
+        }
+    }
+    _linked = true;
+    return true;
+}
+
+void GLProgram::updateUniforms() {
+    _uniformsUpdated = _linked;
+}
+
+void GLProgram::use() {
+    ++_useCount;
+}
+
+void GLProgram::setUniformsForBuiltins() {}
+
+int GLProgram::getAttribLocation(const std::string& name) const {
+    auto it = _attributes.find(name);
+    return it == _attributes.end() ? -1 : int(it->second);
+}
+
+int GLProgram::getUniformLocationForName(const std::string& name) const {
+    if (!_linked) return -1;
+    auto it = _uniforms.find(name);
+    return it == _uniforms.end() ? -1 : it->second;
+}
+
+void GLProgram::setUniformLocationWith1i(int location, int value) {
+    if (location >= 0) _uniformValues[location] = {float(value)};
+}
+
+void GLProgram::setUniformLocationWith1f(int location, float value) {
+    if (location >= 0) _uniformValues[location] = {value};
+}
+
+void GLProgram::setUniformLocationWith4f(int location, float a, float b, float c, float d) {
+    if (location >= 0) _uniformValues[location] = {a, b, c, d};
+}
+
+std::vector<float> GLProgram::uniformValues(int location) const {
+    auto it = _uniformValues.find(location);
+    return it == _uniformValues.end() ? std::vector<float>() : it->second;
+}
+
+Color4F GLProgram::shade(const Color4F& texel, const Color4F& vertexColor) const {
+    if (_reference) return _reference(texel, vertexColor);
+    return Color4F(texel.r * vertexColor.r, texel.g * vertexColor.g, texel.b * vertexColor.b,
+                   texel.a * vertexColor.a);
+}
+
+Color4F GLProgram::greyScale(const Color4F& texel, const Color4F&) {
+    float grey = 0.299f * texel.r + 0.587f * texel.g + 0.114f * texel.b;
+    return Color4F(grey, grey, grey, 1.0f);
+}
+
+} // namespace eng
