@@ -1,0 +1,58 @@
+#include "frame/KvTextManage.h"
+
+#include "engine/Log.h"
+
+namespace Korvane {
+
+const char* const KvTextManage::COMMON_TABLE = "common_CN.json";
+
+KvTextManage* KvTextManage::instance() {
+    static KvTextManage* manage = new KvTextManage();
+    return manage;
+}
+
+KvTextManage::KvTextManage() : m_tables(new eng::Array()) {}
+
+KvText* KvTextManage::TextWithFile(const char* file) {
+    const std::string name = file ? file : "";
+    for (eng::Ref* item : *m_tables) {
+        auto* table = static_cast<KvText*>(item);
+        if (table->isMe(file)) return table;
+        // A table that failed before is loaded again in its place, so that repeated lookups of a
+        // missing file do not pile up empty tables.
+        if (!table->hasDictionary() && table->fileName() == name) {
+            table->loadTextFile(file);
+            return table;
+        }
+    }
+    KvText* table = KvText::create();
+    table->loadTextFile(file);
+    m_tables->addObject(table);
+    return table;
+}
+
+const char* KvTextManage::get(const char* file, const char* key) {
+    return TextWithFile(file)->get(key);
+}
+
+const char* KvTextManage::getLinked(const char* link, const char* key) {
+    const char* file = get(COMMON_TABLE, link);
+    if (!*file) {
+        eng::log("KvTextManage: %s names no text table", link ? link : "(null)");
+        return "";
+    }
+    return get(file, key);
+}
+
+void KvTextManage::destroy(const char* file) {
+    const std::string name = file ? file : "";
+    for (std::size_t i = 0; i < m_tables->count(); ++i) {
+        auto* table = static_cast<KvText*>(m_tables->objectAtIndex(i));
+        if (table->fileName() == name) {
+            m_tables->removeObjectAtIndex(i);
+            return;
+        }
+    }
+}
+
+} // namespace Korvane
