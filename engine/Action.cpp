@@ -1,0 +1,15 @@
+#include "engine/Action.h"
+
+namespace eng {
+
+void Action::startWithTarget(Node* target) {
+    _target = target;
+    _originalTarget = target;
+    _cancelled = false;
+}
+
+void Action::stop() {
+    _target = nullptr;
+}
+
+} // namespace eng

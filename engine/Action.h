@@ -1,0 +1,46 @@
+// The base of every action: something the ActionManager steps each frame on a target node until it
+// is done. Actions do not retain their target. `clone` and `reverse` hand back autoreleased actions
+// (reverse gives null when an action has none). Main thread only.
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/Ref.h"
+
+namespace eng {
+
+class Action : public Ref {
+public:
+    ~Action() override = default;
+
+    virtual Action* clone() const = 0;
+    virtual Action* reverse() const { return nullptr; }
+    virtual bool isDone() const { return true; }
+    virtual void startWithTarget(Node* target);
+    // Called once when the action finishes by itself.
+    virtual void stop();
+    // One frame of dt seconds.
+    virtual void step(float dt) { (void)dt; }
+    // Progress t in [0, 1].
+    virtual void update(float t) { (void)t; }
+
+    Node* getTarget() const { return _target; }
+    Node* getOriginalTarget() const { return _originalTarget; }
+    int getTag() const { return _tag; }
+    void setTag(int tag) { _tag = tag; }
+
+    // Set when the action was removed from its target while it may be running (a call inside a
+    // sequence that stops its own target); composite actions stop stepping their parts then.
+    virtual void cancel() { _cancelled = true; }
+    bool isCancelled() const { return _cancelled; }
+
+protected:
+    Action() = default;
+    Action(const Action& other) : Ref(other), _tag(other._tag) {}
+
+    Node* _target = nullptr;
+    Node* _originalTarget = nullptr;
+    int _tag = kNodeTagInvalid;
+    bool _cancelled = false;
+};
+
+} // namespace eng

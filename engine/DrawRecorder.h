@@ -1,0 +1,55 @@
+// Nothing is drawn to a screen: the visit pass records one DrawCall for every draw a node makes, with
+// the GL state in force (texture, blend, program, scissor), so tests can check clipping, shadows and
+// highlights. The list holds the last frame's calls (cleared when a frame's visit begins). A node's
+// draw() records its call with `record(makeCall(this))` after filling in what it knows.
+// Main thread only.
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Node;
+
+struct DrawCall {
+    const Node* node = nullptr;
+    unsigned textureId = 0; // 0: no texture
+    BlendFunc blend;
+    std::string programKey;
+    bool scissorOn = false;
+    Rect scissorBox; // design points; meaningful when scissorOn
+    Color3B color = Color3B::WHITE;
+    std::uint8_t opacity = 255;
+    // Node space to world space at the time of the draw.
+    AffineTransform transform;
+};
+
+class DrawRecorder {
+public:
+    static DrawRecorder& instance();
+
+    // A call for the node with the current scissor state, transform and (for coloured nodes) the
+    // displayed colour and opacity filled in.
+    DrawCall makeCall(const Node* node) const;
+    void record(const DrawCall& call);
+    const std::vector<DrawCall>& calls() const { return _calls; }
+    void clear() { _calls.clear(); }
+    // The calls made for one node in the last frame.
+    std::vector<DrawCall> callsFor(const Node* node) const;
+
+    // Kept by Node::visit: node space to world space of the node being drawn.
+    const AffineTransform& currentTransform() const { return _transform; }
+    void setCurrentTransform(const AffineTransform& transform) { _transform = transform; }
+
+private:
+    DrawRecorder() = default;
+
+    std::vector<DrawCall> _calls;
+    AffineTransform _transform;
+};
+
+} // namespace eng

@@ -1,0 +1,19 @@
+// Makes the target invisible.
+#pragma once
+
+#include "engine/ActionInstant.h"
+
+namespace eng {
+
+class Hide : public ActionInstant {
+public:
+    static Hide* create();
+
+    Hide* clone() const override { return create(); }
+    ActionInstant* reverse() const override;
+
+protected:
+    void execute() override;
+};
+
+} // namespace eng

@@ -1,0 +1,379 @@
+#include "engine/Node.h"
+
+#include "engine/Action.h"
+#include "engine/ActionManager.h"
+#include "engine/Camera.h"
+#include "engine/Director.h"
+#include "engine/DrawRecorder.h"
+#include "engine/Scheduler.h"
+#include "engine/Touch.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+unsigned long long nextOrderOfArrival() {
+    static unsigned long long counter = 0;
+    return ++counter;
+}
+
+bool drawsBefore(const Node* a, const Node* b) {
+    if (a->getZOrder() != b->getZOrder()) return a->getZOrder() < b->getZOrder();
+    return a->getOrderOfArrival() < b->getOrderOfArrival();
+}
+
+Scheduler& scheduler() {
+    return *Director::instance()->getScheduler();
+}
+ActionManager& actions() {
+    return *Director::instance()->getActionManager();
+}
+
+} // namespace
+
+Node* Node::create() {
+    Node* node = new Node();
+    node->init();
+    node->autorelease();
+    return node;
+}
+
+Node::~Node() {
+    // A node that dies while registered must not leave dangling callbacks behind.
+    scheduler().unscheduleAllForTarget(this);
+    actions().removeAllActionsFromTarget(this);
+    std::vector<Node*> children;
+    children.swap(_children);
+    for (Node* child : children) {
+        child->setParent(nullptr);
+        child->release();
+    }
+    clearRef(_userObject);
+    delete _camera;
+}
+
+void Node::setPosition(const Point& position) {
+    if (_position == position) return;
+    _position = position;
+    setTransformDirty();
+}
+
+void Node::setAnchorPoint(const Point& anchor) {
+    if (_anchorPoint == anchor) return;
+    _anchorPoint = anchor;
+    _anchorPointInPoints = Point(_contentSize.width * anchor.x, _contentSize.height * anchor.y);
+    setTransformDirty();
+}
+
+void Node::ignoreAnchorPointForPosition(bool ignore) {
+    if (_ignoreAnchorPointForPosition == ignore) return;
+    _ignoreAnchorPointForPosition = ignore;
+    setTransformDirty();
+}
+
+void Node::setContentSize(const Size& size) {
+    if (_contentSize == size) return;
+    _contentSize = size;
+    _anchorPointInPoints = Point(size.width * _anchorPoint.x, size.height * _anchorPoint.y);
+    setTransformDirty();
+}
+
+void Node::setScale(float scale) {
+    _scaleX = scale;
+    _scaleY = scale;
+    setTransformDirty();
+}
+
+void Node::setScaleX(float scaleX) {
+    _scaleX = scaleX;
+    setTransformDirty();
+}
+
+void Node::setScaleY(float scaleY) {
+    _scaleY = scaleY;
+    setTransformDirty();
+}
+
+void Node::setRotation(float degrees) {
+    _rotation = degrees;
+    setTransformDirty();
+}
+
+void Node::setZOrder(int z) {
+    if (_parent) {
+        _parent->reorderChild(this, z);
+    } else {
+        _zOrder = z;
+    }
+}
+
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().apply(Rect(0, 0, _contentSize.width, _contentSize.height));
+}
+
+void Node::insertChild(Node* child, int z) {
+    child->_zOrder = z;
+    child->_orderOfArrival = nextOrderOfArrival();
+    auto at = std::upper_bound(_children.begin(), _children.end(), child, drawsBefore);
+    _children.insert(at, child);
+}
+
+void Node::addChild(Node* child) {
+    if (!child) return;
+    addChild(child, child->_zOrder, child->_tag);
+}
+
+void Node::addChild(Node* child, int z) {
+    if (!child) return;
+    addChild(child, z, child->_tag);
+}
+
+void Node::addChild(Node* child, int z, int tag) {
+    if (!child || child == this) return;
+    assert(!child->_parent && "the child already has a parent");
+    if (child->_parent) return;
+    child->retain();
+    child->_tag = tag;
+    child->setParent(this);
+    insertChild(child, z);
+    if (_running) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : getChildren()) {
+        if (child->getTag() == tag) return child;
+    }
+    return nullptr;
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (_parent) _parent->removeChild(this, cleanup);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    if (_running) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    child->setParent(nullptr);
+    auto found = std::find(_children.begin(), _children.end(), child);
+    if (found != _children.end()) _children.erase(found);
+    child->release();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->_parent != this) return;
+    detachChild(child, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    std::vector<Node*> children = _children;
+    for (Node* child : children) {
+        if (child->_parent == this) detachChild(child, cleanup);
+    }
+}
+
+void Node::reorderChild(Node* child, int z) {
+    if (!child || child->_parent != this) return;
+    auto found = std::find(_children.begin(), _children.end(), child);
+    if (found == _children.end()) return;
+    _children.erase(found);
+    insertChild(child, z);
+}
+
+namespace {
+// Life-cycle calls may add or remove children; walk a retained copy.
+template <typename F> void forEachChild(const std::vector<Node*>& children, F call) {
+    std::vector<Node*> copy = children;
+    for (Node* child : copy)
+        child->retain();
+    for (Node* child : copy)
+        call(child);
+    for (Node* child : copy)
+        child->release();
+}
+} // namespace
+
+void Node::onEnter() {
+    forEachChild(_children, [this](Node* child) {
+        if (child->_parent == this) child->onEnter();
+    });
+    resumeSchedulerAndActions();
+    _running = true;
+}
+
+void Node::onEnterTransitionDidFinish() {
+    forEachChild(_children, [this](Node* child) {
+        if (child->_parent == this) child->onEnterTransitionDidFinish();
+    });
+}
+
+void Node::onExitTransitionDidStart() {
+    forEachChild(_children, [this](Node* child) {
+        if (child->_parent == this) child->onExitTransitionDidStart();
+    });
+}
+
+void Node::onExit() {
+    pauseSchedulerAndActions();
+    _running = false;
+    forEachChild(_children, [this](Node* child) {
+        if (child->_parent == this) child->onExit();
+    });
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllSelectors();
+    forEachChild(_children, [](Node* child) { child->cleanup(); });
+}
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    actions().addAction(action, this, !_running);
+    return action;
+}
+
+void Node::stopAllActions() {
+    actions().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    actions().removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    actions().removeActionByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return actions().getActionByTag(tag, this);
+}
+unsigned Node::numberOfRunningActions() const {
+    return actions().numberOfRunningActionsInTarget(this);
+}
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    scheduler().scheduleUpdateForTarget(this, priority, !_running);
+}
+void Node::unscheduleUpdate() {
+    scheduler().unscheduleUpdateForTarget(this);
+}
+
+void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay) {
+    scheduler().scheduleSelector(selector, this, interval, repeat, delay, !_running);
+}
+
+void Node::unschedule(SEL_SCHEDULE selector) {
+    scheduler().unscheduleSelector(selector, this);
+}
+bool Node::isScheduled(SEL_SCHEDULE selector) const {
+    return scheduler().isScheduled(selector, this);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, const std::string& key, float interval,
+                    unsigned repeat, float delay) {
+    scheduler().schedule(callback, static_cast<const Ref*>(this), key, interval, repeat, delay, !_running);
+}
+
+void Node::unschedule(const std::string& key) {
+    scheduler().unschedule(key, static_cast<const Ref*>(this));
+}
+void Node::unscheduleAllSelectors() {
+    scheduler().unscheduleAllForTarget(static_cast<const Ref*>(this));
+}
+
+void Node::pauseSchedulerAndActions() {
+    scheduler().pauseTarget(static_cast<const Ref*>(this));
+    actions().pauseTarget(this);
+}
+
+void Node::resumeSchedulerAndActions() {
+    scheduler().resumeTarget(static_cast<const Ref*>(this));
+    actions().resumeTarget(this);
+}
+
+AffineTransform Node::nodeToParentTransform() const {
+    if (!_transformDirty) return _transform;
+    float x = _position.x;
+    float y = _position.y;
+    if (_ignoreAnchorPointForPosition) {
+        x += _anchorPointInPoints.x;
+        y += _anchorPointInPoints.y;
+    }
+    float c = 1, s = 0;
+    if (_rotation != 0) {
+        float radians = -degreesToRadians(_rotation);
+        c = std::cos(radians);
+        s = std::sin(radians);
+    }
+    AffineTransform t(c * _scaleX, s * _scaleX, -s * _scaleY, c * _scaleY, x, y);
+    if (_anchorPointInPoints != Point::ZERO) {
+        t.tx += t.a * -_anchorPointInPoints.x + t.c * -_anchorPointInPoints.y;
+        t.ty += t.b * -_anchorPointInPoints.x + t.d * -_anchorPointInPoints.y;
+    }
+    _transform = t;
+    _transformDirty = false;
+    return _transform;
+}
+
+AffineTransform Node::nodeToWorldTransform() const {
+    AffineTransform t = nodeToParentTransform();
+    for (const Node* p = _parent; p; p = p->_parent)
+        t = t.concat(p->nodeToParentTransform());
+    return t;
+}
+
+Point Node::convertToNodeSpace(const Point& worldPoint) const {
+    return worldToNodeTransform().apply(worldPoint);
+}
+Point Node::convertToWorldSpace(const Point& nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
+Point Node::convertToNodeSpaceAR(const Point& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - _anchorPointInPoints;
+}
+Point Node::convertToWorldSpaceAR(const Point& nodePoint) const {
+    return convertToWorldSpace(nodePoint + _anchorPointInPoints);
+}
+Point Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return touch ? convertToNodeSpace(touch->getLocation()) : Point();
+}
+Point Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
+    return touch ? convertToNodeSpaceAR(touch->getLocation()) : Point();
+}
+
+void Node::visit() {
+    if (!_visible) return;
+    visitChildrenAndDraw();
+}
+
+void Node::visitChildrenAndDraw() {
+    DrawRecorder& recorder = DrawRecorder::instance();
+    AffineTransform saved = recorder.currentTransform();
+    recorder.setCurrentTransform(nodeToParentTransform().concat(saved));
+    std::size_t i = 0;
+    const std::vector<Node*>& children = _children;
+    for (; i < children.size() && children[i]->_zOrder < 0; ++i)
+        children[i]->visit();
+    draw();
+    for (; i < children.size(); ++i)
+        children[i]->visit();
+    recorder.setCurrentTransform(saved);
+}
+
+Camera* Node::getCamera() {
+    if (!_camera) _camera = new Camera();
+    return _camera;
+}
+
+} // namespace eng

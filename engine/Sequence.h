@@ -1,0 +1,37 @@
+// Runs actions one after the other. Each part is started when the one before it ends and gets
+// progress 1 exactly once, also when a long frame jumps over several parts; zero-duration parts
+// (calls, show, hide) run at their point in time. A part that stops the sequence's target (a call
+// that removes it with clean-up) ends the sequence there.
+#pragma once
+
+#include "engine/ActionInterval.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace eng {
+
+class Sequence : public ActionInterval {
+public:
+    static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
+    ~Sequence() override;
+
+    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+
+    Sequence* clone() const override;
+    Sequence* reverse() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    void cancel() override;
+
+private:
+    std::vector<FiniteTimeAction*> _actions; // retained
+    std::vector<double> _starts;
+    std::size_t _current = 0;
+    bool _currentStarted = false;
+};
+
+} // namespace eng
