@@ -247,7 +247,10 @@ void UserData::announce(const std::string& key, bool userContest) {
 }
 
 void UserData::setActionTime(int t) {
-    m_actionTime = t + m_localTimeAtLogin - m_serverTimeAtLogin + kActionRegenInterval;
+    // Summed wide: a server time plus a local time exceeds the int range.
+    long long moment =
+        static_cast<long long>(t) + m_localTimeAtLogin - m_serverTimeAtLogin + kActionRegenInterval;
+    m_actionTime = static_cast<int>(moment);
 }
 
 void UserData::setCheckPoint(int stageId) {
