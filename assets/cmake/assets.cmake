@@ -7,6 +7,8 @@ set(KV_ASSETS_OUT ${CMAKE_BINARY_DIR}/assets)
 
 add_executable(kv_mkdb ${CMAKE_SOURCE_DIR}/tools/mkdb.cpp)
 target_link_libraries(kv_mkdb PRIVATE SQLite::SQLite3)
+# Kept out of the packaged-assets folder, which is this directory's build folder as well.
+set_target_properties(kv_mkdb PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 file(GLOB_RECURSE KV_ASSET_FILES CONFIGURE_DEPENDS RELATIVE ${KV_ASSETS_SOURCE} ${KV_ASSETS_SOURCE}/*)
 list(SORT KV_ASSET_FILES)
