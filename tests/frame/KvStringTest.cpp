@@ -1,6 +1,9 @@
 // The string object and the text helpers that split the server's fields.
 #include "frame/KvString.h"
 
+#include "frame/KvBase64.h"
+#include "frame/KvMD5.h"
+
 #include "engine/Array.h"
 #include "engine/AutoreleasePool.h"
 
@@ -197,4 +200,41 @@ TEST(TextHelpers, ColourAndDigits) {
     EXPECT_STREQ(buf, "1234");
     EXPECT_EQ(Korvane::itoa(0, buf), 1);
     EXPECT_STREQ(buf, "0");
+}
+
+TEST(TextCodecs, Md5MatchesTheReferenceVectors) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Korvane::KvMD5::MD5(c.first)->m_text, c.second) << c.first;
+    EXPECT_EQ(Korvane::KvMD5::MD5(nullptr)->m_text, "d41d8cd98f00b204e9800998ecf8427e");
+    eng::AutoreleasePool::instance().drain();
+}
+
+TEST(TextCodecs, Base64RoundTripsAndBreaksLines) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            Korvane::KvBase64::Encode(reinterpret_cast<const unsigned char*>(c.first.data()), c.first.size()),
+            c.second);
+        std::string back;
+        EXPECT_EQ(Korvane::KvBase64::Decode(c.second.data(), c.second.size(), back), c.first.size());
+        EXPECT_EQ(back, c.first);
+    }
+    std::string long_(100, '\xAB');
+    std::string encoded =
+        Korvane::KvBase64::Encode(reinterpret_cast<const unsigned char*>(long_.data()), 100);
+    ASSERT_GT(encoded.size(), 78u);
+    EXPECT_EQ(encoded.substr(76, 2), "\r\n");
+    EXPECT_EQ(encoded.find("\r\n", 78), std::string::npos);
+    std::string back;
+    EXPECT_EQ(Korvane::KvBase64::Decode(encoded.data(), encoded.size(), back), 100u);
+    EXPECT_EQ(back, long_);
 }

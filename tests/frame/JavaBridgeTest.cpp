@@ -1,0 +1,345 @@
+// The Java bridge inside a real JVM running the stand-in class. Each JVM test runs again in a child
+// process of this program: a process can start only one JVM, the missing-class case needs a JVM of
+// its own, and under AddressSanitizer the JVM needs its own signal handling and no leak check.
+#include "frame/KvJavaBridge.h"
+
+#include "home/KvQrLoginPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+using namespace Korvane;
+
+namespace {
+
+const char* const kChildFlag = "KV_JVM_CHILD";
+const char* const kClassPathVar = "KV_JVM_CLASSPATH";
+
+std::string binaryDir() {
+    const char* dir = std::getenv("KV_BINARY_DIR");
+    return dir ? dir : KV_BINARY_DIR;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string classesDir() {
+    return binaryDir() + "/java/classes";
+}
+
+bool inChild() {
+    return std::getenv(kChildFlag) != nullptr;
+}
+
+// Runs the current test again in a child process with a JVM-friendly environment; its exit status.
+int runInChild(const std::string& classPath) {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+    std::string self = "/proc/self/exe";
+    std::vector<std::string> env;
+    std::string asan;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        if (entry.rfind("ASAN_OPTIONS=", 0) == 0)
+            asan = entry.substr(13);
+        else if (entry.rfind(kChildFlag, 0) != 0 && entry.rfind(kClassPathVar, 0) != 0)
+            env.push_back(entry);
+    }
+    // The JVM handles SIGSEGV itself and keeps memory the leak checker would report.
+    env.push_back("ASAN_OPTIONS=" + asan + (asan.empty() ? "" : ":") +
+                  "handle_segv=0:handle_sigbus=0:allow_user_segv_handler=1:detect_leaks=0");
+    env.push_back(std::string(kChildFlag) + "=1");
+    env.push_back(std::string(kClassPathVar) + "=" + classPath);
+
+    std::vector<char*> argv{self.data(), filter.data(), nullptr};
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -2;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+using CreateJavaVM = jint (*)(JavaVM**, void**, void*);
+
+// Starts the JVM on the class path, hands it to the bridge and registers the stand-in's natives when
+// its class is there (the natives live in this program, not in a loaded library).
+JNIEnv* startJvm(const std::string& classPath) {
+    std::string library = readFile(binaryDir() + "/java/jvm-library.txt");
+    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    if (!handle) return nullptr;
+    auto create = reinterpret_cast<CreateJavaVM>(dlsym(handle, "JNI_CreateJavaVM"));
+    if (!create) return nullptr;
+    std::string option = "-Djava.class.path=" + classPath;
+    JavaVMOption options[2];
+    options[0].optionString = option.data();
+    options[1].optionString = const_cast<char*>("-Xrs");
+    JavaVMInitArgs args;
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = 2;
+    args.options = options;
+    args.ignoreUnrecognized = JNI_FALSE;
+    JavaVM* vm = nullptr;
+    JNIEnv* env = nullptr;
+    if (create(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
+    KvJavaBridge::setJavaVM(vm);
+    jclass cls = env->FindClass("com/lumvarex/brovsorvel/GetMessage");
+    if (!cls) {
+        env->ExceptionClear();
+        return env;
+    }
+    JNINativeMethod natives[] = {
+        {const_cast<char*>("initOK"), const_cast<char*>("()V"),
+         reinterpret_cast<void*>(&Java_com_lumvarex_brovsorvel_GetMessage_initOK)},
+        {const_cast<char*>("severLoginOk"),
+         const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&Java_com_lumvarex_brovsorvel_GetMessage_severLoginOk)},
+    };
+    env->RegisterNatives(cls, natives, 2);
+    env->DeleteLocalRef(cls);
+    return env;
+}
+
+// Calls a static method of the stand-in directly, as the host does.
+jobject callStatic(JNIEnv* env, const char* name, const char* signature, std::vector<jvalue> args = {}) {
+    jclass cls = env->FindClass("com/lumvarex/brovsorvel/GetMessage");
+    jmethodID method = env->GetStaticMethodID(cls, name, signature);
+    jobject result = nullptr;
+    if (signature[std::strlen(signature) - 1] == 'V')
+        env->CallStaticVoidMethodA(cls, method, args.data());
+    else if (std::strcmp(signature + std::strlen(signature) - 1, "I") == 0)
+        env->CallStaticIntMethodA(cls, method, args.data());
+    else
+        result = env->CallStaticObjectMethodA(cls, method, args.data());
+    env->DeleteLocalRef(cls);
+    return result;
+}
+
+std::string lastCall(JNIEnv* env) {
+    auto text = static_cast<jstring>(callStatic(env, "lastCall", "()Ljava/lang/String;"));
+    std::string out = jstringTostring(env, text, 1024);
+    env->DeleteLocalRef(text);
+    return out;
+}
+
+void runQueued(JNIEnv* env) {
+    callStatic(env, "runQueued", "()I");
+}
+
+std::string repeat(const std::string& piece, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += piece;
+    return out;
+}
+
+bool wholeUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        auto b = static_cast<unsigned char>(text[i]);
+        std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        if (i + n > text.size()) return false;
+        i += n;
+    }
+    return true;
+}
+
+// In the parent: runs the test in a child and returns from the test body; in the child: starts the
+// JVM and goes on with the body.
+#define KV_IN_JVM(classPath)                                                                                 \
+    if (!inChild()) {                                                                                        \
+        EXPECT_EQ(runInChild(classPath), 0);                                                                 \
+        return;                                                                                              \
+    }                                                                                                        \
+    JNIEnv* env = startJvm(std::getenv(kClassPathVar));                                                      \
+    ASSERT_NE(env, nullptr) << "no JVM"
+
+} // namespace
+
+TEST(JavaBridgeText, CutsOnWholeCharacters) {
+    struct Case {
+        std::string text;
+        std::size_t buffer;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"abc", 128, 3},
+        {std::string(127, 'a'), 128, 127},
+        {std::string(128, 'a'), 128, 127},
+        {repeat("中", 42), 128, 126},
+        {repeat("中", 43), 128, 126},
+        {"a" + repeat("中", 42), 128, 127},
+        {"ab" + repeat("中", 42), 128, 125},
+        {"x\xF0\x9F\x98\x80", 5, 1},
+        {"", 1, 0},
+        {"abc", 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utf8CutLength(c.text.data(), c.text.size(), c.buffer), c.length)
+            << c.text << " " << c.buffer;
+}
+
+TEST(JavaBridgeText, NoVmGivesEmptyResults) {
+    if (KvJavaBridge::getJavaVM()) GTEST_SKIP() << "a JVM runs in this process";
+    EXPECT_EQ(KvJavaBridge::getEnv(), nullptr);
+    EXPECT_EQ(getChinaString("\\u4e2d"), "");
+    EXPECT_EQ(getPackageName(), "");
+    openURL("http://127.0.0.1/");
+    initSdk();
+}
+
+TEST(JavaBridge, TextServicesAndCalls) {
+    KV_IN_JVM(classesDir());
+
+    struct TextCase {
+        std::string got;
+        std::string want;
+    };
+    const TextCase texts[] = {
+        {getChinaString("plain text 中文"), "plain text 中文"},
+        {getChinaString("\\u4e2d\\u6587 ok"), "中文 ok"},
+        {getChinaString("cut \\u12"), "cut \\u12"},
+        {getChinaString("tail\\"), "tail\\"},
+        {getChinaString("x\xF0\x9F\x98\x80y"), "x\xF0\x9F\x98\x80y"},
+        {getRegExString("bad word here", "bad|here"), "*** word ****"},
+        {getRegExString("clean", "bad"), "clean"},
+        {getRegExString("骂人的话", "骂人"), "**的话"},
+        {getRegExString("x\xF0\x9F\x98\x80y", "y"), "x\xF0\x9F\x98\x80*"},
+        {getPackageName(), "com.lumvarex.brovsorvel"},
+        {getVersionName(), "1.0.0"},
+        {getUserId(), ""},
+    };
+    for (const TextCase& c : texts)
+        EXPECT_EQ(c.got, c.want);
+    EXPECT_FALSE(env->ExceptionCheck());
+
+    // Long texts are cut at the buffer, on a whole character.
+    EXPECT_EQ(getChinaString(std::string(70000, 'a')).size(), 65534u);
+    std::string cut = getChinaString(repeat("\\u4e2d", 30000));
+    EXPECT_EQ(cut.size(), 65532u);
+    EXPECT_TRUE(wholeUtf8(cut));
+
+    // A Java exception: an empty result, nothing pending, and the next call works.
+    EXPECT_EQ(getRegExString("x", "("), "");
+    EXPECT_FALSE(env->ExceptionCheck());
+    EXPECT_EQ(getRegExString("x", "x"), "*");
+
+    struct CallCase {
+        void (*call)();
+        const char* trace;
+    };
+    const CallCase calls[] = {
+        {[] { openURL("http://127.0.0.1/n?q=中"); }, "openUrl http://127.0.0.1/n?q=中"},
+        {[] { startPaySdk(77); }, "startPaySdk 77"},
+        {[] { submitData(1, 2, 3, "t"); }, "submitData t 1 2 3"},
+        {[] { logCpp("line"); }, "logCpp line"},
+        {clickShareBt, "clickShareBt"},
+        {loginOff, "loginOff"},
+        {openUserCenter, "openUserCenter"},
+        {officialWebsite, "officialWebsite"},
+        {officialBBS, "officialBBS"},
+    };
+    for (const CallCase& c : calls) {
+        c.call();
+        EXPECT_EQ(lastCall(env), c.trace);
+    }
+    EXPECT_FALSE(env->ExceptionCheck());
+
+    // A thread the VM has not attached gets no environment and so no result.
+    std::string offThread = "unset";
+    std::thread([&] { offThread = getPackageName(); }).join();
+    EXPECT_EQ(offThread, "");
+}
+
+TEST(JavaBridge, LoginCallbacksRunOnTheFrameThread) {
+    KV_IN_JVM(classesDir());
+    KvQrLoginPanel::freeInstance();
+    auto configure = [&](const std::string& zone, const std::string& account) {
+        std::vector<jvalue> args(4);
+        std::string texts[] = {zone, "http://127.0.0.1:8080", account, "secret"};
+        for (int i = 0; i < 4; ++i)
+            args[i].l = CStr2Jstring(env, texts[i].c_str());
+        callStatic(env, "configure",
+                   "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", args);
+        for (jvalue& arg : args)
+            env->DeleteLocalRef(arg.l);
+    };
+
+    initSdk();
+    EXPECT_FALSE(KvQrLoginPanel::instance()->isLoginBtnEnabled()) << "ran before the frame";
+    runQueued(env);
+    EXPECT_TRUE(KvQrLoginPanel::instance()->isLoginBtnEnabled());
+
+    std::string zone40 = repeat("区", 40);
+    configure(zone40, "玩家");
+    loginSdk();
+    EXPECT_EQ(KvQrLoginPanel::instance()->getZoneName(), "");
+    runQueued(env);
+    EXPECT_EQ(KvQrLoginPanel::instance()->getZoneName(), zone40);
+    EXPECT_EQ(KvQrLoginPanel::instance()->getZoneUrl(), "http://127.0.0.1:8080");
+    EXPECT_EQ(KvQrLoginPanel::instance()->getAccount(), "玩家");
+
+    configure(repeat("区", 50), "x" + repeat("号", 50));
+    loginSdk();
+    runQueued(env);
+    EXPECT_EQ(KvQrLoginPanel::instance()->getZoneName(), repeat("区", 42));
+    EXPECT_EQ(KvQrLoginPanel::instance()->getAccount(), "x" + repeat("号", 42));
+    EXPECT_FALSE(env->ExceptionCheck());
+    KvQrLoginPanel::freeInstance();
+}
+
+TEST(JavaBridge, MissingClassGivesEmptyResults) {
+    if (!inChild()) {
+        char folder[] = "/tmp/kv-noclass-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        EXPECT_EQ(runInChild(folder), 0);
+        rmdir(folder);
+        return;
+    }
+    JNIEnv* env = startJvm(std::getenv(kClassPathVar));
+    ASSERT_NE(env, nullptr);
+    EXPECT_EQ(getChinaString("\\u4e2d"), "");
+    EXPECT_EQ(getRegExString("a", "a"), "");
+    EXPECT_EQ(getPackageName(), "");
+    EXPECT_EQ(getVersionName(), "");
+    EXPECT_EQ(getUserId(), "");
+    openURL("http://127.0.0.1/");
+    clickShareBt();
+    initSdk();
+    loginSdk();
+    loginOff();
+    startPaySdk(1);
+    submitData(1, 2, 3, "t");
+    logCpp("x");
+    EXPECT_FALSE(env->ExceptionCheck());
+}
