@@ -1,6 +1,9 @@
 // The quest controller's session state and its logout reset.
 #include "model/Errand.h"
 
+#include "model/MainErrandModel.h"
+#include "model/OfficerTaskListModel.h"
+
 #include <algorithm>
 
 namespace Korvane {
@@ -11,8 +14,12 @@ Errand* Errand::instance() {
 }
 
 void Errand::updateCurErrandInfo(eng::Dictionary* reply) {
-    // The main and officer quest models take this block; they register here when they are built.
-    (void)reply;
+    OfficerTaskListModel::instance()->updateCurErrandInfo(reply);
+    MainErrandModel::instance()->updateCurErrandInfo(reply);
+}
+
+bool Errand::isHaveMainTask() const {
+    return MainErrandModel::instance()->getQuestId() != 0;
 }
 
 bool Errand::isUnLock(int featureId) const {
@@ -21,6 +28,8 @@ bool Errand::isUnLock(int featureId) const {
 }
 
 void Errand::clearData() {
+    OfficerTaskListModel::instance()->clearData();
+    MainErrandModel::instance()->clearData();
     m_go = false;
     m_goList.clear();
     m_openList.clear();

@@ -14,8 +14,9 @@ class Errand {
 public:
     static Errand* instance();
 
-    // The quest update block of a successful reply.
+    // The quest update block of a successful reply, handed to the officer and main quest models.
     void updateCurErrandInfo(eng::Dictionary* reply);
+    bool isHaveMainTask() const;
     // True while a tutorial step that locks the screen is shown.
     bool isLockScreen() const { return m_guideShown && m_curStepId != 0 && m_curStepLocks; }
     bool isGO() const { return m_go; }

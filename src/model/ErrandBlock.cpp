@@ -1,0 +1,33 @@
+// Reading the quest update block.
+#include "model/ErrandBlock.h"
+
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "frame/KvJsonParser.h"
+#include "frame/KvString.h"
+#include "model/ReplyValue.h"
+
+namespace Korvane {
+
+ErrandBlock ErrandBlock::read(eng::Dictionary* reply) {
+    ErrandBlock block;
+    eng::Dictionary* member = replyObject(reply, "Errand|upCurErrandInfo");
+    if (!member) return block;
+    block.present = true;
+    if (KvString* info = replyMember(member, "info")) {
+        eng::Array* records =
+            KvJsonParser::readJsonObjectArray(KvString::stringWithCString(info->getCString()));
+        for (eng::Ref* record : *records) {
+            ErrandData data;
+            data.decode(static_cast<eng::Dictionary*>(record));
+            block.info.push_back(data);
+        }
+    }
+    if (KvString* del = replyMember(member, "del")) {
+        for (eng::Ref* id : *KvJsonParser::readJsonArray(del->getCString()))
+            block.del.push_back(replyToInt(static_cast<KvString*>(id)->getCString()));
+    }
+    return block;
+}
+
+} // namespace Korvane
