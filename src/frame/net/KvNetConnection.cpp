@@ -1,7 +1,9 @@
 #include "frame/net/KvNetConnection.h"
 
 #include "engine/Clock.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 #include "frame/net/KvNetCmdHandler.h"
 #include "frame/net/KvNetConnectionDelegate.h"
 
@@ -20,6 +22,7 @@ const unsigned short kCmdHeartbeat = 6;
 const unsigned short kCmdChat = 8;
 const unsigned short kCmdNickname = 16;
 const int kNoticeLoginCode = 264;
+const char* const kUpdateKey = "KvNetConnection::update";
 
 bool isProtocolCommand(unsigned short command) {
     return command == kCmdNotice || command == kCmdLogin || command == kCmdHeartbeat || command == kCmdChat ||
@@ -50,11 +53,9 @@ bool sendAll(KvSocket& socket, const unsigned char* bytes, std::size_t length) {
 } // namespace
 
 KvNetConnection* KvNetConnection::sharedConnection() {
-    static KvNetConnection* shared = nullptr;
-    if (!shared) {
-        shared = new KvNetConnection();
-        shared->schedule();
-    }
+    static KvNetConnection* shared = new KvNetConnection();
+    // Again on every call: a reset of the engine between runs drops every schedule.
+    shared->schedule();
     return shared;
 }
 
@@ -90,12 +91,13 @@ KvNetConnection::~KvNetConnection() {
 }
 
 void KvNetConnection::schedule() {
-    // The engine scheduler drives update once it runs; until then the owner calls update itself.
-    _scheduled = true;
+    eng::Scheduler* scheduler = eng::Director::instance()->getScheduler();
+    if (scheduler->isScheduled(kUpdateKey, this)) return;
+    scheduler->schedule([this](float dt) { update(dt); }, this, kUpdateKey, 0, eng::kRepeatForever, 0, false);
 }
 
 void KvNetConnection::stopUpdate() {
-    _scheduled = false;
+    eng::Director::instance()->getScheduler()->unschedule(kUpdateKey, this);
 }
 
 void KvNetConnection::connectAsync(const char* host, unsigned short port) {
@@ -107,7 +109,8 @@ void KvNetConnection::connectAsync(const char* host, unsigned short port) {
         live = live || static_cast<int>(_socket) >= 0;
     }
     if (live) disconnect();
-    _host = host ? host : "";
+    std::string target = host ? host : ""; // host may point into _host (a retry to the same server)
+    _host = target;
     _port = port;
     unsigned generation = 0;
     {

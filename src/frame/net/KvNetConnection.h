@@ -117,7 +117,6 @@ private:
     unsigned _generation = 0;
     std::vector<std::unique_ptr<ConnectAttempt>> _connectThreads;
     std::atomic<bool> _abortConnects{false};
-    bool _scheduled = false;
 };
 
 } // namespace Korvane

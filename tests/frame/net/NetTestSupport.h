@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
 #include "frame/net/KvNetCmdHandler.h"
 #include "frame/net/KvNetConnection.h"
 #include "frame/net/KvNetConnectionDelegate.h"
@@ -49,10 +50,9 @@ public:
     std::vector<std::string> events;
 };
 
-// One main-loop frame of the connection: its update, then the autorelease pool.
-inline void frame(KvNetConnection* connection) {
-    connection->update(1.0f / 60);
-    eng::AutoreleasePool::instance().drain();
+// One main-loop frame: the scheduler runs the connection's update, then the pool drains.
+inline void frame(KvNetConnection* = nullptr) {
+    eng::Director::instance()->step(1.0f / 60);
 }
 
 // Steps frames until done() holds; the wait on the socket threads is bounded.

@@ -1,0 +1,113 @@
+#include "frame/net/KvPushMessage.h"
+
+#include "engine/Log.h"
+#include "frame/KvString.h"
+
+#include <climits>
+#include <cstdlib>
+
+namespace Korvane {
+
+bool KvPushMessage::toInt(const std::string& text, int& out) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (i == text.size()) return false;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) return false;
+    }
+    if (negative) value = -value;
+    if (value < INT_MIN || value > INT_MAX) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool KvPushMessage::parse(const char* text) {
+    _fields.clear();
+    _type = 0;
+    spliteStr(text ? text : "", _fields, '|');
+    if (_fields.empty() || !toInt(_fields[0], _type)) {
+        eng::log("[Net push] push without a type, dropped");
+        _type = 0;
+        return false;
+    }
+    return true;
+}
+
+bool KvPushMessage::field(std::size_t index, int& out) const {
+    return index < _fields.size() && toInt(_fields[index], out);
+}
+
+bool KvPushMessage::tributeShip(std::string& text) const {
+    std::vector<std::string> parts;
+    if (_fields.size() >= 2) spliteStr(_fields[1].c_str(), parts, ':');
+    int n = 0;
+    if (parts.size() < 3 || !toInt(parts[0], n) || !toInt(parts[1], n) || !toInt(parts[2], n)) {
+        eng::log("[Net push] tribute ship push is malformed, dropped");
+        return false;
+    }
+    text = _fields[1];
+    return true;
+}
+
+bool KvPushMessage::topUp(int& userId, int& gold, int& vipMoney) const {
+    std::vector<std::string> parts;
+    if (_fields.size() >= 2) spliteStr(_fields[1].c_str(), parts, ':');
+    if (parts.size() < 3 || !toInt(parts[0], userId) || !toInt(parts[1], gold) ||
+        !toInt(parts[2], vipMoney)) {
+        eng::log("[Net push] top-up push is malformed, dropped");
+        return false;
+    }
+    return true;
+}
+
+bool KvPushMessage::cityCaptured(int& city, int& newCountry, int& oldCountry) const {
+    if (!field(1, city) || !field(2, newCountry) || !field(4, oldCountry)) {
+        eng::log("[Net push] city push is malformed, dropped");
+        return false;
+    }
+    return true;
+}
+
+bool KvPushMessage::ownHp(int& userId, int& value) const {
+    if (!field(1, userId) || !field(2, value)) {
+        eng::log("[Net push] HP push is malformed, dropped");
+        return false;
+    }
+    return true;
+}
+
+bool KvPushMessage::marquee(int& group, int& kind, std::string& data, std::vector<std::string>& list) const {
+    if (!field(1, group) || !field(2, kind) || _fields.size() < 4) {
+        eng::log("[Net push] marquee push is malformed, dropped");
+        return false;
+    }
+    data = _fields[3];
+    list.clear();
+    spliteStr(data.c_str(), list, ':');
+    return true;
+}
+
+std::string KvPushMessage::fillText(const std::string& format, const std::vector<std::string>& args) {
+    std::string out;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        char c = format[i];
+        if (c == '%' && i + 1 < format.size() && (format[i + 1] == 's' || format[i + 1] == 'd')) {
+            if (next < args.size()) out += args[next];
+            ++next;
+            ++i;
+        } else if (c == '%' && i + 1 < format.size() && format[i + 1] == '%') {
+            out += '%';
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace Korvane

@@ -1,0 +1,49 @@
+// The tribute ships: the player ship types, the player's own ship and the ships at sea. A singleton
+// owning its ships; main thread only. The tribute panel hands it the ships the server announces.
+#pragma once
+
+#include "model/KvShipRes.h"
+#include "model/ShipModel.h"
+
+#include <vector>
+
+namespace Korvane {
+
+class ShipModelList {
+public:
+    static ShipModelList* instance();
+
+    // Reads the player ship sheet and the daily limits once; later calls do nothing.
+    void loadShipDB();
+    const KvShipRes* getShipInfoByID(int id);
+    // The ship at sea with that id, appended empty when there is none.
+    ShipModel* getShipModel(int id);
+    // A ship at sea not yet placed, chosen at random; null when there is none.
+    ShipModel* getNoTrafficShip();
+    void removeShip(ShipModel* ship);
+    // "user id:type id:end time": joins the sea unless it is the player's own ship or it has
+    // already arrived.
+    void newShipEnter(const char* text);
+    void clearData();
+
+    ShipModel& ownShip() { return m_ownShip; }
+    const std::vector<ShipModel*>& ships() const { return m_ships; }
+
+private:
+    ShipModelList() = default;
+    ~ShipModelList();
+
+    std::vector<KvShipRes> m_shipTypes;
+    ShipModel m_ownShip;
+    std::vector<ShipModel*> m_ships;
+    int m_shipsPerDay = 0;
+    int m_robberiesPerDay = 0;
+    int m_robberyCooling = 0;
+    int m_escortsToday = 0;
+    int m_robberiesToday = 0;
+    int m_lastRobberyTime = 0;
+    int m_npcWindow = 0;
+    bool m_loaded = false;
+};
+
+} // namespace Korvane
