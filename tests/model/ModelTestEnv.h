@@ -2,6 +2,8 @@
 // their own and UTC, set once per process before any model singleton opens the database.
 #pragma once
 
+#include "engine/FileUtils.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -16,7 +18,10 @@ inline void ensure() {
     std::string root = binary ? binary : KV_BINARY_DIR;
     if (!std::getenv("KV_ASSETS_ROOT")) setenv("KV_ASSETS_ROOT", (root + "/assets").c_str(), 1);
     static char pattern[] = "/tmp/kvmodel.XXXXXX";
-    if (const char* dir = mkdtemp(pattern)) setenv("KV_WRITABLE_DIR", dir, 1);
+    if (const char* dir = mkdtemp(pattern)) {
+        setenv("KV_WRITABLE_DIR", dir, 1);
+        eng::FileUtils::instance()->setWritablePath(dir);
+    }
     setenv("TZ", "UTC", 1);
     tzset();
 }
