@@ -1,0 +1,361 @@
+// The battle report model. Requests go through the one request channel; replies are decoded on the
+// main thread as the channel dispatches them.
+#include "model/KvReportInfo.h"
+
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
+#include "frame/KvJsonParser.h"
+#include "frame/KvRCHelper.h"
+#include "frame/KvString.h"
+#include "frame/KvTextManage.h"
+#include "frame/net/KvHttpPost1.h"
+#include "frame/net/KvUrlEncoder.h"
+#include "frame/net/PostInfo.h"
+#include "model/ReportFields.h"
+#include "model/UserData.h"
+#include "ui/KvDialog.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Korvane {
+
+KvReportInfo KvReportInfo::s_ReportInfo;
+
+namespace {
+
+struct ReportCommand {
+    int cmdId;
+    const char* member;
+    void (KvReportInfoDelegate::*callback)();
+};
+
+// 172 serves both the player contest and the unused getWarReport request.
+const ReportCommand kCommands[] = {
+    {104, "war|campaign", &KvReportInfoDelegate::campaignBack},
+    {177, "war|commonraid", &KvReportInfoDelegate::commonRaidBack},
+    {188, "ship|robbery", &KvReportInfoDelegate::robberyBack},
+    {189, "ship|robberynpc", &KvReportInfoDelegate::robberyNpcBack},
+    {122, "country|dowar", &KvReportInfoDelegate::countryWarBack},
+    {172, "best_user|getwarreport", &KvReportInfoDelegate::BestUserWarBack},
+    {120, "country|dogetreport", &KvReportInfoDelegate::countryReportBack},
+    {229, "barbarians|invade", &KvReportInfoDelegate::invadeWarBack},
+    {236, "sports|dosports", &KvReportInfoDelegate::sportsWarBack},
+    {234, "sports|dogetsportsreport", &KvReportInfoDelegate::sportsReportBack},
+    {246, "relation|dofriendpk", &KvReportInfoDelegate::friendPKBack},
+    {273, "best_union|getwarreport", &KvReportInfoDelegate::getWarReportBack},
+    {301, "team_pve|startwar", &KvReportInfoDelegate::startWarBack},
+    {291, "team_pve|getteamreport", &KvReportInfoDelegate::getTeamReportBack},
+};
+
+const ReportCommand* findCommand(int cmdId) {
+    for (const ReportCommand& c : kCommands) {
+        if (c.cmdId == cmdId) return &c;
+    }
+    return nullptr;
+}
+
+// Only a text that is an object (braces at both ends) counts as parsed; anything else keeps the
+// previous report.
+eng::Dictionary* parseObject(const char* text) {
+    std::string_view view(text ? text : "");
+    const char* blanks = " \t\r\n";
+    std::size_t first = view.find_first_not_of(blanks);
+    std::size_t last = view.find_last_not_of(blanks);
+    if (first == std::string_view::npos || view[first] != '{' || view[last] != '}') return nullptr;
+    return KvJsonParser::readJsonObject(text);
+}
+
+eng::Array* itemArray(eng::Ref* item) {
+    return KvJsonParser::readJsonArray(static_cast<KvString*>(item)->getCString());
+}
+
+void appendRewards(const char* text, std::vector<reward>& out) {
+    for (eng::Ref* item : *KvJsonParser::readJsonArray(text)) {
+        eng::Array* values = itemArray(item);
+        // An empty entry would only repeat the line before it.
+        if (values->empty()) continue;
+        out.push_back({ReportFields::number(values, 0), ReportFields::number(values, 1),
+                       ReportFields::number(values, 2)});
+    }
+}
+
+std::string waitText() {
+    return KvTextManage::instance()->get("common_CN.json", "Post_campaign");
+}
+
+// A reply without its report member: the player is told, nobody is called back.
+void showBadData() {
+    KvTextManage* texts = KvTextManage::instance();
+    KvDialog::showMessageBox(texts->get("common_CN.json", "CURLE_BADDATA"),
+                             texts->get("common_CN.json", "OpErr"), nullptr);
+}
+
+} // namespace
+
+KvReportInfo::~KvReportInfo() {
+    // Runs at process exit, after the channel and the engine may be gone: the channel is not called.
+    clear();
+}
+
+void KvReportInfo::post(KvReportInfoDelegate* delegate, int targetId, int kind, int cmdId,
+                        const std::string& query) {
+    m_delegate = delegate;
+    m_targetId = targetId;
+    m_battleKind = kind;
+    KvHttpPost1::instance()->postToUrl(this, cmdId, query.c_str(), nullptr, waitText().c_str(), true, false,
+                                       true);
+}
+
+void KvReportInfo::campaign(KvReportInfoDelegate* delegate, int chapterId, int stageId) {
+    post(delegate, stageId, Campaign, 104, KvString::format("&c_id=%d&s_id=%d", chapterId, stageId)->m_text);
+}
+
+void KvReportInfo::commonRaid(KvReportInfoDelegate* delegate, int chapterId, int stageId, int count) {
+    post(delegate, stageId, Campaign, 177,
+         KvString::format("&c_id=%d&s_id=%d&num=%d", chapterId, stageId, count)->m_text);
+}
+
+void KvReportInfo::robbery(KvReportInfoDelegate* delegate, int userId) {
+    m_robbedUserId = userId;
+    post(delegate, 0, ShipRobbery, 188, KvString::format("&dfdUId=%d", userId)->m_text);
+}
+
+void KvReportInfo::robberyNpc(KvReportInfoDelegate* delegate, int npcShipId) {
+    post(delegate, npcShipId, ShipRobbery, 189, KvString::format("&nId=%d", npcShipId)->m_text);
+}
+
+void KvReportInfo::countryWar(KvReportInfoDelegate* delegate, int id, int cityId, bool npc) {
+    post(delegate, npc ? cityId : 0, Other, 122, KvString::format("&id=%d&c_id=%d", id, cityId)->m_text);
+}
+
+void KvReportInfo::BestUserWar(KvReportInfoDelegate* delegate, int id, int aId, int num) {
+    post(delegate, 0, Other, 172, KvString::format("&id=%d&a_id=%d&num=%d", id, aId, num)->m_text);
+}
+
+void KvReportInfo::countryReport(KvReportInfoDelegate* delegate, const char* name, int id) {
+    // The report name came from the server's war log: encoded so it stays one value.
+    post(delegate, 0, Other, 120,
+         KvString::format("&name=%s&id=%d", KvUrlEncoder::encode(name).c_str(), id)->m_text);
+}
+
+void KvReportInfo::invadeWar(KvReportInfoDelegate* delegate, int chapterId, int stageId) {
+    post(delegate, stageId, Invasion, 229, KvString::format("&c_id=%d&s_id=%d", chapterId, stageId)->m_text);
+}
+
+void KvReportInfo::sportsWar(KvReportInfoDelegate* delegate, int rank) {
+    post(delegate, 0, Other, 236, KvString::format("&atk=%d", rank)->m_text);
+}
+
+void KvReportInfo::sportsReport(KvReportInfoDelegate* delegate, const char* name) {
+    post(delegate, 0, Other, 234, KvString::format("&name=%s", KvUrlEncoder::encode(name).c_str())->m_text);
+}
+
+void KvReportInfo::friendPK(KvReportInfoDelegate* delegate, int otherUserId) {
+    post(delegate, 0, Other, 246, KvString::format("&o_id=%d", otherUserId)->m_text);
+}
+
+void KvReportInfo::getWarReport(KvReportInfoDelegate* delegate, int id, int aId) {
+    // Keeps the battle kind of the request before.
+    post(delegate, 0, m_battleKind, 172, KvString::format("&id=%d&a_id=%d", id, aId)->m_text);
+}
+
+void KvReportInfo::getWarReport2(KvReportInfoDelegate* delegate, int id, int aId) {
+    post(delegate, 0, Other, 273, KvString::format("&id=%d&a_id=%d", id, aId)->m_text);
+}
+
+void KvReportInfo::startWar(KvReportInfoDelegate* delegate, int teamCampaignId) {
+    post(delegate, teamCampaignId, TeamCampaign, 301, std::string());
+}
+
+void KvReportInfo::getTeamReport(KvReportInfoDelegate* delegate, int reportId) {
+    post(delegate, reportId, TeamCampaign, 291, KvString::format("&id=%d", reportId)->m_text);
+}
+
+void KvReportInfo::setTeamReport(int id, eng::Dictionary* reply) {
+    m_targetId = id;
+    eng::Dictionary* report = parseObject(ReportFields::text(reply, "Team_Pve|getTeamReport"));
+    if (!report) return;
+    readArmiesAndRounds(report);
+    readAttributes(report, reply);
+}
+
+void KvReportInfo::clear() {
+    m_atkArmies.clear();
+    m_dfdArmies.clear();
+    m_rounds.clear();
+}
+
+void KvReportInfo::onHttpPostBack(PostInfo* info) {
+    // A failed request was already shown by the channel and calls nobody.
+    if (!info || info->status != PostInfo::Success) return;
+    const ReportCommand* command = findCommand(info->cmdId);
+    if (!command) return;
+
+    eng::Dictionary* root = KvJsonParser::readJsonObject(info->reply.c_str());
+    const KvString* member = ReportFields::member(root, command->member);
+    if (!member) {
+        showBadData();
+        return;
+    }
+    if (eng::Dictionary* report = parseObject(member->getCString())) {
+        switch (command->cmdId) {
+        case 104:
+            readArmiesAndRounds(report);
+            readAttributes(report, root);
+            readResultArmies(report);
+            readRewards(report);
+            readExperience(report);
+            applyFrontier();
+            break;
+        case 177:
+            readAttributes(report, root);
+            readExperience(report);
+            readRewardLists(report);
+            break;
+        case 188:
+            readArmiesAndRounds(report);
+            readAttributes(report, root);
+            readRewards(report);
+            break;
+        case 189:
+        case 236:
+            readArmiesAndRounds(report);
+            readAttributes(report, root);
+            readRewards(report);
+            break;
+        case 122:
+            readAttributes(report, root);
+            if (m_atkCity == 1) readArmiesAndRounds(report);
+            break;
+        case 229:
+            readArmiesAndRounds(report);
+            readAttributes(report, root);
+            readResultArmies(report);
+            readRewards(report);
+            readExperience(report);
+            break;
+        default:
+            readArmiesAndRounds(report);
+            readAttributes(report, root);
+            break;
+        }
+    }
+    if (m_delegate) (m_delegate->*(command->callback))();
+}
+
+void KvReportInfo::readArmiesAndRounds(eng::Dictionary* report) {
+    clear();
+    m_atkName = KvRCHelper::utf8ToChinaString(ReportFields::text(report, "atk_name"));
+    m_dfdName = KvRCHelper::utf8ToChinaString(ReportFields::text(report, "dfd_name"));
+    m_bgId = static_cast<uint8_t>(ReportFields::number(report, "bg_id"));
+    readArmies(ReportFields::text(report, "atk_army"), m_atkArmies);
+    readArmies(ReportFields::text(report, "dfd_army"), m_dfdArmies);
+    for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(report, "report"))) {
+        KvRoundInfo round;
+        if (round.read(static_cast<KvString*>(item)->getCString())) m_rounds.push_back(std::move(round));
+    }
+    if (eng::Dictionary* result = parseObject(ReportFields::text(report, "result"))) {
+        m_result = static_cast<uint8_t>(ReportFields::number(result, "atk"));
+    }
+    m_loaded = true;
+}
+
+void KvReportInfo::readArmies(const char* text, std::vector<KvArmyInfo>& out) {
+    for (eng::Ref* item : *KvJsonParser::readJsonArray(text)) {
+        KvArmyInfo army;
+        if (army.read(static_cast<KvString*>(item)->getCString())) out.push_back(std::move(army));
+    }
+}
+
+void KvReportInfo::readAttributes(eng::Dictionary* report, eng::Dictionary* root) {
+    (void)root;
+    m_resultArmies.clear();
+    m_rewards.clear();
+    m_experience.clear();
+    m_rewardLists.clear();
+
+    static const struct {
+        const char* key;
+        int KvReportInfo::*field;
+    } kFields[] = {
+        {"score", &KvReportInfo::m_score},
+        {"star", &KvReportInfo::m_stars},
+        {"is_over", &KvReportInfo::m_overFlag},
+        {"action", nullptr},
+        {"get_prestige", &KvReportInfo::m_prestigeGained},
+        {"status", &KvReportInfo::m_status},
+        {"war_num", &KvReportInfo::m_warNum},
+        {"rob_time", &KvReportInfo::m_robTime},
+        {"dfd_use_hp", &KvReportInfo::m_dfdUseHp},
+        {"feats", &KvReportInfo::m_feats},
+        {"medal", &KvReportInfo::m_medal},
+        {"get_city", &KvReportInfo::m_getCity},
+        {"is_reward", &KvReportInfo::m_isReward},
+        {"atk_city", &KvReportInfo::m_atkCity},
+        {"atkResult", &KvReportInfo::m_atkResult},
+        {"move_city_hp", &KvReportInfo::m_moveCityHp},
+    };
+    UserData* user = UserData::instance();
+    for (const auto& f : kFields) {
+        const KvString* value = ReportFields::member(report, f.key);
+        if (f.field) this->*(f.field) = value ? std::atoi(value->getCString()) : 0;
+        // The player's own values change only when the report names them.
+        if (!value) continue;
+        if (std::strcmp(f.key, "action") == 0) {
+            user->setAction(std::atoi(value->getCString()));
+        } else if (std::strcmp(f.key, "get_prestige") == 0) {
+            user->setPrestige(user->getPrestige() + m_prestigeGained);
+        }
+    }
+}
+
+void KvReportInfo::readResultArmies(eng::Dictionary* report) {
+    eng::Dictionary* armies = parseObject(ReportFields::text(report, "result_army"));
+    if (!armies) return;
+    for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(armies, "atk"))) {
+        eng::Dictionary* o = KvJsonParser::readJsonObject(static_cast<KvString*>(item)->getCString());
+        result_army a;
+        a.id = ReportFields::number(o, "id");
+        a.g_id = ReportFields::number(o, "g_id");
+        a.g_dead = ReportFields::number(o, "g_dead");
+        a.g_hp = ReportFields::number(o, "g_hp");
+        a.kill = ReportFields::number(o, "kill");
+        a.lose = ReportFields::number(o, "lose");
+        a.num = ReportFields::number(o, "num");
+        m_resultArmies.push_back(a);
+    }
+}
+
+void KvReportInfo::readRewards(eng::Dictionary* report) {
+    const char* text = ReportFields::text(report, "reward");
+    if (std::strcmp(text, "0") == 0) return;
+    appendRewards(text, m_rewards);
+}
+
+void KvReportInfo::readExperience(eng::Dictionary* report) {
+    for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(report, "add_exp"))) {
+        eng::Dictionary* o = KvJsonParser::readJsonObject(static_cast<KvString*>(item)->getCString());
+        m_experience.push_back({ReportFields::number(o, "g_id"), ReportFields::number(o, "exp")});
+    }
+}
+
+void KvReportInfo::readRewardLists(eng::Dictionary* report) {
+    eng::Dictionary* byBattle = parseObject(ReportFields::text(report, "reward"));
+    if (!byBattle) return;
+    const int battles = std::min(m_warNum, kMaxSweepBattles);
+    for (int n = 1; n <= battles; ++n) {
+        rewardlist list;
+        list.battle = n;
+        appendRewards(ReportFields::text(byBattle, std::to_string(n).c_str()), list.rewards);
+        m_rewardLists.push_back(std::move(list));
+    }
+}
+
+void KvReportInfo::applyFrontier() {
+    UserData* user = UserData::instance();
+    if (m_result != 1 || m_targetId != user->getCurStageId()) return;
+    user->setCheckPoint(m_targetId);
+}
+
+} // namespace Korvane

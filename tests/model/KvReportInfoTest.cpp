@@ -1,0 +1,280 @@
+// The battle report model's reply side: which reply reaches which callback, what each battle kind
+// decodes, and the side effects on the player state. Replies are handed to the model as the channel
+// would hand them over.
+#include "model/KvReportInfo.h"
+#include "engine/AutoreleasePool.h"
+#include "frame/KvJsonParser.h"
+#include "frame/KvRCHelper.h"
+#include "frame/net/PostInfo.h"
+#include "model/UserData.h"
+#include "model/UserDataDelegate.h"
+#include "ui/KvDialog.h"
+
+#include "ReportSample.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Korvane {
+namespace {
+
+class RecordingDelegate : public KvReportInfoDelegate {
+public:
+    std::vector<std::string> calls;
+    void campaignBack() override { calls.push_back("campaignBack"); }
+    void commonRaidBack() override { calls.push_back("commonRaidBack"); }
+    void robberyBack() override { calls.push_back("robberyBack"); }
+    void robberyNpcBack() override { calls.push_back("robberyNpcBack"); }
+    void countryWarBack() override { calls.push_back("countryWarBack"); }
+    void BestUserWarBack() override { calls.push_back("BestUserWarBack"); }
+    void countryReportBack() override { calls.push_back("countryReportBack"); }
+    void invadeWarBack() override { calls.push_back("invadeWarBack"); }
+    void sportsWarBack() override { calls.push_back("sportsWarBack"); }
+    void sportsReportBack() override { calls.push_back("sportsReportBack"); }
+    void friendPKBack() override { calls.push_back("friendPKBack"); }
+    void getWarReportBack() override { calls.push_back("getWarReportBack"); }
+    void startWarBack() override { calls.push_back("startWarBack"); }
+    void getTeamReportBack() override { calls.push_back("getTeamReportBack"); }
+};
+
+class PrestigeObserver : public UserDataDelegate {
+public:
+    int notices = 0;
+    void onUserDataSel() override { ++notices; }
+};
+
+class KvReportInfoTest : public ::testing::Test {
+protected:
+    KvReportInfo& model = KvReportInfo::s_ReportInfo;
+    RecordingDelegate delegate;
+
+    void SetUp() override {
+        model.clear();
+        model.setDelegate(&delegate);
+    }
+    void TearDown() override {
+        model.setDelegate(nullptr);
+        eng::AutoreleasePool::instance().drain();
+    }
+
+    void deliver(int cmdId, const std::string& reply, int status = PostInfo::Success) {
+        PostInfo* info = PostInfo::create();
+        info->cmdId = cmdId;
+        info->status = status;
+        info->reply = reply;
+        model.onHttpPostBack(info);
+    }
+};
+
+struct DispatchCase {
+    int cmdId;
+    const char* member;
+    const char* callback;
+};
+
+const DispatchCase kDispatch[] = {
+    {104, "war|campaign", "campaignBack"},
+    {177, "war|commonraid", "commonRaidBack"},
+    {188, "ship|robbery", "robberyBack"},
+    {189, "ship|robberynpc", "robberyNpcBack"},
+    {122, "country|dowar", "countryWarBack"},
+    {172, "best_user|getwarreport", "BestUserWarBack"},
+    {120, "country|dogetreport", "countryReportBack"},
+    {229, "barbarians|invade", "invadeWarBack"},
+    {236, "sports|dosports", "sportsWarBack"},
+    {234, "sports|dogetsportsreport", "sportsReportBack"},
+    {246, "relation|dofriendpk", "friendPKBack"},
+    {273, "best_union|getwarreport", "getWarReportBack"},
+    {301, "team_pve|startwar", "startWarBack"},
+    {291, "team_pve|getteamreport", "getTeamReportBack"},
+};
+
+TEST_F(KvReportInfoTest, EachCommandsMemberReachesItsCallback) {
+    for (const DispatchCase& c : kDispatch) {
+        delegate.calls.clear();
+        model.clear();
+        deliver(c.cmdId, ReportSample::reply(c.member, ReportSample::report(1, 2, 1, 1, "\"atk_city\":1")));
+        ASSERT_EQ(delegate.calls.size(), 1u) << c.cmdId;
+        EXPECT_EQ(delegate.calls[0], c.callback) << c.cmdId;
+        // A sweep carries no armies; every other kind does.
+        EXPECT_EQ(model.getAtkArmies().size(), c.cmdId == 177 ? 0u : 1u) << c.cmdId;
+    }
+}
+
+TEST_F(KvReportInfoTest, MissingMemberFailureAndOtherCommandsCallNobody) {
+    const std::size_t dialogs = KvDialog::s_allDialogs.size();
+    deliver(104, "{\"state\":1,\"war|other\":{}}");
+    EXPECT_EQ(KvDialog::s_allDialogs.size(), dialogs + 1);
+    deliver(104, ReportSample::reply("war|campaign", ReportSample::report(1, 1, 1, 1)),
+            PostInfo::ServerError);
+    deliver(104, ReportSample::reply("war|campaign", ReportSample::report(1, 1, 1, 1)),
+            PostInfo::TransportError);
+    deliver(56, ReportSample::reply("war|campaign", ReportSample::report(1, 1, 1, 1)));
+    EXPECT_TRUE(delegate.calls.empty());
+    EXPECT_TRUE(model.getAtkArmies().empty());
+}
+
+TEST_F(KvReportInfoTest, CampaignReportDecodesArmiesRoundsAndResults) {
+    std::string extra = "\"score\":90,\"star\":3,\"reward\":[[1,5001,100],[3,7,2]],"
+                        "\"add_exp\":[{\"g_id\":101,\"exp\":40},{\"g_id\":102,\"exp\":41}],"
+                        "\"result_army\":{\"atk\":[{\"id\":1,\"g_id\":101,\"g_dead\":0,\"g_hp\":50,"
+                        "\"kill\":30,\"lose\":2,\"num\":8}]}";
+    deliver(104, ReportSample::reply("war|campaign", ReportSample::report(2, 10, 3, 4, extra)));
+    ASSERT_EQ(delegate.calls.size(), 1u);
+    EXPECT_TRUE(model.isLoaded());
+    // Names pass through the Java side's text conversion.
+    EXPECT_EQ(model.getAtkName(), KvRCHelper::utf8ToChinaString("Attacker"));
+    EXPECT_EQ(model.getDfdName(), KvRCHelper::utf8ToChinaString("Defender"));
+    EXPECT_EQ(model.getBgId(), 3);
+    EXPECT_EQ(model.getResult(), 1);
+    ASSERT_EQ(model.getAtkArmies().size(), 2u);
+    ASSERT_EQ(model.getDfdArmies().size(), 2u);
+    EXPECT_EQ(model.getDfdArmies()[1].name, "dfd1");
+    EXPECT_EQ(model.getAtkArmies()[1].generalId(), 102);
+    EXPECT_EQ(model.getAtkArmies()[0].soldiers.size(), 10u);
+    ASSERT_EQ(model.getRounds().size(), 3u);
+    EXPECT_EQ(model.getRounds()[2].skills[0].a, 3);
+    EXPECT_EQ(model.getRounds()[0].actions.size(), 5u);
+    EXPECT_EQ(model.getRounds()[0].mana[1].name, "dfd");
+    EXPECT_EQ(model.getScore(), 90);
+    EXPECT_EQ(model.getStars(), 3);
+    ASSERT_EQ(model.getRewards().size(), 2u);
+    EXPECT_EQ(model.getRewards()[1].type, 3);
+    EXPECT_EQ(model.getRewards()[1].id, 7);
+    EXPECT_EQ(model.getRewards()[1].num, 2);
+    ASSERT_EQ(model.getExperience().size(), 2u);
+    EXPECT_EQ(model.getExperience()[1].exp, 41);
+    ASSERT_EQ(model.getResultArmies().size(), 1u);
+    EXPECT_EQ(model.getResultArmies()[0].kill, 30);
+    EXPECT_EQ(model.getResultArmies()[0].num, 8);
+
+    std::vector<KvArmyInfo> copy(5);
+    model.copyAtkArmy(copy);
+    EXPECT_EQ(copy.size(), 2u);
+    std::vector<KvRoundInfo> rounds;
+    model.copyRounds(rounds);
+    EXPECT_EQ(rounds.size(), 3u);
+}
+
+TEST_F(KvReportInfoTest, AttributesAreReadAndAbsentOnesReadZero) {
+    struct Attribute {
+        const char* key;
+        int (KvReportInfo::*get)() const;
+    };
+    const Attribute attributes[] = {
+        {"score", &KvReportInfo::getScore},         {"star", &KvReportInfo::getStars},
+        {"is_over", &KvReportInfo::getOverFlag},    {"status", &KvReportInfo::getStatus},
+        {"war_num", &KvReportInfo::getWarNum},      {"rob_time", &KvReportInfo::getRobTime},
+        {"dfd_use_hp", &KvReportInfo::getDfdUseHp}, {"feats", &KvReportInfo::getFeats},
+        {"medal", &KvReportInfo::getMedal},         {"get_city", &KvReportInfo::getCity},
+        {"is_reward", &KvReportInfo::getIsReward},  {"atk_city", &KvReportInfo::getAtkCity},
+        {"atkResult", &KvReportInfo::getAtkResult}, {"move_city_hp", &KvReportInfo::getMoveCityHp},
+    };
+    std::string all;
+    int value = 11;
+    for (const Attribute& a : attributes)
+        all += std::string(all.empty() ? "" : ",") + "\"" + a.key + "\":" + std::to_string(value++);
+    deliver(172, ReportSample::reply("best_user|getwarreport", ReportSample::report(1, 1, 1, 1, all)));
+    value = 11;
+    for (const Attribute& a : attributes)
+        EXPECT_EQ((model.*a.get)(), value++) << a.key;
+
+    deliver(172, ReportSample::reply("best_user|getwarreport", ReportSample::report(1, 1, 1, 1)));
+    for (const Attribute& a : attributes)
+        EXPECT_EQ((model.*a.get)(), 0) << a.key;
+}
+
+TEST_F(KvReportInfoTest, PlayerValuesChangeOnlyWhenTheReportNamesThem) {
+    UserData* user = UserData::instance();
+    PrestigeObserver observer;
+    user->setDataDelegate(&observer, UserData::PRESTIGE);
+    user->setPrestige(100);
+    user->setAction(77);
+    observer.notices = 0;
+
+    deliver(236,
+            ReportSample::reply("sports|dosports", ReportSample::report(1, 1, 1, 1, "\"get_prestige\":30")));
+    EXPECT_EQ(user->getPrestige(), 130);
+    EXPECT_EQ(model.getPrestigeGained(), 30);
+    EXPECT_EQ(observer.notices, 1);
+    EXPECT_EQ(user->getAction(), 77);
+
+    deliver(236, ReportSample::reply("sports|dosports", ReportSample::report(1, 1, 1, 1, "\"action\":12")));
+    EXPECT_EQ(user->getAction(), 12);
+    EXPECT_EQ(user->getPrestige(), 130);
+    EXPECT_EQ(observer.notices, 1);
+    user->destroy(&observer);
+}
+
+TEST_F(KvReportInfoTest, SweepGivesOneRewardListPerBattle) {
+    deliver(177,
+            ReportSample::reply("war|commonraid",
+                                "{\"war_num\":3,\"reward\":{\"1\":[[1,5001,10]],\"3\":[[1,5001,30],[3,8,1]]},"
+                                "\"add_exp\":[{\"g_id\":5,\"exp\":9}]}"));
+    ASSERT_EQ(model.getRewardLists().size(), 3u);
+    EXPECT_EQ(model.getRewardLists()[0].battle, 1);
+    EXPECT_EQ(model.getRewardLists()[0].rewards.size(), 1u);
+    EXPECT_EQ(model.getRewardLists()[1].battle, 2);
+    EXPECT_TRUE(model.getRewardLists()[1].rewards.empty());
+    ASSERT_EQ(model.getRewardLists()[2].rewards.size(), 2u);
+    EXPECT_EQ(model.getRewardLists()[2].rewards[0].num, 30);
+    EXPECT_EQ(model.getExperience().size(), 1u);
+    EXPECT_TRUE(model.getRewards().empty());
+
+    // Not an object: no lists. A forged battle count is cut.
+    deliver(177, ReportSample::reply("war|commonraid", "{\"war_num\":3,\"reward\":\"0\"}"));
+    EXPECT_TRUE(model.getRewardLists().empty());
+    deliver(177,
+            ReportSample::reply("war|commonraid", "{\"war_num\":2147483647,\"reward\":{\"1\":[[1,1,1]]}}"));
+    EXPECT_EQ(model.getRewardLists().size(), static_cast<std::size_t>(KvReportInfo::kMaxSweepBattles));
+}
+
+TEST_F(KvReportInfoTest, RewardTextZeroGivesNoneAndEmptyEntriesAddNothing) {
+    deliver(189,
+            ReportSample::reply("ship|robberynpc", ReportSample::report(1, 1, 1, 1, "\"reward\":\"0\"")));
+    EXPECT_TRUE(model.getRewards().empty());
+    deliver(189, ReportSample::reply("ship|robberynpc",
+                                     ReportSample::report(1, 1, 1, 1, "\"reward\":[[1,5001,5],[],[2,9]]")));
+    ASSERT_EQ(model.getRewards().size(), 2u);
+    EXPECT_EQ(model.getRewards()[0].num, 5);
+    EXPECT_EQ(model.getRewards()[1].type, 2);
+    EXPECT_EQ(model.getRewards()[1].num, 0);
+}
+
+TEST_F(KvReportInfoTest, CountryWarWithoutCityAttackKeepsThePreviousBattle) {
+    deliver(122, ReportSample::reply("country|dowar", ReportSample::report(3, 2, 4, 1, "\"atk_city\":1")));
+    ASSERT_EQ(model.getAtkArmies().size(), 3u);
+    deliver(122, ReportSample::reply("country|dowar",
+                                     ReportSample::report(1, 2, 1, 1, "\"atk_city\":0,\"feats\":5")));
+    EXPECT_EQ(model.getAtkArmies().size(), 3u);
+    EXPECT_EQ(model.getRounds().size(), 4u);
+    EXPECT_EQ(model.getFeats(), 5);
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"countryWarBack", "countryWarBack"}));
+}
+
+TEST_F(KvReportInfoTest, MemberThatIsNotAnObjectKeepsTheReportAndStillCallsBack) {
+    deliver(246, ReportSample::reply("relation|dofriendpk", ReportSample::report(2, 2, 2, 1)));
+    for (const char* value : {"0", "\"text\"", "[1,2]", "\"{atk_army:[1,2]\""}) {
+        deliver(246, std::string("{\"state\":1,\"relation|dofriendpk\":") + value + "}");
+    }
+    EXPECT_EQ(model.getAtkArmies().size(), 2u);
+    EXPECT_EQ(model.getRounds().size(), 2u);
+    EXPECT_EQ(delegate.calls.size(), 5u);
+}
+
+TEST_F(KvReportInfoTest, TeamReportBlockOfAnotherReplyDecodesWithoutCallback) {
+    std::string reply =
+        ReportSample::reply("Team_Pve|getTeamReport", ReportSample::report(2, 3, 2, 2, "\"score\":4"));
+    eng::Dictionary* parsed = KvJsonParser::readJsonObject(reply.c_str());
+    model.setTeamReport(42, parsed);
+    EXPECT_EQ(model.getTargetId(), 42);
+    EXPECT_EQ(model.getAtkArmies().size(), 2u);
+    EXPECT_EQ(model.getRounds().size(), 2u);
+    EXPECT_EQ(model.getScore(), 4);
+    EXPECT_TRUE(delegate.calls.empty());
+}
+
+} // namespace
+} // namespace Korvane
