@@ -1,0 +1,164 @@
+#include "engine/Node.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/TestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class NodeTest : public ::testing::Test {
+protected:
+    void SetUp() override { eng::TestKit::reset(); }
+    void TearDown() override { eng::TestKit::reset(); }
+};
+
+std::vector<int> tags(const eng::Node* parent) {
+    std::vector<int> out;
+    for (const eng::Node* child : parent->getChildren())
+        out.push_back(child->getTag());
+    return out;
+}
+
+eng::Node* child(eng::Node* parent, int z, int tag) {
+    eng::Node* node = eng::Node::create();
+    parent->addChild(node, z, tag);
+    return node;
+}
+
+TEST_F(NodeTest, ChildrenStaySortedByZThenArrival) {
+    eng::Node* parent = eng::Node::create();
+    child(parent, 0, 1);
+    eng::Node* b = child(parent, -1, 2);
+    child(parent, 0, 3);
+    eng::Node* d = child(parent, 5, 4);
+    EXPECT_EQ(tags(parent), (std::vector<int>{2, 1, 3, 4}));
+
+    // A reorder gives a new arrival: last among its equals.
+    parent->reorderChild(b, 0);
+    EXPECT_EQ(tags(parent), (std::vector<int>{1, 3, 2, 4}));
+    d->setZOrder(-3);
+    EXPECT_EQ(tags(parent), (std::vector<int>{4, 1, 3, 2}));
+    EXPECT_EQ(d->getZOrder(), -3);
+
+    // The one-argument form takes the child's own z-order and tag.
+    eng::Node* e = eng::Node::create();
+    e->setZOrder(1);
+    e->setTag(9);
+    parent->addChild(e);
+    EXPECT_EQ(tags(parent), (std::vector<int>{4, 1, 3, 2, 9}));
+    EXPECT_EQ(parent->getChildByTag(3)->getTag(), 3);
+    EXPECT_EQ(parent->getChildByTag(42), nullptr);
+
+    parent->removeChildByTag(1);
+    EXPECT_EQ(tags(parent), (std::vector<int>{4, 3, 2, 9}));
+    parent->removeAllChildren();
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+struct LifeProbe : eng::Node {
+    explicit LifeProbe(std::vector<std::string>* log) : log(log) {}
+    void onEnter() override {
+        eng::Node::onEnter();
+        log->push_back("enter");
+    }
+    void onEnterTransitionDidFinish() override {
+        eng::Node::onEnterTransitionDidFinish();
+        log->push_back("enterDone");
+    }
+    void onExitTransitionDidStart() override {
+        log->push_back("exitStart");
+        eng::Node::onExitTransitionDidStart();
+    }
+    void onExit() override {
+        log->push_back("exit");
+        eng::Node::onExit();
+    }
+    void cleanup() override {
+        log->push_back("cleanup");
+        eng::Node::cleanup();
+    }
+    std::vector<std::string>* log;
+};
+
+TEST_F(NodeTest, LifeCycleFollowsTheRunningTree) {
+    std::vector<std::string> log;
+    eng::Scene* scene = eng::Scene::create();
+    eng::TestKit::runScene(scene);
+    auto* probe = new LifeProbe(&log);
+    probe->autorelease();
+    scene->addChild(probe);
+    EXPECT_TRUE(probe->isRunning());
+    probe->retain();
+    // Without clean-up the node keeps its schedules: they resume when it enters again.
+    int ticks = 0;
+    probe->schedule([&ticks](float) { ++ticks; }, "tick");
+    probe->removeFromParentAndCleanup(false);
+    eng::TestKit::step(3);
+    EXPECT_EQ(ticks, 0);
+    scene->addChild(probe);
+    eng::TestKit::step(3);
+    EXPECT_EQ(ticks, 3);
+    probe->removeFromParent();
+    eng::TestKit::step(3);
+    scene->addChild(probe);
+    eng::TestKit::step(3);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "enterDone", "exitStart", "exit", "enter", "enterDone",
+                                             "exitStart", "exit", "cleanup", "enter", "enterDone"}));
+    probe->removeFromParent();
+    probe->release();
+}
+
+TEST_F(NodeTest, TransformsAndSpaceConversion) {
+    eng::Scene* scene = eng::Scene::create();
+    eng::Layer* layer = eng::Layer::create(); // ignores its anchor for positioning
+    layer->setContentSize(eng::Size(200, 100));
+    layer->setPosition(10, 20);
+    scene->addChild(layer);
+    eng::Node* node = eng::Node::create();
+    node->setContentSize(eng::Size(50, 50));
+    node->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    node->setPosition(100, 100);
+    layer->addChild(node);
+
+    eng::Point origin = node->convertToWorldSpace(eng::Point(0, 0));
+    EXPECT_FLOAT_EQ(origin.x, 85);
+    EXPECT_FLOAT_EQ(origin.y, 95);
+    eng::Point centre = node->convertToWorldSpaceAR(eng::Point(0, 0));
+    EXPECT_FLOAT_EQ(centre.x, 110);
+    EXPECT_FLOAT_EQ(centre.y, 120);
+    eng::Point inside = node->convertToNodeSpace(eng::Point(110, 120));
+    EXPECT_FLOAT_EQ(inside.x, 25);
+    EXPECT_FLOAT_EQ(inside.y, 25);
+    eng::Point insideAR = node->convertToNodeSpaceAR(eng::Point(110, 120));
+    EXPECT_NEAR(insideAR.x, 0, 1e-4);
+    EXPECT_NEAR(insideAR.y, 0, 1e-4);
+
+    // Ignoring the anchor places the bottom-left corner at the position.
+    node->ignoreAnchorPointForPosition(true);
+    origin = node->convertToWorldSpace(eng::Point(0, 0));
+    EXPECT_FLOAT_EQ(origin.x, 110);
+    EXPECT_FLOAT_EQ(origin.y, 120);
+
+    // Scale and rotation turn about the anchor point; rotation is clockwise.
+    node->ignoreAnchorPointForPosition(false);
+    node->setScale(2);
+    node->setRotation(90);
+    eng::Point corner = node->convertToWorldSpace(eng::Point(50, 25)); // right middle of the node
+    EXPECT_NEAR(corner.x, 110, 1e-3);
+    EXPECT_NEAR(corner.y, 120 - 50, 1e-3);
+    eng::Rect box = node->boundingBox();
+    EXPECT_NEAR(box.size.width, 100, 1e-3);
+    EXPECT_NEAR(box.origin.x, 50, 1e-3);
+    eng::Point back = node->convertToNodeSpace(corner);
+    EXPECT_NEAR(back.x, 50, 1e-3);
+    EXPECT_NEAR(back.y, 25, 1e-3);
+    scene->removeAllChildren();
+}
+
+} // namespace
