@@ -1,5 +1,6 @@
-// Shared set-up of the player-model tests: the sample configuration database, a writable folder of
-// their own and UTC, set once per process before any model singleton opens the database.
+// Shared set-up of the player-model tests: the sample assets (configuration database and text
+// tables), a writable folder of their own and UTC, set once per process before any model singleton
+// opens the database.
 #pragma once
 
 #include "engine/FileUtils.h"
@@ -15,13 +16,12 @@ inline void ensure() {
     if (done) return;
     done = true;
     const char* binary = std::getenv("KV_BINARY_DIR");
-    std::string root = binary ? binary : KV_BINARY_DIR;
-    if (!std::getenv("KV_ASSETS_ROOT")) setenv("KV_ASSETS_ROOT", (root + "/assets").c_str(), 1);
+    std::string root = std::string(binary ? binary : KV_BINARY_DIR) + "/assets";
+    eng::FileUtils* files = eng::FileUtils::instance();
+    files->setAssetsRoot(root);
+    files->setSearchPaths({"iphone"});
     static char pattern[] = "/tmp/kvmodel.XXXXXX";
-    if (const char* dir = mkdtemp(pattern)) {
-        setenv("KV_WRITABLE_DIR", dir, 1);
-        eng::FileUtils::instance()->setWritablePath(dir);
-    }
+    if (const char* dir = mkdtemp(pattern)) files->setWritablePath(dir);
     setenv("TZ", "UTC", 1);
     tzset();
 }

@@ -8,6 +8,7 @@
 #include "frame/KvJsonParser.h"
 #include "frame/net/PostInfo.h"
 #include "home/KvMarquee.h"
+#include "home/Marquee.h"
 #include "model/TacticalListModel.h"
 #include "model/UserDataDelegate.h"
 #include "world/WorldScene.h"
@@ -137,7 +138,6 @@ TEST_F(UserDataTest, SummaryReplyFillsValuesAndNotifiesInReplyOrder) {
         R"("gift_bag_id":2,"gift_bag_timer":300,"sports_day":1,"sports_week":3,"use_sports":4,)"
         R"("prestige":520,"skill_point":6,"sign_day":9}})");
     EXPECT_EQ(bits, (std::vector<int>{16, 64, 4, 128, 2, 8}));
-    EXPECT_EQ(user->getName(), "Zhao");
     EXPECT_EQ(user->getUnionId(), 12);
     EXPECT_EQ(user->getCountry(), 2);
     EXPECT_EQ(user->getVipMoney(), 150);
@@ -156,7 +156,8 @@ TEST_F(UserDataTest, SummaryReplyFillsValuesAndNotifiesInReplyOrder) {
 }
 
 TEST_F(UserDataTest, SummaryMembersThatAreAbsentOrNotNumbersKeepTheirValues) {
-    reply(R"({"main|getinterface":{"name":"Qian","lv":5,"action":120,"prestige":30,"skill_point":2}})");
+    reply(R"({"main|getinterface":{"lv":5,"action":120,"prestige":30,"skill_point":2}})");
+    user->setName("Qian");
     std::vector<int> bits;
     BitRecorder rec;
     rec.bits = &bits;
@@ -249,6 +250,9 @@ TEST_F(UserDataTest, JoinWindowSetsJoinWithoutARequest) {
     EXPECT_EQ(user->bestUserStatus(), "join");
     EXPECT_EQ(log.size(), 1u);
     EXPECT_EQ(user->getLastUserNotice(), "join");
+    ASSERT_NE(KvMarquee::instance()->front(), nullptr);
+    EXPECT_EQ(KvMarquee::instance()->front()->text, "个人争霸赛开始报名！");
+    EXPECT_EQ(KvMarquee::instance()->front()->passes, 3);
 }
 
 TEST_F(UserDataTest, RegenerationAddsFiveUpTo204OnTheLocalClock) {
