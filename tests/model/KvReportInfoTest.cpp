@@ -11,6 +11,7 @@
 #include "ui/KvDialog.h"
 
 #include "ReportSample.h"
+#include "SampleAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ protected:
     RecordingDelegate delegate;
 
     void SetUp() override {
+        SampleAssets::use();
         model.clear();
         model.setDelegate(&delegate);
     }
