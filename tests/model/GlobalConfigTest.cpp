@@ -2,6 +2,8 @@
 // row and can never widen the query.
 #include "model/GlobalConfig.h"
 
+#include "engine/AutoreleasePool.h"
+
 #include <gtest/gtest.h>
 
 #include "ModelTestEnv.h"
@@ -16,4 +18,5 @@ TEST(GlobalConfigTest, LooksUpNamesExactly) {
     EXPECT_EQ(GlobalConfig::getValueByName("no_such_name"), "");
     EXPECT_EQ(GlobalConfig::getValueByName("x' or '1'='1"), "");
     EXPECT_EQ(GlobalConfig::getValueByName(""), "");
+    eng::AutoreleasePool::instance().drain();
 }

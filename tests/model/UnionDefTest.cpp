@@ -1,6 +1,8 @@
 // The union officer rank names come from the union text table; other ranks have none. The world
 // map's country tints are fixed.
 #include "union/UnionDef.h"
+
+#include "engine/AutoreleasePool.h"
 #include "world/WorldDef.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@ TEST(UnionDefTest, OfficerNamesOfTheThreeRanks) {
     EXPECT_EQ(UnionDef::getOfficerName(10), "精英");
     EXPECT_EQ(UnionDef::getOfficerName(2), "");
     EXPECT_EQ(UnionDef::getOfficerName(0), "");
+    eng::AutoreleasePool::instance().drain();
 }
 
 TEST(WorldDefTest, AreaColoursByCountry) {
