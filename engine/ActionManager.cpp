@@ -24,6 +24,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->retain();
     element->actions.push_back(action);
+    ++element->live;
     action->startWithTarget(target);
 }
 
@@ -31,9 +32,13 @@ void ActionManager::removeAt(Element* element, std::size_t index) {
     Action* action = element->actions[index];
     if (!action) return;
     element->actions[index] = nullptr;
+    if (--element->live == 0) {
+        // Forget the target now: it may be destroyed and its address reused before the purge.
+        element->dead = true;
+        _byTarget.erase(element->target);
+    }
     action->cancel();
     action->release();
-    if (!_updating) purge();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -62,22 +67,15 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* element = find(target);
     if (!element) return;
-    bool wasUpdating = _updating;
-    _updating = true; // one purge at the end
-    for (std::size_t i = 0; i < element->actions.size(); ++i)
+    for (std::size_t i = 0; i < element->actions.size() && !element->dead; ++i)
         removeAt(element, i);
-    _updating = wasUpdating;
-    if (!_updating) purge();
 }
 
 void ActionManager::removeAllActions() {
-    bool wasUpdating = _updating;
-    _updating = true;
     for (auto& element : _elements) {
-        for (std::size_t i = 0; i < element->actions.size(); ++i)
+        for (std::size_t i = 0; i < element->actions.size() && !element->dead; ++i)
             removeAt(element.get(), i);
     }
-    _updating = wasUpdating;
     if (!_updating) purge();
 }
 
@@ -110,7 +108,7 @@ void ActionManager::update(float dt) {
     _updating = true;
     for (std::size_t e = 0; e < _elements.size(); ++e) {
         Element* element = _elements[e].get();
-        if (element->paused || element->actions.empty()) continue;
+        if (element->paused || element->dead) continue;
         Node* target = element->target;
         // A call inside an action may drop the target's last owner; keep it until its actions ran.
         target->retain();
@@ -124,7 +122,7 @@ void ActionManager::update(float dt) {
                 if (element->actions[i] == action) removeAt(element, i);
             }
             action->release();
-            if (element->paused) break;
+            if (element->paused || element->dead) break;
         }
         target->release();
     }
@@ -133,15 +131,15 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::purge() {
+    std::vector<std::unique_ptr<Element>> kept;
+    kept.reserve(_elements.size());
     for (auto& element : _elements) {
+        if (element->dead) continue;
         auto& actions = element->actions;
         actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+        kept.push_back(std::move(element));
     }
-    auto dead = std::remove_if(_elements.begin(), _elements.end(),
-                               [](const std::unique_ptr<Element>& e) { return e->actions.empty(); });
-    for (auto it = dead; it != _elements.end(); ++it)
-        _byTarget.erase((*it)->target);
-    _elements.erase(dead, _elements.end());
+    _elements.swap(kept);
 }
 
 } // namespace eng

@@ -35,8 +35,10 @@ public:
 private:
     struct Element {
         Node* target = nullptr;
-        std::vector<Action*> actions; // null slots are actions removed during a step
+        std::vector<Action*> actions; // null slots are removed actions, dropped at the frame's end
+        unsigned live = 0;
         bool paused = false;
+        bool dead = false; // no action left; the target may be gone already
     };
 
     Element* find(const Node* target) const;
