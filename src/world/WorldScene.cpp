@@ -1,6 +1,7 @@
 // The world map scene singleton.
 #include "world/WorldScene.h"
 
+#include "engine/Director.h"
 #include "frame/net/KvHttpPost1.h"
 
 namespace Korvane {
@@ -11,7 +12,10 @@ bool WorldScene::isAddCountry = false;
 std::vector<CountryInfo> WorldScene::countryList;
 
 WorldScene* WorldScene::scene() {
-    if (!s_worldScene) s_worldScene = new WorldScene();
+    if (!s_worldScene) {
+        s_worldScene = new WorldScene();
+        s_worldScene->init();
+    }
     s_valid = true;
     return s_worldScene;
 }
@@ -29,21 +33,20 @@ WorldScene::~WorldScene() {
 }
 
 bool WorldScene::IsMyRun() {
-    // The scene is never the running one until its screens exist.
-    return false;
+    return s_worldScene && eng::Director::instance()->getRunningScene() == s_worldScene;
 }
 
 void WorldScene::setCityCountry(unsigned city, unsigned newCountry, int oldCountry) {
+    // Without a map layer there is no city list or flag to update.
     (void)city;
     (void)newCountry;
     (void)oldCountry;
-    if (!m_mapLayerBuilt) return;
 }
 
 void WorldScene::captrue(int city, int country) {
+    // Without a map layer there is no city to animate.
     (void)city;
     (void)country;
-    if (!m_mapLayerBuilt) return;
 }
 
 void WorldScene::setHp(int value) {

@@ -4,7 +4,7 @@
 // exists the push operations change nothing.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/Scene.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "world/CountryInfo.h"
 
@@ -12,12 +12,13 @@
 
 namespace Korvane {
 
-class WorldScene : public eng::Ref, public KvHttpPost1Delegate {
+class WorldScene : public eng::Scene, public KvHttpPost1Delegate {
 public:
     // Never null: creates the singleton when none exists, and marks the world map valid.
     static WorldScene* scene();
     // Marks the world map invalid and destroys the singleton if there is one.
     static void releasescene();
+    // True when the running scene is the world map singleton.
     static bool IsMyRun();
     static bool isValid() { return s_valid; }
     // The singleton, or null; never creates it.
@@ -39,7 +40,6 @@ private:
 
     static WorldScene* s_worldScene;
     static bool s_valid;
-    bool m_mapLayerBuilt = false;
 };
 
 } // namespace Korvane
