@@ -10,8 +10,8 @@
 #include "model/UserDataDelegate.h"
 #include "ui/KvDialog.h"
 
+#include "ModelTestEnv.h"
 #include "ReportSample.h"
-#include "SampleAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ protected:
     RecordingDelegate delegate;
 
     void SetUp() override {
-        SampleAssets::use();
+        ModelTestEnv::ensure();
         model.clear();
         model.setDelegate(&delegate);
     }

@@ -9,8 +9,8 @@
 #include "model/SetFile.h"
 #include "model/UserData.h"
 
+#include "ModelTestEnv.h"
 #include "ReportSample.h"
-#include "SampleAssets.h"
 #include "frame/net/HttpTestWait.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ protected:
     KvReportInfo& model = KvReportInfo::s_ReportInfo;
 
     void SetUp() override {
-        SampleAssets::use();
+        ModelTestEnv::ensure();
         ASSERT_TRUE(server.start());
         SetFile::instance()->domin = server.host();
         UserData::instance()->setUid(7);
