@@ -7,9 +7,13 @@
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
+#include "frame/KvTextManage.h"
+#include "frame/net/KvHttpPost1.h"
+#include "frame/net/PostInfo.h"
 #include "item/DepotResInfo.h"
 #include "model/ReplyValue.h"
 #include "model/ResourceListDelegate.h"
+#include "ui/KvDialog.h"
 
 #include <algorithm>
 
@@ -60,6 +64,50 @@ void ResourceListModel::rebuildRecords() {
         r->info = info;
         m_resources.push_back(r);
     }
+}
+
+void ResourceListModel::getDepotResInfo() {
+    KvHttpPost1::instance()->postToUrl(this, 47, "", nullptr, "获取资源数据", true, false, true);
+}
+
+void ResourceListModel::getResNum(int r_id) {
+    KvHttpPost1::instance()->postToUrl(this, 48, KvString::format("&r_id=%d", r_id)->getCString(), nullptr,
+                                       "获取资源数量", true, false, true);
+}
+
+void ResourceListModel::onHttpPostBack(PostInfo* info) {
+    if (!info || info->status != PostInfo::Success) return;
+    static const struct {
+        int cmd;
+        const char* member;
+    } kMembers[] = {{46, "depot|getdepotinfo"},
+                    {47, "depot|getdepotresinfo"},
+                    {49, "depot|getdepotupresinfo"},
+                    {48, "depot|getresnum"}};
+    const char* member = nullptr;
+    for (const auto& m : kMembers) {
+        if (m.cmd == info->cmdId) member = m.member;
+    }
+    if (!member) return;
+    KvHttpPost1::instance()->destroy(this);
+    eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
+    if (!reply->containsKey(member)) {
+        KvTextManage* texts = KvTextManage::instance();
+        KvDialog::showMessageBox(texts->get("common_CN.json", "CURLE_BADDATA"),
+                                 texts->get("common_CN.json", "tip"), nullptr);
+        return;
+    }
+    if (info->cmdId != 48) {
+        updateRes(reply);
+        return;
+    }
+    DepotResInfo entry;
+    entry.decode(replyObject(replyObject(reply, member), "info"));
+    if (ResourceModel* r = getResourceModel(entry.r_id)) {
+        r->num = entry.num;
+        r->hasData = true;
+    }
+    updateFinish();
 }
 
 void ResourceListModel::updateRes(eng::Dictionary* reply) {

@@ -24,8 +24,14 @@ public:
 
     static ResourceListModel* instance();
 
+    // Command 47: every depot resource.
+    void getDepotResInfo();
+    // Command 48: one resource's amount.
+    void getResNum(int r_id);
+    void getMoneyFromSev() { getResNum(kMoney); }
     // Applies the depot member of a parsed reply, if it carries one.
     void updateRes(eng::Dictionary* reply);
+    void onHttpPostBack(PostInfo* info) override;
 
     ResourceModel* getResourceModel(int id) const;
     ResourceInfo getResourceInfoByID(int id) const;

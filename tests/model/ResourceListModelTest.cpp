@@ -4,6 +4,7 @@
 
 #include "engine/AutoreleasePool.h"
 #include "frame/KvJsonParser.h"
+#include "frame/net/PostInfo.h"
 #include "model/ResourceListDelegate.h"
 
 #include <gtest/gtest.h>
@@ -90,4 +91,26 @@ TEST_F(ResourceListModelTest, AddMoneyAndLogoutReset) {
         ids.push_back(r->ID());
     EXPECT_EQ(ids, (std::vector<int>{5001, 5002, 5003, 5004, 5005, 5101}));
     EXPECT_EQ(model->listeners.size(), 1u);
+}
+
+TEST_F(ResourceListModelTest, OwnRepliesOnlyOnSuccessAndWithTheirMember) {
+    auto post = [this](int cmd, int status, const char* reply) {
+        Korvane::PostInfo* info = Korvane::PostInfo::create();
+        info->cmdId = cmd;
+        info->status = status;
+        info->reply = reply;
+        model->onHttpPostBack(info);
+    };
+    post(48, Korvane::PostInfo::Success, R"({"state":1,"depot|getresnum":{"info":{"r_id":5002,"num":77}}})");
+    EXPECT_EQ(model->getMoney(), 77);
+    EXPECT_EQ(listener.calls, 1);
+    post(48, Korvane::PostInfo::ServerError, R"({"depot|getresnum":{"info":{"r_id":5002,"num":1}}})");
+    post(47, Korvane::PostInfo::Success, R"({"state":1})");
+    post(12, Korvane::PostInfo::Success, R"({"depot|getdepotresinfo":{"info":[{"r_id":5001,"num":5}]}})");
+    EXPECT_EQ(model->getMoney(), 77);
+    EXPECT_EQ(model->getCoin(), 0);
+    EXPECT_EQ(listener.calls, 1);
+    post(47, Korvane::PostInfo::Success, R"({"depot|getdepotresinfo":{"info":[{"r_id":5001,"num":5}]}})");
+    EXPECT_EQ(model->getCoin(), 5);
+    EXPECT_EQ(listener.calls, 2);
 }
