@@ -147,7 +147,13 @@ void Scheduler::addTimer(const void* target, std::unique_ptr<Timer> timer, bool 
     }
     timer->fresh = _updating;
     timer->delayDone = timer->delay <= 0;
-    timerTargetFor(target, paused).timers.push_back(std::move(timer));
+    TimerTarget& owner = timerTargetFor(target, paused);
+    // An entry whose timers all died this pass may belong to a destroyed object whose address is
+    // now reused: the newcomer's paused state wins.
+    bool allDead = std::all_of(owner.timers.begin(), owner.timers.end(),
+                               [](const std::unique_ptr<Timer>& t) { return t->dead; });
+    if (allDead) owner.paused = paused;
+    owner.timers.push_back(std::move(timer));
 }
 
 void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat,

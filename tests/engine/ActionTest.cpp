@@ -252,8 +252,10 @@ TEST_F(ActionTest, TagsPauseAndCleanup) {
     node->resumeSchedulerAndActions();
     eng::TestKit::step(1, 0.5f);
     EXPECT_FLOAT_EQ(node->getPositionX(), 50);
+    node->retain();
     node->removeFromParent(); // clean-up stops it
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    node->release();
 }
 
 TEST_F(ActionTest, ClonesAndReverses) {
