@@ -1,10 +1,13 @@
 // The HTTP connection: libcurl transfers on detached workers, polled from the main thread.
 #include "frame/net/KvHttpConnection.h"
 
+#include "frame/KvTextManage.h"
 #include "frame/net/KvHttpConnectionDelegate.h"
 
 #include "engine/Clock.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 
 #include <curl/curl.h>
 
@@ -40,6 +43,8 @@ struct KvHttpTransfer {
 namespace {
 
 std::atomic<int> g_runningTransfers{0};
+
+const char* const kUpdateKey = "KvHttpConnection::update";
 
 void initCurlOnce() {
     static std::once_flag once;
@@ -100,7 +105,7 @@ std::shared_ptr<KvHttpTransfer> newTransfer(const std::string& url, const std::s
 }
 
 const char* textOf(const char* key) {
-    return key;
+    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
 }
 
 } // namespace
@@ -243,13 +248,13 @@ void KvHttpConnection::clearContent() {
 }
 
 void KvHttpConnection::scheduleUpdate() {
-    if (m_scheduled) return;
-    m_scheduled = true;
+    eng::Scheduler* scheduler = eng::Director::instance()->getScheduler();
+    if (scheduler->isScheduled(kUpdateKey, this)) return;
+    scheduler->schedule([this](float dt) { update(dt); }, this, kUpdateKey, 0, eng::kRepeatForever, 0, false);
 }
 
 void KvHttpConnection::unscheduleUpdate() {
-    if (!m_scheduled) return;
-    m_scheduled = false;
+    eng::Director::instance()->getScheduler()->unschedule(kUpdateKey, this);
 }
 
 } // namespace Korvane

@@ -62,7 +62,6 @@ private:
     std::string m_body;
     long m_responseCode = 0;
     double m_startTime = 0;
-    bool m_scheduled = false;
     KvHttpConnectionDelegate* m_delegate = nullptr;
 };
 

@@ -3,23 +3,27 @@
 // `destroy`. While a request is in flight the overlay covers the running scene and takes every touch.
 #pragma once
 
-#include "engine/Ref.h"
 #include "frame/net/KvHttpConnectionDelegate.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "frame/net/PostInfo.h"
 #include "ui/KvDialogDelegate.h"
 
+#include "engine/Layer.h"
+
 #include <string>
 
 namespace eng {
 class Array;
-}
+class LabelTTF;
+class LayerColor;
+} // namespace eng
 
 namespace Korvane {
 
+class KvActivityIndicator;
 class KvHttpConnection;
 
-class KvHttpPost1 : public eng::Ref, public KvHttpConnectionDelegate, public KvDialogDelegate {
+class KvHttpPost1 : public eng::Layer, public KvHttpConnectionDelegate, public KvDialogDelegate {
 public:
     enum ChannelState {
         Idle = 0,
@@ -53,24 +57,43 @@ public:
     PostInfo* getCurrent() const { return m_current; }
     // Requests waiting, the one in flight included.
     unsigned getQueueLength() const;
+    KvHttpConnection* getConnection() const { return m_connection; }
+    // The text under the spinner.
+    const std::string& getWaitText() const { return m_waitText; }
+    KvActivityIndicator* getIndicator() const { return m_indicator; }
 
     void onHttpRequestComplete(KvHttpConnection* connection, int responseCode, const char* data,
                                unsigned length) override;
     void onHttpRequestError(KvHttpConnection* connection, const char* message) override;
     void onDialogButtonClick(KvDialog* dialog, int index) override;
+    // A failure box that left the scene without a button counts as closed.
+    void onDialogClose(KvDialog* dialog) override;
 
 private:
     KvHttpPost1() = default;
     ~KvHttpPost1() override;
-    bool init();
+    bool init() override;
+    void setLabelText(const std::string& text);
+    // Status, delegate and queue after a failure (status 4 or 5) of the current request.
+    void dispatchFailure(bool checkSessionLoss);
+    // Hands the current request to its delegate and lets it go; true when it was still current.
+    bool finishCurrent();
+    void showFailureBox();
+    void returnToLogin();
 
     KvHttpConnection* m_connection = nullptr;
     int m_channelState = Idle;
+    eng::LayerColor* m_mask = nullptr;
+    eng::LabelTTF* m_label = nullptr;
+    KvActivityIndicator* m_indicator = nullptr;
+    std::string m_waitText;
     eng::Array* m_queue = nullptr;
     PostInfo* m_current = nullptr;
     bool m_sevListMode = false;
     KvHttpPost1Delegate* m_sevListDelegate = nullptr;
     bool m_sevListBusy = false;
+    // The failure box waiting to be closed; not owned.
+    KvDialog* m_box = nullptr;
     std::string m_sevListUrl = "http://127.0.0.1/qr_server_list.php";
 };
 

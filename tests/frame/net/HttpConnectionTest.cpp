@@ -1,9 +1,11 @@
 // The connection against the game-server stand-in: bytes, transport failures and the time-out.
+#include "frame/KvTextManage.h"
 #include "frame/net/KvHttpConnection.h"
 #include "frame/net/KvHttpConnectionDelegate.h"
 
 #include "GameServer.h"
 #include "HttpTestWait.h"
+#include "NetTestEnv.h"
 
 #include "engine/AutoreleasePool.h"
 #include "engine/Clock.h"
@@ -59,7 +61,7 @@ public:
 
 // The player-facing text the connection reports for a key.
 std::string errorText(const char* key) {
-    return key;
+    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
 }
 
 // A loopback port that nobody listens on.
@@ -78,6 +80,7 @@ int closedPort() {
 class HttpConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ensureNetTestEnv();
         ASSERT_TRUE(server.start());
         connection = KvHttpConnection::connectionWithDelegate(&recorder);
         connection->retain();
