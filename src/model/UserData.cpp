@@ -18,6 +18,7 @@
 #include "model/BestUnionType.h"
 #include "model/Errand.h"
 #include "model/ReplyValue.h"
+#include "model/StageModelList.h"
 #include "model/TacticalListModel.h"
 #include "model/UserDataDelegate.h"
 #include "union/BestUnionTime.h"
@@ -254,9 +255,14 @@ void UserData::setActionTime(int t) {
 }
 
 void UserData::setCheckPoint(int stageId) {
-    // The stage derived from it comes from the campaign model, which reads the stage sheet and
-    // the stage positions; until that model answers, only the last cleared stage is kept.
     m_lastStage = stageId;
+    StageModelList* stages = StageModelList::instance();
+    StageModel* stage = stages->getStageByNeedID(stageId);
+    if (!stage) stage = stages->getStageByID(stageId);
+    if (!stage || !stage->res) return;
+    m_curStageId = stage->id;
+    m_curChapterId = stage->res->c_id;
+    m_curChapterDif = stages->getChatperInfoByID(stage->res->c_id).difficulty;
 }
 
 void UserData::setVipLvByMoney() {

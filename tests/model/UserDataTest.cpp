@@ -381,3 +381,21 @@ TEST_F(UserDataTest, ClearDataResetsTheSessionAndKeepsTheRest) {
     EXPECT_EQ(user->getDelegates().size(), 1u);
     EXPECT_FALSE(user->vipInfos().empty());
 }
+
+TEST_F(UserDataTest, CheckPointFindsTheNextStageAndItsChapter) {
+    struct Case {
+        int cleared, stage, chapter, difficulty;
+    };
+    const Case cases[] = {{102, 103, 1, 1}, {202, 301, 3, 2}, {301, 301, 3, 2}, {103, 201, 2, 1}};
+    for (const Case& c : cases) {
+        user->setCheckPoint(c.cleared);
+        EXPECT_EQ(user->getLastStage(), c.cleared);
+        EXPECT_EQ(user->getCurStageId(), c.stage) << c.cleared;
+        EXPECT_EQ(user->getCurChapterId(), c.chapter) << c.cleared;
+        EXPECT_EQ(user->getCurChapterDif(), c.difficulty) << c.cleared;
+    }
+    // A stage the campaign does not know keeps the derived values.
+    user->setCheckPoint(999);
+    EXPECT_EQ(user->getLastStage(), 999);
+    EXPECT_EQ(user->getCurStageId(), 201);
+}
