@@ -1,6 +1,10 @@
 // The legion formation.
 #include "model/CropModelList.h"
 
+#include "model/GeneralListModel.h"
+#include "model/SkillModelList.h"
+#include "model/SoldierModelList.h"
+
 namespace Korvane {
 
 CropModelList* CropModelList::instance() {

@@ -13,7 +13,7 @@ public:
     bool isLoaded() const { return m_loaded; }
     int getCorpsId() const { return m_corpsId; }
     void setCorpsId(int id) { m_corpsId = id; }
-    // Empties the slots and returns to not loaded.
+    // Empties the slots and returns to not loaded; then the soldier, skill and generals models.
     void clearData();
 
 private:
