@@ -1,4 +1,5 @@
 #include "engine/Director.h"
+#include "engine/Application.h"
 #include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/DrawRecorder.h"
@@ -162,6 +163,31 @@ TEST_F(DirectorTest, MainLoopTakesDtFromTheClockAndSkipsItAfterResume) {
     EXPECT_EQ(audio->calls()[0].verb, "playMusic");
     EXPECT_TRUE(audio->calls()[0].loop);
     EXPECT_EQ(audio->calls()[3].file, "com_click.wav");
+}
+
+TEST_F(DirectorTest, ApplicationLaunchesOnceThroughRun) {
+    struct Game : eng::Application {
+        bool applicationDidFinishLaunching() override {
+            ++launches;
+            eng::Director::instance()->runWithScene(eng::Scene::create());
+            return ok;
+        }
+        void applicationDidEnterBackground() override {}
+        void applicationWillEnterForeground() override {}
+        int launches = 0;
+        bool ok = true;
+    };
+    EXPECT_EQ(eng::Application::getInstance(), nullptr);
+    {
+        Game game;
+        EXPECT_EQ(eng::Application::getInstance(), &game);
+        EXPECT_EQ(game.run(), 0);
+        EXPECT_TRUE(game.isLaunched());
+        EXPECT_NE(eng::Director::instance()->getRunningScene(), nullptr);
+        game.ok = false;
+        EXPECT_EQ(game.run(), 1);
+    }
+    EXPECT_EQ(eng::Application::getInstance(), nullptr);
 }
 
 } // namespace
