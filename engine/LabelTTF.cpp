@@ -131,11 +131,10 @@ bool LabelTTF::initWithString(const std::string& text, const std::string& fontNa
     _hAlignment = hAlignment;
     _vAlignment = vAlignment;
     _initialised = true;
-    _text = text;
-    // Through the virtual setter, so that labels built on this one lay out their own parts.
     _text.clear();
+    _lines.clear();
+    // Through the virtual setter, so that labels built on this one lay out their own parts.
     setString(text);
-    if (text.empty()) updateTexture();
     return true;
 }
 

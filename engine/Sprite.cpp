@@ -253,9 +253,13 @@ void Sprite::updateColor() {
 
 void Sprite::draw() {
     if (_batchNode || !_texture) return; // a batch draws its sprites in its own call
+    recordDraw();
+}
+
+void Sprite::recordDraw() {
     DrawRecorder& recorder = DrawRecorder::instance();
     DrawCall call = recorder.makeCall(this);
-    call.textureId = _texture->getName();
+    call.textureId = _texture ? _texture->getName() : 0;
     call.blend = _blendFunc;
     if (GLProgram* program = getShaderProgram()) {
         program->use();

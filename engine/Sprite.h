@@ -77,6 +77,9 @@ public:
     void draw() override;
 
 protected:
+    // One draw call of this sprite with its texture, blend and program as they are now; for
+    // subclasses that draw themselves (several times, or with a program of their own).
+    void recordDraw();
     void updateColor();
     void updateBlendFunc();
     void setTextureCoords(const Rect& rect);

@@ -103,6 +103,8 @@ TEST_F(SpriteTest, DrawRecordsTextureBlendProgramAndScissor) {
     EXPECT_EQ(batch, calls[1].node); // one call for the whole batch
     EXPECT_EQ(batch->getTexture()->getName(), calls[1].textureId);
 
+    inBatch1->retain();
     inBatch1->removeFromParent();
     EXPECT_EQ(nullptr, inBatch1->getBatchNode());
+    inBatch1->release();
 }
