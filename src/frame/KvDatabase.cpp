@@ -1,39 +1,14 @@
 #include "frame/KvDatabase.h"
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 namespace Korvane {
-
-namespace {
-
-// Where the engine keeps the packaged assets and the app's writable files.
-std::string assetsRoot() {
-    const char* root = std::getenv("KV_ASSETS_ROOT");
-    return root ? root : "assets";
-}
-
-std::string writableFolder() {
-    const char* folder = std::getenv("KV_WRITABLE_DIR");
-    std::string path = folder ? folder : ".";
-    if (!path.empty() && path.back() != '/') path += '/';
-    return path;
-}
-
-bool readBytes(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-} // namespace
 
 bool KvDatabase::Value::bindTo(sqlite3_stmt* statement, int index) const {
     int rc = SQLITE_OK;
@@ -74,18 +49,17 @@ KvDatabase::~KvDatabase() {
 }
 
 std::string KvDatabase::packagedDatabasePath() {
-    return assetsRoot() + "/config.db";
+    return eng::FileUtils::instance()->fullPathForFilename("assets/config.db");
 }
 
 std::string KvDatabase::writableCopyPath() {
-    return writableFolder() + "config.db";
+    return eng::FileUtils::instance()->getWritablePath() + "config.db";
 }
 
 void KvDatabase::copyPackagedDatabase() const {
-    std::string bytes;
-    if (!readBytes(packagedDatabasePath(), bytes) || bytes.empty()) {
-        eng::log("KvDatabase: no packaged database at %s; using any earlier copy",
-                 packagedDatabasePath().c_str());
+    std::vector<unsigned char> bytes;
+    if (!eng::FileUtils::instance()->getData("assets/config.db", bytes) || bytes.empty()) {
+        eng::log("KvDatabase: no packaged assets/config.db; using any earlier copy");
         return;
     }
     const std::string copy = writableCopyPath();

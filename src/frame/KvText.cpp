@@ -3,26 +3,12 @@
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 namespace Korvane {
-
-namespace {
-
-// The file search for a table: the "iphone" folder of the packaged assets.
-bool readTableFile(const std::string& file, std::string& out) {
-    const char* root = std::getenv("KV_ASSETS_ROOT");
-    std::ifstream in(std::string(root ? root : "assets") + "/iphone/" + file, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-} // namespace
 
 KvText* KvText::create() {
     auto* text = new KvText();
@@ -37,12 +23,12 @@ KvText::~KvText() {
 void KvText::loadTextFile(const char* file) {
     eng::clearRef(m_dictionary);
     m_fileName = file ? file : "";
-    std::string bytes;
-    if (m_fileName.empty() || !readTableFile(m_fileName, bytes)) {
+    std::vector<unsigned char> bytes;
+    if (m_fileName.empty() || !eng::FileUtils::instance()->getData(m_fileName, bytes)) {
         eng::log("KvText: text table %s cannot be read", m_fileName.c_str());
         return;
     }
-    KvString text(bytes);
+    KvString text(std::string(bytes.begin(), bytes.end()));
     eng::Dictionary* members = KvJsonParser::readJsonObject(&text);
     if (members->count() == 0) eng::log("KvText: text table %s holds no texts", m_fileName.c_str());
     eng::setRef(m_dictionary, members);

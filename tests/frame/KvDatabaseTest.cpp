@@ -4,6 +4,9 @@
 #include "frame/KvDatabase.h"
 
 #include "engine/AutoreleasePool.h"
+#include "engine/FileUtils.h"
+
+#include "support/SampleAssets.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -38,6 +41,14 @@ void makeDatabase(const std::string& path, const char* sql) {
     sqlite3_close(db);
 }
 
+void useFolders(const std::string& assets, const std::string& writable) {
+    eng::FileUtils* files = eng::FileUtils::instance();
+    files->reset();
+    files->setAssetsRoot(assets);
+    files->setSearchPaths({"iphone"});
+    files->setWritablePath(writable);
+}
+
 const char* const kFixture = R"(
     CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT, pic TEXT, rate REAL, Mixed INTEGER);
     INSERT INTO item VALUES (1, '青铜剑', 'sword.png', 1.5, 7);
@@ -54,12 +65,12 @@ protected:
         m_assets = m_dir + "/assets";
         m_writable = m_dir + "/writable";
         ASSERT_EQ(std::system(("mkdir -p " + m_assets + " " + m_writable).c_str()), 0);
-        setenv("KV_ASSETS_ROOT", m_assets.c_str(), 1);
-        setenv("KV_WRITABLE_DIR", m_writable.c_str(), 1);
+        useFolders(m_assets, m_writable);
         makeDatabase(packaged(), kFixture);
     }
     void TearDown() override {
         eng::AutoreleasePool::instance().drain();
+        eng::FileUtils::instance()->reset();
         std::system(("rm -rf " + m_dir).c_str());
     }
     std::string packaged() const { return m_assets + "/config.db"; }
@@ -250,9 +261,7 @@ TEST(KvDatabaseSample, TheRunsInstanceReadsTheSampleDatabaseWithBoundNames) {
     char pattern[] = "/tmp/kvdbsample.XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string writable = pattern;
-    const char* bin = std::getenv("KV_BINARY_DIR");
-    setenv("KV_ASSETS_ROOT", (std::string(bin ? bin : KV_BINARY_DIR) + "/assets").c_str(), 1);
-    setenv("KV_WRITABLE_DIR", writable.c_str(), 1);
+    KvTest::useSampleAssets(writable);
 
     KvDatabase* db = KvDatabase::shareDataBase();
     EXPECT_EQ(db, KvDatabase::shareDataBase());
@@ -274,6 +283,7 @@ TEST(KvDatabaseSample, TheRunsInstanceReadsTheSampleDatabaseWithBoundNames) {
     EXPECT_TRUE(db->close());
     EXPECT_TRUE(db->isOpen()) << "the run's connection stays open";
     eng::AutoreleasePool::instance().drain();
+    eng::FileUtils::instance()->reset();
     std::system(("rm -rf " + writable).c_str());
 }
 

@@ -5,6 +5,9 @@
 #include "frame/KvTextManage.h"
 
 #include "engine/AutoreleasePool.h"
+#include "engine/FileUtils.h"
+
+#include "support/SampleAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,14 @@ using Korvane::KvTextManage;
 
 namespace {
 
+// Tables are found by name under the "iphone" folder of the assets root, as the game sets it up.
+void useAssets(const std::string& root) {
+    eng::FileUtils* files = eng::FileUtils::instance();
+    files->reset();
+    files->setAssetsRoot(root);
+    files->setSearchPaths({"iphone"});
+}
+
 class KvTextManageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,13 +36,14 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_dir = pattern;
         ASSERT_EQ(std::system(("mkdir -p " + m_dir + "/iphone").c_str()), 0);
-        setenv("KV_ASSETS_ROOT", m_dir.c_str(), 1);
+        useAssets(m_dir);
     }
     void TearDown() override {
         for (const char* file :
              {"a.json", "late.json", "bad.json", "report.json", "common_CN.json", "cut.json"})
             KvTextManage::instance()->destroy(file);
         eng::AutoreleasePool::instance().drain();
+        eng::FileUtils::instance()->reset();
         std::system(("rm -rf " + m_dir).c_str());
     }
     void write(const std::string& file, const std::string& text) {
@@ -114,9 +126,8 @@ TEST_F(KvTextManageTest, LinkedTablesAreFollowedOneStep) {
 class SampleTextTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* bin = std::getenv("KV_BINARY_DIR");
-        m_root = std::string(bin ? bin : KV_BINARY_DIR) + "/assets";
-        setenv("KV_ASSETS_ROOT", m_root.c_str(), 1);
+        m_root = KvTest::sampleAssetsRoot();
+        KvTest::useSampleAssets(::testing::TempDir()); // nothing is written
         for (const char* file : kFiles)
             KvTextManage::instance()->destroy(file);
     }
@@ -126,7 +137,7 @@ protected:
         eng::AutoreleasePool::instance().drain();
     }
     std::string read(const std::string& file) const {
-        std::ifstream in(m_root + "/iphone/" + file, std::ios::binary);
+        std::ifstream in(m_root + "iphone/" + file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
