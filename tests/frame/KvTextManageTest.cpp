@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -181,6 +184,38 @@ TEST_F(SampleTextTablesTest, NoTextHoldsWhatTheReaderWouldChange) {
         for (std::sregex_iterator it(text.begin(), text.end(), conversion), end; it != end; ++it)
             EXPECT_EQ(it->str(), "%s") << file;
     }
+}
+
+TEST_F(SampleTextTablesTest, EveryLiteralLookupInTheSourcesFindsItsText) {
+    // Lookups written with a literal table and key; keys built at run time are not checked.
+    namespace fs = std::filesystem;
+    const std::regex direct(R"re(get\(\s*"([A-Za-z]+_CN\.json)"\s*,\s*"([^"\\]+)"\s*\))re");
+    const std::regex common(R"re(get\(\s*KvTextManage::COMMON_TABLE\s*,\s*"([^"\\]+)"\s*\))re");
+    const std::regex linked(R"re(getLinked\(\s*"(txt_\w+)"\s*,\s*"([^"\\]+)"\s*\))re");
+    const char* src = std::getenv("KV_SOURCE_DIR");
+    const fs::path root = fs::path(src ? src : KV_SOURCE_DIR) / "src";
+    KvTextManage* texts = KvTextManage::instance();
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto where = [&](std::size_t at) {
+            return entry.path().filename().string() + ":" +
+                   std::to_string(1 +
+                                  std::count(source.begin(), source.begin() + static_cast<long>(at), '\n'));
+        };
+        for (std::sregex_iterator it(source.begin(), source.end(), direct), end; it != end; ++it, ++checked)
+            EXPECT_STRNE(texts->get((*it)[1].str().c_str(), (*it)[2].str().c_str()), "")
+                << where(static_cast<std::size_t>(it->position())) << ": " << it->str();
+        for (std::sregex_iterator it(source.begin(), source.end(), common), end; it != end; ++it, ++checked)
+            EXPECT_STRNE(texts->get(KvTextManage::COMMON_TABLE, (*it)[1].str().c_str()), "")
+                << where(static_cast<std::size_t>(it->position())) << ": " << it->str();
+        for (std::sregex_iterator it(source.begin(), source.end(), linked), end; it != end; ++it, ++checked)
+            EXPECT_STRNE(texts->getLinked((*it)[1].str().c_str(), (*it)[2].str().c_str()), "")
+                << where(static_cast<std::size_t>(it->position())) << ": " << it->str();
+    }
+    std::printf("checked %d text lookups of the sources\n", checked);
 }
 
 } // namespace
