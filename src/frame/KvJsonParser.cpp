@@ -1,5 +1,9 @@
 #include "frame/KvJsonParser.h"
 
+#include "frame/KvRCHelper.h"
+
+#include "engine/FileUtils.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -201,6 +205,24 @@ eng::Array* KvJsonParser::readJsonObjectArray(KvString* text) {
     for (eng::Ref* element : *elements)
         result->addObject(readJsonObject(static_cast<KvString*>(element)));
     return result;
+}
+
+eng::Dictionary* KvJsonParser::jsonObjectFromFile(const char* name) {
+    if (!name || !*name) return nullptr;
+    const char* text = KvRCHelper::readText(eng::FileUtils::instance()->fullPathForFilename(name).c_str());
+    return text ? readJsonObject(text) : nullptr;
+}
+
+eng::Array* KvJsonParser::jsonArrayFromFile(const char* name) {
+    if (!name || !*name) return nullptr;
+    const char* text = KvRCHelper::readText(eng::FileUtils::instance()->fullPathForFilename(name).c_str());
+    return text ? readJsonArray(text) : nullptr;
+}
+
+eng::Dictionary* KvJsonParser::jsonObjectFromAbsolutePath(const char* path) {
+    if (!path || path[0] != '/') return nullptr;
+    const char* text = KvRCHelper::readText(path);
+    return text ? readJsonObject(text) : nullptr;
 }
 
 int KvJsonParser::getJsonIntValue(const eng::Dictionary* dict, const char* key, int def) {

@@ -22,6 +22,11 @@ public:
     // Array of dictionaries; an element that is not an object gives an empty one.
     static eng::Array* readJsonObjectArray(KvString* text);
 
+    // Resolved through the file search (downloaded resources first); null when unreadable.
+    static eng::Dictionary* jsonObjectFromFile(const char* name);
+    static eng::Array* jsonArrayFromFile(const char* name);
+    static eng::Dictionary* jsonObjectFromAbsolutePath(const char* path);
+
     // atoi of the member's text, def when the key is absent.
     static int getJsonIntValue(const eng::Dictionary* dict, const char* key, int def);
 

@@ -1,0 +1,18 @@
+// The renderer's natives in the game library: what the platform's GL thread calls on it.
+package com.lumvarex.brovsorvel;
+
+final class GameRenderer {
+    private GameRenderer() {}
+
+    static native void nativeSetPaths(String assets, String writable);
+
+    static native void nativeInit(int width, int height);
+
+    static native void nativeRender();
+
+    static native void nativeOnPause();
+
+    static native void nativeOnResume();
+
+    static native String nativeStatus();
+}

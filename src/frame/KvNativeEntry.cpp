@@ -1,0 +1,60 @@
+#include "frame/KvNativeEntry.h"
+
+#include "frame/KvApplication.h"
+#include "frame/KvJavaBridge.h"
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+#include <cstdio>
+#include <string>
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    Korvane::KvJavaBridge::setJavaVM(vm);
+    return Korvane::KvJavaBridge::kJniVersion;
+}
+
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeInit(JNIEnv*, jclass, jint width,
+                                                                            jint height) {
+    Korvane::KvApplication::nativeInit(width, height);
+}
+
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeRender(JNIEnv*, jclass) {
+    eng::Director::instance()->mainLoop();
+}
+
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeOnPause(JNIEnv*, jclass) {
+    if (Korvane::KvApplication* app = Korvane::KvApplication::sharedApplication())
+        app->applicationDidEnterBackground();
+}
+
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeOnResume(JNIEnv*, jclass) {
+    if (Korvane::KvApplication* app = Korvane::KvApplication::sharedApplication())
+        app->applicationWillEnterForeground();
+}
+
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeSetPaths(JNIEnv* env, jclass,
+                                                                                jstring assets,
+                                                                                jstring writable) {
+    std::string assetsDir = Korvane::jstringTostring(env, assets, 4096);
+    std::string writableDir = Korvane::jstringTostring(env, writable, 4096);
+    eng::FileUtils::instance()->setAssetsRoot(assetsDir);
+    eng::FileUtils::instance()->setWritablePath(writableDir);
+}
+
+JNIEXPORT jstring JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeStatus(JNIEnv* env, jclass) {
+    eng::Director* director = eng::Director::instance();
+    eng::Scene* scene = director->getRunningScene();
+    char line[256];
+    std::snprintf(line, sizeof line, "frames=%u paused=%d scene=%s children=%zu scale=%.1f win=%.0fx%.0f",
+                  director->getTotalFrames(), director->isPaused() ? 1 : 0, scene ? "running" : "none",
+                  scene ? scene->getChildren().size() : static_cast<std::size_t>(0),
+                  director->getContentScaleFactor(), director->getWinSize().width,
+                  director->getWinSize().height);
+    return Korvane::CStr2Jstring(env, line);
+}
+}

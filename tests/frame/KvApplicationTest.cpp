@@ -1,0 +1,109 @@
+// Start-up and the application lifecycle: the screen geometry, the first scene, a second native
+// initialisation, and pause and resume with and without a logged-in player.
+#include "frame/KvApplication.h"
+
+#include "frame/KvRCManager.h"
+#include "frame/net/KvHttpPost1.h"
+#include "home/KvFirstScene.h"
+#include "model/UserData.h"
+
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/TestKit.h"
+
+#include <gtest/gtest.h>
+
+using Korvane::KvApplication;
+
+namespace {
+
+class KvApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::TestKit::reset();
+        // As the platform starts: no GL view yet.
+        eng::Director::instance()->reset();
+        eng::GLView::sharedOpenGLView()->reset();
+        eng::FileUtils::instance()->setSearchPaths({"ipad", "other"});
+    }
+    void TearDown() override {
+        Korvane::UserData::instance()->setUid(0);
+        Korvane::UserData::instance()->setLoginFinished(0);
+        Korvane::KvHttpPost1::instance()->clearPostList();
+        eng::Director::instance()->reset();
+    }
+
+    std::vector<std::string> audioVerbs() {
+        std::vector<std::string> verbs;
+        for (const auto& call : eng::AudioEngine::instance()->calls())
+            verbs.push_back(call.verb);
+        return verbs;
+    }
+};
+
+} // namespace
+
+TEST_F(KvApplicationTest, LaunchFixesTheScreenAndRunsTheHub) {
+    EXPECT_EQ(KvApplication::designSize.width, 480);
+    EXPECT_EQ(KvApplication::designSize.height, 320);
+    EXPECT_EQ(KvApplication::resourceSize.height, 320);
+
+    KvApplication::nativeInit(1280, 720);
+    eng::Director* director = eng::Director::instance();
+    eng::GLView* view = eng::GLView::sharedOpenGLView();
+    ASSERT_NE(KvApplication::sharedApplication(), nullptr);
+    EXPECT_EQ(director->getOpenGLView(), view);
+    EXPECT_EQ(view->getFrameSize().width, 1280);
+    EXPECT_EQ(view->getFrameSize().height, 720);
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
+    EXPECT_EQ(director->getContentScaleFactor(), 2.0f);
+    EXPECT_EQ(view->getDesignResolutionSize().width, 480);
+    EXPECT_EQ(view->getDesignResolutionSize().height, 320);
+    EXPECT_EQ(view->getResolutionPolicy(), eng::ResolutionPolicy::ExactFit);
+    EXPECT_EQ(director->getWinSize().width, 480);
+    EXPECT_EQ(eng::FileUtils::instance()->getSearchPaths(), std::vector<std::string>{"iphone"});
+    EXPECT_EQ(director->getRunningScene(), Korvane::KvFirstScene::scene());
+    Korvane::KvRCManager* base = Korvane::KvRCManager::getManager(Korvane::KvRCManager::baseOwner());
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->getPlists(), std::vector<std::string>{"common.plist"});
+
+    // The surface recreated: the view is there, so nothing changes.
+    KvApplication* app = KvApplication::sharedApplication();
+    eng::FileUtils::instance()->setSearchPaths({"kept"});
+    KvApplication::nativeInit(640, 480);
+    EXPECT_EQ(KvApplication::sharedApplication(), app);
+    EXPECT_EQ(view->getFrameSize().width, 1280);
+    EXPECT_EQ(director->getRunningScene(), Korvane::KvFirstScene::scene());
+    EXPECT_EQ(eng::FileUtils::instance()->getSearchPaths(), std::vector<std::string>{"kept"});
+    EXPECT_EQ(Korvane::KvRCManager::getManager(Korvane::KvRCManager::baseOwner())->getPlists().size(), 1u);
+}
+
+TEST_F(KvApplicationTest, ResumeBeforeLoginOnlyResumesEngineAndSound) {
+    KvApplication::nativeInit(960, 640);
+    KvApplication* app = KvApplication::sharedApplication();
+    eng::AudioEngine::instance()->clearCalls();
+
+    app->applicationDidEnterBackground();
+    EXPECT_TRUE(eng::Director::instance()->isPaused());
+    EXPECT_EQ(audioVerbs(), (std::vector<std::string>{"pauseMusic", "pauseAllEffects"}));
+
+    eng::AudioEngine::instance()->clearCalls();
+    unsigned queued = Korvane::KvHttpPost1::instance()->getQueueLength();
+    Korvane::UserData::instance()->setUid(42); // a user id, but the login chain has not finished
+    app->applicationWillEnterForeground();
+    EXPECT_FALSE(eng::Director::instance()->isPaused());
+    EXPECT_EQ(audioVerbs(), (std::vector<std::string>{"resumeMusic", "resumeAllEffects"}));
+    EXPECT_EQ(Korvane::KvHttpPost1::instance()->getQueueLength(), queued);
+}
+
+TEST_F(KvApplicationTest, ResumeInGameFetchesThePlayerState) {
+    KvApplication::nativeInit(960, 640);
+    Korvane::UserData::instance()->setUid(42);
+    Korvane::UserData::instance()->setLoginFinished(1);
+    unsigned queued = Korvane::KvHttpPost1::instance()->getQueueLength();
+    KvApplication::sharedApplication()->applicationDidEnterBackground();
+    KvApplication::sharedApplication()->applicationWillEnterForeground();
+    EXPECT_EQ(Korvane::KvHttpPost1::instance()->getQueueLength(), queued + 1);
+}
