@@ -62,7 +62,8 @@ public:
     // Steps through every row, calling callback (when given) on each; false when it does not prepare.
     bool execute(const char* sql, RowCallback callback, void* userData);
 
-    // Where the packaged database is read from and where its copy is written.
+    // The packaged file as the engine's file search finds it ("" when there is none), and the copy
+    // in the writable folder.
     static std::string packagedDatabasePath();
     static std::string writableCopyPath();
 
