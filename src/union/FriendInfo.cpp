@@ -1,0 +1,12 @@
+// Construction of a player record.
+#include "union/FriendInfo.h"
+
+namespace Korvane {
+
+FriendInfo* FriendInfo::create() {
+    FriendInfo* info = new FriendInfo();
+    info->autorelease();
+    return info;
+}
+
+} // namespace Korvane
