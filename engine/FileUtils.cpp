@@ -71,9 +71,19 @@ void FileUtils::setAssetsRoot(const std::string& folder) {
 void FileUtils::setWritablePath(const std::string& folder) {
     if (folder.empty()) return;
     _writablePath = withSlash(folder);
-    std::error_code error;
-    fs::create_directories(_writablePath, error);
-    if (error) log("cannot make the writable folder %s: %s", _writablePath.c_str(), error.message().c_str());
+    _writableMade = false;
+    getWritablePath();
+}
+
+std::string FileUtils::getWritablePath() const {
+    if (!_writableMade) {
+        _writableMade = true;
+        std::error_code error;
+        fs::create_directories(_writablePath, error);
+        if (error)
+            log("cannot make the writable folder %s: %s", _writablePath.c_str(), error.message().c_str());
+    }
+    return _writablePath;
 }
 
 std::string FileUtils::resolve(const std::string& name) const {
@@ -84,7 +94,7 @@ std::string FileUtils::resolve(const std::string& name) const {
         return isRegularFile(path) ? path : std::string();
     }
     if (_writableFirst) {
-        std::string path = join(_writablePath, name);
+        std::string path = join(getWritablePath(), name);
         if (isRegularFile(path)) return path;
     }
     for (const std::string& searchPath : _searchPaths) {

@@ -24,9 +24,9 @@ public:
     // The packaged assets folder (the app's assets).
     void setAssetsRoot(const std::string& folder);
     const std::string& getAssetsRoot() const { return _assetsRoot; }
-    // The writable folder, always ending with "/"; made when set.
+    // The writable folder, always ending with "/"; made when set or first asked for.
     void setWritablePath(const std::string& folder);
-    std::string getWritablePath() const { return _writablePath; }
+    std::string getWritablePath() const;
     void setSearchWritableFirst(bool first) { _writableFirst = first; }
     bool isSearchWritableFirst() const { return _writableFirst; }
 
@@ -54,6 +54,7 @@ private:
     std::vector<std::string> _resolutions{""};
     std::string _assetsRoot;
     std::string _writablePath;
+    mutable bool _writableMade = false;
     bool _writableFirst = false;
 };
 
