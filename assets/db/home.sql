@@ -15,7 +15,8 @@ INSERT INTO build_list VALUES
     (4007, '木工坊', 'build_4007_0.png|build_icon_4007.png|drawing_4007.jpg', '把木材和石料加工成木器', '2,2', 5, 6),
     (11001, '兵营', 'build_11001.png|build_icon_11001.png|drawing_11001.jpg', '训练士兵', '2,2', 3, 11),
     (8001, '花坛', 'build_8001.png|build_icon_8001.png|0', '装饰城池', '1', 1, 9),
-    (8002, '石狮', 'build_8002.png|build_icon_8002.png|drawing_8002.jpg', '装饰城池', '1', 3, 9);
+    (8002, '石狮', 'build_8002.png|build_icon_8002.png|drawing_8002.jpg', '装饰城池', '1', 3, 9),
+    (12101, '箭楼', 'build_12101.png|build_icon_12101.png|drawing_12101.jpg', '守卫城池', '2,2', 4, 88);
 
 -- Roads: three grades of 16 shapes. The first shape of each grade carries the catalogue text; the
 -- city model keeps grades 2 and 3 out of the catalogue itself.
