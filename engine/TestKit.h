@@ -48,7 +48,7 @@ public:
     static void keyboardShow(float height);
     static void keyboardHide();
 
-    // The writable folder made for this test.
+    // The writable folder made for this test, ending with "/"; removed at the next reset.
     static std::string writableFolder();
 };
 

@@ -12,8 +12,8 @@ protected:
     void SetUp() override {
         eng::TestKit::reset();
         files = eng::FileUtils::instance();
-        root = eng::TestKit::writableFolder() + "/assets/";
-        writable = eng::TestKit::writableFolder() + "/rw/";
+        root = eng::TestKit::writableFolder() + "assets/";
+        writable = eng::TestKit::writableFolder() + "rw/";
         files->setWritablePath(writable);
         files->setAssetsRoot(root);
         put(root + "iphone/a.png", "iphone a");
