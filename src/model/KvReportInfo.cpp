@@ -12,6 +12,7 @@
 #include "frame/net/KvUrlEncoder.h"
 #include "frame/net/PostInfo.h"
 #include "model/ReportFields.h"
+#include "model/StageModelList.h"
 #include "model/UserData.h"
 #include "ui/KvDialog.h"
 
@@ -356,6 +357,12 @@ void KvReportInfo::applyFrontier() {
     UserData* user = UserData::instance();
     if (m_result != 1 || m_targetId != user->getCurStageId()) return;
     user->setCheckPoint(m_targetId);
+    // The campaign map opens next at the player's new frontier.
+    StageModelList* stages = StageModelList::instance();
+    stages->jumpDifficulty = user->getCurChapterDif();
+    stages->jumpStageId = user->getCurStageId();
+    stages->jumpChapterId = static_cast<uint16_t>(user->getCurChapterId());
+    stages->returnMode = 0;
 }
 
 } // namespace Korvane

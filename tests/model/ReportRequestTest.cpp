@@ -7,6 +7,7 @@
 #include "frame/net/KvHttpPost1.h"
 #include "model/KvReportInfo.h"
 #include "model/SetFile.h"
+#include "model/StageModelList.h"
 #include "model/UserData.h"
 
 #include "ModelTestEnv.h"
@@ -166,6 +167,42 @@ TEST_F(ReportRequestTest, RealSizeGzipReportArrivesDecoded) {
     EXPECT_EQ(model.getResult(), 1);
     // A win on a stage that is not the player's current one leaves the checkpoint.
     EXPECT_EQ(UserData::instance()->getLastStage(), 1150);
+}
+
+TEST_F(ReportRequestTest, OnlyACampaignWinOnTheFrontierAdvancesIt) {
+    UserData* user = UserData::instance();
+    StageModelList* stages = StageModelList::instance();
+    user->setCheckPoint(101);
+    ASSERT_EQ(user->getCurStageId(), 102);
+    stages->initParam();
+    stages->returnMode = 3;
+
+    struct Fight {
+        int stageId;
+        const char* result;
+        int lastStage;
+        int jumpStageId;
+    };
+    const Fight fights[] = {
+        {101, "1", 101, 0}, // below the frontier
+        {102, "0", 101, 0}, // lost on the frontier
+        {102, "1", 102, 103},
+    };
+    for (const Fight& f : fights) {
+        SCOPED_TRACE(f.stageId);
+        std::string report = ReportSample::report(1, 1, 1, 1);
+        report.replace(report.rfind("{\"atk\":1}"), 9, std::string("{\"atk\":") + f.result + "}");
+        server.reply("war/campaign", devserver::GameReply::json(ReportSample::reply("war|campaign", report)));
+        CallbackLog log;
+        model.campaign(&log, 1, f.stageId);
+        ASSERT_TRUE(waitForCalls(log, 1));
+        EXPECT_EQ(user->getLastStage(), f.lastStage);
+        EXPECT_EQ(stages->jumpStageId, f.jumpStageId);
+    }
+    EXPECT_EQ(user->getCurStageId(), 103);
+    EXPECT_EQ(stages->jumpChapterId, 1);
+    EXPECT_EQ(stages->jumpDifficulty, user->getCurChapterDif());
+    EXPECT_EQ(stages->returnMode, 0);
 }
 
 TEST_F(ReportRequestTest, TwoRequestsInARowAnswerTheSecondStarter) {
