@@ -186,3 +186,28 @@ TEST(AssetsManager, UnwritableStorageAndNoNetwork) {
     EXPECT_EQ(AssetsManager::ErrorCode::Network, offline.errors[0]);
     n->release();
 }
+
+TEST(AssetsManager, SecondStartIsIgnoredAndAClearedDelegateHearsNothing) {
+    Fixture f;
+    f.server.route("/version", {200, "3"});
+    f.server.route("/pkg.zip", {200, zipOf({{"a.txt", "A"}})});
+    AssetsManager* m = AssetsManager::create(f.server.url("/pkg.zip"), f.server.url("/version"), f.storage);
+    m->setDelegate(&f.recorder);
+    m->update();
+    m->update(); // still running: ignored
+    m->setDelegate(nullptr);
+    // The updater keeps itself alive while it runs, though the pool lets go of it.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (m->isUpdating() && std::chrono::steady_clock::now() < deadline) {
+        m->retain();
+        eng::Director::instance()->step(1 / 60.0f);
+        bool running = m->isUpdating();
+        m->release();
+        if (!running) break;
+        std::this_thread::yield();
+    }
+    eng::Director::instance()->reset();
+    EXPECT_FALSE(f.recorder.done());
+    EXPECT_EQ(1, f.server.hits("/version"));
+    EXPECT_EQ("A", readText(f.storage + "/a.txt"));
+}
