@@ -173,6 +173,7 @@ void TouchDispatcher::applyPendingChanges() {
 
 void TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) {
     if (touches.empty()) return;
+    bool outer = !_dispatching; // a touch injected from inside a callback nests
     _dispatching = true;
     std::vector<Touch*> leftover = touches;
 
@@ -220,8 +221,13 @@ void TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) 
         }
     }
 
+    if (!outer) return;
     _dispatching = false;
     applyPendingChanges();
+    if (_resetPending) {
+        _resetPending = false;
+        resetTouches();
+    }
 }
 
 Touch* TouchDispatcher::findActive(int id) const {
@@ -232,10 +238,11 @@ Touch* TouchDispatcher::findActive(int id) const {
 }
 
 void TouchDispatcher::forgetTouch(Touch* touch) {
+    auto found = std::find(_activeTouches.begin(), _activeTouches.end(), touch);
+    if (found == _activeTouches.end()) return; // already forgotten by a reset during the dispatch
+    _activeTouches.erase(found);
     for (Handler& h : _targeted)
         h.claimed.erase(std::remove(h.claimed.begin(), h.claimed.end(), touch), h.claimed.end());
-    _activeTouches.erase(std::remove(_activeTouches.begin(), _activeTouches.end(), touch),
-                         _activeTouches.end());
     touch->release();
 }
 
@@ -289,6 +296,11 @@ void TouchDispatcher::handleTouchesCancel(const std::vector<TouchInput>& inputs)
 }
 
 void TouchDispatcher::resetTouches() {
+    if (_dispatching) {
+        // The touches are in use by the running dispatch; forget them when it ends.
+        _resetPending = true;
+        return;
+    }
     std::vector<Touch*> touches = _activeTouches;
     for (Touch* touch : touches)
         forgetTouch(touch);

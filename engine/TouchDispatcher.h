@@ -81,6 +81,7 @@ private:
     std::vector<Touch*> _activeTouches; // retained
     Event* _event = nullptr;
     bool _dispatching = false;
+    bool _resetPending = false;
     bool _dispatchEvents = true;
 };
 

@@ -100,6 +100,17 @@ TEST_F(TouchDispatcherTest, ChangesDuringADispatchWaitForItsEnd) {
     EXPECT_EQ(log.back(), "late:began");
 }
 
+TEST_F(TouchDispatcherTest, AResetDuringADispatchWaitsForItsEnd) {
+    Probe* p = probe("p", true);
+    p->onBegan = [&] { dispatcher()->resetTouches(); };
+    dispatcher()->addTargetedDelegate(p, 0, true);
+    dispatcher()->addStandardDelegate(probe("std", false), 0);
+    eng::TestKit::touchBegin(1, eng::Point(5, 5));
+    EXPECT_EQ(dispatcher()->activeTouchCount(), 0u);
+    eng::TestKit::touchEnd(1, eng::Point(5, 5)); // a forgotten finger
+    EXPECT_EQ(log, (std::vector<std::string>{"p:began"}));
+}
+
 TEST_F(TouchDispatcherTest, DelegatesAreRetainedWhileRegistered) {
     Probe* p = probe("p", true);
     EXPECT_EQ(p->getReferenceCount(), 1u);
