@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 
 #include <cctype>
-#include <regex>
 
 namespace eng {
 
@@ -46,7 +45,40 @@ void main()
 )";
 
 namespace {
+
 unsigned s_nextProgramId = 1;
+
+// The identifiers and single punctuation characters of a shader source, comments left out.
+std::vector<std::string> tokensOf(const std::string& src) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < src.size()) {
+        unsigned char c = static_cast<unsigned char>(src[i]);
+        if (src.compare(i, 2, "//") == 0) {
+            size_t end = src.find('\n', i);
+            i = end == std::string::npos ? src.size() : end;
+        } else if (src.compare(i, 2, "/*") == 0) {
+            size_t end = src.find("*/", i + 2);
+            i = end == std::string::npos ? src.size() : end + 2;
+        } else if (std::isalnum(c) || c == '_') {
+            size_t start = i;
+            while (i < src.size() && (std::isalnum(static_cast<unsigned char>(src[i])) || src[i] == '_'))
+                ++i;
+            out.push_back(src.substr(start, i - start));
+        } else {
+            if (!std::isspace(c)) out.push_back(std::string(1, char(c)));
+            ++i;
+        }
+    }
+    return out;
+}
+
+bool hasMain(const std::vector<std::string>& t) {
+    for (size_t i = 0; i + 2 < t.size(); ++i)
+        if (t[i] == "void" && t[i + 1] == "main" && t[i + 2] == "(") return true;
+    return false;
+}
+
 } // namespace
 
 GLProgram* GLProgram::create(const char* vertexSource, const char* fragmentSource) {
@@ -78,19 +110,23 @@ void GLProgram::addAttribute(const char* name, unsigned index) {
 }
 
 bool GLProgram::link() {
-    static const std::regex mainFn(R"(\bvoid\s+main\s*\()");
-    if (!std::regex_search(_vertexSource, mainFn) || !std::regex_search(_fragmentSource, mainFn)) {
+    std::vector<std::string> vert = tokensOf(_vertexSource);
+    std::vector<std::string> frag = tokensOf(_fragmentSource);
+    if (!hasMain(vert) || !hasMain(frag)) {
         log("shader: program %u has a source without main()", _id);
         _linked = false;
         return false;
     }
     _uniforms.clear();
-    static const std::regex uniform(R"(\buniform\s+(?:(?:lowp|mediump|highp)\s+)?\w+\s+(\w+))");
     int next = 0;
-    for (const std::string* src : {&_vertexSource, &_fragmentSource}) {
-        for (std::sregex_iterator it(src->begin(), src->end(), uniform), end; it != end; ++it) {
-            std::string name = (*it)[1];
-            if (!_uniforms.count(name)) _uniforms[name] = next++;
+    for (const auto* tokens : {&vert, &frag}) {
+        const auto& t = *tokens;
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (t[i] != "uniform") continue;
+            size_t type = i + 1;
+            if (type < t.size() && (t[type] == "lowp" || t[type] == "mediump" || t[type] == "highp")) ++type;
+            size_t name = type + 1;
+            if (name < t.size() && !_uniforms.count(t[name])) _uniforms[t[name]] = next++;
         }
     }
     _linked = true;
