@@ -1,0 +1,402 @@
+// The request channel: the queue and the request side, then the reply envelope and its dispatch.
+#include "frame/net/KvHttpPost1.h"
+
+#include "frame/KvJsonParser.h"
+#include "frame/KvRCHelper.h"
+#include "frame/KvTextManage.h"
+#include "frame/net/KvActivityIndicator.h"
+#include "frame/net/KvHttpConnection.h"
+#include "frame/net/KvHttpRoute.h"
+#include "frame/net/KvReplyEnvelope.h"
+#include "home/KvFirstScene.h"
+#include "model/Errand.h"
+#include "model/PackList.h"
+#include "model/ResourceListModel.h"
+#include "model/SetFile.h"
+#include "model/UserData.h"
+#include "ui/KvDialog.h"
+
+#include "engine/Array.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace Korvane {
+
+namespace {
+
+constexpr int kOverlayZ = 10001;
+const char* const kSessionLost = "report_msg_4";
+
+std::string commonText(const char* key) {
+    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
+}
+
+// The commands that may leave before a role is logged in: passport login, role login, role
+// creation, passport registration and the role list.
+bool mayLeaveBeforeLogin(int cmdId) {
+    return cmdId == 0 || cmdId == 1 || cmdId == 76 || cmdId == 305 || cmdId == 324;
+}
+
+// Server texts carry backslash-u escapes; the Java side turns them into text. Without it (or when it
+// gives nothing) the text stays as sent rather than vanishing.
+std::string decodeServerText(const std::string& text) {
+    if (text.find("\\u") == std::string::npos) return text;
+    std::string decoded = KvRCHelper::utf8ToChinaString(text.c_str());
+    return decoded.empty() ? text : decoded;
+}
+
+std::string reportMessage(const std::string& reply, const std::string& key) {
+    std::vector<std::string> args;
+    std::string argsText = KvReplyEnvelope::argsText(reply);
+    if (!argsText.empty()) {
+        eng::Array* array = KvJsonParser::readJsonArray(argsText.c_str());
+        for (eng::Ref* item : *array) {
+            auto* arg = static_cast<KvString*>(item);
+            args.push_back(decodeServerText(arg ? arg->m_text : std::string()));
+        }
+    }
+    const char* text = KvTextManage::instance()->getLinked("txt_report_msg", key.c_str());
+    return KvReplyEnvelope::fillPlaceholders(text ? text : "", args);
+}
+
+} // namespace
+
+KvHttpPost1* KvHttpPost1::instance() {
+    static KvHttpPost1* s_instance = nullptr;
+    if (!s_instance) {
+        s_instance = new KvHttpPost1();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+bool KvHttpPost1::init() {
+    if (!eng::Layer::init()) return false;
+    eng::Size win = eng::Director::instance()->getWinSize();
+    setContentSize(win);
+    eng::setRef(m_connection, KvHttpConnection::connectionWithDelegate(this));
+    eng::setRef(m_queue, eng::Array::create());
+    m_mask = eng::LayerColor::create(eng::Color4B(0, 0, 0, 0), win.width, win.height);
+    addChild(m_mask);
+    m_label = eng::LabelTTF::create("", "Arial", 12);
+    m_label->setAnchorPoint(eng::Point(0.5f, 1));
+    m_label->setPosition(win.width / 2, win.height / 2 - 30);
+    m_label->setColor(eng::Color3B(243, 234, 160));
+    addChild(m_label);
+    m_indicator = KvActivityIndicator::create(20);
+    m_indicator->setPosition(win.width / 2, win.height / 2);
+    addChild(m_indicator);
+    setLabelText(commonText("Loading"));
+    setVisible(false);
+    return true;
+}
+
+KvHttpPost1::~KvHttpPost1() {
+    if (m_connection) m_connection->setDelegate(nullptr);
+    eng::clearRef(m_connection);
+    eng::clearRef(m_current);
+    eng::clearRef(m_queue);
+}
+
+void KvHttpPost1::setLabelText(const std::string& text) {
+    m_waitText = text;
+}
+
+unsigned KvHttpPost1::getQueueLength() const {
+    return static_cast<unsigned>(m_queue->count());
+}
+
+void KvHttpPost1::postToUrl(KvHttpPost1Delegate* delegate, int cmdId, const char* query, void* userData,
+                            const char* waitText, bool showWait, bool errorsToDelegate, bool hideWhenDone) {
+    m_sevListMode = false;
+    PostInfo* info = PostInfo::create();
+    info->waitText = waitText ? waitText : "";
+    info->showWait = showWait;
+    info->delegate = delegate;
+    info->cmdId = cmdId;
+    info->query = query ? query : "";
+    info->userData = userData;
+    info->status = PostInfo::Queued;
+    info->errorsToDelegate = errorsToDelegate;
+    info->hideWhenDone = hideWhenDone;
+    m_queue->addObject(info);
+    if (m_channelState == Idle) popPost();
+}
+
+void KvHttpPost1::popPost() {
+    if (m_channelState != Idle || m_current || m_box) return;
+    UserData* user = UserData::instance();
+    while (m_queue->count() > 0) {
+        auto* head = static_cast<PostInfo*>(m_queue->objectAtIndex(0));
+        // Dropped silently; the queue goes on with the next one rather than waiting for a later post.
+        if (user->getUid() == 0 && !mayLeaveBeforeLogin(head->cmdId)) {
+            m_queue->removeObjectAtIndex(0);
+            continue;
+        }
+        eng::setRef(m_current, head);
+        show();
+        setVisible(head->showWait);
+        setLabelText(head->waitText);
+
+        std::string body = "v=nmjson";
+        if (head->cmdId == 1) {
+            body += "&sess_id=" + user->getSessId();
+        } else if (head->cmdId != 0) {
+            body += "&sess_id=" + user->getSessId() + "&u=" + std::to_string(user->getUid()) +
+                    "&vf=" + user->getVerify();
+        }
+        body += head->query;
+        std::string url = "http://" + SetFile::instance()->domin;
+        if (const char* route = KvHttpRoute::path(head->cmdId)) url += route;
+
+        // A server-list transfer still running is superseded by this one and will never answer.
+        m_sevListBusy = false;
+        m_connection->postToUrl(url.c_str(), body.c_str());
+        m_channelState = InFlight;
+        head->status = PostInfo::Queued;
+        return;
+    }
+}
+
+void KvHttpPost1::hide() {
+    setVisible(false);
+    popPost();
+}
+
+void KvHttpPost1::show() {
+    eng::Scene* scene = eng::Director::instance()->getRunningScene();
+    if (scene) {
+        if (!getParent()) {
+            scene->addChild(this, kOverlayZ);
+        } else if (getParent() == scene) {
+            scene->reorderChild(this, kOverlayZ);
+        } else {
+            retain();
+            removeFromParentAndCleanup(false);
+            scene->addChild(this, kOverlayZ);
+            release();
+        }
+    }
+    m_indicator->rotation();
+}
+
+void KvHttpPost1::showWait(const char* text) {
+    if (isVisible()) return;
+    show();
+    setVisible(true);
+    setLabelText(text ? text : "");
+}
+
+void KvHttpPost1::destroy(KvHttpPost1Delegate* delegate) {
+    if (!delegate) return;
+    for (std::size_t i = m_queue->count(); i-- > 0;) {
+        auto* info = static_cast<PostInfo*>(m_queue->objectAtIndex(i));
+        if (info != m_current && info->delegate == delegate) m_queue->removeObjectAtIndex(i);
+    }
+    if (m_current && m_current->delegate == delegate) m_current->delegate = nullptr;
+    if (m_sevListDelegate == delegate) m_sevListDelegate = nullptr;
+}
+
+void KvHttpPost1::clearPostList() {
+    m_queue->removeAllObjects();
+}
+
+void KvHttpPost1::getSevList(KvHttpPost1Delegate* delegate) {
+    if (m_sevListBusy) return;
+    m_sevListBusy = true;
+    eng::clearRef(m_current);
+    m_queue->removeAllObjects();
+    m_sevListDelegate = delegate;
+    m_sevListMode = true;
+    setLabelText("");
+    // Whatever was in flight or waiting on a box is gone; the channel must not stay busy for it.
+    m_channelState = Idle;
+    m_box = nullptr;
+    setVisible(false);
+    m_connection->postToUrl(m_sevListUrl.c_str(), "");
+}
+
+void KvHttpPost1::onHttpRequestComplete(KvHttpConnection*, int, const char* data, unsigned length) {
+    // Copied first: a request posted from a callback below frees the connection's buffer.
+    std::string body = data && length ? std::string(data, length) : std::string();
+    if (m_sevListMode) {
+        m_sevListMode = false;
+        m_sevListBusy = false;
+        KvHttpPost1Delegate* delegate = m_sevListDelegate;
+        m_sevListDelegate = nullptr;
+        if (!delegate) return;
+        if (!body.empty())
+            delegate->onSevListBack(true, body.c_str());
+        else
+            delegate->onSevListBack(false, commonText("CURLE_BADDATA").c_str());
+        return;
+    }
+    m_sevListBusy = false;
+    if (!m_current) {
+        m_channelState = Idle;
+        hide();
+        return;
+    }
+    if (body.empty()) {
+        m_channelState = NoNetwork;
+        m_current->status = PostInfo::TransportError;
+        m_current->reply = m_current->message = commonText("CURLE_NOT_NET");
+        dispatchFailure(true);
+        return;
+    }
+    std::string text;
+    if (!KvReplyEnvelope::inflateGzip(body.data(), static_cast<unsigned>(body.size()), text)) {
+        if (KvReplyEnvelope::looksGzipped(body.data(), static_cast<unsigned>(body.size())))
+            eng::log("http: reply of command %d is broken gzip (%u bytes)", m_current->cmdId, length);
+        text = body;
+    }
+    m_channelState = ReplyReceived;
+    m_current->reply = text;
+    eng::Dictionary* reply = KvJsonParser::readJsonObject(text.c_str());
+    int state = KvJsonParser::getJsonIntValue(reply, "state", 0);
+
+    if (state == 1) {
+        m_channelState = Dispatching;
+        PostInfo* info = m_current;
+        info->retain();
+        reply->retain();
+        info->status = PostInfo::Success;
+        m_queue->removeObject(info);
+        if (info->delegate) info->delegate->onHttpPostBack(info);
+        int blocks = KvReplyEnvelope::blocksIn(text);
+        if (blocks & KvReplyEnvelope::ErrandBlock) Errand::instance()->updateCurErrandInfo(reply);
+        if (blocks & KvReplyEnvelope::DepotBlock) ResourceListModel::instance()->updateRes(reply);
+        if (blocks & KvReplyEnvelope::ItemBlock) PackList::instance()->updateItem(reply);
+        reply->release();
+        bool stillCurrent = m_current == info;
+        if (stillCurrent) {
+            eng::clearRef(m_current);
+            m_channelState = Idle;
+        }
+        bool hideAfter = stillCurrent && info->hideWhenDone;
+        info->release();
+        if (hideAfter) hide();
+        return;
+    }
+
+    m_channelState = Failed;
+    m_current->status = PostInfo::ServerError;
+    if (state == -1) {
+        m_current->reply = m_current->message = commonText("CURLE_SYSERR");
+    } else if (!KvReplyEnvelope::hasReportKey(text)) {
+        m_current->reply = m_current->message = commonText("CURLE_BADSTATE");
+    } else {
+        std::string key = KvReplyEnvelope::reportKey(text);
+        m_current->reply = key;
+        if (key.find("report") == std::string::npos)
+            m_current->message = decodeServerText(key);
+        else
+            m_current->message = reportMessage(text, key);
+    }
+    dispatchFailure(true);
+}
+
+void KvHttpPost1::onHttpRequestError(KvHttpConnection*, const char* message) {
+    std::string text = message ? message : "";
+    if (m_sevListMode) {
+        m_sevListMode = false;
+        m_sevListBusy = false;
+        KvHttpPost1Delegate* delegate = m_sevListDelegate;
+        m_sevListDelegate = nullptr;
+        if (delegate) delegate->onSevListBack(false, text.c_str());
+        return;
+    }
+    m_sevListBusy = false;
+    if (!m_current) {
+        m_channelState = Idle;
+        hide();
+        return;
+    }
+    m_channelState = NoNetwork;
+    m_current->status = PostInfo::TransportError;
+    m_current->reply = m_current->message = text;
+    dispatchFailure(false);
+}
+
+void KvHttpPost1::dispatchFailure(bool checkSessionLoss) {
+    PostInfo* info = m_current;
+    bool lost = checkSessionLoss && info->reply == kSessionLost;
+    if (lost) {
+        SetFile::clearData();
+        for (std::size_t i = m_queue->count(); i-- > 0;)
+            if (m_queue->objectAtIndex(i) != info) m_queue->removeObjectAtIndex(i);
+    }
+    if (!info->errorsToDelegate) {
+        showFailureBox();
+        return;
+    }
+    info->retain();
+    m_queue->removeObject(info);
+    if (info->delegate) info->delegate->onHttpPostBack(info);
+    if (m_current == info) {
+        eng::clearRef(m_current);
+        m_channelState = Idle;
+        // A lost session ends at the login panel whoever reads the error.
+        if (lost) {
+            hide();
+            returnToLogin();
+        } else if (info->hideWhenDone) {
+            hide();
+        }
+    }
+    info->release();
+}
+
+void KvHttpPost1::showFailureBox() {
+    KvDialog* box = KvDialog::showMessageBox(m_current->message.c_str(), commonText("OpErr").c_str(), this);
+    if (box && box->getParent()) {
+        m_box = box;
+        return;
+    }
+    // No scene to show it in: the player cannot close it, so the request ends as if it was closed.
+    eng::log("http: no scene for the failure box of command %d", m_current->cmdId);
+    m_box = box;
+    onDialogButtonClick(box, 0);
+}
+
+void KvHttpPost1::onDialogClose(KvDialog* dialog) {
+    if (!m_box || dialog != m_box) return;
+    onDialogButtonClick(dialog, 0);
+}
+
+void KvHttpPost1::onDialogButtonClick(KvDialog* dialog, int) {
+    if (dialog != m_box) return;
+    m_box = nullptr;
+    bool lost = false;
+    bool hideAfter = true;
+    if (PostInfo* info = m_current) {
+        info->retain();
+        lost = info->reply == kSessionLost;
+        m_queue->removeObject(info);
+        eng::clearRef(m_current);
+        if (info->delegate) info->delegate->onHttpPostBack(info);
+        hideAfter = info->hideWhenDone;
+        info->release();
+    }
+    m_channelState = Idle;
+    if (!hideAfter && !lost) return;
+    hide();
+    if (lost) returnToLogin();
+}
+
+void KvHttpPost1::returnToLogin() {
+    KvFirstScene* hub = KvFirstScene::scene();
+    eng::Director* director = eng::Director::instance();
+    if (director->getRunningScene() == hub) {
+        hub->onClearSence();
+        hub->onLogin();
+        return;
+    }
+    hub->setLoginPending(true);
+    director->replaceScene(hub);
+}
+
+} // namespace Korvane

@@ -1,0 +1,187 @@
+// The request side of the channel: URL and body, the session part, the pre-login filter, the FIFO
+// queue, destroy, the overlay and the server-list request.
+#include "HttpPostFixture.h"
+
+#include "model/ResourceListDelegate.h"
+#include "model/ResourceListModel.h"
+
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+namespace Korvane {
+namespace {
+
+using devserver::GameReply;
+
+class HttpPostRequest : public HttpPostFixture {};
+
+struct DepotListener : ResourceListDelegate {
+    DepotListener() { ResourceListModel::instance()->listeners.push_back(this); }
+    ~DepotListener() override { ResourceListModel::instance()->destroy(this); }
+    void onResourceListSel(unsigned char code) override { codes.push_back(code); }
+    std::vector<unsigned char> codes;
+};
+
+TEST_F(HttpPostRequest, UrlAndBodyCarryTheRouteSessionPartAndQuery) {
+    struct Case {
+        int cmdId;
+        const char* query;
+        const char* target;
+        const char* body;
+    } cases[] = {
+        {0, "&user=a%26b", "/index.php?c=user&a=doPassportLogin", "v=nmjson&user=a%26b"},
+        {1, nullptr, "/index.php?c=user&a=doLogin", "v=nmjson&sess_id=s1"},
+        {56, "&id=3", "/index.php?c=build&a=upBuildLv", "v=nmjson&sess_id=s1&u=7&vf=vf9&id=3"},
+        {324, "", "/index.php?c=User&a=doGetPerson", "v=nmjson&sess_id=s1&u=7&vf=vf9"},
+        {306, "&x=1", "/", "v=nmjson&sess_id=s1&u=7&vf=vf9&x=1"},
+    };
+    RecordingDelegate delegate(&server);
+    for (const Case& c : cases)
+        post(&delegate, c.cmdId, c.query);
+    ASSERT_TRUE(runUntil([&] { return delegate.delivered.size() == std::size(cases); }));
+    std::vector<devserver::GameRequest> seen = server.requests();
+    ASSERT_EQ(std::size(cases), seen.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ("POST", seen[i].method) << cases[i].cmdId;
+        EXPECT_EQ(cases[i].target, seen[i].target) << cases[i].cmdId;
+        EXPECT_EQ(cases[i].body, seen[i].body) << cases[i].cmdId;
+        EXPECT_EQ(cases[i].cmdId, delegate.delivered[i].cmdId);
+        EXPECT_EQ(PostInfo::Success, delegate.delivered[i].status);
+    }
+}
+
+TEST_F(HttpPostRequest, OneRequestAtATimeInFifoOrder) {
+    server.reply("main/getInterface", GameReply::json("{\"state\":\"1\"}").delayed(50));
+    RecordingDelegate delegate(&server);
+    int tags[3] = {1, 2, 3};
+    for (int& tag : tags)
+        post(&delegate, 2, nullptr, true, true, &tag);
+    ASSERT_TRUE(server.waitForRequests(1, 5000));
+    EXPECT_EQ(3u, channel->getQueueLength());
+    ASSERT_TRUE(runUntil([&] { return delegate.delivered.size() == 3; }));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(&tags[i], delegate.delivered[i].userData);
+        // The next request leaves only after this one was handed back.
+        EXPECT_EQ(static_cast<std::size_t>(i + 1), delegate.delivered[i].serverCount);
+    }
+}
+
+TEST_F(HttpPostRequest, BeforeLoginOnlyLoginCommandsLeaveAndTheQueueGoesOn) {
+    UserData::instance()->setUid(0);
+    RecordingDelegate delegate(&server);
+    post(&delegate, 2);
+    EXPECT_EQ(0u, channel->getQueueLength());
+    EXPECT_EQ(KvHttpPost1::Idle, channel->getChannelState());
+
+    // A filtered command at the head does not hold back the login behind it.
+    channel->postToUrl(&delegate, 1, nullptr, nullptr, "", true, true, false);
+    post(&delegate, 3);
+    post(&delegate, 0);
+    ASSERT_TRUE(runUntil([&] { return delegate.delivered.size() == 1; }));
+    channel->hide();
+    ASSERT_TRUE(runUntil([&] { return delegate.delivered.size() == 2; }));
+    for (int i = 0; i < 10; ++i)
+        frame();
+    std::vector<devserver::GameRequest> seen = server.requests();
+    ASSERT_EQ(2u, seen.size());
+    EXPECT_EQ("user/doLogin", seen[0].route);
+    EXPECT_EQ("user/doPassportLogin", seen[1].route);
+    EXPECT_EQ(1, delegate.delivered[0].cmdId);
+    EXPECT_EQ(0, delegate.delivered[1].cmdId);
+}
+
+TEST_F(HttpPostRequest, DestroyedDelegateHearsNothingButItsReplyStillUpdatesTheModels) {
+    server.reply("build/upBuildLv",
+                 GameReply::json("{\"state\":\"1\",\"depot|getdepotresinfo\":{\"info\":[]}}").delayed(50));
+    DepotListener depot;
+    RecordingDelegate closing(&server);
+    RecordingDelegate other(&server);
+    post(&closing, 56, "&id=1");
+    post(&closing, 56, "&id=2");
+    post(&closing, 56, "&id=3");
+    post(&other, 3);
+    ASSERT_TRUE(server.waitForRequests(1, 5000));
+    channel->destroy(&closing);
+    EXPECT_EQ(2u, channel->getQueueLength());
+    ASSERT_TRUE(runUntil([&] { return other.delivered.size() == 1; }));
+    for (int i = 0; i < 10; ++i)
+        frame();
+    EXPECT_TRUE(closing.delivered.empty());
+    EXPECT_EQ(std::vector<unsigned char>{ResourceListModel::kUpdateCode}, depot.codes);
+    std::vector<devserver::GameRequest> seen = server.requests();
+    ASSERT_EQ(2u, seen.size());
+    EXPECT_EQ("v=nmjson&sess_id=s1&u=7&vf=vf9&id=1", seen[0].body);
+    EXPECT_EQ("errand/getCurErrand", seen[1].route);
+}
+
+TEST_F(HttpPostRequest, AChainPostedFromTheCallbackLeavesAfterTheFinishedReply) {
+    RecordingDelegate delegate(&server);
+    delegate.onBack = [&](PostInfo* info) {
+        if (info->cmdId == 2) channel->postToUrl(&delegate, 105, "", nullptr, "", true, true, true);
+    };
+    post(&delegate, 2);
+    ASSERT_TRUE(runUntil([&] { return delegate.delivered.size() == 2; }));
+    EXPECT_EQ(105, delegate.delivered[1].cmdId);
+    EXPECT_EQ("corps/getCorpsList", server.requests()[1].route);
+}
+
+TEST_F(HttpPostRequest, TheOverlayCoversTheSceneWhileARequestIsInFlight) {
+    server.reply("main/getInterface", GameReply::json("{\"state\":\"1\"}").delayed(50));
+    RecordingDelegate delegate;
+    channel->postToUrl(&delegate, 2, nullptr, nullptr, "Loading the town", true, true, true);
+    eng::Scene* scene = eng::Director::instance()->getRunningScene();
+    EXPECT_EQ(scene, channel->getParent());
+    EXPECT_EQ(10001, channel->getZOrder());
+    EXPECT_TRUE(channel->isVisible());
+    EXPECT_EQ("Loading the town", channel->getWaitText());
+    ASSERT_TRUE(runUntil([&] { return delegate.delivered.size() == 1; }));
+    EXPECT_FALSE(channel->isVisible());
+
+    channel->postToUrl(&delegate, 2, nullptr, nullptr, "", false, true, true);
+    EXPECT_FALSE(channel->isVisible());
+    ASSERT_TRUE(runUntil([&] { return delegate.delivered.size() == 2; }));
+}
+
+TEST_F(HttpPostRequest, ServerListDropsTheQueueAndAnswersItsDelegate) {
+    server.setDefaultReply("qr_server_list.php",
+                           GameReply::json("{\"list\":[[1,\"Zone\",\"127.0.0.1\",1]]}"));
+    server.reply("main/getInterface", GameReply::json("{\"state\":\"1\"}").delayed(50));
+    RecordingDelegate queued;
+    RecordingDelegate zones;
+    post(&queued, 2);
+    post(&queued, 3);
+    channel->getSevList(&zones);
+    EXPECT_EQ(0u, channel->getQueueLength());
+    ASSERT_TRUE(runUntil([&] { return zones.sevList.size() == 1; }));
+    EXPECT_TRUE(zones.sevList[0].first);
+    EXPECT_EQ("{\"list\":[[1,\"Zone\",\"127.0.0.1\",1]]}", zones.sevList[0].second);
+    for (int i = 0; i < 10; ++i)
+        frame();
+    EXPECT_TRUE(queued.delivered.empty());
+
+    // An empty answer, then a refused connection.
+    server.reply("qr_server_list.php", GameReply::empty());
+    channel->getSevList(&zones);
+    ASSERT_TRUE(runUntil([&] { return zones.sevList.size() == 2; }));
+    EXPECT_FALSE(zones.sevList[1].first);
+    EXPECT_EQ(text("CURLE_BADDATA"), zones.sevList[1].second);
+}
+
+TEST_F(HttpPostRequest, ARequestPostedDuringTheServerListDropsItsReplyAndFreesIt) {
+    server.reply("qr_server_list.php", GameReply::noAnswer());
+    RecordingDelegate zones;
+    RecordingDelegate delegate;
+    channel->getSevList(&zones);
+    ASSERT_TRUE(server.waitForRequests(1, 5000));
+    post(&delegate, 2);
+    ASSERT_TRUE(runUntil([&] { return delegate.delivered.size() == 1; }));
+    EXPECT_TRUE(zones.sevList.empty());
+    // The superseded list request no longer blocks the next one.
+    channel->getSevList(&zones);
+    ASSERT_TRUE(runUntil([&] { return zones.sevList.size() == 1; }));
+    EXPECT_TRUE(zones.sevList[0].first);
+}
+
+} // namespace
+} // namespace Korvane
