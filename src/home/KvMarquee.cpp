@@ -3,6 +3,10 @@
 
 #include "engine/Array.h"
 #include "home/Marquee.h"
+#include "model/KvChatList.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace Korvane {
 
@@ -14,9 +18,18 @@ KvMarquee* KvMarquee::instance() {
 KvMarquee::KvMarquee() : m_queue(new eng::Array()) {}
 
 void KvMarquee::addInfo(Marquee* notice, bool toChat) {
-    (void)toChat;
     if (!notice) return;
     m_queue->addObject(notice);
+    if (!toChat) return;
+    // Filed as a system line of the chat, cut to what a chat line holds.
+    tagPKT_CHAT_ACK packet;
+    packet.receiver = KvChatList::kSystemReceiver;
+    std::size_t length = std::min<std::size_t>(notice->text.size(), tagPKT_CHAT_ACK::kMaxText);
+    std::memcpy(packet.text, notice->text.data(), length);
+    packet.text[length] = '\0';
+    packet.length = static_cast<unsigned short>(length);
+    KvChatList::instance()->setTabIndex(4);
+    KvChatList::instance()->addChatWhitAPK(packet);
 }
 
 void KvMarquee::show() {

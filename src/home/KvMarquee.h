@@ -17,7 +17,7 @@ class KvMarquee {
 public:
     static KvMarquee* instance();
 
-    // Queues the notice (retained). Copying it into the chat's system tab comes with the chat model.
+    // Queues the notice (retained); with toChat it is also filed in the chat's system tab.
     void addInfo(Marquee* notice, bool toChat);
     // Nothing when the queue is empty or the banner is already shown.
     void show();

@@ -1,7 +1,9 @@
 // The chat tabs and the reload of the saved history through the settings.
 #include "model/KvChatList.h"
 
+#include "engine/Clock.h"
 #include "model/SetFile.h"
+#include "model/UserData.h"
 
 namespace Korvane {
 
@@ -32,6 +34,8 @@ std::vector<KvChat> KvChatList::getChatList(int tab) const {
 
 void KvChatList::clearList() {
     deleteLines();
+    m_names.clear();
+    m_waiting.clear();
     SetFile* settings = SetFile::instance();
     for (int type = 0; type < kTabCount; ++type) {
         std::vector<KvChat*> found;
@@ -50,6 +54,111 @@ void KvChatList::clearList() {
         }
         m_tabs[type] = found;
     }
+}
+
+int KvChatList::channelOf(int receiver) const {
+    UserData* user = UserData::instance();
+    if (receiver == kSystemReceiver) return 4;
+    if (receiver == user->getUnionId() + 100000000) return 3;
+    if (receiver == user->getCountry() + 200000000) return 2;
+    return 1;
+}
+
+void KvChatList::addChatWhitAPK(const tagPKT_CHAT_ACK& packet) {
+    int channel = channelOf(packet.receiver);
+    if (m_tabIndex != channel && m_tabIndex != 0) m_tabIndex = channel;
+    addLine(packet, channel);
+    if (m_reentry == -1) {
+        // The same line goes into the other of tab 0 and its channel tab.
+        m_reentry = channel;
+        m_tabIndex = m_tabIndex == 0 ? channel : 0;
+        addChatWhitAPK(packet);
+        m_reentry = -1;
+    } else {
+        handleChat();
+    }
+}
+
+void KvChatList::addLine(const tagPKT_CHAT_ACK& packet, int channel) {
+    if (m_tabIndex < 0 || m_tabIndex >= kTabCount) return;
+    std::vector<KvChat*>& tab = m_tabs[m_tabIndex];
+    KvChat* line = nullptr;
+    if (static_cast<int>(tab.size()) >= kTabLines) {
+        line = tab.front();
+        tab.erase(tab.begin());
+        *line = KvChat();
+    } else {
+        line = new KvChat();
+    }
+    tab.push_back(line);
+    line->type = static_cast<std::uint16_t>(channel >= 1 && channel <= 3 ? channel : 4);
+    line->sayerId = packet.sender;
+    line->time = eng::Clock::unixTime();
+    UserData* user = UserData::instance();
+    if (packet.sender != 0 && packet.sender == user->getUid()) {
+        line->sayerName = user->getName();
+    } else if (const char* name = packet.sender != 0 ? getChatUserName(packet.sender) : nullptr) {
+        line->sayerName = name;
+    }
+    line->text.assign(packet.text, packet.length < sizeof packet.text ? packet.length : sizeof packet.text - 1);
+    saveHistory(m_tabIndex);
+}
+
+void KvChatList::saveHistory(int tab) {
+    std::vector<KvChat*> copy = m_tabs[tab];
+    if (copy.empty()) return;
+    bool rewrite = static_cast<int>(copy.size()) > kSavedLines;
+    if (rewrite) copy.erase(copy.begin(), copy.end() - kSavedLines);
+    SetFile* settings = SetFile::instance();
+    std::size_t first = rewrite ? 0 : copy.size() - 1;
+    for (std::size_t i = first; i < copy.size(); ++i) {
+        const KvChat* line = copy[i];
+        settings->setChatType(tab);
+        settings->setChatNum(static_cast<int>(i));
+        settings->chatLineType = line->type;
+        settings->chatTime = line->time;
+        settings->chatSayerId = line->sayerId;
+        settings->chatId = line->chatId;
+        settings->chatSay = line->text;
+        settings->chatSayerName = line->sayerName;
+        settings->saveChat();
+    }
+}
+
+void KvChatList::pushChatAck(const tagPKT_CHAT_ACK& packet) { m_waiting.push_back(packet); }
+
+void KvChatList::addChatUserName(const tagPKT_NICKNAME_ACK& packet) {
+    const char* known = getChatUserName(packet.userId);
+    if (!known) {
+        KvChatUser user;
+        user.userId = packet.userId;
+        user.name.assign(packet.name, packet.length < sizeof packet.name ? packet.length : sizeof packet.name - 1);
+        m_names.push_back(user);
+    }
+    std::vector<tagPKT_CHAT_ACK> ready;
+    for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+        if (it->sender == packet.userId) {
+            ready.push_back(*it);
+            it = m_waiting.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const tagPKT_CHAT_ACK& line : ready) addChatWhitAPK(line);
+}
+
+const char* KvChatList::getChatUserName(int id) const {
+    for (const KvChatUser& user : m_names)
+        if (user.userId == id) return user.name.c_str();
+    return nullptr;
+}
+
+void KvChatList::handleChat() {
+    if (listener) listener->onHaveNewChat();
+}
+
+void KvChatList::onChatNet(bool up) {
+    if (listener) listener->onChatNet(up);
 }
 
 } // namespace Korvane

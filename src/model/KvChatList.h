@@ -2,7 +2,12 @@
 // saved history they are reloaded from. A singleton owning its lines; main thread only.
 #pragma once
 
+#include "frame/net/tagPKT_CHAT_ACK.h"
+#include "frame/net/tagPKT_NICKNAME_ACK.h"
 #include "model/KvChat.h"
+#include "model/KvChatDelegate.h"
+#include "model/KvChatSev.h"
+#include "model/KvChatUser.h"
 
 #include <vector>
 
@@ -13,20 +18,51 @@ public:
     static constexpr int kTabCount = 5;
     // Lines kept in the settings store per tab.
     static constexpr int kSavedLines = 30;
+    // Lines held per tab.
+    static constexpr int kTabLines = 50;
+    static constexpr int kSystemReceiver = 999;
 
     static KvChatList* instance();
 
     // A copy of the tab's lines, oldest first; empty for a tab out of range.
     std::vector<KvChat> getChatList(int tab) const;
-    // Deletes every line and reloads the current player's saved history.
+    // Deletes every line, the cached names and the held packets, and reloads the current player's
+    // saved history.
     void clearList();
+
+    // A received line: into tab 0 and the tab of its channel, each saved, the listener told once.
+    void addChatWhitAPK(const tagPKT_CHAT_ACK& packet);
+    // Holds a packet whose sender's name is being asked for.
+    void pushChatAck(const tagPKT_CHAT_ACK& packet);
+    // Caches the name, then adds that sender's held packets in arrival order.
+    void addChatUserName(const tagPKT_NICKNAME_ACK& packet);
+    // The cached name of id, or null.
+    const char* getChatUserName(int id) const;
+    void handleChat();
+    void onChatNet(bool up);
+    void setTabIndex(int tab) { m_tabIndex = tab; }
+    int getTabIndex() const { return m_tabIndex; }
+    // The chat server of this login, filled from the chat configuration.
+    KvChatSev& getChatSev() { return m_chatSev; }
+    std::size_t waitingCount() const { return m_waiting.size(); }
+
+    // Set by the chat strip while it exists; not owned.
+    KvChatDelegate* listener = nullptr;
 
 private:
     KvChatList() = default;
     ~KvChatList();
     void deleteLines();
+    int channelOf(int receiver) const;
+    void addLine(const tagPKT_CHAT_ACK& packet, int channel);
+    void saveHistory(int tab);
 
     std::vector<KvChat*> m_tabs[kTabCount];
+    std::vector<KvChatUser> m_names;
+    std::vector<tagPKT_CHAT_ACK> m_waiting;
+    int m_reentry = -1;
+    KvChatSev m_chatSev;
+    int m_tabIndex = 0;
 };
 
 } // namespace Korvane

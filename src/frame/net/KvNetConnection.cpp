@@ -315,8 +315,9 @@ void KvNetConnection::update(float) {
             int expected = kConnected;
             _state.compare_exchange_strong(expected, kStarting);
             startSocketThreads();
-            _seenState = _state.load() == kRunning ? kRunning : kStarting;
-            if (_delegate) _delegate->onNetConnectSuccess(this);
+            // Reported once, when sends are accepted (state 7): a report while the threads start
+            // could race the send thread and send the login twice.
+            _seenState = kStarting;
             break;
         }
         case kRunning:

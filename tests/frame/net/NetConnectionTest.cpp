@@ -30,7 +30,8 @@ protected:
     bool connect() {
         std::size_t before = server.connectionCount();
         connection->connectAsync("127.0.0.1", static_cast<unsigned short>(server.port()));
-        return pumpUntil(connection, [&] { return connection->getState() == KvNetConnection::kRunning; }) &&
+        return pumpUntil(connection,
+                         [&] { return connection->getSeenState() == KvNetConnection::kRunning; }) &&
                server.waitForConnections(before + 1, 2000);
     }
     void send(unsigned short command) {
@@ -51,7 +52,8 @@ protected:
 TEST_F(NetConnectionTest, ConnectsRunsAndSendsExactBytes) {
     ASSERT_TRUE(connect());
     EXPECT_TRUE(connection->isReady());
-    EXPECT_GE(delegate.count("success"), 1);
+    // Reported once, when sends are accepted.
+    EXPECT_EQ(delegate.count("success"), 1);
     send(6);
     ASSERT_TRUE(server.waitForFrames(6, 1, 3000));
     std::vector<unsigned char> heartbeat = {0x04, 0x00, 0x03, 0x06};

@@ -1,0 +1,443 @@
+#include "frame/net/KvNetMonitor.h"
+
+#include "engine/Clock.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "frame/KvDatabase.h"
+#include "frame/KvJsonParser.h"
+#include "frame/KvString.h"
+#include "frame/KvTextManage.h"
+#include "frame/net/KvHttpPost1.h"
+#include "frame/net/KvNetConnection.h"
+#include "frame/net/KvNetDataReader.h"
+#include "frame/net/KvNetDataWriter.h"
+#include "frame/net/KvPushMessage.h"
+#include "frame/net/PostInfo.h"
+#include "frame/net/tagPKT_CHAT_ACK.h"
+#include "frame/net/tagPKT_NICKNAME_ACK.h"
+#include "home/KvMarquee.h"
+#include "home/Marquee.h"
+#include "model/KvChatList.h"
+#include "model/ResourceListModel.h"
+#include "model/UserData.h"
+#include "world/WorldScene.h"
+
+#include <cstring>
+
+namespace Korvane {
+
+namespace {
+
+const unsigned short kCmdLogin = 4;
+const unsigned short kCmdHeartbeat = 6;
+const unsigned short kCmdChat = 8;
+const unsigned short kCmdNickname = 16;
+const int kCmdChatConfig = 257;
+const int kMarqueePasses = 3;
+const char* const kTickKey = "KvNetMonitor::update";
+
+const char* const kNameTables[] = {
+    "equipment",    "skill",      "tactical",     "general_list", "soldier_type", "soldier_science_attri",
+    "soldier_soul", "team_stage", "chapter_list", "stage_list"};
+
+// Members that must be objects: anything else counts as missing.
+eng::Dictionary* objectMember(eng::Dictionary* dict, const char* key) {
+    if (!dict) return nullptr;
+    const KvString* value = static_cast<const KvString*>(dict->objectForKey(key));
+    if (!value) return nullptr;
+    const std::string& text = value->m_text;
+    std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos || text[first] != '{') return nullptr;
+    return KvJsonParser::readJsonObject(text.c_str());
+}
+
+const std::string& at(const std::vector<std::string>& list, std::size_t i) {
+    static const std::string empty;
+    return i < list.size() ? list[i] : empty;
+}
+
+int number(const std::string& text) {
+    return std::atoi(text.c_str());
+}
+
+void showTopUpToast(int gold) {
+    std::string text = KvString::format("充值成功,得到%d金币！", gold)->m_text;
+    eng::log("[Net push] %s", text.c_str());
+}
+
+} // namespace
+
+KvNetMonitor* KvNetMonitor::sharedNetMonitor() {
+    static KvNetMonitor* s_monitor = new KvNetMonitor();
+    return s_monitor;
+}
+
+KvNetMonitor::KvNetMonitor() : _connection(KvNetConnection::sharedConnection()) {
+    _lastHeartbeat = eng::Clock::unixTime();
+    _connection->registerCmdHandler(this);
+    _connection->setDelegate(this);
+}
+
+void KvNetMonitor::startTick() {
+    _tickRunning = true;
+    eng::Director::instance()->getScheduler()->schedule([this](float dt) { update(dt); }, this, kTickKey,
+                                                        1.0f, eng::kRepeatForever, 0, false);
+}
+
+void KvNetMonitor::stopTick() {
+    _tickRunning = false;
+    eng::Director::instance()->getScheduler()->unschedule(kTickKey, this);
+}
+
+void KvNetMonitor::getChatConfig() {
+    KvHttpPost1::instance()->postToUrl(this, kCmdChatConfig, "", nullptr, "Post_getChatConfig", true, false,
+                                       true);
+}
+
+void KvNetMonitor::onHttpPostBack(PostInfo* info) {
+    if (!info || info->cmdId != kCmdChatConfig) return;
+    eng::Dictionary* config = nullptr;
+    eng::Dictionary* server = nullptr;
+    if (info->status == PostInfo::Success) {
+        config = objectMember(KvJsonParser::readJsonObject(info->reply.c_str()), "chat|getchatconfig");
+        server = objectMember(config, "info");
+    }
+    if (!server) {
+        if (info->status == PostInfo::Success)
+            eng::log("[Net] chat configuration without its server, chat stays down");
+        KvChatList::instance()->onChatNet(false);
+        return;
+    }
+    KvChatSev& record = KvChatList::instance()->getChatSev();
+    record.read(server);
+    if (record.port <= 0 || record.port > 0xFFFF || record.server.empty()) {
+        eng::log("[Net] chat configuration names no usable server, chat stays down");
+        KvChatList::instance()->onChatNet(false);
+        return;
+    }
+    initNetwork(record.server.c_str(), static_cast<unsigned short>(record.port));
+}
+
+void KvNetMonitor::initNetwork(const char* host, unsigned short port) {
+    _retryBudget = kRetryBudget;
+    _lastHeartbeat = eng::Clock::unixTime();
+    _loggedIn = false;
+    stopTick();
+    _connection = KvNetConnection::sharedConnection(); // schedules it again after an engine reset
+    if (_connection->getState() > KvNetConnection::kThreadEnded) _connection->disconnectInitiative();
+    _connection->connectAsync(host, port);
+}
+
+void KvNetMonitor::retryConnect() {
+    --_retryBudget;
+    _connection->connectAsync(_connection->getHost().c_str(), _connection->getPort());
+}
+
+void KvNetMonitor::onNetConnectSuccess(KvNetConnection*) {
+    startTick();
+    _retryBudget = 0;
+    sendLogin();
+}
+
+void KvNetMonitor::sendLogin() {
+    const std::string& key = KvChatList::instance()->getChatSev().key;
+    std::size_t n = key.size() < kMaxKey ? key.size() : kMaxKey;
+    KvNetDataWriter* writer = KvNetDataWriter::getPooledWriter(kCmdLogin);
+    writer->writeInt(UserData::instance()->getUid());
+    writer->writeUShort(static_cast<unsigned short>(n));
+    writer->writeBytes(key.data(), n);
+    _connection->sendDataBuffer(writer);
+}
+
+void KvNetMonitor::onNetConnectFailed(KvNetConnection*) {
+    if (_retryBudget > 0) {
+        retryConnect();
+        return;
+    }
+    _loggedIn = false;
+}
+
+void KvNetMonitor::onNetDisconnect(KvNetConnection*) {
+    stopTick();
+    _loggedIn = false;
+    KvChatList::instance()->onChatNet(false);
+}
+
+void KvNetMonitor::onNetSendFailed(KvNetDataWriter*) {
+    if (_connection->getState() == KvNetConnection::kClosed) retryConnect();
+}
+
+void KvNetMonitor::onDialogButtonClick(KvDialog*, int) {
+    // The monitor opens no dialog of its own; a retry is all a click could ask for.
+    retryConnect();
+}
+
+void KvNetMonitor::update(float) {
+    if (!_tickRunning || _connection->getState() != KvNetConnection::kRunning || !_loggedIn) return;
+    long long now = eng::Clock::unixTime();
+    if (now - _lastHeartbeat > kSilenceSeconds) {
+        // The tick did not run for a minute (the app was paused): the link cannot be trusted.
+        disConnect();
+    } else if (now - _lastHeartbeat > kHeartbeatSeconds) {
+        _connection->sendDataBuffer(KvNetDataWriter::getPooledWriter(kCmdHeartbeat));
+        _lastHeartbeat = now;
+    }
+}
+
+void KvNetMonitor::disConnect() {
+    if (!_loggedIn) return;
+    _connection->disconnectInitiative();
+    _loggedIn = false;
+}
+
+void KvNetMonitor::onChat(const char* text, int receiver) {
+    std::size_t length = text ? std::strlen(text) : 0;
+    if (length > kMaxChatText) length = kMaxChatText;
+    KvNetDataWriter* writer = KvNetDataWriter::getPooledWriter(kCmdChat);
+    writer->writeInt(UserData::instance()->getUid());
+    writer->writeInt(receiver);
+    writer->writeUShort(0);
+    writer->writeUShort(static_cast<unsigned short>(length));
+    writer->writeBytes(text, length);
+    _connection->sendDataBuffer(writer);
+}
+
+void KvNetMonitor::onChatUser(int userId) {
+    KvNetDataWriter* writer = KvNetDataWriter::getPooledWriter(kCmdNickname);
+    writer->writeInt(userId);
+    _connection->sendDataBuffer(writer);
+}
+
+bool KvNetMonitor::canProcess(unsigned short command) {
+    return command == kCmdLogin || command == kCmdChat || command == kCmdNickname;
+}
+
+void KvNetMonitor::proccessDatas(KvNetDataReader* reader) {
+    if (!reader) return;
+    KvChatList* chat = KvChatList::instance();
+    switch (reader->getCommand()) {
+    case kCmdLogin:
+        _loggedIn = true;
+        chat->onChatNet(true);
+        break;
+    case kCmdNickname: {
+        tagPKT_NICKNAME_ACK ack;
+        if (ack.decode(*reader)) chat->addChatUserName(ack);
+        break;
+    }
+    case kCmdChat: {
+        tagPKT_CHAT_ACK ack;
+        if (!ack.decode(*reader)) break;
+        if (ack.sender == 0) {
+            onSystemPush(ack.text);
+            break;
+        }
+        if (ack.sender == UserData::instance()->getUid()) {
+            chat->addChatWhitAPK(ack);
+        } else if (!chat->getChatUserName(ack.sender)) {
+            chat->pushChatAck(ack);
+            onChatUser(ack.sender);
+        } else {
+            chat->addChatWhitAPK(ack);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void KvNetMonitor::onSystemPush(const char* text) {
+    KvPushMessage push;
+    if (!push.parse(text)) return;
+    UserData* user = UserData::instance();
+    switch (push.getType()) {
+    case KvPushMessage::TributeShip: {
+        std::string ship;
+        if (!push.tributeShip(ship)) return;
+        // The tribute scene takes new ships only while it runs; otherwise the push is dropped.
+        break;
+    }
+    case KvPushMessage::TopUp: {
+        int uid = 0, gold = 0, vipMoney = 0;
+        if (!push.topUp(uid, gold, vipMoney) || uid != user->getUid()) return;
+        user->setVipMoney(user->getVipMoney() + vipMoney);
+        user->setVipLvByMoney();
+        ResourceListModel::instance()->addMoney(gold);
+        showTopUpToast(gold);
+        break;
+    }
+    case KvPushMessage::CityCaptured: {
+        int city = 0, newCountry = 0, oldCountry = 0;
+        if (!push.cityCaptured(city, newCountry, oldCountry) || !WorldScene::IsMyRun()) return;
+        WorldScene* world = WorldScene::scene();
+        world->setCityCountry(static_cast<unsigned>(city), static_cast<unsigned>(newCountry), oldCountry);
+        world->captrue(city, newCountry);
+        break;
+    }
+    case KvPushMessage::OwnHp: {
+        int uid = 0, value = 0;
+        if (!push.ownHp(uid, value) || uid != user->getUid() || !WorldScene::IsMyRun()) return;
+        WorldScene::scene()->setHp(value);
+        break;
+    }
+    case KvPushMessage::MarqueeNotice:
+        onMarquee(push);
+        break;
+    default:
+        break;
+    }
+}
+
+void KvNetMonitor::onMarquee(const KvPushMessage& push) {
+    int group = 0, kind = 0;
+    std::string data;
+    std::vector<std::string> list;
+    if (!push.marquee(group, kind, data, list)) return;
+    std::string key;
+    std::vector<std::string> args;
+    if (!marqueeText(group, kind, data, list, key, args)) return;
+    std::string format;
+    // The marquee table is the one whose file name "txt_marquee" of the common table gives.
+    if (!key.empty()) format = KvTextManage::instance()->getLinked("txt_marquee", key.c_str());
+    Marquee* notice = Marquee::create(KvPushMessage::fillText(format, args), kMarqueePasses);
+    KvMarquee::instance()->addInfo(notice, true);
+    KvMarquee::instance()->show();
+}
+
+bool KvNetMonitor::marqueeText(int group, int kind, const std::string& data,
+                               const std::vector<std::string>& list, std::string& key,
+                               std::vector<std::string>& args) {
+    key.clear();
+    args.clear();
+    // A notice whose data lacks the pieces its text needs is dropped rather than shown half-filled.
+    auto need = [&list](std::size_t n) {
+        if (list.size() >= n) return true;
+        eng::log("[Net push] marquee notice with %zu data pieces, %zu needed, dropped", list.size(), n);
+        return false;
+    };
+    auto name = [this, &list](int table, std::size_t i) { return getNameFromDB(table, number(at(list, i))); };
+    if (group == 1) {
+        if (!need(1) || number(list[0]) != UserData::instance()->getUnionId()) return false;
+        switch (kind) {
+        case 1:
+            if (!need(4)) return false;
+            key = "marquee_1";
+            args = {list[2], UserData::instance()->getOfficerInfo(number(list[3])).name};
+            break;
+        case 2:
+        case 3:
+            if (!need(3)) return false;
+            key = kind == 2 ? "marquee_2" : "marquee_3";
+            args = {list[2]};
+            break;
+        case 4:
+        case 5:
+            if (!need(2)) return false;
+            key = kind == 4 ? "marquee_4" : "marquee_5";
+            args = {list[1]};
+            break;
+        default:
+            break; // an empty notice
+        }
+        return true;
+    }
+    if (group == 2) {
+        switch (kind) {
+        case 1:
+        case 3:
+        case 5:
+            if (!need(2)) return false;
+            key = kind == 1 ? "marquee_6" : kind == 3 ? "marquee_8" : "marquee_10";
+            args = {list[0], list[1]};
+            break;
+        case 2:
+        case 4:
+            key = kind == 2 ? "marquee_7" : "marquee_9";
+            args = {data};
+            break;
+        case 6:
+            if (!need(3)) return false;
+            key = "marquee_11";
+            args = {list[0], name(0, 1), name(0, 2)};
+            break;
+        case 7:
+            if (!need(3)) return false;
+            key = "marquee_12";
+            args = {list[0], name(0, 1), list[2]};
+            break;
+        case 8:
+        case 9:
+        case 10:
+            if (!need(2)) return false;
+            key = kind == 10 ? "marquee_14" : "marquee_13";
+            args = {list[0], name(0, 1)};
+            break;
+        case 11:
+        case 12:
+        case 20:
+        case 21:
+            if (!need(2)) return false;
+            key = kind == 11   ? "marquee_15"
+                  : kind == 12 ? "marquee_16"
+                  : kind == 20 ? "marquee_22"
+                               : "marquee_23";
+            args = {list[0], name(kind == 11 ? 1 : 2, 1)};
+            break;
+        case 13:
+            if (!need(2)) return false;
+            key = "marquee_17";
+            args = {list[0], "[" + name(3, 1) + "]"};
+            break;
+        case 14:
+        case 15:
+            if (!need(2)) return false;
+            key = kind == 14 ? "marquee_18" : "marquee_19";
+            args = {list[0], name(3, 1)};
+            break;
+        case 16:
+        case 17:
+            if (!need(3)) return false;
+            key = "marquee_20";
+            args = {list[0], name(4, 1), getNameFromDB(5, (number(list[1]) - 1) * 100 + number(list[2]))};
+            break;
+        case 18:
+        case 19:
+            if (!need(3)) return false;
+            key = "marquee_21";
+            args = {list[0], list[2], name(6, 1)};
+            break;
+        case 22:
+        case 23:
+        case 24:
+            if (!need(2)) return false;
+            key = kind == 22 ? "marquee_24" : kind == 23 ? "marquee_25" : "marquee_26";
+            args = {list[0], name(kind - 15, 1)};
+            break;
+        default:
+            break; // an empty notice
+        }
+        return true;
+    }
+    if (group == 3 && (kind == 1 || kind == 24)) {
+        key = kind == 1 ? "marquee_27" : "marquee_28";
+        args = {data};
+        return true;
+    }
+    return false;
+}
+
+std::string KvNetMonitor::getNameFromDB(int kind, int id) {
+    if (kind < 0 || kind >= static_cast<int>(sizeof kNameTables / sizeof kNameTables[0]))
+        return std::string();
+    KvDatabase* db = KvDatabase::shareDataBase();
+    if (!db->open()) return std::string();
+    std::string sql = std::string("select name from ") + kNameTables[kind] + " where id = ?";
+    KvDBReader* reader = db->executeReader(sql.c_str(), {KvDatabase::Value(id)});
+    if (!reader || !reader->next()) return std::string();
+    return reader->getString("name");
+}
+
+} // namespace Korvane

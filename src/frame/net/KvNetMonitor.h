@@ -1,0 +1,86 @@
+// The chat and push channel over the shared chat connection: fetches the chat configuration over
+// HTTP, connects and logs in, keeps the link alive with heartbeats, sends chat lines and nickname
+// queries, and hands what arrives to the chat model and, for server pushes, to the features they
+// concern. One instance, never destroyed; main thread only.
+#pragma once
+
+#include "engine/Ref.h"
+#include "frame/net/KvHttpPost1Delegate.h"
+#include "frame/net/KvNetCmdHandler.h"
+#include "frame/net/KvNetConnectionDelegate.h"
+#include "ui/KvDialogDelegate.h"
+
+#include <string>
+#include <vector>
+
+namespace Korvane {
+
+class KvNetConnection;
+class KvPushMessage;
+
+class KvNetMonitor : public eng::Ref,
+                     public KvNetConnectionDelegate,
+                     public KvDialogDelegate,
+                     public KvNetCmdHandler,
+                     public KvHttpPost1Delegate {
+public:
+    static constexpr int kRetryBudget = 5;
+    static constexpr int kHeartbeatSeconds = 5;
+    static constexpr int kSilenceSeconds = 60;
+    // At most this many key bytes go into the login frame.
+    static constexpr unsigned kMaxKey = 39;
+    static constexpr unsigned kMaxChatText = 255;
+
+    static KvNetMonitor* sharedNetMonitor();
+
+    void getChatConfig();
+    void onHttpPostBack(PostInfo* info) override;
+    void initNetwork(const char* host, unsigned short port);
+    void retryConnect();
+    void disConnect();
+    void onChat(const char* text, int receiver);
+    void onChatUser(int userId);
+    // The one-second tick.
+    void update(float dt);
+
+    void onNetConnectSuccess(KvNetConnection* connection) override;
+    void onNetConnectFailed(KvNetConnection* connection) override;
+    void onNetDisconnect(KvNetConnection* connection) override;
+    void onUnregisterNetHandler(KvNetCmdHandler*) override {}
+    void onNetSendFailed(KvNetDataWriter* writer) override;
+    bool NetGetUserIsLogin() override { return _loggedIn; }
+
+    bool canProcess(unsigned short command) override;
+    void proccessDatas(KvNetDataReader* reader) override;
+    void netSendDatasFailed(KvNetDataWriter*) override {}
+
+    void onDialogButtonClick(KvDialog* dialog, int index) override;
+
+    // The name of the configuration row with that id: kind 0 equipment, 1 skill, 2 tactical,
+    // 3 general_list, 4 soldier_type, 5 soldier_science_attri, 6 soldier_soul, 7 team_stage,
+    // 8 chapter_list, 9 stage_list; empty when there is none.
+    std::string getNameFromDB(int kind, int id);
+    // The text key and arguments of a marquee notice; false when nothing is to be shown.
+    bool marqueeText(int group, int kind, const std::string& data, const std::vector<std::string>& list,
+                     std::string& key, std::vector<std::string>& args);
+
+    int getRetryBudget() const { return _retryBudget; }
+    long long getLastHeartbeat() const { return _lastHeartbeat; }
+    bool isTickRunning() const { return _tickRunning; }
+
+private:
+    KvNetMonitor();
+    void startTick();
+    void stopTick();
+    void sendLogin();
+    void onSystemPush(const char* text);
+    void onMarquee(const KvPushMessage& push);
+
+    int _retryBudget = 0;
+    long long _lastHeartbeat = 0;
+    bool _loggedIn = false;
+    bool _tickRunning = false;
+    KvNetConnection* _connection = nullptr;
+};
+
+} // namespace Korvane
