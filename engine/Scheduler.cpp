@@ -37,7 +37,7 @@ void Scheduler::update(float dt) {
             timer->delayDone = true;
             ++timer->timesFired;
             bool last = timer->repeat != kRepeatForever && timer->timesFired > timer->repeat;
-            if (last) timer->dead = true;
+            if (last) markDead(timer);
             // The callback may add timers (reallocating the list) or unschedule this one.
             std::function<void(float)> callback = timer->callback;
             Ref* keepAlive = timer->ref;
@@ -51,7 +51,16 @@ void Scheduler::update(float dt) {
     purge();
 }
 
+void Scheduler::markDead(Timer* timer) {
+    if (timer->dead) return;
+    timer->dead = true;
+    _dirty = true;
+}
+
 void Scheduler::purge() {
+    if (!_dirty && _pendingUpdates.empty() && !_freshTimers) return;
+    _dirty = false;
+    _freshTimers = false;
     _updates.erase(
         std::remove_if(_updates.begin(), _updates.end(), [](const UpdateEntry& e) { return e.dead; }),
         _updates.end());
@@ -67,10 +76,16 @@ void Scheduler::purge() {
         for (auto& timer : timers)
             timer->fresh = false;
     }
-    _timerTargets.erase(
-        std::remove_if(_timerTargets.begin(), _timerTargets.end(),
-                       [](const std::unique_ptr<TimerTarget>& t) { return t->timers.empty(); }),
-        _timerTargets.end());
+    std::vector<std::unique_ptr<TimerTarget>> kept;
+    kept.reserve(_timerTargets.size());
+    for (auto& owner : _timerTargets) {
+        if (owner->timers.empty()) {
+            _timerIndex.erase(owner->target);
+        } else {
+            kept.push_back(std::move(owner));
+        }
+    }
+    _timerTargets.swap(kept);
 }
 
 void Scheduler::insertUpdate(const UpdateEntry& entry) {
@@ -101,7 +116,10 @@ void Scheduler::scheduleUpdateForTarget(Node* target, int priority, bool paused)
 
 void Scheduler::unscheduleUpdateForTarget(const Ref* target) {
     for (UpdateEntry& e : _updates) {
-        if (e.target == target) e.dead = true;
+        if (e.target == target && !e.dead) {
+            e.dead = true;
+            _dirty = true;
+        }
     }
     _pendingUpdates.erase(std::remove_if(_pendingUpdates.begin(), _pendingUpdates.end(),
                                          [target](const UpdateEntry& e) { return e.target == target; }),
@@ -110,10 +128,8 @@ void Scheduler::unscheduleUpdateForTarget(const Ref* target) {
 }
 
 Scheduler::TimerTarget* Scheduler::findTimerTarget(const void* target) const {
-    for (const auto& owner : _timerTargets) {
-        if (owner->target == target) return owner.get();
-    }
-    return nullptr;
+    auto found = _timerIndex.find(target);
+    return found == _timerIndex.end() ? nullptr : found->second;
 }
 
 Scheduler::TimerTarget& Scheduler::timerTargetFor(const void* target, bool paused) {
@@ -121,6 +137,7 @@ Scheduler::TimerTarget& Scheduler::timerTargetFor(const void* target, bool pause
     auto owner = std::make_unique<TimerTarget>();
     owner->target = target;
     owner->paused = paused;
+    _timerIndex[target] = owner.get();
     _timerTargets.push_back(std::move(owner));
     return *_timerTargets.back();
 }
@@ -146,6 +163,7 @@ void Scheduler::addTimer(const void* target, std::unique_ptr<Timer> timer, bool 
         return;
     }
     timer->fresh = _updating;
+    if (_updating) _freshTimers = true;
     timer->delayDone = timer->delay <= 0;
     TimerTarget& owner = timerTargetFor(target, paused);
     // An entry whose timers all died this pass may belong to a destroyed object whose address is
@@ -182,12 +200,12 @@ void Scheduler::schedule(const std::function<void(float)>& callback, const void*
 }
 
 void Scheduler::unscheduleSelector(SEL_SCHEDULE selector, const Ref* target) {
-    if (Timer* timer = findTimer(target, selector, std::string())) timer->dead = true;
+    if (Timer* timer = findTimer(target, selector, std::string())) markDead(timer);
     if (!_updating) purge();
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
-    if (Timer* timer = findTimer(target, nullptr, key)) timer->dead = true;
+    if (Timer* timer = findTimer(target, nullptr, key)) markDead(timer);
     if (!_updating) purge();
 }
 
@@ -202,12 +220,13 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 void Scheduler::unscheduleAllForTarget(const void* target) {
     if (TimerTarget* owner = findTimerTarget(target)) {
         for (auto& timer : owner->timers)
-            timer->dead = true;
+            markDead(timer.get());
     }
     unscheduleUpdateForTarget(static_cast<const Ref*>(target));
 }
 
 void Scheduler::unscheduleAll() {
+    _dirty = true;
     for (UpdateEntry& e : _updates)
         e.dead = true;
     _pendingUpdates.clear();

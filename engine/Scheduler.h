@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -82,11 +83,15 @@ private:
     TimerTarget& timerTargetFor(const void* target, bool paused);
     void addTimer(const void* target, std::unique_ptr<Timer> timer, bool paused);
     void insertUpdate(const UpdateEntry& entry);
+    void markDead(Timer* timer);
     void purge();
 
     std::vector<UpdateEntry> _updates;
     std::vector<UpdateEntry> _pendingUpdates;
     std::vector<std::unique_ptr<TimerTarget>> _timerTargets;
+    std::unordered_map<const void*, TimerTarget*> _timerIndex;
+    bool _dirty = false;       // something died since the last purge
+    bool _freshTimers = false; // timers added during the pass wait to be made ready
     float _timeScale = 1;
     bool _updating = false;
 };
