@@ -1,6 +1,8 @@
 #include "engine/Node.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/LayerColor.h"
+#include "engine/NodeRGBA.h"
 #include "engine/Scene.h"
 #include "engine/TestKit.h"
 
@@ -159,6 +161,29 @@ TEST_F(NodeTest, TransformsAndSpaceConversion) {
     EXPECT_NEAR(back.x, 50, 1e-3);
     EXPECT_NEAR(back.y, 25, 1e-3);
     scene->removeAllChildren();
+}
+
+TEST_F(NodeTest, ColourAndOpacityCascadeOnlyWhenAsked) {
+    eng::NodeRGBA* parent = eng::NodeRGBA::create();
+    eng::LayerColor* child = eng::LayerColor::create(eng::Color4B(200, 100, 50, 200));
+    parent->addChild(child);
+
+    parent->setOpacity(128);
+    EXPECT_EQ(child->getDisplayedOpacity(), 200); // cascading is off by default
+
+    parent->setCascadeOpacityEnabled(true);
+    child->setCascadeOpacityEnabled(true);
+    parent->setOpacity(128);
+    EXPECT_EQ(child->getOpacity(), 200);
+    EXPECT_EQ(child->getDisplayedOpacity(), 200 * 128 / 255);
+    child->setOpacity(255); // the child's own change keeps the parent's share
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+
+    parent->setCascadeColorEnabled(true);
+    child->setCascadeColorEnabled(true);
+    parent->setColor(eng::Color3B(255, 0, 128));
+    EXPECT_EQ(child->getColor(), eng::Color3B(200, 100, 50));
+    EXPECT_EQ(child->getDisplayedColor(), eng::Color3B(200, 0, 25));
 }
 
 } // namespace
