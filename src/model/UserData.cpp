@@ -70,7 +70,9 @@ UserData* UserData::instance() {
 }
 
 UserData::UserData() {
-    clearData();
+    // A new object has queued nothing, so the reset skips withdrawing requests; the channel is not
+    // created on its behalf.
+    resetValues();
     readSheets();
 }
 
@@ -498,6 +500,10 @@ void UserData::refresh22Hander() {
 
 void UserData::clearData() {
     KvHttpPost1::instance()->destroy(this);
+    resetValues();
+}
+
+void UserData::resetValues() {
     m_bestUnionStatus.clear();
     m_bestUserStatus.clear();
     m_lastUserNotice.clear();

@@ -217,6 +217,8 @@ private:
     UserData& operator=(const UserData&) = delete;
 
     void readSheets();
+    // The session values that the logout reset clears; notifies nobody.
+    void resetValues();
     // Derives a contest stage key from one status member through the notifying setter.
     void applyContestStatus(eng::Dictionary* member, bool userContest);
     void announce(const std::string& key, bool userContest);
