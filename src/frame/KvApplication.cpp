@@ -30,8 +30,8 @@ void KvApplication::nativeInit(int width, int height) {
     eng::Director* director = eng::Director::instance();
     if (director->getOpenGLView()) return;
     eng::GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
-    // Lives for the whole process.
-    s_application = new KvApplication();
+    // One object for the whole process, even if the view is ever taken away and set again.
+    if (!s_application) s_application = new KvApplication();
     s_application->run();
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 namespace Korvane {
 
@@ -26,8 +27,8 @@ struct SheetEntry {
     KvRCManager::AnimationSettings settings;
 };
 
-std::map<void*, KvRCManager*>& owners() {
-    static std::map<void*, KvRCManager*> table;
+std::map<void*, std::unique_ptr<KvRCManager>>& owners() {
+    static std::map<void*, std::unique_ptr<KvRCManager>> table;
     return table;
 }
 
@@ -107,8 +108,9 @@ KvRCManager::AnimationSettings KvRCManager::cacheResource(void* owner, const cha
                                                           unsigned* outBytes) {
     AnimationSettings settings;
     if (!image || !*image) return settings;
-    KvRCManager*& manager = owners()[owner];
-    if (!manager) manager = new KvRCManager();
+    std::unique_ptr<KvRCManager>& slot = owners()[owner];
+    if (!slot) slot.reset(new KvRCManager());
+    KvRCManager* manager = slot.get();
 
     if (!plist || !*plist) {
         auto found = images().find(image);
@@ -158,14 +160,13 @@ KvRCManager::AnimationSettings KvRCManager::cacheResource(void* owner, const cha
 void KvRCManager::releaseResources(void* owner, bool keep) {
     auto found = owners().find(owner);
     if (found == owners().end()) return;
-    KvRCManager* manager = found->second;
+    std::unique_ptr<KvRCManager> manager = std::move(found->second);
     owners().erase(found);
     manager->m_keep = keep;
     for (const std::string& plist : manager->m_plists)
         removeCacheByImagePlist(nullptr, plist.c_str(), keep);
     for (const std::string& image : manager->m_images)
         removeCacheByImagePlist(image.c_str(), nullptr, keep);
-    delete manager;
 }
 
 void KvRCManager::removeCacheByImagePlist(const char* image, const char* plist, bool keep) {
@@ -199,7 +200,7 @@ void KvRCManager::removeCacheByImagePlist(const char* image, const char* plist, 
 
 KvRCManager* KvRCManager::getManager(void* owner) {
     auto found = owners().find(owner);
-    return found == owners().end() ? nullptr : found->second;
+    return found == owners().end() ? nullptr : found->second.get();
 }
 
 void* KvRCManager::baseOwner() {

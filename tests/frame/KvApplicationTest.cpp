@@ -32,7 +32,8 @@ protected:
         Korvane::UserData::instance()->setUid(0);
         Korvane::UserData::instance()->setLoginFinished(0);
         Korvane::KvHttpPost1::instance()->clearPostList();
-        eng::Director::instance()->reset();
+        Korvane::KvHttpPost1::instance()->hide();
+        eng::TestKit::reset();
     }
 
     std::vector<std::string> audioVerbs() {
