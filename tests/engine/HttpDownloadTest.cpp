@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 using eng::HttpDownload;
@@ -86,4 +87,20 @@ TEST(HttpDownload, RefusedConnectionIsANetworkFailure) {
     std::string text;
     auto r = HttpDownload::fetchText("http://127.0.0.1:" + std::to_string(port) + "/version", text, {});
     EXPECT_EQ(HttpDownload::Failure::Network, r.failure);
+}
+
+TEST(HttpDownload, StalledTransferIsGivenUp) {
+    testhttp::Server server;
+    testhttp::Reply stalled{200, std::string(5000, 's'), 0}; // headers, then silence
+    stalled.holdMs = 4000;
+    server.route("/stall.zip", stalled);
+    TempDir dir;
+    HttpDownload::Options options;
+    options.stallSeconds = 1;
+    auto started = std::chrono::steady_clock::now();
+    auto r = HttpDownload::fetchFile(server.url("/stall.zip"), dir / "pkg.zip", options);
+    EXPECT_EQ(HttpDownload::Failure::Network, r.failure);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+    EXPECT_FALSE(std::filesystem::exists(dir / "pkg.zip"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "pkg.zip.part"));
 }

@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -23,6 +24,7 @@ struct Reply {
     std::string body;
     size_t cutAfter = std::string::npos; // bytes of the body sent before the connection drops
     bool drop = false;                   // close without answering
+    int holdMs = 0;                      // keep the connection open, silent, this long after the body
 };
 
 class Server {
@@ -102,6 +104,14 @@ private:
                            "\r\nConnection: close\r\n\r\n";
         sendAll(fd, head.data(), head.size());
         sendAll(fd, reply.body.data(), std::min(reply.cutAfter, reply.body.size()));
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(reply.holdMs);
+        while (!_stop && std::chrono::steady_clock::now() < until) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 20) > 0) {
+                char sink[512];
+                if (::recv(fd, sink, sizeof sink, 0) <= 0) return; // the client gave up
+            }
+        }
     }
 
     static void sendAll(int fd, const char* data, size_t size) {
