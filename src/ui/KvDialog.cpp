@@ -65,6 +65,10 @@ KvDialog* KvDialog::showMessageBox(const char* text, const char* title, KvDialog
 
 void KvDialog::addTitle(const char* text) {
     m_title = text ? text : "";
+    eng::LabelTTF* label = eng::LabelTTF::create(m_title, "Arial", 14);
+    label->setColor(eng::Color3B(240, 167, 40));
+    label->setPosition(getContentSize().width / 2, getContentSize().height / 2 + 60);
+    addChild(label);
 }
 
 void KvDialog::show(int z) {

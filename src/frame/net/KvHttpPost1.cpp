@@ -103,6 +103,7 @@ KvHttpPost1::~KvHttpPost1() {
 
 void KvHttpPost1::setLabelText(const std::string& text) {
     m_waitText = text;
+    m_label->setString(text);
 }
 
 unsigned KvHttpPost1::getQueueLength() const {

@@ -2,6 +2,7 @@
 // status and text, the failure box, session loss and the time-out.
 #include "HttpPostFixture.h"
 
+#include "engine/LabelTTF.h"
 #include "home/KvFirstScene.h"
 #include "model/ResourceListDelegate.h"
 #include "model/ResourceListModel.h"
@@ -150,6 +151,10 @@ TEST_F(HttpPostReply, AGameErrorShowsTheBoxFirstAndTheDelegateHearsOnlyWhenItClo
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ("建筑还需3秒才能完成", boxes[0]->getText());
     EXPECT_EQ(text("OpErr"), boxes[0]->getTitle());
+    std::vector<std::string> shown;
+    for (eng::Node* child : boxes[0]->getChildren())
+        if (auto* label = dynamic_cast<eng::LabelTTF*>(child)) shown.push_back(label->getString());
+    EXPECT_EQ((std::vector<std::string>{"建筑还需3秒才能完成", text("OpErr")}), shown);
     EXPECT_EQ(std::vector<std::string>{text("Ok")}, boxes[0]->getButtonTitles());
     EXPECT_EQ(eng::Director::instance()->getRunningScene(), boxes[0]->getParent());
     EXPECT_EQ(10002, boxes[0]->getZOrder());

@@ -5,6 +5,7 @@
 #include "model/ResourceListDelegate.h"
 #include "model/ResourceListModel.h"
 
+#include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 
 #include <algorithm>
@@ -135,6 +136,11 @@ TEST_F(HttpPostRequest, TheOverlayCoversTheSceneWhileARequestIsInFlight) {
     EXPECT_EQ(10001, channel->getZOrder());
     EXPECT_TRUE(channel->isVisible());
     EXPECT_EQ("Loading the town", channel->getWaitText());
+    bool labelShown = false;
+    for (eng::Node* child : channel->getChildren())
+        if (auto* label = dynamic_cast<eng::LabelTTF*>(child))
+            labelShown |= label->getString() == "Loading the town";
+    EXPECT_TRUE(labelShown);
     ASSERT_TRUE(runUntil([&] { return delegate.delivered.size() == 1; }));
     EXPECT_FALSE(channel->isVisible());
 
