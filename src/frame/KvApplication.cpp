@@ -1,6 +1,8 @@
 #include "frame/KvApplication.h"
 
 #include "frame/KvRCManager.h"
+#include "frame/net/KvNetConnection.h"
+#include "frame/net/KvNetMonitor.h"
 #include "home/KvFirstScene.h"
 #include "model/UserData.h"
 
@@ -62,6 +64,11 @@ void KvApplication::applicationWillEnterForeground() {
     UserData* user = UserData::instance();
     if (!user->isInGame()) return;
     user->getInterface();
+    // The chat link may have gone stale in the background: close it if it was up, then fetch a fresh
+    // configuration, whose reply reconnects and logs in again.
+    KvNetMonitor* monitor = KvNetMonitor::sharedNetMonitor();
+    if (monitor->NetGetUserIsLogin()) KvNetConnection::sharedConnection()->disconnectInitiative();
+    monitor->getChatConfig();
 }
 
 } // namespace Korvane

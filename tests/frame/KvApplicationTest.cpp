@@ -4,6 +4,7 @@
 
 #include "frame/KvRCManager.h"
 #include "frame/net/KvHttpPost1.h"
+#include "frame/net/PostInfo.h"
 #include "home/KvFirstScene.h"
 #include "model/UserData.h"
 
@@ -99,12 +100,16 @@ TEST_F(KvApplicationTest, ResumeBeforeLoginOnlyResumesEngineAndSound) {
     EXPECT_EQ(Korvane::KvHttpPost1::instance()->getQueueLength(), queued);
 }
 
-TEST_F(KvApplicationTest, ResumeInGameFetchesThePlayerState) {
+TEST_F(KvApplicationTest, ResumeInGameFetchesThePlayerStateAndTheChatConfiguration) {
     KvApplication::nativeInit(960, 640);
     Korvane::UserData::instance()->setUid(42);
     Korvane::UserData::instance()->setLoginFinished(1);
     unsigned queued = Korvane::KvHttpPost1::instance()->getQueueLength();
     KvApplication::sharedApplication()->applicationDidEnterBackground();
     KvApplication::sharedApplication()->applicationWillEnterForeground();
-    EXPECT_EQ(Korvane::KvHttpPost1::instance()->getQueueLength(), queued + 1);
+    // The chat channel is not logged in: no close, but the configuration is fetched all the same.
+    EXPECT_EQ(Korvane::KvHttpPost1::instance()->getQueueLength(), queued + 2);
+    Korvane::PostInfo* current = Korvane::KvHttpPost1::instance()->getCurrent();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->cmdId, 2);
 }
