@@ -5,6 +5,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -44,6 +45,38 @@ JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeSetPaths(
     std::string writableDir = Korvane::jstringTostring(env, writable, 4096);
     eng::FileUtils::instance()->setAssetsRoot(assetsDir);
     eng::FileUtils::instance()->setWritablePath(writableDir);
+}
+
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id,
+                                                                                    jfloat x, jfloat y) {
+    int ids[1] = {id};
+    float xs[1] = {x};
+    float ys[1] = {y};
+    eng::GLView::sharedOpenGLView()->handleTouchesBegin(1, ids, xs, ys);
+}
+
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeTouchesMove(JNIEnv*, jclass, jint id,
+                                                                                   jfloat x, jfloat y) {
+    int ids[1] = {id};
+    float xs[1] = {x};
+    float ys[1] = {y};
+    eng::GLView::sharedOpenGLView()->handleTouchesMove(1, ids, xs, ys);
+}
+
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint id,
+                                                                                  jfloat x, jfloat y) {
+    int ids[1] = {id};
+    float xs[1] = {x};
+    float ys[1] = {y};
+    eng::GLView::sharedOpenGLView()->handleTouchesEnd(1, ids, xs, ys);
+}
+
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeTouchesCancel(JNIEnv*, jclass, jint id,
+                                                                                     jfloat x, jfloat y) {
+    int ids[1] = {id};
+    float xs[1] = {x};
+    float ys[1] = {y};
+    eng::GLView::sharedOpenGLView()->handleTouchesCancel(1, ids, xs, ys);
 }
 
 JNIEXPORT jstring JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeStatus(JNIEnv* env, jclass) {

@@ -1,5 +1,5 @@
 // The library's platform entry points: the VM's load entry and the renderer's natives (surface
-// initialisation, one frame, pause, resume, paths). The renderer calls them on its GL thread, the
+// initialisation, one frame, touches, pause, resume, paths). The renderer calls them on its GL thread, the
 // one thread that runs the game.
 #pragma once
 
@@ -17,6 +17,19 @@ JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeOnResume(
 JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeSetPaths(JNIEnv* env, jclass cls,
                                                                                 jstring assets,
                                                                                 jstring writable);
+// One finger, in surface pixels with the origin at the top left.
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeTouchesBegin(JNIEnv* env, jclass cls,
+                                                                                    jint id, jfloat x,
+                                                                                    jfloat y);
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeTouchesMove(JNIEnv* env, jclass cls,
+                                                                                   jint id, jfloat x,
+                                                                                   jfloat y);
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeTouchesEnd(JNIEnv* env, jclass cls,
+                                                                                  jint id, jfloat x,
+                                                                                  jfloat y);
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeTouchesCancel(JNIEnv* env, jclass cls,
+                                                                                     jint id, jfloat x,
+                                                                                     jfloat y);
 // One line on the engine's state, for the host's log.
 JNIEXPORT jstring JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeStatus(JNIEnv* env, jclass cls);
 }

@@ -5,7 +5,8 @@
 //        [--width 960] [--height 640] [--frames n] [--pause-at n] [--resume-at n]
 //        [--zone-name s] [--zone-url url] [--account s] [--password s] [--stdin]
 // With --frames 0 it runs until "quit" arrives on standard input (--stdin) or the process ends.
-// Standard input commands: pause, resume, quit.
+// Standard input commands: pause, resume, quit, status, tap X Y, touch begin|move|end|cancel ID X Y
+// (surface pixels, origin top left). A tap lifts its finger on the next frame.
 package com.lumvarex.brovsorvel;
 
 import java.io.BufferedReader;
@@ -112,9 +113,13 @@ public final class DesktopHost {
         for (int frame = 0; frames <= 0 || frame < frames; ++frame) {
             if (frame == pauseAt) requests.add("pause");
             if (frame == resumeAt) requests.add("resume");
-            String request;
+            // Only what was waiting when the frame began: a request may queue its follow-up.
             boolean quit = false;
-            while ((request = requests.poll()) != null) quit |= handle(request);
+            for (int waiting = requests.size(); waiting > 0; --waiting) {
+                String request = requests.poll();
+                if (request == null) break;
+                quit |= handle(request);
+            }
             if (quit) break;
             GetMessage.runQueued();
             // A paused activity stops its GL thread from drawing.
@@ -138,7 +143,15 @@ public final class DesktopHost {
 
     // True when the host should stop.
     private boolean handle(String request) {
+        String[] words = request.split("\\s+");
+        if (words[0].equals("tap") || words[0].equals("touch")) {
+            touch(words);
+            return false;
+        }
         switch (request) {
+        case "status":
+            System.out.println("host: " + GameRenderer.nativeStatus());
+            return false;
         case "pause":
             if (!paused) {
                 paused = true;
@@ -159,6 +172,33 @@ public final class DesktopHost {
             System.err.println("host: unknown request " + request);
             return false;
         }
+    }
+
+    private void touch(String[] words) {
+        try {
+            if (words[0].equals("tap") && words.length == 3) {
+                float x = Float.parseFloat(words[1]);
+                float y = Float.parseFloat(words[2]);
+                GameRenderer.nativeTouchesBegin(0, x, y);
+                requests.add("touch end 0 " + x + " " + y);
+                return;
+            }
+            if (words.length == 5) {
+                int id = Integer.parseInt(words[2]);
+                float x = Float.parseFloat(words[3]);
+                float y = Float.parseFloat(words[4]);
+                switch (words[1]) {
+                case "begin": GameRenderer.nativeTouchesBegin(id, x, y); return;
+                case "move": GameRenderer.nativeTouchesMove(id, x, y); return;
+                case "end": GameRenderer.nativeTouchesEnd(id, x, y); return;
+                case "cancel": GameRenderer.nativeTouchesCancel(id, x, y); return;
+                default: break;
+                }
+            }
+        } catch (NumberFormatException e) {
+            // Falls through to the complaint below.
+        }
+        System.err.println("host: bad touch request " + String.join(" ", words));
     }
 
     private void startCommandReader() {

@@ -14,5 +14,14 @@ final class GameRenderer {
 
     static native void nativeOnResume();
 
+    // One finger, in surface pixels with the origin at the top left.
+    static native void nativeTouchesBegin(int id, float x, float y);
+
+    static native void nativeTouchesMove(int id, float x, float y);
+
+    static native void nativeTouchesEnd(int id, float x, float y);
+
+    static native void nativeTouchesCancel(int id, float x, float y);
+
     static native String nativeStatus();
 }
