@@ -9,9 +9,12 @@
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
 #include "item/ServerPackInfo.h"
+#include "model/Equip.h"
+#include "model/EquipList.h"
 #include "model/PackListDelegate.h"
 #include "model/Prop.h"
 #include "model/ReplyValue.h"
+#include "model/UpItemInfo.h"
 
 #include <algorithm>
 
@@ -23,6 +26,7 @@ PackList* PackList::instance() {
 }
 
 PackList::PackList() {
+    EquipList::instance();
     KvDatabase* db = KvDatabase::shareDataBase();
     if (!db->open()) return;
     if (KvDBReader* r = db->executeReader("select * from prop_list")) {
@@ -68,7 +72,52 @@ void PackList::emptySlot(PackGrid& slot) {
     if (item && item->itemType() == Prop::kItemType) delete item;
 }
 
+void PackList::emptySlotsHolding(const Equip* piece) {
+    for (PackGrid& slot : m_slots) {
+        if (slot.item == piece) slot.clear();
+    }
+}
+
+void PackList::updateEquipment(eng::Dictionary* block) {
+    EquipList* equips = EquipList::instance();
+    int isNew = 0;
+    replyInt(block, "is_new", isNew);
+    if (isNew != 0) {
+        for (PackGrid& slot : m_slots) {
+            if (slot.item && slot.item->itemType() == Equip::kItemType) slot.clear();
+        }
+        equips->clear();
+    }
+    if (KvString* info = replyMember(block, "info")) {
+        eng::Array* entries =
+            KvJsonParser::readJsonObjectArray(KvString::stringWithCString(info->getCString()));
+        for (eng::Ref* object : *entries) {
+            UpItemInfo state;
+            state.decode(static_cast<eng::Dictionary*>(object));
+            if (Equip* owned = equips->getEquipByEid(state.id)) {
+                owned->setEquipInfo(equips->getEquipInfo(state.e_id));
+                owned->setData(state);
+                continue;
+            }
+            Equip* piece = new Equip(equips->getEquipInfo(state.e_id));
+            piece->setData(state);
+            equips->addEquip(piece);
+        }
+    }
+    if (KvString* del = replyMember(block, "del")) {
+        for (eng::Ref* id : *KvJsonParser::readJsonArray(del->getCString())) {
+            Equip* piece = equips->removeEquip(replyToInt(static_cast<KvString*>(id)->getCString()));
+            if (!piece) continue;
+            // A dropped piece must not stay behind in a bag slot.
+            emptySlotsHolding(piece);
+            delete piece;
+        }
+    }
+    equips->update();
+}
+
 void PackList::updateItem(eng::Dictionary* reply) {
+    if (eng::Dictionary* equipment = replyObject(reply, "Equipment|upItemsInfo")) updateEquipment(equipment);
     eng::Dictionary* block = replyObject(reply, "Package|upPackageItem");
     if (!block) return;
     int isNew = 0;
@@ -83,20 +132,34 @@ void PackList::updateItem(eng::Dictionary* reply) {
         for (eng::Ref* object : *entries) {
             ServerPackInfo entry;
             entry.decode(static_cast<eng::Dictionary*>(object));
-            // Equipment pieces join the bag with the equipment model.
-            if (entry.item_type != Prop::kItemType) continue;
+            IPackItem* item = nullptr;
+            if (entry.item_type == Prop::kItemType) {
+                Prop* prop = new Prop();
+                prop->info = getPropInfo(entry.item_id);
+                item = prop;
+            } else if (entry.item_type == Equip::kItemType) {
+                EquipList* equips = EquipList::instance();
+                Equip* piece = equips->getEquipByEid(entry.content);
+                if (!piece) {
+                    piece = new Equip(equips->getEquipInfo(entry.item_id));
+                    piece->setId(entry.content);
+                    equips->addEquip(piece);
+                }
+                item = piece;
+            } else {
+                continue;
+            }
+            item->setPid(entry.pid);
+            item->setPos(entry.pos);
+            item->setNum(entry.item_num);
             PackGrid* slot = getGridByPos(entry.pos);
             if (!slot) {
                 eng::log("PackList: bag entry for slot %d outside the bag; not placed", entry.pos);
+                if (item->itemType() == Prop::kItemType) delete item;
                 continue;
             }
-            Prop* prop = new Prop();
-            prop->info = getPropInfo(entry.item_id);
-            prop->setPid(entry.pid);
-            prop->setPos(entry.pos);
-            prop->setNum(entry.item_num);
-            emptySlot(*slot);
-            slot->item = prop;
+            if (slot->item != item) emptySlot(*slot);
+            slot->item = item;
         }
     }
     if (KvString* del = replyMember(block, "del")) {
@@ -110,6 +173,7 @@ void PackList::updateItem(eng::Dictionary* reply) {
         }
     }
     update();
+    EquipList::instance()->update();
 }
 
 void PackList::setPackLen(int n) {
@@ -162,6 +226,7 @@ void PackList::clearData() {
     for (PackGrid& slot : m_slots)
         emptySlot(slot);
     m_slots.clear();
+    EquipList::instance()->clear();
 }
 
 } // namespace Korvane

@@ -1,6 +1,6 @@
 // The bag: numbered slots holding props and equipment pieces, the prop sheet, and the merge of the
-// bag blocks that replies carry. A singleton; main thread only. The props in the slots belong to the
-// bag and are deleted when their slot is emptied.
+// bag and equipment blocks that replies carry. A singleton; main thread only. Props in the slots
+// belong to the bag and are deleted when their slot is emptied; pieces belong to the equipment list.
 #pragma once
 
 #include "frame/net/KvHttpPost1Delegate.h"
@@ -15,6 +15,7 @@ class Dictionary;
 
 namespace Korvane {
 
+class Equip;
 class IPackItem;
 class PackListDelegate;
 
@@ -24,7 +25,7 @@ public:
 
     static PackList* instance();
 
-    // Applies "Package|upPackageItem" (and, once equipment exists, "Equipment|upItemsInfo").
+    // Applies "Equipment|upItemsInfo", then "Package|upPackageItem".
     void updateItem(eng::Dictionary* reply);
 
     // Appends slots up to n; never removes any.
@@ -46,8 +47,10 @@ public:
 private:
     PackList();
     ~PackList() override;
-    // Empties the slot, deleting a prop it held.
+    // Empties the slot, deleting a prop it held (pieces belong to the equipment list).
     void emptySlot(PackGrid& slot);
+    void emptySlotsHolding(const Equip* piece);
+    void updateEquipment(eng::Dictionary* block);
 
     std::vector<PackGrid> m_slots;
     std::vector<PropInfo> m_propInfos;

@@ -4,8 +4,12 @@
 
 #include "engine/AutoreleasePool.h"
 #include "frame/KvJsonParser.h"
+#include "model/Equip.h"
+#include "model/EquipList.h"
+#include "model/EquipListDelegate.h"
 #include "model/IPackItem.h"
 #include "model/PackListDelegate.h"
+#include "model/UpItemInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -84,4 +88,62 @@ TEST_F(PackListTest, RemovalsAndEntriesOutsideTheBag) {
     apply(R"({"unrelated":{"del":[2]}})");
     EXPECT_EQ(bag->getUseGridNum(), 1);
     EXPECT_EQ(listener.calls, 2);
+}
+
+namespace {
+
+struct EquipListener : Korvane::EquipListDelegate {
+    int calls = 0;
+    void onEquipSel(unsigned char code) override {
+        ++calls;
+        EXPECT_EQ(code, 161);
+    }
+};
+
+} // namespace
+
+TEST_F(PackListTest, EquipmentPiecesAreOwnedByTheEquipmentListAndPlacedInSlots) {
+    Korvane::EquipList* equips = Korvane::EquipList::instance();
+    EquipListener equipListener;
+    equips->listener = &equipListener;
+    bag->setPackLen(5);
+    apply(
+        R"({"Equipment|upItemsInfo":{"is_new":1,"info":[{"id":9001,"e_id":102,"quality":3,"enhanced_lv":47,)"
+        R"("star_lv":"1:10|2","attribute":"4:12|0","reset_info":"2-5:10|0:7|6:0","g_id":0}]},)"
+        R"("Package|upPackageItem":{"info":[{"id":31,"pos":2,"item_id":102,"item_type":2,"item_num":1,)"
+        R"("content":9001},{"id":32,"pos":3,"item_id":101,"item_type":2,"item_num":1,"content":9002}]}})");
+    ASSERT_EQ(equips->equips().size(), 2u);
+    Korvane::Equip* piece = equips->getEquipByEid(9001);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->name(), "铁枪");
+    EXPECT_EQ(piece->getQuality(), 3);
+    ASSERT_EQ(piece->attributes().size(), 1u);
+    EXPECT_EQ(bag->getItemByPos(2), piece);
+    EXPECT_EQ(piece->pid(), 31);
+    EXPECT_EQ(bag->getItemByPos(3)->itemType(), 2);
+    EXPECT_EQ(bag->getItemByPos(3)->name(), "青铜剑");
+    EXPECT_EQ(equipListener.calls, 2);
+
+    // A piece dropped by the equipment block leaves its slot too.
+    apply(R"({"Equipment|upItemsInfo":{"del":[9001]}})");
+    EXPECT_EQ(equips->getEquipByEid(9001), nullptr);
+    EXPECT_EQ(bag->getItemByPos(2), nullptr);
+    EXPECT_EQ(bag->getUseGridNum(), 1);
+
+    bag->clearData();
+    EXPECT_TRUE(equips->equips().empty());
+    equips->listener = nullptr;
+}
+
+TEST(UpItemInfoTest, ResetOffersNeedBothNumbers) {
+    Korvane::UpItemInfo state;
+    state.decode(Korvane::KvJsonParser::readJsonObject(
+        R"({"id":1,"star_lv":"0","attribute":"","reset_info":"2-5:10|0:7|6:0"})"));
+    ASSERT_EQ(state.resets.size(), 1u);
+    EXPECT_EQ(state.resets[0].number, 2);
+    EXPECT_EQ(state.resets[0].id, 5);
+    EXPECT_EQ(state.resets[0].value, 10);
+    EXPECT_TRUE(state.stars.empty());
+    EXPECT_TRUE(state.attributes.empty());
+    eng::AutoreleasePool::instance().drain();
 }
