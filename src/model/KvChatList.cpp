@@ -100,7 +100,8 @@ void KvChatList::addLine(const tagPKT_CHAT_ACK& packet, int channel) {
     } else if (const char* name = packet.sender != 0 ? getChatUserName(packet.sender) : nullptr) {
         line->sayerName = name;
     }
-    line->text.assign(packet.text, packet.length < sizeof packet.text ? packet.length : sizeof packet.text - 1);
+    std::size_t length = packet.length < sizeof packet.text ? packet.length : sizeof packet.text - 1;
+    line->text.assign(packet.text, length);
     saveHistory(m_tabIndex);
 }
 
@@ -132,7 +133,8 @@ void KvChatList::addChatUserName(const tagPKT_NICKNAME_ACK& packet) {
     if (!known) {
         KvChatUser user;
         user.userId = packet.userId;
-        user.name.assign(packet.name, packet.length < sizeof packet.name ? packet.length : sizeof packet.name - 1);
+        std::size_t length = packet.length < sizeof packet.name ? packet.length : sizeof packet.name - 1;
+        user.name.assign(packet.name, length);
         m_names.push_back(user);
     }
     std::vector<tagPKT_CHAT_ACK> ready;
