@@ -300,11 +300,11 @@ void KvReportInfo::readAttributes(eng::Dictionary* report, eng::Dictionary* root
     UserData* user = UserData::instance();
     for (const auto& f : kFields) {
         const KvString* value = ReportFields::member(report, f.key);
-        if (f.field) this->*(f.field) = value ? std::atoi(value->getCString()) : 0;
+        if (f.field) this->*(f.field) = value ? replyToInt(value->getCString()) : 0;
         // The player's own values change only when the report names them.
         if (!value) continue;
         if (std::strcmp(f.key, "action") == 0) {
-            user->setAction(std::atoi(value->getCString()));
+            user->setAction(replyToInt(value->getCString()));
         } else if (std::strcmp(f.key, "get_prestige") == 0) {
             user->setPrestige(user->getPrestige() + m_prestigeGained);
         }

@@ -1,14 +1,15 @@
-// Bounded reads of parsed report texts: an element or member that the server left out reads as an
-// empty text or 0, never past the end of what was parsed. Used by the report records' readers.
+// Bounded reads of parsed reply texts (array elements and object members): an element or member the
+// server left out reads as an empty text or 0, never past the end of what was parsed. Numbers are
+// read as the reply readers read them, clamped to the int range.
 #pragma once
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "frame/KvString.h"
+#include "model/ReplyValue.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace Korvane {
 namespace ReportFields {
@@ -19,7 +20,7 @@ inline const char* text(const eng::Array* array, std::size_t index) {
 }
 
 inline int32_t number(const eng::Array* array, std::size_t index) {
-    return std::atoi(text(array, index));
+    return replyToInt(text(array, index));
 }
 
 // Keeps the low 8 bits, as the report's byte fields do.
@@ -28,7 +29,7 @@ inline uint8_t byte(const eng::Array* array, std::size_t index) {
 }
 
 inline const KvString* member(const eng::Dictionary* object, const char* key) {
-    return object ? static_cast<const KvString*>(object->objectForKey(key)) : nullptr;
+    return replyMember(object, key);
 }
 
 inline const char* text(const eng::Dictionary* object, const char* key) {
@@ -37,7 +38,7 @@ inline const char* text(const eng::Dictionary* object, const char* key) {
 }
 
 inline int32_t number(const eng::Dictionary* object, const char* key) {
-    return std::atoi(text(object, key));
+    return replyToInt(text(object, key));
 }
 
 } // namespace ReportFields
