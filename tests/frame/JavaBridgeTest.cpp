@@ -30,6 +30,8 @@ namespace {
 
 const char* const kChildFlag = "KV_JVM_CHILD";
 const char* const kClassPathVar = "KV_JVM_CLASSPATH";
+// The child leaves this file once its JVM runs, so that a child that ran no test cannot pass.
+const char* const kMarkerVar = "KV_JVM_MARKER";
 
 std::string binaryDir() {
     const char* dir = std::getenv("KV_BINARY_DIR");
@@ -62,14 +64,22 @@ int runInChild(const std::string& classPath) {
         std::string entry = *e;
         if (entry.rfind("ASAN_OPTIONS=", 0) == 0)
             asan = entry.substr(13);
-        else if (entry.rfind(kChildFlag, 0) != 0 && entry.rfind(kClassPathVar, 0) != 0)
+        else if (entry.rfind(kChildFlag, 0) != 0 && entry.rfind(kClassPathVar, 0) != 0 &&
+                 entry.rfind(kMarkerVar, 0) != 0)
             env.push_back(entry);
     }
+    char markerTemplate[] = "/tmp/kv-jvm-child-XXXXXX";
+    int markerFd = mkstemp(markerTemplate);
+    if (markerFd < 0) return -3;
+    close(markerFd);
+    unlink(markerTemplate);
+    std::string marker = markerTemplate;
     // The JVM handles SIGSEGV itself and keeps memory the leak checker would report.
     env.push_back("ASAN_OPTIONS=" + asan + (asan.empty() ? "" : ":") +
                   "handle_segv=0:handle_sigbus=0:allow_user_segv_handler=1:detect_leaks=0");
     env.push_back(std::string(kChildFlag) + "=1");
     env.push_back(std::string(kClassPathVar) + "=" + classPath);
+    env.push_back(std::string(kMarkerVar) + "=" + marker);
 
     std::vector<char*> argv{self.data(), filter.data(), nullptr};
     std::vector<char*> envp;
@@ -88,7 +98,14 @@ int runInChild(const std::string& classPath) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    int result = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (access(marker.c_str(), F_OK) != 0) return result == 0 ? -4 : result;
+    unlink(marker.c_str());
+    return result;
+}
+
+void leaveMarker() {
+    if (const char* marker = std::getenv(kMarkerVar)) std::ofstream(marker) << "jvm\n";
 }
 
 using CreateJavaVM = jint (*)(JavaVM**, void**, void*);
@@ -182,7 +199,8 @@ bool wholeUtf8(const std::string& text) {
         return;                                                                                              \
     }                                                                                                        \
     JNIEnv* env = startJvm(std::getenv(kClassPathVar));                                                      \
-    ASSERT_NE(env, nullptr) << "no JVM"
+    ASSERT_NE(env, nullptr) << "no JVM";                                                                     \
+    leaveMarker()
 
 } // namespace
 
@@ -328,6 +346,7 @@ TEST(JavaBridge, MissingClassGivesEmptyResults) {
     }
     JNIEnv* env = startJvm(std::getenv(kClassPathVar));
     ASSERT_NE(env, nullptr);
+    leaveMarker();
     EXPECT_EQ(getChinaString("\\u4e2d"), "");
     EXPECT_EQ(getRegExString("a", "a"), "");
     EXPECT_EQ(getPackageName(), "");
