@@ -3,10 +3,7 @@
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
 
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
-
-#include <vector>
 
 namespace Korvane {
 
@@ -23,13 +20,12 @@ KvText::~KvText() {
 void KvText::loadTextFile(const char* file) {
     eng::clearRef(m_dictionary);
     m_fileName = file ? file : "";
-    std::vector<unsigned char> bytes;
-    if (m_fileName.empty() || !eng::FileUtils::instance()->getData(m_fileName, bytes)) {
+    eng::Dictionary* members =
+        m_fileName.empty() ? nullptr : KvJsonParser::jsonObjectFromFile(m_fileName.c_str());
+    if (!members) {
         eng::log("KvText: text table %s cannot be read", m_fileName.c_str());
         return;
     }
-    KvString text(std::string(bytes.begin(), bytes.end()));
-    eng::Dictionary* members = KvJsonParser::readJsonObject(&text);
     if (members->count() == 0) eng::log("KvText: text table %s holds no texts", m_fileName.c_str());
     eng::setRef(m_dictionary, members);
 }
