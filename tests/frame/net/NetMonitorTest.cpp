@@ -2,11 +2,14 @@
 // heartbeats and the 60-second rule under the test clock, chat lines and nicknames, pushes, retries,
 // reconnects and malformed frames.
 #include "ChatServer.h"
+#include "GameServer.h"
 #include "NetTestSupport.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Scene.h"
 #include "frame/KvJsonParser.h"
+#include "frame/net/KvHttpPost1.h"
 #include "frame/net/KvNetMonitor.h"
 #include "frame/net/PostInfo.h"
 #include "home/KvMarquee.h"
@@ -14,6 +17,7 @@
 #include "model/KvChatDelegate.h"
 #include "model/KvChatList.h"
 #include "model/ResourceListModel.h"
+#include "model/SetFile.h"
 #include "model/UserData.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +64,7 @@ protected:
         KvMarquee::instance()->clearData();
     }
     void TearDown() override {
+        monitor->disConnect();
         connection->disconnectInitiative();
         frame();
         KvChatList::instance()->listener = nullptr;
@@ -319,4 +324,27 @@ TEST_F(NetMonitorTest, MarqueePushQueuesANoticeAndFilesItInTheSystemTab) {
     ASSERT_FALSE(system.empty());
     EXPECT_EQ(system.back().text, text);
     EXPECT_EQ(system.back().type, 4);
+}
+
+// The whole road: command 257 over the request channel to the game-server stand-in, whose reply names
+// the chat-server stand-in.
+TEST_F(NetMonitorTest, ChatConfigurationComesOverTheRequestChannel) {
+    eng::Director::instance()->runWithScene(eng::Scene::create());
+    devserver::GameServer game;
+    ASSERT_TRUE(game.start());
+    SetFile::instance()->domin = game.host();
+    UserData::instance()->setSessId("s1");
+    game.reply("chat/getChatConfig", devserver::GameReply::json(configReply("k1", server.port())));
+    KvHttpPost1::instance()->clearPostList();
+    ASSERT_FALSE(monitor->NetGetUserIsLogin());
+    monitor->getChatConfig();
+    ASSERT_TRUE(loggedIn());
+    ASSERT_EQ(game.requestCount(), 1u);
+    EXPECT_EQ(game.requests()[0].route, "chat/getChatConfig");
+    EXPECT_EQ(KvChatList::instance()->getChatSev().key, "k1");
+    EXPECT_EQ(KvChatList::instance()->getChatSev().port, server.port());
+    ASSERT_TRUE(pumpUntil(connection,
+                          [] { return KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle; }));
+    game.stop();
+    eng::Director::instance()->reset();
 }
