@@ -4,6 +4,9 @@
 
 #include "frame/KvRCManager.h"
 #include "frame/net/KvHttpPost1.h"
+#include "frame/net/KvNetConnection.h"
+#include "frame/net/KvNetMonitor.h"
+#include "frame/net/NetTestSupport.h"
 #include "frame/net/PostInfo.h"
 #include "home/KvFirstScene.h"
 #include "model/UserData.h"
@@ -13,6 +16,8 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/TestKit.h"
+
+#include "ChatServer.h"
 
 #include <gtest/gtest.h>
 
@@ -112,4 +117,35 @@ TEST_F(KvApplicationTest, ResumeInGameFetchesThePlayerStateAndTheChatConfigurati
     Korvane::PostInfo* current = Korvane::KvHttpPost1::instance()->getCurrent();
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->cmdId, 2);
+}
+
+TEST_F(KvApplicationTest, ResumeWithTheChatLoggedInClosesTheLinkBeforeFetchingAgain) {
+    devserver::ChatServer server;
+    ASSERT_TRUE(server.start());
+    KvApplication::nativeInit(960, 640);
+    Korvane::UserData::instance()->setUid(42);
+    Korvane::UserData::instance()->setLoginFinished(1);
+    Korvane::KvNetMonitor* monitor = Korvane::KvNetMonitor::sharedNetMonitor();
+    Korvane::KvNetConnection* connection = Korvane::KvNetConnection::sharedConnection();
+    Korvane::PostInfo* config = Korvane::PostInfo::create();
+    config->cmdId = 257;
+    config->status = Korvane::PostInfo::Success;
+    config->reply =
+        "{\"state\":\"1\",\"chat|getchatconfig\":{\"info\":{\"key\":\"k1\",\"server\":\"127.0.0.1\","
+        "\"port\":\"" +
+        std::to_string(server.port()) + "\"}}}";
+    monitor->onHttpPostBack(config);
+    ASSERT_TRUE(Korvane::nettest::pumpUntil(connection, [&] { return monitor->NetGetUserIsLogin(); }));
+    ASSERT_TRUE(connection->isReady());
+
+    unsigned queued = Korvane::KvHttpPost1::instance()->getQueueLength();
+    KvApplication::sharedApplication()->applicationDidEnterBackground();
+    KvApplication::sharedApplication()->applicationWillEnterForeground();
+    EXPECT_FALSE(connection->isReady());
+    EXPECT_EQ(Korvane::KvHttpPost1::instance()->getQueueLength(), queued + 2);
+
+    monitor->disConnect();
+    connection->disconnectInitiative();
+    Korvane::nettest::frame();
+    server.stop();
 }
