@@ -88,6 +88,8 @@ protected:
     }
     void TearDown() override {
         connection->release();
+        // Texts looked up while polling are autoreleased; no Director drains them here.
+        eng::AutoreleasePool::instance().drain();
         server.stop();
         pollUntil([] { return KvHttpConnection::runningTransfers() == 0; });
         eng::Clock::uninstallTestClock();
