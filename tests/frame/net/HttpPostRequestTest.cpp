@@ -2,6 +2,8 @@
 // queue, destroy, the overlay and the server-list request.
 #include "HttpPostFixture.h"
 
+#include "frame/net/KvActivityIndicator.h"
+
 #include "model/ResourceListDelegate.h"
 #include "model/ResourceListModel.h"
 
@@ -187,6 +189,32 @@ TEST_F(HttpPostRequest, ARequestPostedDuringTheServerListDropsItsReplyAndFreesIt
     channel->getSevList(&zones);
     ASSERT_TRUE(runUntil([&] { return zones.sevList.size() == 1; }));
     EXPECT_TRUE(zones.sevList[0].first);
+}
+
+} // namespace
+} // namespace Korvane
+
+namespace Korvane {
+namespace {
+
+TEST_F(HttpPostRequest, TheSpinnerTurnsInStepsOfThirtyDegrees) {
+    KvActivityIndicator* indicator = KvActivityIndicator::create(20);
+    eng::Director::instance()->getRunningScene()->addChild(indicator);
+    EXPECT_EQ(20, indicator->getContentSize().width);
+    indicator->rotation();
+    std::vector<float> seen;
+    for (int i = 0; i < 7; ++i) {
+        eng::Director::instance()->step(0.05f);
+        seen.push_back(indicator->getRotation());
+    }
+    // One turn, then a 0.15 s pause, and again: never a partial turn.
+    for (float degrees : seen)
+        EXPECT_EQ(0, static_cast<int>(degrees) % 30) << degrees;
+    EXPECT_EQ(30, seen.front());
+    EXPECT_LE(60, seen.back());
+    EXPECT_GE(90, seen.back());
+    indicator->rotation();
+    EXPECT_EQ(seen.back(), indicator->getRotation());
 }
 
 } // namespace
