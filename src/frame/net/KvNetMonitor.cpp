@@ -92,8 +92,8 @@ void KvNetMonitor::stopTick() {
 }
 
 void KvNetMonitor::getChatConfig() {
-    KvHttpPost1::instance()->postToUrl(this, kCmdChatConfig, "", nullptr, "Post_getChatConfig", true, false,
-                                       true);
+    const char* wait = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "Post_getChatConfig");
+    KvHttpPost1::instance()->postToUrl(this, kCmdChatConfig, "", nullptr, wait, true, false, true);
 }
 
 void KvNetMonitor::onHttpPostBack(PostInfo* info) {
