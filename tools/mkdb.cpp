@@ -46,14 +46,17 @@ int main(int argc, char** argv) {
     std::remove(temp.c_str());
 
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "kv_mkdb: cannot create %s: %s\n", temp.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
+    if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        std::fprintf(stderr, "kv_mkdb: cannot create %s: %s\n", temp.c_str(),
+                     db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
         return 1;
     }
     // One transaction for all files: much faster, and nothing half-applied is ever committed.
     bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
-    for (int i = 2; ok && i < argc; ++i) ok = runFile(db, argv[i]);
+    for (int i = 2; ok && i < argc; ++i)
+        ok = runFile(db, argv[i]);
     if (ok) ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (sqlite3_close(db) != SQLITE_OK) ok = false;
     if (!ok || std::rename(temp.c_str(), out.c_str()) != 0) {
