@@ -81,14 +81,16 @@ KvNetMonitor::KvNetMonitor() : _connection(KvNetConnection::sharedConnection()) 
 }
 
 void KvNetMonitor::startTick() {
-    _tickRunning = true;
     eng::Director::instance()->getScheduler()->schedule([this](float dt) { update(dt); }, this, kTickKey,
                                                         1.0f, eng::kRepeatForever, 0, false);
 }
 
 void KvNetMonitor::stopTick() {
-    _tickRunning = false;
     eng::Director::instance()->getScheduler()->unschedule(kTickKey, this);
+}
+
+bool KvNetMonitor::isTickRunning() const {
+    return eng::Director::instance()->getScheduler()->isScheduled(kTickKey, this);
 }
 
 void KvNetMonitor::getChatConfig() {
@@ -175,7 +177,7 @@ void KvNetMonitor::onDialogButtonClick(KvDialog*, int) {
 }
 
 void KvNetMonitor::update(float) {
-    if (!_tickRunning || _connection->getState() != KvNetConnection::kRunning || !_loggedIn) return;
+    if (_connection->getState() != KvNetConnection::kRunning || !_loggedIn) return;
     long long now = eng::Clock::unixTime();
     if (now - _lastHeartbeat > kSilenceSeconds) {
         // The tick did not run for a minute (the app was paused): the link cannot be trusted.

@@ -66,7 +66,7 @@ public:
 
     int getRetryBudget() const { return _retryBudget; }
     long long getLastHeartbeat() const { return _lastHeartbeat; }
-    bool isTickRunning() const { return _tickRunning; }
+    bool isTickRunning() const;
 
 private:
     KvNetMonitor();
@@ -79,7 +79,6 @@ private:
     int _retryBudget = 0;
     long long _lastHeartbeat = 0;
     bool _loggedIn = false;
-    bool _tickRunning = false;
     KvNetConnection* _connection = nullptr;
 };
 
