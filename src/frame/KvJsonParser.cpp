@@ -15,6 +15,10 @@ const char* const kSlash = "#(SLASH)#";
 const char* const kQuote1 = "#(QUOTE1)#";
 const char* const kQuote2 = "#(QUOTE2)#";
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 bool isQuote(unsigned char b) {
     return b == '"' || b == '\'';
 }
@@ -38,13 +42,20 @@ void restoreEscapes(KvString* s) {
 // A member's or element's raw text: trimmed, and when a quoted part was seen, stripped of that
 // quote character at both ends with its escaped characters given back.
 KvString* rawValue(const std::string& text, std::size_t from, std::size_t to, bool quoted, char quote) {
+    // Trimmed by index first, so that the value is copied once.
+    while (from < to && isBlank(text[from]))
+        ++from;
+    while (to > from && isBlank(text[to - 1]))
+        --to;
+    if (quoted) {
+        while (from < to && text[from] == quote)
+            ++from;
+        while (to > from && text[to - 1] == quote)
+            --to;
+    }
     KvString* value = new KvString(text.substr(from, to - from));
     value->autorelease();
-    value->trimStart()->trimEnd();
-    if (quoted) {
-        value->trim(quote);
-        restoreEscapes(value);
-    }
+    if (quoted && value->m_text.find("#(") != std::string::npos) restoreEscapes(value);
     return value;
 }
 
