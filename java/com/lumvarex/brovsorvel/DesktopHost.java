@@ -39,7 +39,7 @@ public final class DesktopHost {
         settings.setProperty("zone-name", "Demo Zone");
         settings.setProperty("zone-url", "http://127.0.0.1:8080");
         settings.setProperty("account", "demo");
-        settings.setProperty("password", "demo");
+        settings.setProperty("password", "");
         settings.setProperty("stdin", "false");
     }
 
