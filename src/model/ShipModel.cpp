@@ -38,7 +38,8 @@ bool ShipModel::readShipLit(const char* text) {
     startTime = 0;
     losses = 0;
     UserData* user = UserData::instance();
-    localEndTime = endTime + user->getLocalTimeAtLogin() - user->getServerTimeAtLogin();
+    long long offset = static_cast<long long>(user->getLocalTimeAtLogin()) - user->getServerTimeAtLogin();
+    localEndTime = static_cast<int>(endTime + offset);
     const KvShipRes* res = ShipModelList::instance()->getShipInfoByID(typeId);
     ownerName = res ? res->name : std::string();
     unionName.clear();

@@ -2,6 +2,7 @@
 // loot; the player's own ship, an arrived ship and a malformed text do not.
 #include "model/ShipModelList.h"
 #include "ModelTestEnv.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Clock.h"
 #include "model/UserData.h"
 
@@ -22,6 +23,7 @@ protected:
     void TearDown() override {
         ShipModelList::instance()->clearData();
         eng::Clock::uninstallTestClock();
+        eng::AutoreleasePool::instance().drain();
     }
     static std::string announced(int uid, int type, long long end) {
         return std::to_string(uid) + ":" + std::to_string(type) + ":" + std::to_string(end);

@@ -200,3 +200,32 @@ TEST_F(NetConnectionTest, HandlerClosingTheConnectionDuringDispatchDoesNotDeadlo
     EXPECT_EQ(connection->getState(), KvNetConnection::kClosed);
     connection->unregisterCmdHandler(&closer);
 }
+
+TEST_F(NetConnectionTest, CloseRacingAPeerDropStaysClosedAndUnreported) {
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_TRUE(connect());
+        // The receive thread ends on its own while the client closes: the close must win.
+        server.dropClient();
+        connection->disconnectInitiative();
+        for (int i = 0; i < 3; ++i)
+            frame(connection);
+        EXPECT_EQ(connection->getState(), KvNetConnection::kClosed);
+    }
+    EXPECT_EQ(delegate.count("disconnect"), 0);
+}
+
+TEST_F(NetConnectionTest, DestroyingARunningConnectionJoinsItsThreads) {
+    ASSERT_TRUE(connect());
+    std::vector<unsigned char> burst;
+    for (int i = 0; i < 200; ++i) {
+        std::vector<unsigned char> f = ChatServer::frame(4, {});
+        burst.insert(burst.end(), f.begin(), f.end());
+    }
+    ASSERT_TRUE(server.sendRaw(burst));
+    send(6);
+    // Destroyed while its threads still receive and send; the sanitizers see any thread left behind.
+    connection->release();
+    connection = KvNetConnection::getNewConnection();
+    connection->retain();
+    EXPECT_TRUE(server.waitForOpenClients(0, 3000));
+}
