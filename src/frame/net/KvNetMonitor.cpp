@@ -22,6 +22,7 @@
 #include "model/KvChatList.h"
 #include "model/ResourceListModel.h"
 #include "model/UserData.h"
+#include "ui/KvDialog.h"
 #include "world/WorldScene.h"
 
 #include <cstring>
@@ -171,8 +172,10 @@ void KvNetMonitor::onNetSendFailed(KvNetDataWriter*) {
     if (_connection->getState() == KvNetConnection::kClosed) retryConnect();
 }
 
-void KvNetMonitor::onDialogButtonClick(KvDialog*, int) {
+void KvNetMonitor::onDialogButtonClick(KvDialog* dialog, int) {
     // The monitor opens no dialog of its own; a retry is all a click could ask for.
+    if (!dialog || dialog->getTag() != 0) return;
+    dialog->close();
     retryConnect();
 }
 
