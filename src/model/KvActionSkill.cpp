@@ -8,15 +8,15 @@ namespace Korvane {
 
 void KvActionSkill::read(const char* text) {
     eng::Array* parts = KvJsonParser::readJsonArray(text);
-    eng::Array* position = KvJsonParser::readJsonArray(ReportFields::text(parts, 0));
+    eng::Array* position = ReportFields::array(parts, 0);
     if (position->count() > 0) {
         first = ReportFields::byte(position, 0);
         second = ReportFields::byte(position, 1);
     }
     skillId = ReportFields::number(parts, 1);
-    eng::Array* list = KvJsonParser::readJsonArray(ReportFields::text(parts, 2));
+    eng::Array* list = ReportFields::array(parts, 2);
     for (eng::Ref* item : *list) {
-        eng::Array* values = KvJsonParser::readJsonArray(static_cast<KvString*>(item)->getCString());
+        eng::Array* values = ReportFields::array(item);
         KvEffectSkill effect;
         effect.name = ReportFields::text(values, 0);
         effect.kind = ReportFields::byte(values, 1);

@@ -33,8 +33,8 @@ bool KvArmyInfo::read(const char* entry) {
 
     std::string units = reportTextToJsonString(ReportFields::text(parts, 14), 0);
     for (eng::Ref* item : *KvJsonParser::readJsonArray(units.c_str())) {
-        eng::Array* unit = KvJsonParser::readJsonArray(static_cast<KvString*>(item)->getCString());
-        eng::Array* cell = KvJsonParser::readJsonArray(ReportFields::text(unit, 1));
+        eng::Array* unit = ReportFields::array(item);
+        eng::Array* cell = ReportFields::array(unit, 1);
         KvArmySoldier soldier;
         soldier.armyName = name;
         soldier.unitId = ReportFields::number(unit, 0);

@@ -98,10 +98,6 @@ eng::Array* blockRecords(eng::Dictionary* reply, const char* member) {
         ReportFields::text(KvJsonParser::readJsonObject(block->getCString()), "info"));
 }
 
-const char* recordText(eng::Ref* item) {
-    return static_cast<KvString*>(item)->getCString();
-}
-
 int firstNumber(const char* record) {
     return ReportFields::number(KvJsonParser::readJsonArray(record), 0);
 }
@@ -265,7 +261,7 @@ void KvHomeInfo::readbuildJosn(const char* text) {
     std::set<int> kinds;
     auto readNew = [&](eng::Ref* item, void (KvBuildId::*read)(const char*), bool collect) {
         auto object = std::make_unique<KvBuildId>();
-        (object.get()->*read)(recordText(item));
+        (object.get()->*read)(ReportFields::text(item));
         if (!isInsideMap(object->col, object->row)) {
             eng::log("home city: object %u at (%d, %d) is outside the map", object->serverId, object->col,
                      object->row);
@@ -290,7 +286,7 @@ void KvHomeInfo::readbuildJosn(const char* text) {
 KvBuildId* KvHomeInfo::UpFuncBuild(const char* text) {
     eng::Array* records = blockRecords(KvJsonParser::readJsonObject(text), "Build|upFuncBuild");
     if (records->empty()) return nullptr;
-    const char* record = recordText(records->objectAtIndex(0));
+    const char* record = ReportFields::text(records->objectAtIndex(0));
     KvBuildId* building = getBuildByBid(static_cast<uint32_t>(firstNumber(record)), 1);
     if (!building) return nullptr;
     const int oldCol = building->col;
@@ -312,13 +308,13 @@ bool KvHomeInfo::readbuildInfo(KvBuildId* building, const char* text, int kind) 
     const int oldCol = building->col;
     const int oldRow = building->row;
     if (kind == 1) {
-        building->readFunc(recordText(records->objectAtIndex(0)));
+        building->readFunc(ReportFields::text(records->objectAtIndex(0)));
     } else if (kind == 2) {
         building->level = 1;
         for (eng::Ref* item : *records)
-            building->readRoad(recordText(item));
+            building->readRoad(ReportFields::text(item));
     } else {
-        building->readShow(recordText(records->objectAtIndex(0)));
+        building->readShow(ReportFields::text(records->objectAtIndex(0)));
     }
     keepInsideMap(building, oldCol, oldRow);
     return true;
@@ -326,7 +322,7 @@ bool KvHomeInfo::readbuildInfo(KvBuildId* building, const char* text, int kind) 
 
 void KvHomeInfo::readAllRoad(const char* text) {
     for (eng::Ref* item : *blockRecords(KvJsonParser::readJsonObject(text), "Build|upRoadBuild")) {
-        const char* record = recordText(item);
+        const char* record = ReportFields::text(item);
         KvBuildId* road = getBuildByBid(static_cast<uint32_t>(firstNumber(record)), 2);
         if (!road) continue;
         const int oldCol = road->col;
@@ -341,7 +337,7 @@ void KvHomeInfo::readqueueJosn(const char* text) {
     const KvString* list = ReportFields::member(reply, "queue");
     if (!list) return;
     for (eng::Ref* item : *KvJsonParser::readJsonArray(list->getCString())) {
-        eng::Dictionary* o = KvJsonParser::readJsonObject(recordText(item));
+        eng::Dictionary* o = KvJsonParser::readJsonObject(ReportFields::text(item));
         const int id = ReportFields::number(o, "id");
         KvCreateQueue* entry = getQueue(id);
         if (!entry) {
@@ -567,11 +563,11 @@ void KvHomeInfo::LoadBuildCartoon() {
     const KvString* list = ReportFields::member(root, "build_cartoon");
     if (!list) return;
     for (eng::Ref* item : *KvJsonParser::readJsonArray(list->getCString())) {
-        eng::Dictionary* o = KvJsonParser::readJsonObject(recordText(item));
+        eng::Dictionary* o = KvJsonParser::readJsonObject(ReportFields::text(item));
         KvBuildCartoon cartoon;
         cartoon.id = ReportFields::number(o, "id");
         for (eng::Ref* n : *KvJsonParser::readJsonArray(ReportFields::text(o, "frame"))) {
-            cartoon.frames.push_back(replyToInt(recordText(n)));
+            cartoon.frames.push_back(replyToInt(ReportFields::text(n)));
         }
         m_cartoons.push_back(std::move(cartoon));
     }

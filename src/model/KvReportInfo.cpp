@@ -67,13 +67,9 @@ eng::Dictionary* parseObject(const char* text) {
     return KvJsonParser::readJsonObject(text);
 }
 
-eng::Array* itemArray(eng::Ref* item) {
-    return KvJsonParser::readJsonArray(static_cast<KvString*>(item)->getCString());
-}
-
 void appendRewards(const char* text, std::vector<reward>& out) {
     for (eng::Ref* item : *KvJsonParser::readJsonArray(text)) {
-        eng::Array* values = itemArray(item);
+        eng::Array* values = ReportFields::array(item);
         // An empty entry would only repeat the line before it.
         if (values->empty()) continue;
         out.push_back({ReportFields::number(values, 0), ReportFields::number(values, 1),
@@ -254,7 +250,7 @@ void KvReportInfo::readArmiesAndRounds(eng::Dictionary* report) {
     readArmies(ReportFields::text(report, "dfd_army"), m_dfdArmies);
     for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(report, "report"))) {
         KvRoundInfo round;
-        if (round.read(static_cast<KvString*>(item)->getCString())) m_rounds.push_back(std::move(round));
+        if (round.read(ReportFields::text(item))) m_rounds.push_back(std::move(round));
     }
     if (eng::Dictionary* result = parseObject(ReportFields::text(report, "result"))) {
         m_result = static_cast<uint8_t>(ReportFields::number(result, "atk"));
@@ -265,7 +261,7 @@ void KvReportInfo::readArmiesAndRounds(eng::Dictionary* report) {
 void KvReportInfo::readArmies(const char* text, std::vector<KvArmyInfo>& out) {
     for (eng::Ref* item : *KvJsonParser::readJsonArray(text)) {
         KvArmyInfo army;
-        if (army.read(static_cast<KvString*>(item)->getCString())) out.push_back(std::move(army));
+        if (army.read(ReportFields::text(item))) out.push_back(std::move(army));
     }
 }
 
@@ -315,7 +311,7 @@ void KvReportInfo::readResultArmies(eng::Dictionary* report) {
     eng::Dictionary* armies = parseObject(ReportFields::text(report, "result_army"));
     if (!armies) return;
     for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(armies, "atk"))) {
-        eng::Dictionary* o = KvJsonParser::readJsonObject(static_cast<KvString*>(item)->getCString());
+        eng::Dictionary* o = KvJsonParser::readJsonObject(ReportFields::text(item));
         result_army a;
         a.id = ReportFields::number(o, "id");
         a.g_id = ReportFields::number(o, "g_id");
@@ -336,7 +332,7 @@ void KvReportInfo::readRewards(eng::Dictionary* report) {
 
 void KvReportInfo::readExperience(eng::Dictionary* report) {
     for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(report, "add_exp"))) {
-        eng::Dictionary* o = KvJsonParser::readJsonObject(static_cast<KvString*>(item)->getCString());
+        eng::Dictionary* o = KvJsonParser::readJsonObject(ReportFields::text(item));
         m_experience.push_back({ReportFields::number(o, "g_id"), ReportFields::number(o, "exp")});
     }
 }

@@ -6,44 +6,32 @@
 
 namespace Korvane {
 
-namespace {
-
-eng::Array* arrayAt(const eng::Array* array, std::size_t index) {
-    return KvJsonParser::readJsonArray(ReportFields::text(array, index));
-}
-
-eng::Array* itemArray(eng::Ref* item) {
-    return KvJsonParser::readJsonArray(static_cast<KvString*>(item)->getCString());
-}
-
-} // namespace
-
 void KvRoundAction::read(const char* text) {
     eng::Dictionary* object = KvJsonParser::readJsonObject(text);
     actor = ReportFields::number(object, "a");
     if (const KvString* b = ReportFields::member(object, "b")) {
         for (eng::Ref* item : *KvJsonParser::readJsonArray(b->getCString())) {
-            eng::Array* pair = itemArray(item);
+            eng::Array* pair = ReportFields::array(item);
             buffs.push_back({ReportFields::number(pair, 0), ReportFields::number(pair, 1)});
         }
     }
     if (const KvString* e = ReportFields::member(object, "e")) {
         for (eng::Ref* item : *KvJsonParser::readJsonArray(e->getCString())) {
-            eng::Array* pair = itemArray(item);
+            eng::Array* pair = ReportFields::array(item);
             moves.push_back({ReportFields::byte(pair, 0), ReportFields::byte(pair, 1)});
         }
     }
     if (const KvString* d = ReportFields::member(object, "d")) {
         for (eng::Ref* item : *KvJsonParser::readJsonArray(d->getCString())) {
             KvActionSkill skill;
-            skill.read(static_cast<KvString*>(item)->getCString());
+            skill.read(ReportFields::text(item));
             skills.push_back(skill);
         }
     }
     if (const KvString* f = ReportFields::member(object, "f")) {
         eng::Array* parts = KvJsonParser::readJsonArray(f->getCString());
-        eng::Array* cell = arrayAt(parts, 0);
-        eng::Array* values = arrayAt(parts, 1);
+        eng::Array* cell = ReportFields::array(parts, 0);
+        eng::Array* values = ReportFields::array(parts, 1);
         KvActionAttack hit;
         hit.first = ReportFields::byte(cell, 0);
         hit.second = ReportFields::byte(cell, 1);

@@ -14,16 +14,16 @@ bool KvRoundInfo::read(const char* entry) {
     const std::size_t count = parts->count();
     if (count < 2) return false;
 
-    for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(parts, 0))) {
+    for (eng::Ref* item : *ReportFields::array(parts, 0)) {
         KvRoundSkill skill;
-        skill.read(reportTextToJsonString(static_cast<KvString*>(item)->getCString(), 0).c_str());
+        skill.read(reportTextToJsonString(ReportFields::text(item), 0).c_str());
         skills.push_back(skill);
     }
 
     std::string last = reportTextToJsonString(ReportFields::text(parts, count - 1), 0);
     eng::Dictionary* tail = KvJsonParser::readJsonObject(last.c_str());
     for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(tail, "b"))) {
-        eng::Array* pair = KvJsonParser::readJsonArray(static_cast<KvString*>(item)->getCString());
+        eng::Array* pair = ReportFields::array(item);
         mana.push_back({ReportFields::text(pair, 0), ReportFields::number(pair, 1)});
     }
 

@@ -12,7 +12,7 @@ void KvRoundSkill::read(const char* text) {
     eng::Array* list = KvJsonParser::readJsonArray(ReportFields::text(object, "d"));
     for (eng::Ref* item : *list) {
         KvActionSkill skill;
-        skill.read(static_cast<KvString*>(item)->getCString());
+        skill.read(ReportFields::text(item));
         skills.push_back(skill);
     }
 }

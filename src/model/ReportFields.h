@@ -5,6 +5,7 @@
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
 #include "model/ReplyValue.h"
 
@@ -17,6 +18,20 @@ namespace ReportFields {
 inline const char* text(const eng::Array* array, std::size_t index) {
     const auto* value = array ? static_cast<const KvString*>(array->objectAtIndex(index)) : nullptr;
     return value ? value->getCString() : "";
+}
+
+// One element met while walking a parsed array.
+inline const char* text(const eng::Ref* item) {
+    const auto* value = static_cast<const KvString*>(item);
+    return value ? value->getCString() : "";
+}
+
+// An element (or the element at index) parsed again as an array.
+inline eng::Array* array(const eng::Ref* item) {
+    return KvJsonParser::readJsonArray(text(item));
+}
+inline eng::Array* array(const eng::Array* parent, std::size_t index) {
+    return KvJsonParser::readJsonArray(text(parent, index));
 }
 
 inline int32_t number(const eng::Array* array, std::size_t index) {
