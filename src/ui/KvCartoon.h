@@ -30,6 +30,7 @@ public:
     static KvCartoon* create(const char* atlas, const char* action, const char* sound, float delay);
     ~KvCartoon() override;
 
+    using eng::Node::init;
     bool init(const char* name, int frameCount, const char* sound, float delay);
     bool init(const char* atlas, const char* action, const char* sound, float delay);
 

@@ -22,6 +22,7 @@ public:
     static KvCartoonEx* create(const char* name, int frameCount, const char* sound, float delay);
     ~KvCartoonEx() override;
 
+    using KvSprite::init;
     bool init(const char* name, int frameCount, const char* sound, float delay);
     // Appends an animation and shows its first frame.
     void addAni(const char* name, int frameCount, float delay, int repeat, float pause);

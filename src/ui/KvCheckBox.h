@@ -22,6 +22,7 @@ class KvCheckBox : public eng::Node, public KvButtonDelegate, public KvCheckBoxD
 public:
     // Autoreleased; null when the box frame cannot make a button.
     static KvCheckBox* CheckBoxWithImages(const char* box, const char* mark);
+    using eng::Node::init;
     bool init(const char* box, const char* mark);
 
     void onButtonClick(KvButton* button) override;

@@ -13,6 +13,7 @@ class KvLightButton : public eng::Node {
 public:
     // Autoreleased; null without a button.
     static KvLightButton* create(KvButton* button);
+    using eng::Node::init;
     bool init(KvButton* button);
 
     // Shows or hides the whole; the glow shows only with glowing, and loops when both are asked.

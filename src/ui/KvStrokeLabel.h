@@ -14,6 +14,7 @@ public:
     // Autoreleased; a null text is empty.
     static KvStrokeLabel* create(const char* text, const char* font, float size,
                                  const eng::Color3B& textColor, const eng::Color3B& lineColor, float width);
+    using eng::LabelTTF::init;
     bool init(const char* text, const char* font, float size, const eng::Color3B& textColor,
               const eng::Color3B& lineColor, float width);
 
