@@ -23,6 +23,7 @@
 #include "model/ResourceListModel.h"
 #include "model/UserData.h"
 #include "ui/KvDialog.h"
+#include "ui/KvMessageTip.h"
 #include "world/WorldScene.h"
 
 #include <cstring>
@@ -65,7 +66,7 @@ int number(const std::string& text) {
 
 void showTopUpToast(int gold) {
     std::string text = KvString::format("充值成功,得到%d金币！", gold)->m_text;
-    eng::log("[Net push] %s", text.c_str());
+    KvMessageTip::showWithMessage(KvMessageTipSuccess, "", text.c_str());
 }
 
 } // namespace

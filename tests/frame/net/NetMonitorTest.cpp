@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "frame/KvJsonParser.h"
 #include "frame/net/KvHttpPost1.h"
@@ -19,6 +20,7 @@
 #include "model/ResourceListModel.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
+#include "ui/KvMessageTip.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +263,7 @@ TEST_F(NetMonitorTest, TopUpPushForThisPlayerOnly) {
         "{\"depot|getdepotinfo\":{\"max_depot\":\"9\",\"info\":[{\"r_id\":\"5002\",\"num\":\"50\"}]}}"));
     int money = ResourceListModel::instance()->getMoney();
     ASSERT_EQ(money, 50);
+    eng::Director::instance()->runWithScene(eng::Scene::create());
     ASSERT_TRUE(login());
     ASSERT_TRUE(server.sendPush("2|99:300:30"));
     ASSERT_TRUE(server.sendPush("2|77:300:30"));
@@ -270,6 +273,9 @@ TEST_F(NetMonitorTest, TopUpPushForThisPlayerOnly) {
     EXPECT_EQ(UserData::instance()->getVipMoney(), 30);
     EXPECT_EQ(ResourceListModel::instance()->getMoney(), money + 300);
     EXPECT_EQ(UserData::instance()->getVipLv(), 1);
+    ASSERT_NE(KvMessageTip::sharedTip(), nullptr);
+    EXPECT_EQ(KvMessageTip::sharedTip()->getLabel()->getString(), "充值成功,得到300金币！");
+    eng::Director::instance()->reset();
 }
 
 TEST_F(NetMonitorTest, MalformedFramesAndPushesFromTheServerAreDropped) {
