@@ -2,6 +2,7 @@
 #include "frame/net/KvHttpPost1.h"
 
 #include "frame/KvJsonParser.h"
+#include "frame/KvNodeHelper.h"
 #include "frame/KvRCHelper.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvActivityIndicator.h"
@@ -74,7 +75,7 @@ KvHttpPost1* KvHttpPost1::instance() {
 }
 
 bool KvHttpPost1::init() {
-    if (!eng::Layer::init()) return false;
+    if (!KvUILayer::init()) return false;
     eng::Size win = eng::Director::instance()->getWinSize();
     setContentSize(win);
     eng::setRef(m_connection, KvHttpConnection::connectionWithDelegate(this));
@@ -170,16 +171,12 @@ void KvHttpPost1::hide() {
 void KvHttpPost1::show() {
     eng::Scene* scene = eng::Director::instance()->getRunningScene();
     if (scene) {
-        if (!getParent()) {
+        if (!getParent())
             scene->addChild(this, kOverlayZ);
-        } else if (getParent() == scene) {
+        else if (getParent() == scene)
             scene->reorderChild(this, kOverlayZ);
-        } else {
-            retain();
-            removeFromParentAndCleanup(false);
-            scene->addChild(this, kOverlayZ);
-            release();
-        }
+        else
+            KvNodeHelper::nodeChangeParent(this, scene, kOverlayZ);
     }
     m_indicator->rotation();
 }

@@ -7,8 +7,7 @@
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "frame/net/PostInfo.h"
 #include "ui/KvDialogDelegate.h"
-
-#include "engine/Layer.h"
+#include "ui/KvUILayer.h"
 
 #include <string>
 
@@ -23,7 +22,7 @@ namespace Korvane {
 class KvActivityIndicator;
 class KvHttpConnection;
 
-class KvHttpPost1 : public eng::Layer, public KvHttpConnectionDelegate, public KvDialogDelegate {
+class KvHttpPost1 : public KvUILayer, public KvHttpConnectionDelegate, public KvDialogDelegate {
 public:
     enum ChannelState {
         Idle = 0,

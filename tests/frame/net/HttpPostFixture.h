@@ -19,6 +19,8 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/TestKit.h"
+#include "support/SampleAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +69,9 @@ class HttpPostFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ensureNetTestEnv();
-        eng::Director::instance()->reset();
-        eng::Director::instance()->runWithScene(eng::Scene::create());
+        eng::TestKit::reset();
+        KvTest::useSampleAssets(eng::TestKit::writableFolder());
+        eng::TestKit::runScene(eng::Scene::create());
         ASSERT_TRUE(server.start());
         SetFile::instance()->domin = server.host();
         logIn();
@@ -83,8 +86,7 @@ protected:
         channel->clearPostList();
         server.stop();
         pollUntil([] { return KvHttpConnection::runningTransfers() == 0; });
-        eng::Clock::uninstallTestClock();
-        eng::Director::instance()->reset();
+        eng::TestKit::reset();
     }
 
     void logIn() {

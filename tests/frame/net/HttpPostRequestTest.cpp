@@ -2,7 +2,9 @@
 // queue, destroy, the overlay and the server-list request.
 #include "HttpPostFixture.h"
 
+#include "frame/KvTouchDelegate.h"
 #include "frame/net/KvActivityIndicator.h"
+#include "ui/KvUILayer.h"
 
 #include "model/ResourceListDelegate.h"
 #include "model/ResourceListModel.h"
@@ -196,6 +198,37 @@ TEST_F(HttpPostRequest, ARequestPostedDuringTheServerListDropsItsReplyAndFreesIt
 
 namespace Korvane {
 namespace {
+
+struct ClickCounter : KvTouchDelegate {
+    void onTouchUpInside(eng::Node*, KvTouchEvent*) override { ++clicks; }
+    int clicks = 0;
+};
+
+TEST_F(HttpPostRequest, TheVisibleOverlayTakesEveryTouchWhileARequestIsInFlight) {
+    KvUILayer* button = KvUILayer::create();
+    button->setContentSize(eng::Size(100, 40));
+    button->setPosition(50, 50);
+    ClickCounter counter;
+    button->m_touchDelegate = &counter;
+    eng::Director::instance()->getRunningScene()->addChild(button, 10000);
+
+    server.reply("main/getInterface", GameReply::json("{\"state\":\"1\"}").delayed(100));
+    RecordingDelegate delegate;
+    post(&delegate, 2);
+    eng::TestKit::tap(eng::Point(70, 70));
+    EXPECT_EQ(0, counter.clicks);
+    ASSERT_TRUE(runUntil([&] { return delegate.delivered.size() == 1; }));
+    eng::TestKit::tap(eng::Point(70, 70));
+    EXPECT_EQ(1, counter.clicks);
+
+    // A request without the overlay lets the player go on.
+    server.reply("main/getInterface", GameReply::json("{\"state\":\"1\"}").delayed(100));
+    channel->postToUrl(&delegate, 2, nullptr, nullptr, "", false, true, true);
+    eng::TestKit::tap(eng::Point(70, 70));
+    EXPECT_EQ(2, counter.clicks);
+    ASSERT_TRUE(runUntil([&] { return delegate.delivered.size() == 2; }));
+    button->m_touchDelegate = nullptr;
+}
 
 TEST_F(HttpPostRequest, TheSpinnerTurnsInStepsOfThirtyDegrees) {
     KvActivityIndicator* indicator = KvActivityIndicator::create(20);
