@@ -3,7 +3,6 @@
 #include "model/KvReportInfo.h"
 
 #include "engine/Dictionary.h"
-#include "engine/Log.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvRCHelper.h"
 #include "frame/KvString.h"
