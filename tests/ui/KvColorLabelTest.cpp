@@ -145,7 +145,8 @@ TEST_F(KvColorLabelTest, WrapInsideColouredRunKeepsItsColourOnTheNextLine) {
     KvColorLabel* label = KvColorLabel::label();
     label->appendStringAutoWrap("<c=255,000,000>abcdef</c>gh", 1, 2, kCall, 12);
     auto lines = runsOf(label);
-    std::vector<std::vector<TextRun>> expected = {{{"abc", kRed}}, {{"def", kRed}}, {{"", kRed}, {"gh", kCall}}};
+    std::vector<std::vector<TextRun>> expected = {
+        {{"abc", kRed}}, {{"def", kRed}}, {{"", kRed}, {"gh", kCall}}};
     EXPECT_EQ(lines, expected);
 }
 
