@@ -1,5 +1,7 @@
 #include "frame/KvNodeHelper.h"
 
+#include "ui/KvAnimationPlayer.h"
+
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/RGBAProtocol.h"
@@ -196,6 +198,7 @@ void KvNodeHelper::showPanelInScene(eng::Node* node) {
         running->addChild(node, 10000);
     }
     setPostionToCenter(node, running);
+    KvAnimationPlayer::sharedAnimationPlayer()->dialogShow(node);
 }
 
 } // namespace Korvane

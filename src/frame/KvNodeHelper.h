@@ -47,7 +47,7 @@ public:
     static unsigned nodeIsOutScreen(eng::Node* node, eng::Point position, eng::Size margin);
     static eng::Point getPositionInSomeParent(eng::Node* node, eng::Node* ancestor, bool keepAnchor);
     static eng::Point getCenterPositionInParent(eng::Node* node);
-    // Adds node to the running scene at z-order 10000, centred.
+    // Adds node to the running scene at z-order 10000, centred, with the dialog pop-in.
     static void showPanelInScene(eng::Node* node);
 };
 

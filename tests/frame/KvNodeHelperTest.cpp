@@ -185,6 +185,15 @@ TEST_F(KvNodeHelperTest, CentringPathsVisibilityAndScreenSides) {
     EXPECT_EQ(1u | 4u, KvNodeHelper::nodeIsOutScreen(node, eng::Point(15, 310), eng::Size(5, 5)));
     EXPECT_EQ(2u | 8u, KvNodeHelper::nodeIsOutScreen(node, eng::Point(470, 12), eng::Size(5, 5)));
 
+    eng::Node* panel = cornerNode(eng::Point(3, 3), eng::Size(100, 80));
+    KvNodeHelper::showPanelInScene(panel);
+    EXPECT_EQ(scene, panel->getParent());
+    EXPECT_EQ(10000, panel->getZOrder());
+    EXPECT_EQ(eng::Point(240, 160), panel->getPosition());
+    EXPECT_LT(panel->getScale(), 0.5f);
+    eng::TestKit::advance(0.3f);
+    EXPECT_FLOAT_EQ(1.0f, panel->getScale());
+
     KvNodeHelper::scaleToSize(node, eng::Size(80, 10));
     EXPECT_FLOAT_EQ(2.0f, node->getScaleX());
     EXPECT_FLOAT_EQ(0.5f, node->getScaleY());
