@@ -24,6 +24,8 @@ protected:
         scene = eng::Scene::create();
         eng::TestKit::runScene(scene);
     }
+    // Frees what a test made without stepping a frame.
+    void TearDown() override { eng::TestKit::reset(); }
 
     // A layer-like parent: positioned by its bottom-left corner.
     static eng::Node* cornerNode(eng::Point position, eng::Size size) {

@@ -97,7 +97,10 @@ protected:
         scene = eng::Scene::create();
         eng::TestKit::runScene(scene);
     }
-    void TearDown() override { g_log.clear(); }
+    void TearDown() override {
+        eng::TestKit::reset();
+        g_log.clear();
+    }
 
     static void tap(eng::Point down, eng::Point up) {
         eng::TestKit::touchBegin(0, down);

@@ -24,6 +24,8 @@ protected:
         eng::TestKit::runScene(scene);
         texture = eng::Texture2D::createWithSize(20, 20);
     }
+    // Frees what a test made without stepping a frame.
+    void TearDown() override { eng::TestKit::reset(); }
     eng::Sprite* picture(eng::Point position) {
         eng::Sprite* sprite = eng::Sprite::createWithTexture(texture);
         sprite->setPosition(position);

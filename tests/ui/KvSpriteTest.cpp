@@ -31,7 +31,11 @@ protected:
         eng::TestKit::reset();
         KvSprite::screenType = 0;
     }
-    void TearDown() override { KvSprite::screenType = 0; }
+    // The reset also drains the pool: sprites made without a frame step are freed.
+    void TearDown() override {
+        eng::TestKit::reset();
+        KvSprite::screenType = 0;
+    }
 
     static void useContentScale(float scale) {
         eng::Director::instance()->setContentScaleFactor(scale);

@@ -36,6 +36,8 @@ protected:
         scene = eng::Scene::create();
         eng::TestKit::runScene(scene);
     }
+    // Frees what a test made without stepping a frame.
+    void TearDown() override { eng::TestKit::reset(); }
     static eng::Node* sized(float w, float h, eng::Point position = eng::Point()) {
         eng::Node* node = eng::Node::create();
         node->setContentSize(eng::Size(w, h));
