@@ -1,0 +1,129 @@
+// The recycling list; see KvTableView.h.
+#include "ui/KvTableView.h"
+
+#include "ui/KvScrollLayer.h"
+#include "ui/KvTable.h"
+#include "ui/KvTableViewDelegate.h"
+#include "ui/KvXScrollLayer.h"
+
+#include "engine/Array.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Korvane {
+
+KvTableView* KvTableView::create(const eng::Size& size) {
+    auto* view = new KvTableView();
+    if (!view->initWithSize(size)) {
+        view->release();
+        return nullptr;
+    }
+    view->autorelease();
+    return view;
+}
+
+KvTableView::KvTableView() = default;
+
+KvTableView::~KvTableView() {
+    if (m_rowNodes) m_rowNodes->release();
+}
+
+bool KvTableView::initWithSize(const eng::Size& size) {
+    if (!KvClipLayer::init()) return false;
+    setContentSize(size);
+    if (!m_rowNodes) m_rowNodes = new eng::Array();
+    auto* scroll = new KvScrollLayer();
+    if (!scroll->initWithFrameSize(size)) {
+        scroll->release();
+        return false;
+    }
+    scroll->autorelease();
+    scroll->setAnchorPoint(eng::Point(0, 0));
+    addChild(scroll);
+    scroll->getInnerLayer()->m_scrollEnabled = false;
+    scroll->getInnerLayer()->setIsTouchEnable(false);
+    m_scrollLayer = scroll;
+    return true;
+}
+
+void KvTableView::dataComplete() {
+    if (!m_delegate || !m_scrollLayer) return;
+    const int count = std::max(0, std::min(m_delegate->tableViewRowCount(this), 0xFFFF));
+    m_rowHeight = m_delegate->tableViewRowHeight(this);
+    if (m_rowHeight == 0) m_rowHeight = kZeroHeightRow;
+
+    KvTable* table = KvTable::create();
+    table->initWithColumnsRows(1, std::uint16_t(count), getContentSize().width, m_rowHeight, 0);
+    table->setAnchorPoint(eng::Point(0, 0));
+    m_scrollLayer->setContentSize(table->getContentSize());
+    m_scrollLayer->addChild(table);
+    m_table = table;
+    // Not listening yet: after a refresh the scroll below would otherwise fill the first rows
+    // through the recycling step, and the first screenful would then be asked for a second time.
+    m_scrollLayer->m_delegate = nullptr;
+    m_scrollLayer->scrollToTop();
+    m_scrollLayer->m_delegate = this;
+
+    m_visibleRowCount = std::uint16_t(std::ceil(getContentSize().height / m_rowHeight));
+    for (int i = 0; i < m_visibleRowCount && i < count; ++i) {
+        eng::Node* node = m_delegate->tableViewGetRow(this, nullptr, std::uint16_t(i));
+        if (!node) continue;
+        // Row i goes to cell i even when an earlier row had no node.
+        table->placeNode(node, i, 0, kRowFlags);
+        m_rowNodes->addObject(node);
+    }
+}
+
+void KvTableView::refresh(bool keepTop) {
+    if (m_table) {
+        m_table->removeFromParentAndCleanup(true);
+        m_table = nullptr;
+    }
+    m_rowNodes->removeAllObjects();
+    dataComplete();
+    if (!keepTop && m_scrollLayer && m_scrollLayer->getParent())
+        m_scrollLayer->scrollTo(eng::Point(0, 0), false, nullptr);
+}
+
+void KvTableView::onScrollY(float offset) {
+    if (!m_delegate || !m_table || !m_scrollLayer) return;
+    const float viewHeight = getContentSize().height;
+    // While the list bounces past an end nothing is made or recycled.
+    if (offset > 0 || offset < viewHeight - m_scrollLayer->getContentSize().height) return;
+
+    const int count = std::min(m_delegate->tableViewRowCount(this), int(m_table->getRowCount()));
+    const float tableHeight = m_table->getContentSize().height;
+    const int last = std::min(int(std::ceil((tableHeight + offset) / m_rowHeight)), count);
+    const int first = std::max(int(std::floor((tableHeight - (viewHeight - offset)) / m_rowHeight)), 0);
+
+    eng::Array* reusable = eng::Array::create();
+    const float top = viewHeight - offset;
+    const float bottom = -offset;
+    for (eng::Ref* object : *m_rowNodes) {
+        auto* node = static_cast<eng::Node*>(object);
+        if (!node->getParent()) {
+            reusable->addObject(node);
+            continue;
+        }
+        const float height = node->getContentSize().height;
+        const float nodeBottom = node->getPositionY() - height * node->getAnchorPoint().y;
+        if (nodeBottom > top || nodeBottom + height < bottom) {
+            m_table->removeChild(node, true);
+            reusable->addObject(node);
+        }
+    }
+    for (int r = first; r < last; ++r) {
+        if (m_table->getNodeByColumnsRows(0, r)) continue;
+        eng::Node* node =
+            m_delegate->tableViewGetRow(this, reusable->empty() ? nullptr : reusable, std::uint16_t(r));
+        if (!node) continue;
+        if (reusable->containsObject(node))
+            reusable->removeObject(node);
+        else
+            m_rowNodes->addObject(node);
+        m_table->placeNode(node, r, 0, kRowFlags);
+    }
+}
+
+} // namespace Korvane
