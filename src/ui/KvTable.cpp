@@ -46,8 +46,8 @@ KvTable::KvTable() {
 
 KvTable::~KvTable() = default;
 
-void KvTable::initWithColumnsRows(std::uint16_t columns, std::uint16_t rows, float cellWidth,
-                                  float cellHeight, float spacing) {
+void KvTable::initWithColumnsRows(unsigned columns, unsigned rows, float cellWidth, float cellHeight,
+                                  float spacing) {
     m_columnCount = columns;
     m_rowCount = rows;
     m_cellWidth = cellWidth;
@@ -58,9 +58,9 @@ void KvTable::initWithColumnsRows(std::uint16_t columns, std::uint16_t rows, flo
     removeAllChildrenWithCleanup(true);
     clearCells();
     m_rows.resize(rows);
-    for (int r = 0; r < rows; ++r) {
+    for (unsigned r = 0; r < rows; ++r) {
         m_rows[r].resize(columns);
-        for (int c = 0; c < columns; ++c)
+        for (unsigned c = 0; c < columns; ++c)
             m_rows[r][c].origin = eng::Point(spacing + (spacing + cellWidth) * c,
                                              spacing + (spacing + cellHeight) * (rows - r - 1));
     }
@@ -124,7 +124,7 @@ void KvTable::placeNode(eng::Node* node, int row, int column, std::uint8_t flags
 
 void KvTable::placeNodeByIndex(eng::Node* node, int index, std::uint8_t flags) {
     if (m_columnCount == 0 || index < 0) return;
-    placeNode(node, index / m_columnCount, index % m_columnCount, flags);
+    placeNode(node, int(unsigned(index) / m_columnCount), int(unsigned(index) % m_columnCount), flags);
 }
 
 void KvTable::replaceNode(eng::Node* node, int row, int column) {
@@ -141,12 +141,13 @@ eng::Node* KvTable::getNodeByColumnsRows(int column, int row) const {
 
 eng::Node* KvTable::getNodeByIndex(int index) const {
     if (m_columnCount == 0 || index < 0) return nullptr;
-    return getNodeByColumnsRows(index % m_columnCount, index / m_columnCount);
+    return getNodeByColumnsRows(int(unsigned(index) % m_columnCount), int(unsigned(index) / m_columnCount));
 }
 
 eng::Point KvTable::getCellPosition(int index, std::uint8_t flags) const {
     if (m_columnCount == 0 || index < 0) return eng::Point();
-    const KvTableCell* cell = cellAt(index / m_columnCount, index % m_columnCount);
+    const KvTableCell* cell =
+        cellAt(int(unsigned(index) / m_columnCount), int(unsigned(index) % m_columnCount));
     return cell ? alignedPoint(*cell, flags) : eng::Point();
 }
 

@@ -20,7 +20,7 @@ public:
     ~KvTable() override;
 
     // Removes every child and rebuilds the cells, all empty with the default alignment.
-    void initWithColumnsRows(std::uint16_t columns, std::uint16_t rows, float cellWidth, float cellHeight,
+    void initWithColumnsRows(unsigned columns, unsigned rows, float cellWidth, float cellHeight,
                              float spacing);
     // Into the first empty cell in row-major order; nothing when every cell is taken.
     void appendNode(eng::Node* node, std::uint8_t flags);
@@ -40,8 +40,8 @@ public:
     void removeAllCellContent();
     void clearCells();
 
-    std::uint16_t getRowCount() const { return m_rowCount; }
-    std::uint16_t getColumnCount() const { return m_columnCount; }
+    unsigned getRowCount() const { return m_rowCount; }
+    unsigned getColumnCount() const { return m_columnCount; }
     float getCellWidth() const { return m_cellWidth; }
     float getCellHeight() const { return m_cellHeight; }
 
@@ -55,8 +55,9 @@ private:
     float m_cellWidth = 0;
     float m_cellHeight = 0;
     float m_spacing = 0;
-    std::uint16_t m_rowCount = 0;
-    std::uint16_t m_columnCount = 0;
+    // 32-bit: a list of more than 65,535 rows keeps all of them.
+    unsigned m_rowCount = 0;
+    unsigned m_columnCount = 0;
     std::vector<std::vector<KvTableCell>> m_rows;
 };
 

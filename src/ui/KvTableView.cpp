@@ -49,12 +49,12 @@ bool KvTableView::initWithSize(const eng::Size& size) {
 
 void KvTableView::dataComplete() {
     if (!m_delegate || !m_scrollLayer) return;
-    const int count = std::max(0, std::min(m_delegate->tableViewRowCount(this), 0xFFFF));
+    const int count = std::max(0, m_delegate->tableViewRowCount(this));
     m_rowHeight = m_delegate->tableViewRowHeight(this);
     if (m_rowHeight == 0) m_rowHeight = kZeroHeightRow;
 
     KvTable* table = KvTable::create();
-    table->initWithColumnsRows(1, std::uint16_t(count), getContentSize().width, m_rowHeight, 0);
+    table->initWithColumnsRows(1, unsigned(count), getContentSize().width, m_rowHeight, 0);
     table->setAnchorPoint(eng::Point(0, 0));
     m_scrollLayer->setContentSize(table->getContentSize());
     m_scrollLayer->addChild(table);
@@ -67,7 +67,7 @@ void KvTableView::dataComplete() {
 
     m_visibleRowCount = std::uint16_t(std::ceil(getContentSize().height / m_rowHeight));
     for (int i = 0; i < m_visibleRowCount && i < count; ++i) {
-        eng::Node* node = m_delegate->tableViewGetRow(this, nullptr, std::uint16_t(i));
+        eng::Node* node = m_delegate->tableViewGetRow(this, nullptr, unsigned(i));
         if (!node) continue;
         // Row i goes to cell i even when an earlier row had no node.
         table->placeNode(node, i, 0, kRowFlags);
@@ -116,7 +116,7 @@ void KvTableView::onScrollY(float offset) {
     for (int r = first; r < last; ++r) {
         if (m_table->getNodeByColumnsRows(0, r)) continue;
         eng::Node* node =
-            m_delegate->tableViewGetRow(this, reusable->empty() ? nullptr : reusable, std::uint16_t(r));
+            m_delegate->tableViewGetRow(this, reusable->empty() ? nullptr : reusable, unsigned(r));
         if (!node) continue;
         if (reusable->containsObject(node))
             reusable->removeObject(node);

@@ -2,8 +2,6 @@
 // offered detached rows and refilled, or new; null for no row) and the number of rows.
 #pragma once
 
-#include <cstdint>
-
 namespace eng {
 class Array;
 class Node;
@@ -18,7 +16,7 @@ public:
     virtual ~KvTableViewDelegate() = default;
     virtual float tableViewRowHeight(KvTableView* view) = 0;
     // `reusable` holds detached row nodes of this view, or is null when there are none.
-    virtual eng::Node* tableViewGetRow(KvTableView* view, eng::Array* reusable, std::uint16_t row) = 0;
+    virtual eng::Node* tableViewGetRow(KvTableView* view, eng::Array* reusable, unsigned row) = 0;
     virtual int tableViewRowCount(KvTableView* view) = 0;
 };
 

@@ -16,7 +16,7 @@ namespace KvUiTest {
 struct RowSource : Korvane::KvTableViewDelegate {
     float tableViewRowHeight(Korvane::KvTableView*) override { return height; }
     int tableViewRowCount(Korvane::KvTableView*) override { return count; }
-    eng::Node* tableViewGetRow(Korvane::KvTableView*, eng::Array* reusable, std::uint16_t row) override {
+    eng::Node* tableViewGetRow(Korvane::KvTableView*, eng::Array* reusable, unsigned row) override {
         asked.push_back(row);
         eng::Node* node = nullptr;
         if (reusable && !ignoreReusable) node = static_cast<eng::Node*>(reusable->lastObject());

@@ -108,7 +108,7 @@ protected:
     // Every row node in the table sits in the cell of the row it was filled for.
     static void expectRowsInTheirCells(KvTableView* view) {
         KvTable* table = view->getTable();
-        for (int r = 0; r < table->getRowCount(); ++r) {
+        for (int r = 0; r < int(table->getRowCount()); ++r) {
             eng::Node* node = table->getNodeByColumnsRows(0, r);
             if (!node) continue;
             ASSERT_EQ(node->getTag(), r);
@@ -117,7 +117,7 @@ protected:
     }
     static std::vector<int> attachedRows(KvTableView* view) {
         std::vector<int> rows;
-        for (int r = 0; r < view->getTable()->getRowCount(); ++r)
+        for (int r = 0; r < int(view->getTable()->getRowCount()); ++r)
             if (view->getTable()->getNodeByColumnsRows(0, r)) rows.push_back(r);
         return rows;
     }
@@ -129,7 +129,7 @@ TEST_F(KvTableViewTest, EmptyListAndZeroHeightRows) {
     m_rows.count = 0;
     KvTableView* view = makeView(200, 100);
     view->dataComplete();
-    EXPECT_EQ(view->getTable()->getRowCount(), 0);
+    EXPECT_EQ(view->getTable()->getRowCount(), 0u);
     EXPECT_TRUE(m_rows.asked.empty());
 
     m_rows.count = 3;
@@ -228,7 +228,7 @@ TEST_F(KvTableViewTest, RefreshAsksEachFirstRowOnceAndShowsEitherEnd) {
 // A source that has no node for some rows: the rows after it still go to their own cells.
 TEST_F(KvTableViewTest, MissingRowLeavesItsCellEmpty) {
     struct Gappy : RowSource {
-        eng::Node* tableViewGetRow(KvTableView* v, eng::Array* reusable, std::uint16_t row) override {
+        eng::Node* tableViewGetRow(KvTableView* v, eng::Array* reusable, unsigned row) override {
             if (row == 1) return nullptr;
             return RowSource::tableViewGetRow(v, reusable, row);
         }
