@@ -209,4 +209,20 @@ TEST_F(KvUIRateLayerTest, OwnerRemovedInsideCompletionEndsTheRun) {
     EXPECT_EQ(m_scene->getChildrenCount(), 1u); // only the fixture's bar is left
 }
 
+// An owner whose next screen is ready at once finishes the bar from inside the half callback.
+struct EagerOwner : Recorder {
+    void onRateHalf(KvUIRateLayer* layer) override {
+        Recorder::onRateHalf(layer);
+        layer->setValue(100);
+    }
+};
+
+TEST_F(KvUIRateLayerTest, FinishingFromInsideTheHalfCallbackCompletesOnce) {
+    EagerOwner owner;
+    m_bar->m_delegate = &owner;
+    m_bar->setAutoLoad(40, 99);
+    runOut();
+    EXPECT_EQ(owner.log, (std::vector<std::string>{"half@52", "done@100", "max@100"}));
+}
+
 } // namespace
