@@ -201,4 +201,39 @@ TEST_F(KvScrollLayerTest, WithoutAParentScrollCallsDoNothing) {
     EXPECT_EQ(loose->getPositionY(), 0);
 }
 
+TEST_F(KvScrollLayerTest, CancelledTouchStopsTheGlideAndSpringsBack) {
+    KvScrollLayer* scroll = makeScroll(200, 100, 500);
+    scroll->scrollTo(eng::Point(0, 0), false, nullptr);
+    drag(eng::Point(100, 20), eng::Point(100, 60), 4, 0.05, false);
+    EXPECT_GT(scroll->getPositionY(), 0);
+    eng::TestKit::touchCancel(0, eng::Point(100, 60), m_time);
+    EXPECT_FALSE(scroll->isGliding());
+    eng::TestKit::advance(0.32f);
+    EXPECT_FLOAT_EQ(scroll->getPositionY(), 0);
+    // A new touch stops a glide at once.
+    scroll->scrollTo(eng::Point(0, -200), false, nullptr);
+    drag(eng::Point(100, 20), eng::Point(100, 60), 4, 0.01);
+    ASSERT_TRUE(scroll->isGliding());
+    eng::TestKit::step(3);
+    eng::TestKit::touchBegin(0, eng::Point(100, 50), m_time += 0.1);
+    EXPECT_FALSE(scroll->isGliding());
+    const float held = scroll->getPositionY();
+    eng::TestKit::step(10);
+    EXPECT_FLOAT_EQ(scroll->getPositionY(), held);
+    eng::TestKit::touchEnd(0, eng::Point(100, 50), m_time);
+}
+
+TEST_F(KvScrollLayerTest, ScrollCenterClampsAndReportsTheRequest) {
+    KvScrollLayer* scroll = makeScroll(200, 100, 500);
+    OffsetRecorder rec;
+    scroll->m_delegate = &rec;
+    scroll->scrollCenter(eng::Point(100, 150), false, nullptr);
+    EXPECT_FLOAT_EQ(scroll->getPositionY(), -150);
+    scroll->scrollCenter(eng::Point(100, 1000), false, nullptr);
+    EXPECT_FLOAT_EQ(scroll->getPositionY(), -400);
+    EXPECT_EQ(rec.offsets, (std::vector<float>{150, 1000}));
+    // The inner layer does not scroll sideways past its content.
+    EXPECT_FLOAT_EQ(scroll->getPositionEx().x, 0);
+}
+
 } // namespace
