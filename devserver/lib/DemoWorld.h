@@ -1,0 +1,92 @@
+// A small stateful game world on the stand-in servers: accounts with their roles, the zone list,
+// the login chain's replies, role creation, a resource update package with its version page, and
+// the chat configuration pointing at the chat stand-in. The demo program and the login road's tests
+// run the same world; its state is guarded by one mutex, so the serving threads may call it freely.
+#pragma once
+
+#include "ChatServer.h"
+#include "GameServer.h"
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace devserver {
+
+struct DemoRole {
+    int id = 0;
+    std::string name;
+    int officer = 1;
+    int vip = 0;
+    int gold = 0;
+};
+
+struct DemoAccount {
+    std::string password;
+    std::vector<DemoRole> roles;
+    // Role logins answered with -3 before one succeeds.
+    int retryAnswers = 0;
+    // A role login answer to give instead of success (-1, -4, -5); 0 for none.
+    int loginError = 0;
+};
+
+class DemoWorld {
+public:
+    // Seeds "demo" and "solo" (one role each), "duo" (two roles) and "fresh" (no role), all with
+    // the password "demo", and an update package of version "1.0.1".
+    DemoWorld();
+    ~DemoWorld();
+    DemoWorld(const DemoWorld&) = delete;
+    DemoWorld& operator=(const DemoWorld&) = delete;
+
+    // Starts both servers on loopback; false when either could not bind.
+    bool start();
+    void stop();
+
+    GameServer& game() { return m_game; }
+    ChatServer& chat() { return m_chat; }
+    std::string host() const { return m_game.host(); }
+    std::string packageUrl() const { return "http://" + m_game.host() + "/res/update.zip"; }
+    std::string versionUrl() const { return "http://" + m_game.host() + "/res/version.txt"; }
+
+    void setAccount(const std::string& name, const DemoAccount& account);
+    DemoAccount account(const std::string& name) const;
+    // The package served from now on; the version page names `version`.
+    void setPackage(const std::string& version, const std::string& zipBytes);
+    // Replaces the served zone list body (the demo's zones by default).
+    void setServerList(const std::string& body);
+
+    // The world's answer to one request; what the game server's handler calls.
+    std::optional<GameReply> answer(const GameRequest& request);
+
+    // A zip of stored (uncompressed) entries, name and content, in order.
+    static std::string zipStored(const std::vector<std::pair<std::string, std::string>>& entries);
+    // The pairs of a form body, percent-decoded.
+    static std::map<std::string, std::string> formOf(const std::string& body);
+    static std::string jsonText(const std::string& text);
+
+private:
+    std::string roleList(const DemoAccount& account) const;
+    GameReply login(const std::map<std::string, std::string>& form);
+    GameReply activate(const std::map<std::string, std::string>& form);
+    std::string sessionAccount(const std::map<std::string, std::string>& form) const;
+
+    GameServer m_game;
+    ChatServer m_chat;
+    mutable std::mutex m_mutex;
+    std::map<std::string, DemoAccount> m_accounts;
+    // Session id to account name.
+    std::map<std::string, std::string> m_sessions;
+    // Account name to the role that logged in last.
+    std::map<std::string, DemoRole> m_current;
+    std::string m_version;
+    std::string m_package;
+    std::string m_serverList;
+    int m_nextRoleId = 900;
+    long m_serverTime = 1700000000;
+};
+
+} // namespace devserver
