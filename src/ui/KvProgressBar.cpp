@@ -85,7 +85,7 @@ bool KvProgressBar::initWith(eng::Node* background, eng::Node* bar, int maximum,
             addChild(m_label);
         }
     }
-    update(false);
+    showValue(false);
     return true;
 }
 
@@ -94,13 +94,13 @@ void KvProgressBar::setValue(int value) {
     if (value == m_value) return;
     if (!m_allowOverMaximum) value = std::min(value, m_maximum);
     m_value = value;
-    update(true);
+    showValue(true);
 }
 
 void KvProgressBar::setValue(int maximum, int value, bool animated) {
     m_maximum = maximum == 0 ? 1 : maximum;
     m_value = std::max(0, std::min(value, m_maximum));
-    update(animated);
+    showValue(animated);
 }
 
 float KvProgressBar::barEnd(float width) const {
@@ -111,7 +111,7 @@ void KvProgressBar::notify() {
     if (m_delegate) m_delegate->onProgressBarChanged(this);
 }
 
-void KvProgressBar::update(bool animated) {
+void KvProgressBar::showValue(bool animated) {
     if (m_label) {
         char text[32];
         std::snprintf(text, sizeof text, "%d/%d", m_value, m_maximum);

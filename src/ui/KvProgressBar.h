@@ -45,7 +45,7 @@ public:
 private:
     bool initWith(eng::Node* background, eng::Node* bar, int maximum, int value, bool label,
                   bool rightToLeft);
-    void update(bool animated);
+    void showValue(bool animated);
     float barEnd(float width) const;
     void notify();
 
