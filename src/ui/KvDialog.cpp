@@ -7,6 +7,8 @@
 #include "ui/KvAnimationPlayer.h"
 #include "ui/KvButton.h"
 #include "ui/KvStretchableImage.h"
+#include "ui/KvTable.h"
+#include "ui/KvTableCell.h"
 
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
@@ -164,17 +166,13 @@ bool KvDialog::initWithContent(eng::Node* content, const std::vector<KvButton*>&
     if (!row.empty()) {
         const eng::Size first = row[0]->getContentSize();
         const eng::Size cell(first.width + 20, first.height);
-        eng::Node* table = eng::Node::create();
+        KvTable* table = KvTable::create();
+        table->initWithColumnsRows(static_cast<unsigned>(row.size()), 1, cell.width, cell.height, 0);
         table->ignoreAnchorPointForPosition(false);
         table->setAnchorPoint(eng::Point(0.5f, 0));
-        table->setContentSize(eng::Size(cell.width * row.size(), cell.height));
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            KvButton* button = row[i];
+        for (KvButton* button : row) {
             m_buttons.push_back(button);
-            button->ignoreAnchorPointForPosition(false);
-            button->setAnchorPoint(eng::Point(0.5f, 0.5f));
-            button->setPosition(cell.width * (i + 0.5f), cell.height / 2);
-            table->addChild(button);
+            table->appendNode(button, KvTableCell::kHCenter | KvTableCell::kVCenter);
         }
         const float needed = std::floor(table->getContentSize().width + 16);
         if (needed > boxSize.width) boxSize.width = needed;
