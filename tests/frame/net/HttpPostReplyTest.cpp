@@ -200,6 +200,8 @@ TEST_F(HttpPostReply, ALostSessionClearsTheSessionFlushesTheQueueAndEndsAtTheLog
         eng::Director::instance()->replaceScene(eng::Scene::create());
         frame();
         logIn();
+        // The hub, once built, reloads the stored settings; the zone is chosen again as at login.
+        SetFile::instance()->domin = server.host();
         server.clearRequests();
         server.reply("build/upBuildLv", GameReply::stateError("report_msg_4"));
         RecordingDelegate delegate;
