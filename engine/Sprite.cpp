@@ -133,7 +133,8 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
     Point relative = _unflippedOffsetPositionFromCenter;
     if (_flipX) relative.x = -relative.x;
     if (_flipY) relative.y = -relative.y;
-    const Size& size = getContentSize();
+    // The node's own size, not the virtual one: a subclass may report another size.
+    const Size& size = Node::getContentSize();
     _offsetPosition.x = relative.x + (size.width - rect.size.width) / 2;
     _offsetPosition.y = relative.y + (size.height - rect.size.height) / 2;
 
@@ -194,7 +195,7 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 
 SpriteFrame* Sprite::displayFrame() const {
     return SpriteFrame::create(_texture, _rect, _rectRotated, _unflippedOffsetPositionFromCenter,
-                               getContentSize());
+                               Node::getContentSize());
 }
 
 void Sprite::setDisplayFrameWithName(const std::string& name) {
@@ -204,13 +205,13 @@ void Sprite::setDisplayFrameWithName(const std::string& name) {
 void Sprite::setFlipX(bool flip) {
     if (_flipX == flip) return;
     _flipX = flip;
-    setTextureRect(_rect, _rectRotated, getContentSize());
+    setTextureRect(_rect, _rectRotated, Node::getContentSize());
 }
 
 void Sprite::setFlipY(bool flip) {
     if (_flipY == flip) return;
     _flipY = flip;
-    setTextureRect(_rect, _rectRotated, getContentSize());
+    setTextureRect(_rect, _rectRotated, Node::getContentSize());
 }
 
 void Sprite::setColor(const Color3B& color) {

@@ -10,6 +10,9 @@
 #include "engine/IMEDispatcher.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextMetric.h"
+#include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/UserDefault.h"
 
@@ -75,6 +78,10 @@ void TestKit::reset() {
     Director* director = Director::instance();
     director->reset();
     AutoreleasePool::instance().drain();
+    // Emptied rather than destroyed: code may keep the cache it asked for across tests.
+    SpriteFrameCache::instance()->removeSpriteFrames();
+    TextureCache::instance()->removeAllTextures();
+    TextMetric::install(nullptr);
     IMEDispatcher::instance()->reset();
 
     GLView* view = GLView::sharedOpenGLView();

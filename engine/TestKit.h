@@ -1,9 +1,9 @@
 // The engine's test API. reset() gives every test the same clean engine: no scenes, schedules,
-// actions or touch delegates, the IME detached and the keyboard closed, the pool drained, the test
-// clock installed, sound and settings store empty in a fresh writable folder of their own, and the
-// game's screen (a 960 x 640 frame, 480 x 320 design resolution with exact fit, content scale 2).
-// Frames are stepped with a fixed dt that also advances the test clock; touches and keys are
-// injected as the platform would send them. Main thread only.
+// actions or touch delegates, the IME detached and the keyboard closed, the pool drained, no sprite
+// frames or textures cached, the default text metric, the test clock installed, sound and settings store
+// empty in a fresh writable folder of their own, and the game's screen (a 960 x 640 frame, 480 x 320 design
+// resolution with exact fit, content scale 2). Frames are stepped with a fixed dt that also advances the test
+// clock; touches and keys are injected as the platform would send them. Main thread only.
 #pragma once
 
 #include "engine/Geometry.h"

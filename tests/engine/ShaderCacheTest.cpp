@@ -1,5 +1,7 @@
 #include "engine/ShaderCache.h"
 
+#include "engine/AutoreleasePool.h"
+
 #include <gtest/gtest.h>
 
 using namespace eng;
@@ -72,4 +74,6 @@ TEST(ShaderCache, GreyScaleProgramOfItsOwn) {
     ASSERT_NE(nullptr, broken);
     EXPECT_FALSE(broken->link());
     p->release();
+    // Both programs were autoreleased; no frame runs here to free them.
+    AutoreleasePool::instance().drain();
 }

@@ -12,17 +12,103 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <functional>
 #include <string>
+#include <vector>
 
 using Korvane::KvText;
 using Korvane::KvTextManage;
 
 namespace {
+
+// The printf conversions of a text: "%", any flags, width or precision, then a letter or "%".
+std::vector<std::string> printfConversions(const std::string& text) {
+    std::vector<std::string> found;
+    for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+        std::size_t end = text.find_first_not_of("-+ #0123456789.", at + 1);
+        if (end == std::string::npos) break;
+        unsigned char last = static_cast<unsigned char>(text[end]);
+        if (!std::isalpha(last) && last != '%') continue;
+        found.push_back(text.substr(at, end + 1 - at));
+        at = end;
+    }
+    return found;
+}
+
+// Reads a call written with literal arguments: each step consumes its part or reports false.
+class CallReader {
+public:
+    CallReader(const std::string& text, std::size_t at) : m_text(text), m_at(at) {}
+
+    void spaces() {
+        while (m_at < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[m_at])))
+            ++m_at;
+    }
+    bool literal(const char* part) {
+        std::size_t length = std::strlen(part);
+        if (m_text.compare(m_at, length, part) != 0) return false;
+        m_at += length;
+        return true;
+    }
+    // A quoted text of at least one character, with neither quote nor backslash inside.
+    bool quoted(std::string& out) {
+        if (!literal("\"")) return false;
+        std::size_t end = m_text.find_first_of("\"\\", m_at);
+        if (end == std::string::npos || end == m_at || m_text[end] != '"') return false;
+        out = m_text.substr(m_at, end - m_at);
+        m_at = end + 1;
+        return true;
+    }
+    std::size_t at() const { return m_at; }
+
+private:
+    const std::string& m_text;
+    std::size_t m_at = 0;
+};
+
+bool isTableFile(const std::string& name) {
+    const std::string tail = "_CN.json";
+    if (name.size() <= tail.size() || name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    return std::all_of(name.begin(), name.end() - static_cast<long>(tail.size()),
+                       [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool isLinkedTable(const std::string& name) {
+    const std::string head = "txt_";
+    if (name.size() <= head.size() || name.compare(0, head.size(), head) != 0) return false;
+    return std::all_of(name.begin() + static_cast<long>(head.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; });
+}
+
+// Every `name(first, "key")` of the source whose first argument the reader accepts, with where the
+// call starts; the first argument comes back in `table`.
+void forEachLookup(
+    const std::string& source, const char* name,
+    const std::function<bool(CallReader&, std::string& table)>& first,
+    const std::function<void(std::size_t at, const std::string& table, const std::string& key)>& found) {
+    for (std::size_t at = source.find(name); at != std::string::npos; at = source.find(name, at + 1)) {
+        CallReader reader(source, at + std::strlen(name));
+        std::string table;
+        std::string key;
+        reader.spaces();
+        if (!first(reader, table)) continue;
+        reader.spaces();
+        if (!reader.literal(",")) continue;
+        reader.spaces();
+        if (!reader.quoted(key)) continue;
+        reader.spaces();
+        if (!reader.literal(")")) continue;
+        found(at, table, key);
+        at = reader.at() - 1;
+    }
+}
 
 // Tables are found by name under the "iphone" folder of the assets root, as the game sets it up.
 void useAssets(const std::string& root) {
@@ -174,24 +260,30 @@ TEST_F(SampleTextTablesTest, EveryTableLoadsAndTheLinksNameLoadableTables) {
 TEST_F(SampleTextTablesTest, NoTextHoldsWhatTheReaderWouldChange) {
     // The reader turns the letters "array" into "[]" anywhere and keeps \u escapes as they are;
     // marquee texts are filled with text arguments only, so any other conversion would misread them.
-    const std::regex conversion("%[-+ #0-9.]*[a-zA-Z%]");
     for (const char* file : kFiles) {
         const std::string text = read(file);
         ASSERT_FALSE(text.empty()) << file;
         EXPECT_EQ(text.find("array"), std::string::npos) << file;
         EXPECT_EQ(text.find("\\u"), std::string::npos) << file;
         if (std::string(file) != "marquee_CN.json") continue;
-        for (std::sregex_iterator it(text.begin(), text.end(), conversion), end; it != end; ++it)
-            EXPECT_EQ(it->str(), "%s") << file;
+        for (const std::string& conversion : printfConversions(text))
+            EXPECT_EQ(conversion, "%s") << file;
     }
 }
 
 TEST_F(SampleTextTablesTest, EveryLiteralLookupInTheSourcesFindsItsText) {
     // Lookups written with a literal table and key; keys built at run time are not checked.
     namespace fs = std::filesystem;
-    const std::regex direct(R"re(get\(\s*"([A-Za-z]+_CN\.json)"\s*,\s*"([^"\\]+)"\s*\))re");
-    const std::regex common(R"re(get\(\s*KvTextManage::COMMON_TABLE\s*,\s*"([^"\\]+)"\s*\))re");
-    const std::regex linked(R"re(getLinked\(\s*"(txt_\w+)"\s*,\s*"([^"\\]+)"\s*\))re");
+    auto tableFile = [](CallReader& reader, std::string& table) {
+        return reader.quoted(table) && isTableFile(table);
+    };
+    auto commonTable = [](CallReader& reader, std::string& table) {
+        table = KvTextManage::COMMON_TABLE;
+        return reader.literal("KvTextManage::COMMON_TABLE");
+    };
+    auto linkedTable = [](CallReader& reader, std::string& table) {
+        return reader.quoted(table) && isLinkedTable(table);
+    };
     const char* src = std::getenv("KV_SOURCE_DIR");
     const fs::path root = fs::path(src ? src : KV_SOURCE_DIR) / "src";
     KvTextManage* texts = KvTextManage::instance();
@@ -205,15 +297,19 @@ TEST_F(SampleTextTablesTest, EveryLiteralLookupInTheSourcesFindsItsText) {
                    std::to_string(1 +
                                   std::count(source.begin(), source.begin() + static_cast<long>(at), '\n'));
         };
-        for (std::sregex_iterator it(source.begin(), source.end(), direct), end; it != end; ++it, ++checked)
-            EXPECT_STRNE(texts->get((*it)[1].str().c_str(), (*it)[2].str().c_str()), "")
-                << where(static_cast<std::size_t>(it->position())) << ": " << it->str();
-        for (std::sregex_iterator it(source.begin(), source.end(), common), end; it != end; ++it, ++checked)
-            EXPECT_STRNE(texts->get(KvTextManage::COMMON_TABLE, (*it)[1].str().c_str()), "")
-                << where(static_cast<std::size_t>(it->position())) << ": " << it->str();
-        for (std::sregex_iterator it(source.begin(), source.end(), linked), end; it != end; ++it, ++checked)
-            EXPECT_STRNE(texts->getLinked((*it)[1].str().c_str(), (*it)[2].str().c_str()), "")
-                << where(static_cast<std::size_t>(it->position())) << ": " << it->str();
+        auto expectText = [&](std::size_t at, const std::string& table, const std::string& key) {
+            ++checked;
+            EXPECT_STRNE(texts->get(table.c_str(), key.c_str()), "")
+                << where(at) << ": " << table << " " << key;
+        };
+        auto expectLinked = [&](std::size_t at, const std::string& table, const std::string& key) {
+            ++checked;
+            EXPECT_STRNE(texts->getLinked(table.c_str(), key.c_str()), "")
+                << where(at) << ": " << table << " " << key;
+        };
+        forEachLookup(source, "get(", tableFile, expectText);
+        forEachLookup(source, "get(", commonTable, expectText);
+        forEachLookup(source, "getLinked(", linkedTable, expectLinked);
     }
     std::printf("checked %d text lookups of the sources\n", checked);
 }

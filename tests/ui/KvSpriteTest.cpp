@@ -78,6 +78,35 @@ TEST_F(KvSpriteTest, AtContentScaleOneTheSpriteDrawsAtHalfScaleAndReportsAsAtTwo
     EXPECT_FLOAT_EQ(0.5f, engineScaleX(later));
 }
 
+// The engine lays out the quad, flips and reports its frame from its own size, not the half size
+// the sprite reports at content scale 1.
+TEST_F(KvSpriteTest, AtContentScaleOneQuadFlipsAndFrameKeepTheWholePicture) {
+    useContentScale(1.0f);
+    KvSprite* sprite = KvSprite::spriteWithTexture(art());
+    ASSERT_NE(nullptr, sprite);
+    auto expectWholeQuad = [sprite](const char* when) {
+        const eng::Quad& quad = sprite->getQuad();
+        EXPECT_FLOAT_EQ(0, quad.bl.x) << when;
+        EXPECT_FLOAT_EQ(0, quad.bl.y) << when;
+        EXPECT_FLOAT_EQ(100, quad.tr.x) << when;
+        EXPECT_FLOAT_EQ(60, quad.tr.y) << when;
+        EXPECT_EQ(eng::Size(100, 60), sprite->getOriginContentSize()) << when;
+        EXPECT_EQ(eng::Size(50, 30), sprite->getContentSize()) << when;
+    };
+    expectWholeQuad("made");
+    sprite->setTextureRect(eng::Rect(0, 0, 100, 60));
+    expectWholeQuad("rect set");
+    sprite->setFlipX(true);
+    sprite->setFlipY(true);
+    expectWholeQuad("flipped");
+    sprite->setFlipX(false);
+    sprite->setFlipY(false);
+    expectWholeQuad("flipped back");
+    eng::SpriteFrame* frame = sprite->displayFrame();
+    ASSERT_NE(nullptr, frame);
+    EXPECT_EQ(eng::Size(100, 60), frame->getOriginalSize());
+}
+
 TEST_F(KvSpriteTest, ChildrenOfAHalfScaleSpriteKeepTheirSize) {
     useContentScale(1.0f);
     KvSprite* sprite = KvSprite::spriteWithTexture(art());
