@@ -76,6 +76,7 @@ TEST_F(KvWaitingTest, EachTagPostsItsClaimAndOtherTagsOrTheCreatorPostNothing) {
         const std::size_t before = server.requestCount();
         Owner owner;
         KvWaiting* box = openBox(c.tag, &owner);
+        box->retain();
         if (c.route) {
             ASSERT_TRUE(runUntil([&] { return owner.calls == 1; }));
             EXPECT_EQ(c.route, server.requests().back().route);
@@ -87,6 +88,7 @@ TEST_F(KvWaitingTest, EachTagPostsItsClaimAndOtherTagsOrTheCreatorPostNothing) {
             EXPECT_EQ(0u, channel->getQueueLength());
             box->removeFromParentAndCleanup(true);
         }
+        box->release();
         closeBoxes();
         runUntil([&] { return channel->getChannelState() == KvHttpPost1::Idle; });
     }

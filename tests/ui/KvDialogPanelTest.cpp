@@ -95,6 +95,7 @@ TEST_F(KvDialogPanelTest, APanelShownWithoutAnimationIsThereAtOnceWithoutCoverOr
 TEST_F(KvDialogPanelTest, TheCloseButtonTellsTheDelegateFirstThenThePanelLeaves) {
     PanelLog log;
     Panel* panel = Panel::create("Title");
+    panel->retain();
     panel->m_panelDelegate = &log;
     panel->showInScene(false);
     eng::TestKit::step();
@@ -102,6 +103,7 @@ TEST_F(KvDialogPanelTest, TheCloseButtonTellsTheDelegateFirstThenThePanelLeaves)
     eng::TestKit::tap(centreOf(panel->getCloseButton()));
     EXPECT_EQ(std::vector<std::string>{"close-in-parent"}, log.log);
     EXPECT_EQ(nullptr, panel->getParent());
+    panel->release();
 }
 
 TEST_F(KvDialogPanelTest, APanelWithoutDelegateClosesSilently) {
@@ -147,6 +149,7 @@ TEST_F(KvDialogPanelTest, ADisabledPanelsWidgetsTakeNoTouchesButTheCloseButtonSt
 TEST_F(KvDialogPanelTest, TwoPanelsBothSitAt10000AndTheLaterIsInFront) {
     Panel* first = Panel::create("One");
     Panel* second = Panel::create("Two");
+    second->retain();
     first->showInScene(false);
     second->showInScene(false);
     EXPECT_EQ(10000, first->getZOrder());
@@ -160,6 +163,7 @@ TEST_F(KvDialogPanelTest, TwoPanelsBothSitAt10000AndTheLaterIsInFront) {
     eng::TestKit::tap(centreOf(second->getCloseButton()));
     EXPECT_EQ(nullptr, second->getParent());
     EXPECT_EQ(m_scene, first->getParent());
+    second->release();
 }
 
 TEST_F(KvDialogPanelTest, TheFramedPanelLaysOutItsHeadTitleCloseButtonAndContent) {

@@ -103,6 +103,7 @@ TEST_F(KvDialogTest, TappingAButtonReportsItsIndexThenCloses) {
         SCOPED_TRACE(index);
         DialogLog log;
         KvDialog* dialog = KvDialog::dialogWithText("Pick", "A", "B", "C", nullptr);
+        dialog->retain();
         dialog->setDelegate(&log);
         dialog->showModalDialog();
         eng::TestKit::advance(0.3f);
@@ -112,12 +113,14 @@ TEST_F(KvDialogTest, TappingAButtonReportsItsIndexThenCloses) {
         EXPECT_FALSE(dialog->isShown());
         eng::TestKit::advance(0.2f);
         EXPECT_EQ(nullptr, dialog->getParent());
+        dialog->release();
     }
 }
 
 TEST_F(KvDialogTest, TheCloseButtonReportsMinusOneOnceAndClosesEvenWhenClicksKeepItOpen) {
     DialogLog log;
     KvDialog* dialog = KvDialog::dialogWithText("Pick", "A", "B", nullptr);
+    dialog->retain();
     dialog->setCloseOnClick(false);
     dialog->showCloseButton();
     dialog->setDelegate(&log);
@@ -138,6 +141,7 @@ TEST_F(KvDialogTest, TheCloseButtonReportsMinusOneOnceAndClosesEvenWhenClicksKee
     EXPECT_EQ(1, log.closes);
     eng::TestKit::advance(0.2f);
     EXPECT_EQ(nullptr, dialog->getParent());
+    dialog->release();
 }
 
 TEST_F(KvDialogTest, ADelegateMayFreeOrCloseTheDialogInsideItsCallback) {
