@@ -7,9 +7,12 @@
 
 namespace eng {
 class Array;
-}
+class Dictionary;
+} // namespace eng
 
 namespace Korvane {
+
+class ActivityInfo;
 
 class ActivityListModel : public KvHttpPost1Delegate {
 public:
@@ -18,6 +21,10 @@ public:
     // The event records (engine objects, owned by the model).
     eng::Array* events() const { return m_events; }
     std::size_t eventCount() const;
+    // Replaces the events with those of "main|getactivitylist" when the reply holds it.
+    void updateActivity(eng::Dictionary* reply);
+    // The first event of that type, or null.
+    ActivityInfo* firstOfType(int type) const;
     // Deletes all events.
     void clearData();
 

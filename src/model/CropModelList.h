@@ -4,6 +4,10 @@
 
 #include "frame/net/KvHttpPost1Delegate.h"
 
+namespace eng {
+class Dictionary;
+}
+
 namespace Korvane {
 
 class CropModelList : public KvHttpPost1Delegate {
@@ -13,6 +17,9 @@ public:
     bool isLoaded() const { return m_loaded; }
     int getCorpsId() const { return m_corpsId; }
     void setCorpsId(int id) { m_corpsId = id; }
+    int getWarScore() const { return m_warScore; }
+    // Applies "Corps|upCorpsList"; true when the block was present and held a list.
+    bool upCorpsList(eng::Dictionary* reply);
     // Empties the slots and returns to not loaded; then the soldier, skill and generals models.
     void clearData();
 
@@ -20,6 +27,7 @@ private:
     CropModelList() = default;
 
     int m_corpsId = 0;
+    int m_warScore = 0;
     bool m_loaded = false;
 };
 

@@ -1,6 +1,9 @@
 // The relation lists.
 #include "model/FriendInfoList.h"
 
+#include "frame/KvTextManage.h"
+#include "frame/net/KvHttpPost1.h"
+
 #include "engine/Array.h"
 
 namespace Korvane {
@@ -14,6 +17,17 @@ void FriendInfoList::setLists(eng::Array* friends, eng::Array* oFriends, eng::Ar
     eng::setRef(m_friends, friends);
     eng::setRef(m_oFriends, oFriends);
     eng::setRef(m_blacks, blacks);
+}
+
+void FriendInfoList::getFriendList() {
+    m_friendListRequested = true;
+    const char* wait = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "Post_getFriend");
+    KvHttpPost1::instance()->postToUrl(this, 249, "&c_p=1&p_n=50", nullptr, wait, true, false, true);
+}
+
+void FriendInfoList::getBlackList() {
+    const char* wait = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "Post_getBlack");
+    KvHttpPost1::instance()->postToUrl(this, 247, "&c_p=1&p_n=10", nullptr, wait, true, false, true);
 }
 
 void FriendInfoList::clearData() {

@@ -20,6 +20,10 @@ public:
     eng::Array* blackList() const { return m_blacks; }
     void setLists(eng::Array* friends, eng::Array* oFriends, eng::Array* blacks);
     bool isFriendListRequested() const { return m_friendListRequested; }
+    // Command 249, the first 50 friends; marks the friend list requested.
+    void getFriendList();
+    // Command 247, the first 10 of the black list.
+    void getBlackList();
     // Clears the requested flag and releases the three lists.
     void clearData();
 

@@ -1,0 +1,25 @@
+// The zone record.
+#include "home/ZoneInfo.h"
+
+#include "frame/KvJsonParser.h"
+#include "frame/KvRCHelper.h"
+#include "model/ReplyValue.h"
+
+namespace Korvane {
+
+void ZoneInfo::read(const char* text) {
+    eng::Dictionary* entry = KvJsonParser::readJsonObject(text ? text : "");
+    int number = 0;
+    replyInt(entry, "id", number);
+    id = static_cast<std::uint16_t>(number);
+    std::string raw;
+    if (replyText(entry, "name", raw)) {
+        std::string decoded =
+            raw.find("\\u") == std::string::npos ? raw : KvRCHelper::utf8ToChinaString(raw.c_str());
+        name = decoded.empty() ? raw : decoded;
+    }
+    replyText(entry, "url", address);
+    replyInt(entry, "status", status);
+}
+
+} // namespace Korvane

@@ -1,0 +1,26 @@
+// The event record.
+#include "quest/ActivityInfo.h"
+
+#include "frame/KvRCHelper.h"
+#include "model/ReplyValue.h"
+
+namespace Korvane {
+
+ActivityInfo* ActivityInfo::create() {
+    auto* info = new ActivityInfo();
+    info->autorelease();
+    return info;
+}
+
+void ActivityInfo::read(const eng::Dictionary* entry) {
+    replyInt(entry, "a_id", type);
+    std::string text;
+    if (replyText(entry, "name", text)) name = KvRCHelper::utf8ToChinaString(text.c_str());
+    if (replyText(entry, "content", text)) content = KvRCHelper::utf8ToChinaString(text.c_str());
+    if (replyText(entry, "pic", text)) pic = KvRCHelper::utf8ToChinaString(text.c_str());
+    replyText(entry, "value", value);
+    replyInt(entry, "start_time", startTime);
+    replyInt(entry, "end_time", endTime);
+}
+
+} // namespace Korvane

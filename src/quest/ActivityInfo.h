@@ -1,0 +1,36 @@
+// One running event as the event list reports it. An engine object held by the event model; plain
+// data, main thread only.
+#pragma once
+
+#include "engine/Ref.h"
+
+#include <string>
+
+namespace eng {
+class Dictionary;
+}
+
+namespace Korvane {
+
+class ActivityInfo : public eng::Ref {
+public:
+    // The event type of the login-send event.
+    static constexpr int kLoginSend = 8;
+
+    static ActivityInfo* create();
+    // Reads one entry of the event list; absent members read as 0 or empty text.
+    void read(const eng::Dictionary* entry);
+
+    // The event's "a_id".
+    int type = 0;
+    std::string name;
+    std::string content;
+    std::string pic;
+    std::string value;
+    int startTime = 0;
+    int endTime = 0;
+    // For the login-send event: whether today's login gift is still to be sent.
+    bool loginSend = true;
+};
+
+} // namespace Korvane
