@@ -3,6 +3,7 @@
 
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
+#include "union/FriendInfo.h"
 
 #include "engine/Array.h"
 
@@ -17,6 +18,15 @@ void FriendInfoList::setLists(eng::Array* friends, eng::Array* oFriends, eng::Ar
     eng::setRef(m_friends, friends);
     eng::setRef(m_oFriends, oFriends);
     eng::setRef(m_blacks, blacks);
+}
+
+bool FriendInfoList::isBlack(int uid) const {
+    if (!m_blacks) return false;
+    for (std::size_t i = 0; i < m_blacks->count(); ++i) {
+        const FriendInfo* info = dynamic_cast<const FriendInfo*>(m_blacks->objectAtIndex(i));
+        if (info && info->uid == uid) return true;
+    }
+    return false;
 }
 
 void FriendInfoList::getFriendList() {

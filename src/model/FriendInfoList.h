@@ -20,6 +20,8 @@ public:
     eng::Array* blackList() const { return m_blacks; }
     void setLists(eng::Array* friends, eng::Array* oFriends, eng::Array* blacks);
     bool isFriendListRequested() const { return m_friendListRequested; }
+    // Whether the black list holds a record with that uid; false while it was never loaded.
+    bool isBlack(int uid) const;
     // Command 249, the first 50 friends; marks the friend list requested.
     void getFriendList();
     // Command 247, the first 10 of the black list.

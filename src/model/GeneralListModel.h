@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/net/KvHttpPost1Delegate.h"
+#include "model/GeneralInfo.h"
 
 namespace Korvane {
 
@@ -12,6 +13,8 @@ public:
     bool isLoaded() const { return m_loaded; }
     // Back to not loaded with an empty roster.
     void clearData() { m_loaded = false; }
+    // A copy of the sheet row with that id, or an empty row.
+    GeneralInfo getGeneralInfoById(int id);
 
 private:
     GeneralListModel() = default;

@@ -19,9 +19,13 @@
 #include "frame/net/tagPKT_NICKNAME_ACK.h"
 #include "home/KvMarquee.h"
 #include "home/Marquee.h"
+#include "model/FriendInfoList.h"
+#include "model/GeneralInfo.h"
+#include "model/GeneralListModel.h"
 #include "model/KvChatList.h"
 #include "model/ResourceListModel.h"
 #include "model/UserData.h"
+#include "ui/KvColorLabel.h"
 #include "ui/KvDialog.h"
 #include "ui/KvMessageTip.h"
 #include "world/WorldScene.h"
@@ -62,6 +66,15 @@ const std::string& at(const std::vector<std::string>& list, std::size_t i) {
 
 int number(const std::string& text) {
     return std::atoi(text.c_str());
+}
+
+// The general's name in the colour mark-up of his quality.
+std::string qualityName(const std::string& name, const GeneralInfo& general) {
+    int color = GeneralInfo::qualityColor(general.quality);
+    std::array<std::string, 3> c = colorToC(eng::Color3B(static_cast<std::uint8_t>(color >> 16 & 0xFF),
+                                                         static_cast<std::uint8_t>(color >> 8 & 0xFF),
+                                                         static_cast<std::uint8_t>(color & 0xFF)));
+    return "<c=" + c[0] + "," + c[1] + "," + c[2] + ">[" + name + "]</c>";
 }
 
 void showTopUpToast(int gold) {
@@ -240,6 +253,7 @@ void KvNetMonitor::proccessDatas(KvNetDataReader* reader) {
             onSystemPush(ack.text);
             break;
         }
+        if (FriendInfoList::instance()->isBlack(ack.sender)) break;
         if (ack.sender == UserData::instance()->getUid()) {
             chat->addChatWhitAPK(ack);
         } else if (!chat->getChatUserName(ack.sender)) {
@@ -395,7 +409,8 @@ bool KvNetMonitor::marqueeText(int group, int kind, const std::string& data,
         case 13:
             if (!need(2)) return false;
             key = "marquee_17";
-            args = {list[0], "[" + name(3, 1) + "]"};
+            args = {list[0], qualityName(name(3, 1),
+                                         GeneralListModel::instance()->getGeneralInfoById(number(list[1])))};
             break;
         case 14:
         case 15:

@@ -15,12 +15,17 @@
 #include "frame/net/PostInfo.h"
 #include "home/KvMarquee.h"
 #include "home/Marquee.h"
+#include "model/FriendInfoList.h"
+#include "model/GeneralInfo.h"
 #include "model/KvChatDelegate.h"
 #include "model/KvChatList.h"
 #include "model/ResourceListModel.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
 #include "ui/KvMessageTip.h"
+#include "union/FriendInfo.h"
+
+#include "engine/Array.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +261,59 @@ TEST_F(NetMonitorTest, LineFromUnnamedSenderWaitsForItsNickname) {
     ASSERT_TRUE(server.sendChat(500, 1, "again"));
     ASSERT_TRUE(pumpUntil(connection, [&] { return linesFrom(500).size() == 2; }));
     EXPECT_EQ(server.frameCount(16), 1u);
+}
+
+TEST_F(NetMonitorTest, LineFromBlackListedSenderIsNeverShown) {
+    FriendInfo* black = FriendInfo::create();
+    black->uid = 620;
+    eng::Array* blacks = eng::Array::create();
+    blacks->addObject(black);
+    FriendInfoList::instance()->setLists(nullptr, nullptr, blacks);
+    server.setNickname(520, "Ann");
+    server.setNickname(620, "Eve");
+    ASSERT_TRUE(login());
+    // The lines arrive in order, so once the second shows the first has been dealt with.
+    ASSERT_TRUE(server.sendChat(620, 1, "spam"));
+    ASSERT_TRUE(server.sendChat(520, 1, "hello"));
+    ASSERT_TRUE(pumpUntil(connection, [&] { return !linesFrom(520).empty(); }));
+    EXPECT_TRUE(linesFrom(620).empty());
+    EXPECT_EQ(KvChatList::instance()->waitingCount(), 0u);
+    // No name is asked for the black-listed sender.
+    EXPECT_EQ(server.frameCount(16), 1u);
+    EXPECT_EQ(lastFrame(16), (std::vector<unsigned char>{8, 0, 3, 16, 520 & 0xFF, 520 >> 8, 0, 0}));
+    FriendInfoList::instance()->clearData();
+
+    // Without a black list every sender is shown.
+    ASSERT_TRUE(server.sendChat(620, 1, "back"));
+    ASSERT_TRUE(pumpUntil(connection, [&] { return !linesFrom(620).empty(); }));
+    EXPECT_EQ(linesFrom(620).back().text, "back");
+}
+
+TEST_F(NetMonitorTest, RecruitedGeneralNoticeShowsTheNameInItsQualityColour) {
+    std::string key;
+    std::vector<std::string> args;
+    struct Case {
+        const char* id;
+        const char* name;
+    } cases[] = {
+        {"1", "<c=232,000,000>[关羽]</c>"}, // quality 5
+        {"4", "<c=028,176,004>[廖化]</c>"}, // quality 2
+        {"99", "<c=000,000,000>[]</c>"},    // no such general: an empty row
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(monitor->marqueeText(2, 13, std::string("Ann:") + c.id, {"Ann", c.id}, key, args))
+            << c.id;
+        EXPECT_EQ(key, "marquee_17");
+        EXPECT_EQ(args, (std::vector<std::string>{"Ann", c.name})) << c.id;
+    }
+    EXPECT_EQ(GeneralInfo::qualityColor(6), 0xFF7200);
+    EXPECT_EQ(GeneralInfo::qualityColor(7), 0);
+    EXPECT_EQ(GeneralInfo::qualityColor(-1), 0);
+
+    ASSERT_TRUE(login());
+    ASSERT_TRUE(server.sendPush("6|2|13|Ann:3"));
+    ASSERT_TRUE(pumpUntil(connection, [&] { return KvMarquee::instance()->queueLength() == 1; }));
+    EXPECT_EQ(KvMarquee::instance()->front()->text, "Ann招募了名将<c=255,114,000>[诸葛亮]</c>！");
 }
 
 TEST_F(NetMonitorTest, TopUpPushForThisPlayerOnly) {
