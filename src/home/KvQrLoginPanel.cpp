@@ -189,6 +189,13 @@ bool KvQrLoginPanel::init() {
     return true;
 }
 
+void KvQrLoginPanel::showOver(eng::Node* parent, KvLoginDelegate* delegate) {
+    m_loginDelegate = delegate;
+    if (!parent || getParent() == parent) return;
+    showInParent(parent, false);
+    eng::log("login: panel shown");
+}
+
 bool KvQrLoginPanel::isLoginBtnEnabled() const {
     if (m_startButton) return m_startButton->isEnable();
     return m_loginBtnWanted && !m_chainRunning;

@@ -64,6 +64,8 @@ public:
     void updateResources();
     void updateResOver();
 
+    // Shows the panel over the hub without animation; the hub hears `onLoginSuc`.
+    void showOver(eng::Node* parent, KvLoginDelegate* delegate);
     void setLoginDelegate(KvLoginDelegate* delegate) { m_loginDelegate = delegate; }
     KvLoginDelegate* getLoginDelegate() const { return m_loginDelegate; }
     bool isLoginBtnEnabled() const;

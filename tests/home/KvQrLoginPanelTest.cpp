@@ -1,0 +1,71 @@
+// The login panel on its own: its widgets, the start button's states and the guard that keeps a
+// second chain from starting while one runs.
+#include "LoginRoadFixture.h"
+
+#include "home/chooseItem.h"
+#include "ui/KvButton.h"
+#include "ui/KvColorLabel.h"
+
+namespace Korvane {
+
+using KvQrLoginPanelTest = LoginRoadFixture;
+
+TEST_F(KvQrLoginPanelTest, StartWaitsForTheAccountServiceAndATapDisablesIt) {
+    KvQrLoginPanel::freeInstance();
+    panel = KvQrLoginPanel::instance();
+    scene->addChild(panel, 100);
+    ASSERT_NE(panel->getStartButton(), nullptr);
+    EXPECT_FALSE(panel->isLoginBtnEnabled()) << "disabled until initOK";
+    // The zone comes from the store channel: the zone widgets are hidden.
+    EXPECT_FALSE(panel->getZoneLabel()->isVisible());
+    EXPECT_FALSE(panel->getZoneButton()->isVisible());
+    EXPECT_EQ(panel->getVersionLabel()->getString().rfind("Ver:", 0), 0u);
+
+    panel->setLoginBtn(true);
+    EXPECT_TRUE(panel->isLoginBtnEnabled());
+    eng::TestKit::step();
+    eng::Point at = panel->getStartButton()->convertToWorldSpace(
+        eng::Point(panel->getStartButton()->getContentSize().width / 2,
+                   panel->getStartButton()->getContentSize().height / 2));
+    eng::TestKit::tap(at);
+    eng::TestKit::step(2);
+    EXPECT_FALSE(panel->isLoginBtnEnabled()) << "pressed once, the channel login is under way";
+}
+
+TEST_F(KvQrLoginPanelTest, AccountServiceCannotReEnableStartWhileTheChainRuns) {
+    world.game().reply("main/getInterface", devserver::GameReply::noAnswer());
+    startLogin("solo");
+    ASSERT_TRUE(runUntil([&] { return !requestsTo("main/getInterface").empty(); }));
+    panel->setLoginBtn(true);
+    EXPECT_FALSE(panel->isLoginBtnEnabled());
+    EXPECT_TRUE(panel->isChainRunning());
+}
+
+TEST_F(KvQrLoginPanelTest, ChannelLoginWithoutAccountOrZoneStoresNothing) {
+    SetFile::instance()->domin = "old.host";
+    panel->severLoginOk("Zone", "", "solo", "demo");
+    panel->severLoginOk("Zone", "http://127.0.0.1:1", "", "demo");
+    EXPECT_EQ(SetFile::instance()->domin, "old.host");
+    EXPECT_FALSE(panel->isChainRunning());
+    EXPECT_TRUE(panel->isLoginBtnEnabled());
+}
+
+TEST(ChooseItemTest, DecodesARoleArrayAndReadsMissingElementsAsZero) {
+    chooseItem full;
+    full.decode(R"([201,"Wei","5","2",5000])");
+    EXPECT_EQ(full.id, 201);
+    EXPECT_EQ(full.name, "Wei");
+    EXPECT_EQ(full.officer, 5);
+    EXPECT_EQ(full.vip, 2);
+    EXPECT_EQ(full.gold, 5000);
+    chooseItem part;
+    part.decode("[7]");
+    EXPECT_EQ(part.id, 7);
+    EXPECT_EQ(part.name, "");
+    EXPECT_EQ(part.gold, 0);
+    chooseItem none;
+    none.decode("not json");
+    EXPECT_EQ(none.id, 0);
+}
+
+} // namespace Korvane
