@@ -29,6 +29,18 @@ bool FriendInfoList::isBlack(int uid) const {
     return false;
 }
 
+void FriendInfoList::mergeBlackList(const eng::Array* records) {
+    if (!m_blacks) eng::setRef(m_blacks, eng::Array::create());
+    if (!records || records->count() == 0) {
+        m_blacks->removeAllObjects();
+        return;
+    }
+    for (std::size_t i = 0; i < records->count(); ++i) {
+        FriendInfo* info = dynamic_cast<FriendInfo*>(records->objectAtIndex(i));
+        if (info && !isBlack(info->uid)) m_blacks->addObject(info);
+    }
+}
+
 void FriendInfoList::getFriendList() {
     m_friendListRequested = true;
     const char* wait = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "Post_getFriend");

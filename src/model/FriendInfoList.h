@@ -22,6 +22,9 @@ public:
     bool isFriendListRequested() const { return m_friendListRequested; }
     // Whether the black list holds a record with that uid; false while it was never loaded.
     bool isBlack(int uid) const;
+    // What the black-list reply brings: each `FriendInfo` is appended unless a record with its uid is
+    // already held (the old record stays); an empty list empties the black list.
+    void mergeBlackList(const eng::Array* records);
     // Command 249, the first 50 friends; marks the friend list requested.
     void getFriendList();
     // Command 247, the first 10 of the black list.

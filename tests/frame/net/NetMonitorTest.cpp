@@ -107,6 +107,16 @@ protected:
             if (line.sayerId == sender) out.push_back(line);
         return out;
     }
+    static eng::Array* records(const std::vector<std::pair<int, std::string>>& players) {
+        eng::Array* list = eng::Array::create();
+        for (const auto& p : players) {
+            FriendInfo* info = FriendInfo::create();
+            info->uid = p.first;
+            info->name = p.second;
+            list->addObject(info);
+        }
+        return list;
+    }
     std::vector<unsigned char> lastFrame(unsigned char command) {
         std::vector<ChatFrame> frames = server.frames();
         for (auto it = frames.rbegin(); it != frames.rend(); ++it)
@@ -264,11 +274,11 @@ TEST_F(NetMonitorTest, LineFromUnnamedSenderWaitsForItsNickname) {
 }
 
 TEST_F(NetMonitorTest, LineFromBlackListedSenderIsNeverShown) {
-    FriendInfo* black = FriendInfo::create();
-    black->uid = 620;
-    eng::Array* blacks = eng::Array::create();
-    blacks->addObject(black);
-    FriendInfoList::instance()->setLists(nullptr, nullptr, blacks);
+    FriendInfoList* friends = FriendInfoList::instance();
+    friends->clearData();
+    ASSERT_FALSE(friends->isBlack(620)); // never loaded
+    friends->mergeBlackList(records({{620, "Eve"}}));
+    ASSERT_TRUE(friends->isBlack(620));
     server.setNickname(520, "Ann");
     server.setNickname(620, "Eve");
     ASSERT_TRUE(login());
@@ -281,9 +291,17 @@ TEST_F(NetMonitorTest, LineFromBlackListedSenderIsNeverShown) {
     // No name is asked for the black-listed sender.
     EXPECT_EQ(server.frameCount(16), 1u);
     EXPECT_EQ(lastFrame(16), (std::vector<unsigned char>{8, 0, 3, 16, 520 & 0xFF, 520 >> 8, 0, 0}));
-    FriendInfoList::instance()->clearData();
 
-    // Without a black list every sender is shown.
+    // A later reply merges by uid, keeping the old record; an empty one empties the list.
+    friends->mergeBlackList(records({{630, "Max"}, {620, "Eve2"}}));
+    ASSERT_EQ(friends->blackList()->count(), 2u);
+    EXPECT_EQ(static_cast<FriendInfo*>(friends->blackList()->objectAtIndex(0))->name, "Eve");
+    EXPECT_TRUE(friends->isBlack(630));
+    friends->mergeBlackList(records({}));
+    EXPECT_FALSE(friends->isBlack(620));
+    EXPECT_FALSE(friends->isBlack(630));
+
+    // Off the list, the sender is shown again.
     ASSERT_TRUE(server.sendChat(620, 1, "back"));
     ASSERT_TRUE(pumpUntil(connection, [&] { return !linesFrom(620).empty(); }));
     EXPECT_EQ(linesFrom(620).back().text, "back");
