@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 
+#include "frame/KvEventCenter.h"
 #include "frame/KvNodeHelper.h"
 #include "ui/KvButton.h"
 #include "ui/KvButtonDelegate.h"
@@ -237,4 +238,17 @@ TEST_F(KvDialogTest, ASceneChangeEndsAShownDialogWithOneCloseNotice) {
     EXPECT_EQ(nullptr, dialog->getParent());
     EXPECT_EQ(1, log.closes);
     dialog->release();
+}
+
+TEST_F(KvDialogTest, AKeyboardEventReplacesAModalDialogOverTheVisiblePartAndIsNotClaimed) {
+    KvDialog* dialog = KvDialog::dialogWithText("Type", "A", nullptr);
+    dialog->showModalDialog();
+    eng::TestKit::advance(0.3f);
+    g_keyboardHeight = 100;
+    EXPECT_FALSE(KvEventCenter::submitEvent(KvDialog::kKeyboardEvent, nullptr));
+    g_keyboardHeight = 0;
+    EXPECT_EQ(eng::Size(480, 220), dialog->getContentSize());
+    EXPECT_EQ(eng::Point(0.5f, 1), dialog->getAnchorPoint());
+    EXPECT_EQ(eng::Point(240, 320), dialog->getPosition());
+    EXPECT_EQ(eng::Point(240, 110), dialog->getBox()->getPosition());
 }
