@@ -3,6 +3,10 @@
 
 #include "model/MainErrandModel.h"
 #include "model/OfficerTaskListModel.h"
+#include "ui/KvMessageTip.h"
+
+#include "engine/Log.h"
+#include "engine/Node.h"
 
 #include <algorithm>
 
@@ -40,6 +44,77 @@ void Errand::clearData() {
     m_curStepId = 0;
     m_noLockStep = false;
     m_taskStepPending = false;
+}
+
+bool Errand::isMainComplete() const {
+    MainErrandModel* main = MainErrandModel::instance();
+    if (main->getQuestId() == 0) return false;
+    for (const CompletionStatus& target : main->completion()) {
+        if (!target.done) return false;
+    }
+    return true;
+}
+
+void Errand::openTaskPanel(bool direct) {
+    if (!isHaveMainTask()) {
+        KvMessageTip::showWithMessage(
+            KvMessageTipSuccess, nullptr,
+            "\xE7\x9B\xAE\xE5\x89\x8D\xE6\x97\xA0\xE4\xB8\xBB\xE7\xBA\xBF\xE4\xBB\xBB\xE5\x8A\xA1");
+        return;
+    }
+    eng::log("quest controller: task panel (direct %d) has no screen yet", direct ? 1 : 0);
+}
+
+void Errand::closeGuide() {}
+
+void Errand::addFirstOpenPanel(eng::Node* panel) {
+    if (panel) m_firstOpenPanels.push_back(panel);
+}
+
+void Errand::removeFirstOpenPanel(eng::Node* panel) {
+    auto it = std::find(m_firstOpenPanels.begin(), m_firstOpenPanels.end(), panel);
+    if (it != m_firstOpenPanels.end()) m_firstOpenPanels.erase(it);
+}
+
+void Errand::closeFirstOpenPanel() {
+    std::vector<eng::Node*> panels;
+    panels.swap(m_firstOpenPanels);
+    for (eng::Node* panel : panels) {
+        if (panel->getParent()) panel->removeFromParent();
+    }
+}
+
+void Errand::checkGuideButton(unsigned featureId, eng::Node* node) {
+    if (!node) return;
+    for (auto& entry : m_guideButtons) {
+        if (entry.first != featureId) continue;
+        entry.second = node;
+        return;
+    }
+    m_guideButtons.emplace_back(featureId, node);
+}
+
+void Errand::registerGuideData(int id, int sub, eng::Node* node) {
+    for (GuideBtnData& data : m_guideData) {
+        if (data.id != id || data.sub != sub) continue;
+        data.node = node;
+        return;
+    }
+    m_guideData.push_back(GuideBtnData{id, sub, node});
+}
+
+eng::Node* Errand::getGuideButton(unsigned featureId) const {
+    for (const auto& entry : m_guideButtons) {
+        if (entry.first == featureId) return entry.second;
+    }
+    return nullptr;
+}
+
+eng::Node* Errand::getGuideData(int id, int sub) const {
+    for (const GuideBtnData& data : m_guideData) {
+        if (data.id == id && data.sub == sub) return data.node;
+    }
+    return nullptr;
 }
 
 } // namespace Korvane

@@ -16,6 +16,9 @@ public:
     int getBagTime() const { return m_bagTime; }
     void setBagTime(int v) { m_bagTime = v; }
     void clearData();
+    // The online heartbeat (command 254) when go is set.
+    void ispostUserHeartbeat(bool go);
+    void onHttpPostBack(PostInfo* info) override;
 
 private:
     ReceiveGiftInfo() = default;

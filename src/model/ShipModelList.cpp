@@ -2,10 +2,14 @@
 
 #include "engine/Clock.h"
 #include "frame/KvDatabase.h"
+#include "frame/KvString.h"
 #include "model/GlobalConfig.h"
+#include "model/UserData.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <string>
 
 namespace Korvane {
 
@@ -94,6 +98,38 @@ void ShipModelList::clearData() {
     m_robberiesToday = 0;
     m_lastRobberyTime = 0;
     m_npcWindow = 0;
+}
+
+int ShipModelList::checkNPCShipTime() {
+    if (!m_npcTimesRead) {
+        m_npcTimesRead = true;
+        std::vector<std::string> times;
+        spliteStr(GlobalConfig::getValueByName("refresh_npc_ship_time").c_str(), times, '|');
+        for (const std::string& time : times) {
+            if (m_npcTimes.size() == 2) break;
+            std::vector<std::string> parts;
+            spliteStr(time.c_str(), parts, ':');
+            if (parts.size() < 2) continue;
+            m_npcTimes.emplace_back(std::atoi(parts[0].c_str()), std::atoi(parts[1].c_str()));
+        }
+    }
+    std::time_t now = UserData::instance()->getServerTime();
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return 0;
+    for (std::size_t i = 0; i < m_npcTimes.size(); ++i) {
+        const auto& window = m_npcTimes[i];
+        if (local.tm_hour == window.first && local.tm_min >= window.second &&
+            local.tm_min <= window.second + 7)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+bool ShipModelList::startNPCShip() {
+    int window = checkNPCShipTime();
+    if (window == m_npcWindow) return false;
+    m_npcWindow = window;
+    return window != 0;
 }
 
 } // namespace Korvane

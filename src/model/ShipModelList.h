@@ -5,6 +5,7 @@
 #include "model/KvShipRes.h"
 #include "model/ShipModel.h"
 
+#include <utility>
 #include <vector>
 
 namespace Korvane {
@@ -25,6 +26,11 @@ public:
     // already arrived.
     void newShipEnter(const char* text);
     void clearData();
+    // Which NPC ship window the server clock is in: 1 or 2 during the first 8 minutes of the first
+    // or second time of "refresh_npc_ship_time", else 0.
+    int checkNPCShipTime();
+    // True exactly when the window has just changed to 1 or 2.
+    bool startNPCShip();
 
     ShipModel& ownShip() { return m_ownShip; }
     const std::vector<ShipModel*>& ships() const { return m_ships; }
@@ -43,6 +49,9 @@ private:
     int m_robberiesToday = 0;
     int m_lastRobberyTime = 0;
     int m_npcWindow = 0;
+    // Hour and minute of each NPC window; read on first use.
+    std::vector<std::pair<int, int>> m_npcTimes;
+    bool m_npcTimesRead = false;
     bool m_loaded = false;
 };
 

@@ -1,0 +1,29 @@
+// The elite stage scene singleton as the hub reaches it: created on first use (construct, load,
+// init), released when the hub is entered again. Main thread only. The screens of the feature are
+// built on it.
+#pragma once
+
+#include "engine/Scene.h"
+
+namespace Korvane {
+
+class KvEliteScene : public eng::Scene {
+public:
+    // Never null: creates the singleton when none exists.
+    static KvEliteScene* scene();
+    // Destroys the singleton if there is one.
+    static void releasescene();
+    // True while the singleton is the running scene.
+    static bool IsMyRun();
+    // The singleton, or null; never creates it.
+    static KvEliteScene* current() { return s_scene; }
+    // Set while a battle is being fought from this scene.
+    static bool isFighting;
+    virtual void load() {}
+
+private:
+    KvEliteScene() = default;
+    static KvEliteScene* s_scene;
+};
+
+} // namespace Korvane

@@ -1,0 +1,358 @@
+// The town hub on the sample assets: the town it builds at start-up, each entrance and numbered
+// destination leading to its loading tag and scene, the release of feature scenes on return, the
+// one-second tick under the test clock (wanderers, minute block, action points, the 00:00 and 22:00
+// resets, the server clock), the money polling after a top-up, and resume before and after login.
+#include "support/SampleAssets.h"
+
+#include "battle/KvEliteScene.h"
+#include "battle/KvInvadeScene.h"
+#include "battle/KvWarScene.h"
+#include "battle/KvYangSanScene.h"
+#include "frame/KvApplication.h"
+#include "frame/KvLoading.h"
+#include "frame/net/KvHttpConnection.h"
+#include "frame/net/KvHttpPost1.h"
+#include "frame/net/PostInfo.h"
+#include "home/KvFirstMenuLayer.h"
+#include "home/KvFirstScene.h"
+#include "home/KvHomeHouse.h"
+#include "home/KvHomeScene.h"
+#include "home/KvQrLoginPanel.h"
+#include "item/KvTributeScene.h"
+#include "model/UserData.h"
+#include "ui/KvButton.h"
+#include "ui/KvCartoonEx.h"
+#include "ui/KvScrollLayer.h"
+#include "ui/KvStrokeLabel.h"
+#include "ui/KvUIRateLayer.h"
+#include "world/WorldScene.h"
+
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/TestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace Korvane {
+namespace {
+
+class KvFirstSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::TestKit::reset();
+        KvTest::useSampleAssets(eng::TestKit::writableFolder());
+        srand48(7);
+        hub = KvFirstScene::scene();
+        eng::TestKit::runScene(hub);
+        KvHttpPost1::instance()->clearPostList();
+        UserData::instance()->setUid(0);
+        UserData::instance()->setLoginFinished(0);
+    }
+    void TearDown() override {
+        settleChannel();
+        UserData::instance()->setUid(0);
+        UserData::instance()->setLoginFinished(0);
+        eng::TestKit::reset();
+    }
+    // Lets a request of the tick end (no game server here: it fails at once) and empties the queue.
+    static void settleChannel() {
+        KvHttpPost1* channel = KvHttpPost1::instance();
+        channel->clearPostList();
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (
+            (channel->getChannelState() != KvHttpPost1::Idle || KvHttpConnection::runningTransfers() != 0) &&
+            std::chrono::steady_clock::now() < deadline) {
+            eng::TestKit::step();
+            std::this_thread::yield();
+        }
+        channel->clearPostList();
+        channel->hide();
+    }
+    void logIn() {
+        UserData::instance()->setUid(7);
+        UserData::instance()->setLoginFinished(1);
+    }
+    // Server time at the given local hour and minute today.
+    static int serverAt(int hour, int minute, int second = 0) {
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        local.tm_hour = hour;
+        local.tm_min = minute;
+        local.tm_sec = second;
+        return static_cast<int>(std::mktime(&local));
+    }
+    // Steps until the loading screen has gone and any fade has ended.
+    static void finishLoading() { eng::TestKit::advance(6.0f); }
+    static eng::Scene* running() { return eng::Director::instance()->getRunningScene(); }
+    static std::string clockText(KvFirstScene* hub) { return hub->getClock()->getString(); }
+
+    KvFirstScene* hub = nullptr;
+};
+
+TEST_F(KvFirstSceneTest, BuildsTheTownOnTheSampleAssetsWithTheLoginPanelOverIt) {
+    ASSERT_EQ(hub->getHouses().size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        KvHomeHouse* house = hub->getHouses()[i];
+        EXPECT_EQ(house->getId(), i + 1);
+        ASSERT_NE(house->getButton(), nullptr) << "house " << i + 1;
+        EXPECT_EQ(house->getButton()->m_delegate, hub);
+        EXPECT_EQ(house->getParent(), hub->getTownMap());
+        EXPECT_EQ(house->isVisible(), i != 2) << "house " << i + 1;
+    }
+    EXPECT_EQ(hub->getHouses()[0]->getPosition(), eng::Point(153, 94));
+    EXPECT_EQ(hub->getTownMap()->getContentSize(), eng::Size(800, 350));
+    EXPECT_EQ(hub->getTownLoops().size(), 6u);
+    EXPECT_EQ(hub->getWanderers().size(), 4u);
+    for (KvCartoonEx* wanderer : hub->getWanderers()) {
+        eng::Point p = wanderer->getPosition();
+        EXPECT_TRUE(p.x >= 50 && p.x <= 750 && p.y >= 50 && p.y <= 300);
+        EXPECT_TRUE(wanderer->m_hideAfterRun);
+    }
+    ASSERT_NE(hub->getMenu(), nullptr);
+    EXPECT_EQ(hub->getMenu()->getZOrder(), 10000);
+    EXPECT_EQ(hub->getClock()->getParent(), hub->getMenu());
+    EXPECT_EQ(clockText(hub), "00:00:00");
+    EXPECT_TRUE(hub->isScheduled(&KvFirstScene::secTime));
+
+    // Before login the town and menu are hidden and the login panel lies over the hub.
+    EXPECT_FALSE(hub->getTownView()->isVisible());
+    EXPECT_FALSE(hub->getMenu()->isVisible());
+    ASSERT_NE(KvQrLoginPanel::current(), nullptr);
+    EXPECT_EQ(KvQrLoginPanel::current()->getParent(), hub);
+    EXPECT_EQ(KvQrLoginPanel::current()->getLoginDelegate(), hub);
+}
+
+TEST_F(KvFirstSceneTest, LoginDoneShowsTheTown) {
+    hub->onLoginSuc();
+    EXPECT_EQ(hub->lastLoadingTag(), 0);
+    ASSERT_NE(KvFirstScene::s_Loading, nullptr);
+    EXPECT_EQ(KvFirstScene::s_Loading->getTag(), 0);
+    finishLoading();
+    EXPECT_EQ(KvFirstScene::s_Loading, nullptr);
+    EXPECT_TRUE(hub->getTownView()->isVisible());
+    EXPECT_TRUE(hub->getMenu()->isVisible());
+    EXPECT_EQ(running(), hub);
+}
+
+struct Destination {
+    int tag;
+    int fromMin, fromMax, to;
+    std::function<eng::Scene*()> current;
+};
+
+void expectLoadsTo(KvFirstScene* hub, const Destination& d, const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(hub->lastLoadingTag(), d.tag);
+    EXPECT_GE(hub->lastLoadingFrom(), d.fromMin);
+    EXPECT_LE(hub->lastLoadingFrom(), d.fromMax);
+    EXPECT_EQ(hub->lastLoadingTo(), d.to);
+    ASSERT_NE(KvFirstScene::s_Loading, nullptr);
+    EXPECT_EQ(KvFirstScene::s_Loading->getTag(), d.tag);
+    eng::TestKit::advance(6.0f);
+    // Built at the half point.
+    ASSERT_NE(d.current(), nullptr);
+    if (d.to == 99) {
+        // A long load waits at 99 % for the feature scene, which ends it once it is ready.
+        ASSERT_NE(KvFirstScene::s_Loading, nullptr);
+        EXPECT_EQ(eng::Director::instance()->getRunningScene(), hub);
+        KvFirstScene::s_Loading->getRateLayer()->setValue(100);
+        eng::TestKit::advance(1.0f);
+    }
+    EXPECT_EQ(KvFirstScene::s_Loading, nullptr);
+    EXPECT_EQ(eng::Director::instance()->getRunningScene(), d.current());
+    // Back at the hub, its entry releases the feature scene.
+    eng::TestKit::runScene(hub);
+    eng::TestKit::step();
+    EXPECT_EQ(d.current(), nullptr);
+}
+
+TEST_F(KvFirstSceneTest, EachEntranceLeadsToItsLoadingTagAndScene) {
+    const Destination houses[] = {
+        {1, 10, 19, 99, [] { return static_cast<eng::Scene*>(KvHomeScene::current()); }},
+        {2, 10, 19, 99, [] { return static_cast<eng::Scene*>(KvWarScene::current()); }},
+        {3, 10, 19, 99, [] { return static_cast<eng::Scene*>(KvYangSanScene::current()); }},
+        {4, 40, 49, 100, [] { return static_cast<eng::Scene*>(KvInvadeScene::current()); }},
+        {5, 40, 49, 100, [] { return static_cast<eng::Scene*>(KvTributeScene::current()); }},
+        {6, 40, 49, 100, [] { return static_cast<eng::Scene*>(KvEliteScene::current()); }},
+    };
+    for (int i = 0; i < 6; ++i) {
+        hub->onButtonClick(hub->getHouses()[i]->getButton());
+        expectLoadsTo(hub, houses[i], "house " + std::to_string(i + 1));
+    }
+    // A button that is no house's does nothing.
+    int before = hub->lastLoadingTag();
+    hub->onButtonClick(hub->getMenu()->getTopIcon(0));
+    EXPECT_EQ(hub->lastLoadingTag(), before);
+}
+
+TEST_F(KvFirstSceneTest, GotoCodesLeadToLoadingTagsOrMenuWindows) {
+    const Destination loads[] = {
+        {1, 10, 19, 99, [] { return static_cast<eng::Scene*>(KvHomeScene::current()); }},
+        {2, 10, 19, 99, [] { return static_cast<eng::Scene*>(KvWarScene::current()); }},
+        {6, 40, 49, 100, [] { return static_cast<eng::Scene*>(KvEliteScene::current()); }},
+        {11, 40, 49, 100, [] { return static_cast<eng::Scene*>(WorldScene::current()); }},
+    };
+    const int loadCodes[] = {1, 2, 3, 23};
+    for (int i = 0; i < 4; ++i) {
+        KvFirstScene::Goto(loadCodes[i]);
+        expectLoadsTo(hub, loads[i], "Goto " + std::to_string(loadCodes[i]));
+    }
+
+    const struct {
+        int code;
+        const char* request;
+    } presses[] = {
+        {4, "gold exchange"}, {17, "gold exchange"}, {5, "generals 0"},         {6, "generals 1"},
+        {7, "generals 2"},    {8, "generals 4"},     {9, "generals 3"},         {10, "generals 5"},
+        {11, "equipment 0"},  {12, "equipment 2"},   {13, "equipment 1"},       {14, "equipment 3"},
+        {15, "tactics"},      {16, "skills"},        {18, "officer"},           {19, "legion 0"},
+        {20, "legion 1"},     {21, "legion 2"},      {22, "country joining 0"}, {24, "friends"}};
+    int tag = hub->lastLoadingTag();
+    for (const auto& p : presses) {
+        KvFirstScene::Goto(p.code);
+        EXPECT_EQ(hub->getMenu()->lastRequest(), p.request) << "Goto " << p.code;
+        EXPECT_EQ(hub->lastLoadingTag(), tag) << "Goto " << p.code;
+    }
+    for (int code : {0, 25, -1, 99}) {
+        KvFirstScene::Goto(code);
+        EXPECT_EQ(hub->getMenu()->lastRequest(), "friends");
+        EXPECT_EQ(KvFirstScene::s_Loading, nullptr);
+    }
+}
+
+TEST_F(KvFirstSceneTest, CountryJoiningIsOpenedOnEntryWhileTheWorldMapAsksForIt) {
+    WorldScene::isAddCountry = true;
+    eng::TestKit::runScene(eng::Scene::create());
+    eng::TestKit::runScene(hub);
+    EXPECT_EQ(hub->getMenu()->lastRequest(), "country joining 0");
+    EXPECT_FALSE(WorldScene::isAddCountry);
+}
+
+TEST_F(KvFirstSceneTest, TheTickMovesWanderersEverySixthAndRunsTheMinuteBlockEvery61st) {
+    KvFirstScene::s_wandererTicks = 0;
+    KvFirstScene::s_minuteTicks = 0;
+    std::vector<eng::Point> before;
+    for (KvCartoonEx* w : hub->getWanderers())
+        before.push_back(w->getPosition());
+    for (int i = 0; i < 5; ++i)
+        hub->secTime(1);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(hub->getWanderers()[i]->getPosition(), before[i]);
+    hub->secTime(1);
+    EXPECT_EQ(KvFirstScene::s_wandererTicks, 0);
+    int moved = 0;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        moved += hub->getWanderers()[i]->getPosition() != before[i];
+    EXPECT_GT(moved, 0);
+
+    // Before login the rest does not run: no minute counting, no request.
+    EXPECT_EQ(KvFirstScene::s_minuteTicks, 0);
+    logIn();
+    for (int i = 0; i < 60; ++i)
+        hub->secTime(1);
+    EXPECT_EQ(KvHttpPost1::instance()->getQueueLength(), 0u);
+    EXPECT_EQ(KvFirstScene::s_minuteTicks, 60);
+    hub->secTime(1);
+    EXPECT_EQ(KvFirstScene::s_minuteTicks, 0);
+    ASSERT_NE(KvHttpPost1::instance()->getCurrent(), nullptr);
+    EXPECT_EQ(KvHttpPost1::instance()->getCurrent()->cmdId, 254);
+}
+
+TEST_F(KvFirstSceneTest, ActionPointsRegenerateUnderTheTestClock) {
+    logIn();
+    UserData* user = UserData::instance();
+    for (int start : {198, 200, 0}) {
+        SCOPED_TRACE(start);
+        user->setAction(start);
+        user->setActionTime(static_cast<int>(eng::TestKit::kUnixStart) + 1000000); // not yet
+        hub->secTime(1);
+        EXPECT_EQ(user->getAction(), start);
+        user->setActionTime(1); // long due
+        int due = user->getActionTime();
+        hub->secTime(1);
+        EXPECT_EQ(user->getAction(), start <= 199 ? start + 5 : start);
+        EXPECT_EQ(user->getActionTime(), due + 1800);
+    }
+    user->setActionTime(0);
+}
+
+TEST_F(KvFirstSceneTest, TheClockShowsServerTimeAndTheDailyResetsRunAtMidnightAndTwentyTwo) {
+    logIn();
+    UserData* user = UserData::instance();
+    user->setServerTimeAtLogin(serverAt(13, 5, 9));
+    hub->secTime(1);
+    EXPECT_EQ(clockText(hub), "13:05:09");
+
+    user->setGoldTrain(3);
+    user->setWage(false);
+    user->setServerTimeAtLogin(serverAt(0, 0, 30));
+    hub->secTime(1);
+    EXPECT_EQ(clockText(hub), "00:00:30");
+    EXPECT_EQ(user->getGoldTrain(), 0);
+    EXPECT_TRUE(user->getWage());
+
+    user->setSportsDay(0);
+    user->setUseSports(4);
+    user->setServerTimeAtLogin(serverAt(22, 1, 0));
+    hub->secTime(1);
+    EXPECT_EQ(user->getUseSports(), 4); // 22:01 is past the reset minute
+    user->setServerTimeAtLogin(serverAt(22, 0, 5));
+    hub->secTime(1);
+    EXPECT_EQ(user->getUseSports(), 0);
+    EXPECT_EQ(user->getSportsDay(), 1);
+}
+
+TEST_F(KvFirstSceneTest, MoneyIsPolledAtMostFiveTimesAfterATopUpOutsideTheChat) {
+    logIn();
+    UserData* user = UserData::instance();
+    user->setTopUpWaitAmount(100);
+    user->setTopUpWaitTime(1); // due
+    for (int check = 1; check <= 5; ++check) {
+        SCOPED_TRACE(check);
+        hub->secTime(1);
+        EXPECT_TRUE(hub->isPollingBusy());
+        hub->secTime(1); // busy: no second request
+        eng::TestKit::advance(3.1f);
+        EXPECT_FALSE(hub->isPollingBusy());
+        EXPECT_EQ(hub->getPollingTries(), check);
+        user->setTopUpWaitTime(check < 5 ? 1 : user->getTopUpWaitTime());
+    }
+    EXPECT_EQ(user->getTopUpWaitAmount(), 0);
+    EXPECT_EQ(user->getTopUpWaitTime(), 0);
+}
+
+TEST_F(KvFirstSceneTest, ResumeBeforeLoginSendsNothingAndAfterLoginFetchesThePlayerState) {
+    // As the platform starts: no GL view yet.
+    eng::Director::instance()->reset();
+    eng::GLView::sharedOpenGLView()->reset();
+    KvApplication::nativeInit(960, 640);
+    EXPECT_EQ(running(), hub);
+    KvApplication* app = KvApplication::sharedApplication();
+    ASSERT_NE(app, nullptr);
+    KvHttpPost1::instance()->clearPostList();
+    app->applicationDidEnterBackground();
+    EXPECT_TRUE(eng::Director::instance()->isPaused());
+    app->applicationWillEnterForeground();
+    EXPECT_FALSE(eng::Director::instance()->isPaused());
+    EXPECT_EQ(KvHttpPost1::instance()->getQueueLength(), 0u);
+    EXPECT_EQ(KvHttpPost1::instance()->getCurrent(), nullptr);
+
+    logIn();
+    app->applicationDidEnterBackground();
+    app->applicationWillEnterForeground();
+    ASSERT_NE(KvHttpPost1::instance()->getCurrent(), nullptr);
+    EXPECT_EQ(KvHttpPost1::instance()->getCurrent()->cmdId, 2);
+    KvHttpPost1::instance()->clearPostList();
+    KvHttpPost1::instance()->hide();
+}
+
+} // namespace
+} // namespace Korvane
