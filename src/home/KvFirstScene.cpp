@@ -507,6 +507,7 @@ void KvFirstScene::openLoading(int tag, int from, int to) {
     m_lastTag = tag;
     m_lastFrom = from;
     m_lastTo = to;
+    eng::log("town hub: loading tag %d (%d%% to %d%%)", tag, from, to);
     KvLoading* loading = KvLoading::creat();
     if (!loading) {
         eng::log("town hub: no loading screen for tag %d", tag);
