@@ -130,7 +130,7 @@ void KvTextField::onTouchDown(eng::Node* node, KvTouchEvent* event) {
 
 bool KvTextField::touchBegan(eng::Touch* touch, eng::Event* event) {
     (void)event;
-    if (m_focused && !KvNodeHelper::touchInNode(this, touch->getLocation())) setFocus(false);
+    if (m_focused && !KvNodeHelper::touchInNode(this, touch, eng::Size(0, 0))) setFocus(false);
     return false;
 }
 

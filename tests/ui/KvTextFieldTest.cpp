@@ -113,6 +113,23 @@ TEST_F(KvTextFieldTest, TapFocusesAndOpensKeyboardTapElsewhereBlursAndStillReach
     eng::Director::instance()->getTouchDispatcher()->removeDelegate(&below);
 }
 
+TEST_F(KvTextFieldTest, InsideAndOutsideAreMeasuredOnTheScreenForANestedField) {
+    eng::Node* panel = eng::Node::create();
+    panel->setPosition(eng::Point(200, 100));
+    m_scene->addChild(panel);
+    KvTextField* nested = KvTextField::create(12);
+    nested->setPosition(eng::Point(10, 10));
+    panel->addChild(nested);
+    eng::TestKit::step();
+    nested->setFocus(true);
+    eng::TestKit::step();
+    eng::TestKit::tap(eng::Point(215, 115));
+    EXPECT_TRUE(nested->isFocused());
+    // Inside the field's rectangle in its parent's space, but not on the screen.
+    eng::TestKit::tap(eng::Point(15, 15));
+    EXPECT_FALSE(nested->isFocused());
+}
+
 TEST_F(KvTextFieldTest, KeyboardStaysOpenOnBlurWhenTheFieldKeepsIt) {
     m_field->m_closeKeyboardWithFocus = false;
     m_field->setFocus(true);

@@ -6,6 +6,7 @@
 #include "ui/KvButton.h"
 #include "ui/KvStretchableImage.h"
 #include "ui/KvTip.h"
+#include "ui/KvTipLayer.h"
 #include "ui/KvTipPanel.h"
 #include "ui/KvUILayer.h"
 
@@ -117,6 +118,33 @@ TEST_F(KvTipTest, CloseButtonHidesAndTellsTheListener) {
     eng::TestKit::step();
     EXPECT_EQ(listener.hidden, 1);
     EXPECT_EQ(KvTipPanel::sharedPanel()->getParent(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class KvTipLayerTest : public KvUiTest::UiFixture {};
+
+TEST_F(KvTipLayerTest, ContentGoesBesideTheTargetOnTheRoomierSideAndATouchOutsideRemovesIt) {
+    eng::Node* target = eng::Node::create();
+    target->setContentSize(eng::Size(20, 20));
+    target->setPosition(eng::Point(400, 40)); // more room left and above
+    m_scene->addChild(target);
+    eng::Node* content = eng::Node::create();
+    content->setContentSize(eng::Size(100, 60));
+    Korvane::KvTipLayer* layer = Korvane::KvTipLayer::create(target, content, eng::Point(5, 5));
+    ASSERT_NE(layer, nullptr);
+    layer->showInScene();
+    EXPECT_EQ(layer->getHolder()->getPosition(), eng::Point(400 - 100 - 5, 40 - 5));
+    target->setPosition(eng::Point(10, 290)); // more room right and below; kept on screen
+    layer->changeTarget(target);
+    EXPECT_EQ(layer->getHolder()->getPosition(), eng::Point(10 + 20 + 5, 290 + 20 - 60 + 5));
+    eng::TestKit::step();
+    eng::TestKit::tap(eng::Point(40, 260));
+    EXPECT_EQ(layer->getParent(), m_scene);
+    eng::TestKit::tap(eng::Point(470, 10));
+    EXPECT_EQ(layer->getParent(), nullptr);
 }
 
 } // namespace
