@@ -135,6 +135,7 @@ TEST_F(KvTipLayerTest, ContentGoesBesideTheTargetOnTheRoomierSideAndATouchOutsid
     content->setContentSize(eng::Size(100, 60));
     Korvane::KvTipLayer* layer = Korvane::KvTipLayer::create(target, content, eng::Point(5, 5));
     ASSERT_NE(layer, nullptr);
+    layer->retain(); // read after it has removed itself
     layer->showInScene();
     EXPECT_EQ(layer->getHolder()->getPosition(), eng::Point(400 - 100 - 5, 40 - 5));
     target->setPosition(eng::Point(10, 290)); // more room right and below; kept on screen
@@ -145,6 +146,7 @@ TEST_F(KvTipLayerTest, ContentGoesBesideTheTargetOnTheRoomierSideAndATouchOutsid
     EXPECT_EQ(layer->getParent(), m_scene);
     eng::TestKit::tap(eng::Point(470, 10));
     EXPECT_EQ(layer->getParent(), nullptr);
+    layer->release();
 }
 
 } // namespace
