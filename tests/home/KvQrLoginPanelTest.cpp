@@ -33,7 +33,8 @@ TEST_F(KvQrLoginPanelTest, StartWaitsForTheAccountServiceAndATapDisablesIt) {
 }
 
 TEST_F(KvQrLoginPanelTest, AccountServiceCannotReEnableStartWhileTheChainRuns) {
-    world.game().reply("main/getInterface", devserver::GameReply::noAnswer());
+    // Held back long enough to press on the panel while the chain waits for it.
+    world.game().reply("main/getInterface", devserver::GameReply::json(R"({"state":"1"})").delayed(400));
     startLogin("solo");
     ASSERT_TRUE(runUntil([&] { return !requestsTo("main/getInterface").empty(); }));
     panel->setLoginBtn(true);

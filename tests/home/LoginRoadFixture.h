@@ -51,7 +51,7 @@ protected:
         UserData::instance()->setLoginFinished(0);
         ASSERT_TRUE(world.start());
         UpdateLayer::setUpdateUrls(world.packageUrl(), world.versionUrl());
-        KvHttpPost1::instance()->clearPostList();
+        settleChannel();
         showPanel();
     }
 
@@ -65,6 +65,22 @@ protected:
         poll([] { return KvHttpConnection::runningTransfers() == 0; }, 5000);
         UpdateLayer::setUpdateUrls("", "");
         eng::TestKit::reset();
+    }
+
+    // A request another test left in flight ends (its server is gone) and the queue empties.
+    static void settleChannel() {
+        KvHttpPost1* channel = KvHttpPost1::instance();
+        channel->clearPostList();
+        closeBoxes();
+        runUntil(
+            [&] {
+                closeBoxes();
+                return channel->getChannelState() == KvHttpPost1::Idle &&
+                       KvHttpConnection::runningTransfers() == 0;
+            },
+            5000);
+        channel->clearPostList();
+        channel->hide();
     }
 
     void showPanel() {
