@@ -19,12 +19,14 @@
 #include "home/KvHomeScene.h"
 #include "home/KvQrLoginPanel.h"
 #include "item/KvTributeScene.h"
+#include "model/StageModelList.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
 #include "ui/KvCartoonEx.h"
 #include "ui/KvScrollLayer.h"
 #include "ui/KvStrokeLabel.h"
 #include "ui/KvUIRateLayer.h"
+#include "union/FriendInfo.h"
 #include "world/WorldScene.h"
 
 #include "engine/Director.h"
@@ -226,6 +228,37 @@ TEST_F(KvFirstSceneTest, GotoCodesLeadToLoadingTagsOrMenuWindows) {
         EXPECT_EQ(hub->getMenu()->lastRequest(), "friends");
         EXPECT_EQ(KvFirstScene::s_Loading, nullptr);
     }
+}
+
+TEST_F(KvFirstSceneTest, APendingVisitFromTheChatRoomHappensOnceAndItsReturnRestoresTheTown) {
+    hub->onLoginSuc();
+    finishLoading();
+    logIn();
+    FriendInfo* other = FriendInfo::create();
+    other->uid = 12;
+    other->v_id = 34;
+    hub->setFriendAction(2, *other);
+    eng::TestKit::runScene(eng::Scene::create());
+    eng::TestKit::runScene(hub);
+    EXPECT_EQ(hub->lastLoadingTag(), 9);
+    EXPECT_EQ(StageModelList::instance()->returnMode, 5);
+    EXPECT_FALSE(hub->getTownView()->isVisible());
+    ASSERT_NE(KvFirstScene::s_Loading, nullptr);
+    KvFirstScene::s_Loading->getRateLayer()->setValue(100);
+    EXPECT_EQ(KvFirstScene::s_Loading, nullptr);
+
+    // The visit's return button: back through tag 10, the town shown again.
+    hub->onHomeClose();
+    EXPECT_EQ(hub->lastLoadingTag(), 10);
+    finishLoading();
+    EXPECT_TRUE(hub->getTownView()->isVisible());
+    EXPECT_EQ(StageModelList::instance()->returnMode, 0);
+
+    // A later return to the hub does not repeat the visit.
+    eng::TestKit::runScene(eng::Scene::create());
+    eng::TestKit::runScene(hub);
+    EXPECT_EQ(hub->lastLoadingTag(), 10);
+    EXPECT_EQ(KvFirstScene::s_Loading, nullptr);
 }
 
 TEST_F(KvFirstSceneTest, CountryJoiningIsOpenedOnEntryWhileTheWorldMapAsksForIt) {
