@@ -15,6 +15,7 @@
 #include "home/KvChoosePanel.h"
 #include "home/KvFirstScene.h"
 #include "home/KvLoginDelegate.h"
+#include "home/KvZonePanel.h"
 #include "home/UpdateLayer.h"
 #include "home/ZoneInfo.h"
 #include "home/chooseItem.h"
@@ -223,7 +224,10 @@ void KvQrLoginPanel::onButtonClick(KvButton* button) {
         setLoginBtn(false);
     } else if (button && button == m_zoneButton) {
         if (auto* hub = dynamic_cast<KvFirstScene*>(m_loginDelegate)) hub->closeNotice();
-        eng::log("login: the zone list is not offered on this road");
+        if (KvZonePanel* zones = KvZonePanel::create(m_account.c_str())) {
+            zones->m_zoneDelegate = this;
+            zones->showInScene(true);
+        }
     }
     KvDialogPanel::onButtonClick(button);
 }
