@@ -1,6 +1,6 @@
 // The chat monitor against the chat-server stand-in: configuration, login, exact client frames,
-// heartbeats and the 60-second rule under the test clock, chat lines and nicknames, pushes, retries,
-// reconnects and malformed frames.
+// heartbeats and the 60-second rule under the test clock, chat lines and nicknames, black-listed
+// senders, pushes and marquee notices, retries, reconnects and malformed frames.
 #include "ChatServer.h"
 #include "GameServer.h"
 #include "NetTestSupport.h"
