@@ -49,9 +49,12 @@ bool KvFirstMenuLayer::init() {
         m_right[i] = makeButton("first_a2_%d.png", i);
         if (m_right[i]) m_right[i]->setPosition(eng::Point(win.width - 22, 66 + kButtonGap * i));
     }
+    // The round cluster sits at the left edge above the town's first entrances, not over them.
+    const eng::Point roundPlaces[kRoundButtons] = {{22, 42.5f}, {44, 64.5f}, {66, 42.5f}, {44, 20.5f}};
+    const eng::Point roundCluster(0, 120);
     for (int i = 0; i < kRoundButtons; ++i) {
         m_round[i] = makeButton("first_a4_%d.png", i);
-        if (m_round[i]) m_round[i]->setPosition(eng::Point(22 + kButtonGap * i, 60));
+        if (m_round[i]) m_round[i]->setPosition(roundCluster + roundPlaces[i]);
     }
     for (int i = 0; i < kTopIcons; ++i) {
         m_top[i] = makeButton("first_a1_%d.png", i);

@@ -10,6 +10,7 @@
 #include "battle/KvYangSanScene.h"
 #include "frame/KvApplication.h"
 #include "frame/KvLoading.h"
+#include "frame/KvNodeHelper.h"
 #include "frame/net/KvHttpConnection.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
@@ -174,6 +175,29 @@ void expectLoadsTo(KvFirstScene* hub, const Destination& d, const std::string& w
     eng::TestKit::runScene(hub);
     eng::TestKit::step();
     EXPECT_EQ(d.current(), nullptr);
+}
+
+TEST_F(KvFirstSceneTest, AHouseTapReachesItsButtonOnceTheTownIsShown) {
+    hub->onLoginSuc();
+    // The login chain's last step: the panel leaves the hub once it has told it.
+    ASSERT_NE(KvQrLoginPanel::current(), nullptr);
+    KvQrLoginPanel::current()->removeFromParent();
+    finishLoading();
+    ASSERT_TRUE(hub->getTownView()->isVisible());
+    // Every open entrance inside the window (the fourth lies to the right, behind a scroll), the
+    // one next to the menu's round buttons included, takes a tap at its centre through the touch
+    // router and opens its own loading screen.
+    for (int id : {1, 2, 5, 6}) {
+        SCOPED_TRACE(id);
+        KvButton* button = hub->getHouses()[id - 1]->getButton();
+        eng::Point corner = KvNodeHelper::getPositionInScreen(button, false);
+        eng::Size size = button->getContentSize();
+        eng::TestKit::tap(eng::Point(corner.x + size.width / 2, corner.y + size.height / 2));
+        EXPECT_EQ(hub->lastLoadingTag(), id);
+        ASSERT_NE(KvFirstScene::s_Loading, nullptr);
+        EXPECT_EQ(KvFirstScene::s_Loading->getTag(), id);
+        hub->onClearSence();
+    }
 }
 
 TEST_F(KvFirstSceneTest, EachEntranceLeadsToItsLoadingTagAndScene) {

@@ -232,6 +232,11 @@ void KvHttpConnection::update(float) {
     }
 }
 
+void KvHttpConnection::cancel() {
+    connectFinished();
+    clearContent();
+}
+
 void KvHttpConnection::connectFinished() {
     if (m_transfer) {
         m_transfer->abandoned.store(true);

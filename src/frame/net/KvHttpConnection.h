@@ -24,6 +24,8 @@ public:
     static KvHttpConnection* connectionWithDelegate(KvHttpConnectionDelegate* delegate);
 
     // An empty (or null) body sends no body at all.
+    // Drops the transfer in flight without a word to the delegate; it is never read again.
+    void cancel();
     void postToUrl(const char* url, const char* body);
     void update(float dt);
     void connectFinished();

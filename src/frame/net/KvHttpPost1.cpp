@@ -23,6 +23,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/TestKit.h"
 
 namespace Korvane {
 
@@ -70,6 +71,8 @@ KvHttpPost1* KvHttpPost1::instance() {
     if (!s_instance) {
         s_instance = new KvHttpPost1();
         s_instance->init();
+        KvHttpPost1* created = s_instance;
+        eng::TestKit::addResetHook([created] { created->onEngineReset(); });
     }
     return s_instance;
 }
@@ -93,6 +96,19 @@ bool KvHttpPost1::init() {
     setLabelText(commonText("Loading"));
     setVisible(false);
     return true;
+}
+
+void KvHttpPost1::onEngineReset() {
+    m_connection->cancel();
+    eng::clearRef(m_current);
+    m_queue->removeAllObjects();
+    m_channelState = Idle;
+    m_box = nullptr;
+    m_sevListMode = false;
+    m_sevListBusy = false;
+    m_sevListDelegate = nullptr;
+    if (getParent()) removeFromParent();
+    setVisible(false);
 }
 
 KvHttpPost1::~KvHttpPost1() {

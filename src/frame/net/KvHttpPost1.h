@@ -73,6 +73,8 @@ private:
     ~KvHttpPost1() override;
     bool init() override;
     void setLabelText(const std::string& text);
+    // After an engine reset the connection's polling is gone: nothing in flight or queued survives.
+    void onEngineReset();
     // Status, delegate and queue after a failure (status 4 or 5) of the current request.
     void dispatchFailure(bool checkSessionLoss);
     // Hands the current request to its delegate and lets it go; true when it was still current.
