@@ -1,8 +1,6 @@
 // The colour label; see KvColorLabel.h.
 #include "ui/KvColorLabel.h"
 
-#include "ui/KvColorMarkup.h"
-
 #include <cstdio>
 
 namespace Korvane {
@@ -31,40 +29,17 @@ KvColorLabel* KvColorLabel::create(const char* text, const eng::Color3B& color, 
     return label;
 }
 
-KvColorLabel::~KvColorLabel() {
-    eng::clearRef(m_lines);
+KvColorLabelLine* KvColorLabel::newLine(float spacing) const {
+    return KvColorLabelLine::create(spacing);
 }
 
-bool KvColorLabel::init() {
-    setAnchorPoint(eng::Point(0.5f, 0.5f));
-    return true;
-}
-
-void KvColorLabel::appendLine(float spacing) {
-    if (!m_lines) m_lines = new eng::Array();
-    m_lines->addObject(KvColorLabelLine::create(spacing));
-    m_currentLine = int(m_lines->count()) - 1;
+eng::LabelTTF* KvColorLabel::newRun(const char* text, const std::string& font, int size) const {
+    return eng::LabelTTF::create(text ? text : "", font, float(size));
 }
 
 eng::LabelTTF* KvColorLabel::appendString(const char* text, const eng::Color3B& color, const char* font,
                                           int size) {
-    m_color = color;
-    m_fontName = font ? font : "Arial";
-    m_fontSize = size;
-    if (!m_lines) m_lines = new eng::Array();
-    auto* line = static_cast<KvColorLabelLine*>(m_lines->objectAtIndex(std::size_t(m_currentLine)));
-    if (!line) {
-        appendLine(0);
-        line = static_cast<KvColorLabelLine*>(m_lines->objectAtIndex(std::size_t(m_currentLine)));
-    }
-    eng::LabelTTF* run = eng::LabelTTF::create(text ? text : "", m_fontName, float(size));
-    run->setAnchorPoint(eng::Point(0, 0.5f));
-    run->setColor(color);
-    run->setPosition(eng::Point(line->m_width, 0));
-    addChild(run);
-    line->addRun(run);
-    adjustPosition(false);
-    return run;
+    return appendRun(text, color, font, size);
 }
 
 eng::LabelTTF* KvColorLabel::appendString(const char* text, const eng::Color3B& color, int size) {
@@ -82,71 +57,7 @@ eng::LabelTTF* KvColorLabel::appendString(const char* text) {
 void KvColorLabel::appendStringAutoWrap(const char* text, int wideChars, float spacing,
                                         const eng::Color3B& color, int size) {
     int budget = m_showSize.width != 0 ? int(m_showSize.width) : wideChars * 3;
-    std::string plain;
-    KvColorMarkup::scan(
-        text ? text : "", budget, color,
-        [&](const std::string& run, const eng::Color3B& runColor) {
-            plain += run;
-            appendString(run.c_str(), runColor, size);
-        },
-        [&] { appendLine(spacing); });
-    setRealStr(plain);
-}
-
-eng::LabelTTF* KvColorLabel::runAt(int n) const {
-    if (!m_lines || n < 0) return nullptr;
-    for (eng::Ref* object : *m_lines) {
-        auto* line = static_cast<KvColorLabelLine*>(object);
-        if (unsigned(n) < line->runCount()) return line->runAt(unsigned(n));
-        n -= int(line->runCount());
-    }
-    return nullptr;
-}
-
-unsigned KvColorLabel::runCount() const {
-    unsigned count = 0;
-    if (m_lines)
-        for (eng::Ref* object : *m_lines)
-            count += static_cast<KvColorLabelLine*>(object)->runCount();
-    return count;
-}
-
-void KvColorLabel::setColor(int n, const eng::Color3B& color) {
-    eng::LabelTTF* run = runAt(n);
-    if (!run) return;
-    run->setColor(color);
-    adjustPosition(true);
-}
-
-void KvColorLabel::setString(int n, const char* text) {
-    eng::LabelTTF* run = runAt(n);
-    if (!run) return;
-    run->setString(text ? text : "");
-    adjustPosition(true);
-}
-
-void KvColorLabel::setLastString(const char* text) {
-    if (!m_lines || m_lines->empty()) return;
-    auto* line = static_cast<KvColorLabelLine*>(m_lines->lastObject());
-    unsigned count = line->runCount();
-    if (count == 0) return;
-    std::string value = text ? text : "";
-    // A last run in the colour of the run before it adds nothing of its own; a line of one run has
-    // no run before the last, and a line of two keeps its text.
-    if (count > 2 && line->runAt(count - 2)->getColor() == line->runAt(count - 1)->getColor()) value.clear();
-    line->runAt(count - 1)->setString(value);
-    adjustPosition(true);
-}
-
-void KvColorLabel::clear() {
-    m_currentLine = 0;
-    removeAllChildrenWithCleanup(true);
-    eng::clearRef(m_lines);
-}
-
-void KvColorLabel::adjustPosition(bool reflow) {
-    float factor = KvColorLabelLine::alignmentFactor(m_verticalAlign);
-    setContentSize(KvColorLabelLine::layout(m_lines, m_currentLine, factor, reflow));
+    setRealStr(appendMarkup(text, budget, spacing, color, size));
 }
 
 } // namespace Korvane
