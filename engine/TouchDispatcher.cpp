@@ -258,7 +258,7 @@ void TouchDispatcher::handleTouchesBegin(const std::vector<TouchInput>& inputs) 
     if (_dispatchEvents) dispatch(touches, Phase::Began);
 }
 
-void TouchDispatcher::handleTouchesMove(const std::vector<TouchInput>& inputs) {
+std::vector<Touch*> TouchDispatcher::moveActive(const std::vector<TouchInput>& inputs) {
     std::vector<Touch*> touches;
     for (const TouchInput& input : inputs) {
         Touch* touch = findActive(input.id);
@@ -266,33 +266,27 @@ void TouchDispatcher::handleTouchesMove(const std::vector<TouchInput>& inputs) {
         touch->moveTo(input.location, input.timestamp);
         touches.push_back(touch);
     }
+    return touches;
+}
+
+void TouchDispatcher::finishTouches(const std::vector<TouchInput>& inputs, Phase phase) {
+    std::vector<Touch*> touches = moveActive(inputs);
+    if (_dispatchEvents) dispatch(touches, phase);
+    for (Touch* touch : touches)
+        forgetTouch(touch);
+}
+
+void TouchDispatcher::handleTouchesMove(const std::vector<TouchInput>& inputs) {
+    std::vector<Touch*> touches = moveActive(inputs);
     if (_dispatchEvents) dispatch(touches, Phase::Moved);
 }
 
 void TouchDispatcher::handleTouchesEnd(const std::vector<TouchInput>& inputs) {
-    std::vector<Touch*> touches;
-    for (const TouchInput& input : inputs) {
-        Touch* touch = findActive(input.id);
-        if (!touch) continue;
-        touch->moveTo(input.location, input.timestamp);
-        touches.push_back(touch);
-    }
-    if (_dispatchEvents) dispatch(touches, Phase::Ended);
-    for (Touch* touch : touches)
-        forgetTouch(touch);
+    finishTouches(inputs, Phase::Ended);
 }
 
 void TouchDispatcher::handleTouchesCancel(const std::vector<TouchInput>& inputs) {
-    std::vector<Touch*> touches;
-    for (const TouchInput& input : inputs) {
-        Touch* touch = findActive(input.id);
-        if (!touch) continue;
-        touch->moveTo(input.location, input.timestamp);
-        touches.push_back(touch);
-    }
-    if (_dispatchEvents) dispatch(touches, Phase::Cancelled);
-    for (Touch* touch : touches)
-        forgetTouch(touch);
+    finishTouches(inputs, Phase::Cancelled);
 }
 
 void TouchDispatcher::resetTouches() {

@@ -73,6 +73,10 @@ private:
     void applyPriority(TouchDelegate* delegate, int priority);
     void applyPendingChanges();
     Touch* findActive(int id) const;
+    // The active touches the inputs name, each moved to its input; inputs of unknown ids are dropped.
+    std::vector<Touch*> moveActive(const std::vector<TouchInput>& inputs);
+    // Dispatches the phase that ends the touches, then forgets them.
+    void finishTouches(const std::vector<TouchInput>& inputs, Phase phase);
     void forgetTouch(Touch* touch);
 
     std::vector<Handler> _targeted;
