@@ -59,6 +59,37 @@ KvString* rawValue(const std::string& text, std::size_t from, std::size_t to, bo
     return value;
 }
 
+// Nesting depth and quote state of a scan over a prescanned text, fed one byte at a time.
+struct ScanState {
+    long bracket = 0;
+    long brace = 0;
+    bool inQuote = false;
+    char openQuote = 0;
+
+    // Counts the byte's brackets and braces outside quotes and follows the quotes; true when the
+    // byte opened a quoted part (its quote is then openQuote).
+    bool feed(unsigned char b) {
+        if (!inQuote) {
+            if (b == '[')
+                ++bracket;
+            else if (b == ']')
+                --bracket;
+            else if (b == '{')
+                ++brace;
+            else if (b == '}')
+                --brace;
+        }
+        if (!isQuote(b)) return false;
+        if (!inQuote) {
+            inQuote = true;
+            openQuote = static_cast<char>(b);
+            return true;
+        }
+        if (b == static_cast<unsigned char>(openQuote)) inQuote = false;
+        return false;
+    }
+};
+
 } // namespace
 
 void KvJsonParser::prescan(KvString* text) {
@@ -79,10 +110,7 @@ eng::Dictionary* KvJsonParser::readJsonObject(KvString* text) {
     const std::string& s = text->m_text;
     const std::size_t n = s.size();
 
-    long bracket = 0;
-    long brace = 0;
-    bool inQuote = false;
-    char openQuote = 0;
+    ScanState scan;
     bool keyMode = true;
     bool keyQuoted = false;
     char keyQuote = 0;
@@ -99,42 +127,27 @@ eng::Dictionary* KvJsonParser::readJsonObject(KvString* text) {
             i += step;
             continue;
         }
-        if (!inQuote) {
-            if (b == '[')
-                ++bracket;
-            else if (b == ']')
-                --bracket;
-            else if (b == '{')
-                ++brace;
-            else if (b == '}')
-                --brace;
-        }
-        if (isQuote(b)) {
-            if (!inQuote) {
-                inQuote = true;
-                openQuote = static_cast<char>(b);
-                if (keyMode) {
-                    keyQuoted = true;
-                    keyQuote = openQuote;
-                } else {
-                    valueQuoted = true;
-                    valueQuote = openQuote;
-                }
-            } else if (b == static_cast<unsigned char>(openQuote)) {
-                inQuote = false;
+        if (scan.feed(b)) {
+            if (keyMode) {
+                keyQuoted = true;
+                keyQuote = scan.openQuote;
+            } else {
+                valueQuoted = true;
+                valueQuote = scan.openQuote;
             }
         }
         if (keyMode) {
-            if (b == ':' && bracket == 0 && brace == 1 && !inQuote) {
+            if (b == ':' && scan.bracket == 0 && scan.brace == 1 && !scan.inQuote) {
                 KvString* k = rawValue(s, memberStart <= i ? memberStart : i, i, keyQuoted, keyQuote);
                 key = k->m_text;
                 valueStart = i + 1;
                 keyMode = false;
-                brace = 1;
-                inQuote = false;
+                scan.brace = 1;
+                scan.inQuote = false;
                 valueQuoted = false;
             }
-        } else if (!inQuote && ((b == ',' && bracket == 0 && brace == 1) || (b == '}' && brace == 0))) {
+        } else if (!scan.inQuote &&
+                   ((b == ',' && scan.bracket == 0 && scan.brace == 1) || (b == '}' && scan.brace == 0))) {
             KvString* value = nullptr;
             if (i == valueStart) {
                 value = new KvString();
@@ -165,37 +178,19 @@ eng::Array* KvJsonParser::readJsonArray(KvString* text) {
     const std::string& s = text->m_text;
     const std::size_t n = s.size();
 
-    long bracket = 0;
-    long brace = 0;
-    bool inQuote = false;
-    char openQuote = 0;
+    ScanState scan;
     bool quoted = false;
     char elementQuote = 0;
     std::size_t start = 1;
 
     for (std::size_t i = 0; i < n; ++i) {
         const auto b = static_cast<unsigned char>(s[i]);
-        if (!inQuote) {
-            if (b == '[')
-                ++bracket;
-            else if (b == ']')
-                --bracket;
-            else if (b == '{')
-                ++brace;
-            else if (b == '}')
-                --brace;
+        if (scan.feed(b)) {
+            quoted = true;
+            elementQuote = scan.openQuote;
         }
-        if (isQuote(b)) {
-            if (!inQuote) {
-                inQuote = true;
-                openQuote = static_cast<char>(b);
-                quoted = true;
-                elementQuote = openQuote;
-            } else if (b == static_cast<unsigned char>(openQuote)) {
-                inQuote = false;
-            }
-        }
-        if (!inQuote && ((b == ',' && bracket == 1 && brace == 0) || (b == ']' && bracket == 0))) {
+        if (!scan.inQuote &&
+            ((b == ',' && scan.bracket == 1 && scan.brace == 0) || (b == ']' && scan.bracket == 0))) {
             if (i > start) result->addObject(rawValue(s, start, i, quoted, elementQuote));
             if (b == ']') break;
             start = i + 1;
