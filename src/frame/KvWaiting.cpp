@@ -9,6 +9,8 @@
 #include "frame/WaitBack.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/GeneralListModel.h"
+#include "model/LeagueGiftInfo.h"
 #include "model/PackList.h"
 #include "model/ReceiveGiftInfo.h"
 #include "model/ResourceListModel.h"
@@ -151,13 +153,17 @@ void KvWaiting::onHttpPostBack(PostInfo* info) {
     case 83: {
         KvString* member = memberOf(root, "union|dogetdayreward");
         if (!member) return badData();
+        GeneralListModel::instance()->updateGenerals(root);
         floatGain(gainText(KvJsonParser::readJsonObject(member)));
+        // Claimed: the union's daily reward no longer waits.
+        LeagueGiftInfo::instance()->setIsHave(false);
         loadOver();
         return;
     }
     case 225: {
         KvString* member = memberOf(root, "giftbag|receivegiftbag");
         if (!member) return badData();
+        GeneralListModel::instance()->updateGenerals(root);
         std::string text;
         const int bag = ReceiveGiftInfo::instance()->getBagID();
         KvString* actions = memberOf(root, "War|getActionNum");

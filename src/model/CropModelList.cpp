@@ -10,6 +10,13 @@
 
 namespace Korvane {
 
+CropModelList::CropModelList() {
+    for (int i = 0; i < 3; ++i) {
+        m_slots[i].pos = i + 1;
+        m_slots[i].empty();
+    }
+}
+
 CropModelList* CropModelList::instance() {
     static CropModelList* s_instance = new CropModelList();
     return s_instance;
@@ -30,8 +37,32 @@ bool CropModelList::upCorpsList(eng::Dictionary* reply) {
     return true;
 }
 
+bool CropModelList::upMembers(eng::Dictionary* reply) {
+    eng::Dictionary* block = replyObject(reply, "Corps|upMembers");
+    if (!block) return false;
+    KvString* list = replyMember(block, "list");
+    eng::Array* entries = list ? KvJsonParser::readJsonArray(list->getCString()) : nullptr;
+    if (!entries) return true;
+    for (eng::Ref* item : *entries) {
+        auto* text = dynamic_cast<KvString*>(item);
+        eng::Dictionary* member = text ? KvJsonParser::readJsonObject(text->getCString()) : nullptr;
+        int pos = 0;
+        replyInt(member, "pos", pos);
+        if (CropModel* slot = getSlot(pos)) slot->read(member, CropModel::Corps);
+    }
+    return true;
+}
+
+CropModel* CropModelList::getSlot(int pos) {
+    return pos >= 1 && pos <= 3 ? &m_slots[pos - 1] : nullptr;
+}
+
 void CropModelList::clearData() {
+    // The slots let go of their generals before the roster frees them.
+    for (CropModel& slot : m_slots)
+        slot.empty();
     m_loaded = false;
+    GeneralListModel::instance()->clearData();
 }
 
 } // namespace Korvane

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/net/KvHttpPost1Delegate.h"
+#include "model/CropModel.h"
 
 namespace eng {
 class Dictionary;
@@ -20,11 +21,17 @@ public:
     int getWarScore() const { return m_warScore; }
     // Applies "Corps|upCorpsList"; true when the block was present and held a list.
     bool upCorpsList(eng::Dictionary* reply);
+    // Applies "Corps|upMembers"; true when the block was present.
+    bool upMembers(eng::Dictionary* reply);
+    // The slot at position 1..3; null for any other position.
+    CropModel* getSlot(int pos);
     // Empties the slots and returns to not loaded; then the soldier, skill and generals models.
     void clearData();
 
 private:
-    CropModelList() = default;
+    CropModelList();
+
+    CropModel m_slots[3];
 
     int m_corpsId = 0;
     int m_warScore = 0;

@@ -10,13 +10,19 @@
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/KvUrlEncoder.h"
 #include "frame/net/PostInfo.h"
+#include "model/CropModelList.h"
+#include "model/GeneralListModel.h"
 #include "model/ReportFields.h"
+#include "model/ShipModelList.h"
 #include "model/StageModelList.h"
 #include "model/UserData.h"
 #include "ui/KvDialog.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 namespace Korvane {
 
@@ -176,6 +182,32 @@ void KvReportInfo::setTeamReport(int id, eng::Dictionary* reply) {
     readAttributes(report, reply);
 }
 
+bool KvReportInfo::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::printf("report file %s cannot be read\n", path.c_str());
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    eng::Dictionary* report = parseObject(text.str().c_str());
+    if (!report) {
+        std::printf("report file %s is not a report\n", path.c_str());
+        return false;
+    }
+    clear();
+    m_atkName = ReportFields::text(report, "atkName");
+    m_dfdName = ReportFields::text(report, "dfdName");
+    readArmies(ReportFields::text(report, "atkArmy"), m_atkArmies);
+    readArmies(ReportFields::text(report, "dfdArmy"), m_dfdArmies);
+    for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(report, "report"))) {
+        KvRoundInfo round;
+        if (round.read(ReportFields::text(item))) m_rounds.push_back(std::move(round));
+    }
+    m_loaded = true;
+    return true;
+}
+
 void KvReportInfo::clear() {
     m_atkArmies.clear();
     m_dfdArmies.clear();
@@ -213,6 +245,7 @@ void KvReportInfo::onHttpPostBack(PostInfo* info) {
             readArmiesAndRounds(report);
             readAttributes(report, root);
             readRewards(report);
+            ShipModelList::instance()->setRobTime(m_robTime);
             break;
         case 189:
         case 236:
@@ -265,7 +298,6 @@ void KvReportInfo::readArmies(const char* text, std::vector<KvArmyInfo>& out) {
 }
 
 void KvReportInfo::readAttributes(eng::Dictionary* report, eng::Dictionary* root) {
-    (void)root;
     m_resultArmies.clear();
     m_rewards.clear();
     m_experience.clear();
@@ -304,6 +336,10 @@ void KvReportInfo::readAttributes(eng::Dictionary* report, eng::Dictionary* root
             user->setPrestige(user->getPrestige() + m_prestigeGained);
         }
     }
+    // The same reply carries the roster and formation changes the fight caused.
+    GeneralListModel::instance()->updateGenerals(root);
+    CropModelList::instance()->upMembers(root);
+    CropModelList::instance()->upCorpsList(root);
 }
 
 void KvReportInfo::readResultArmies(eng::Dictionary* report) {

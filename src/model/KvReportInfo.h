@@ -54,6 +54,9 @@ public:
 
     // Decodes the team-campaign report block another reply carries; no callback.
     void setTeamReport(int id, eng::Dictionary* reply);
+    // Decodes a report saved as a JSON file; false, with the previous report kept, when the file
+    // cannot be read or is not a JSON object.
+    bool load(const std::string& path);
 
     void copyAtkArmy(std::vector<KvArmyInfo>& out) const { out = m_atkArmies; }
     void copyDfdArmy(std::vector<KvArmyInfo>& out) const { out = m_dfdArmies; }

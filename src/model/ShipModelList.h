@@ -32,6 +32,10 @@ public:
     // True exactly when the window has just changed to 1 or 2.
     bool startNPCShip();
 
+    // The robbery time a robbery report brings back.
+    void setRobTime(int time) { m_lastRobberyTime = time; }
+    int getRobTime() const { return m_lastRobberyTime; }
+
     ShipModel& ownShip() { return m_ownShip; }
     const std::vector<ShipModel*>& ships() const { return m_ships; }
 

@@ -5,6 +5,8 @@
 
 #include "frame/KvWaitingDelegate.h"
 #include "frame/WaitBack.h"
+#include "model/GeneralListModel.h"
+#include "model/LeagueGiftInfo.h"
 #include "model/PackList.h"
 #include "model/ResourceListModel.h"
 #include "net/HttpPostFixture.h"
@@ -137,6 +139,32 @@ TEST_F(KvWaitingTest, AUnionRewardAddsThePrestigeAndListsEveryRewardEntry) {
     const std::string item = PackList::instance()->getPropInfo(1).name;
     EXPECT_NE(std::string::npos, shown.find(resource + " x 7\n")) << shown;
     EXPECT_NE(std::string::npos, shown.find(item + " x 3\n")) << shown;
+}
+
+TEST_F(KvWaitingTest, GiftClaimsMergeTheGeneralsTheReplyCarries) {
+    const struct {
+        int tag;
+        const char* route;
+        const char* member;
+    } cases[] = {{2, "union/doGetDayReward", "union|dogetdayreward"},
+                 {4, "giftBag/receiveGiftBag", "giftbag|receivegiftbag"}};
+    GeneralListModel* generals = GeneralListModel::instance();
+    for (const auto& c : cases) {
+        generals->clearData();
+        LeagueGiftInfo::instance()->setIsHave(true);
+        server.reply(c.route, devserver::GameReply::json(std::string("{\"state\":\"1\",\"") + c.member +
+                                                         "\":{\"reward\":[]},\"General|upGenerals\":{"
+                                                         "\"is_new\":1,\"info\":[{\"g_id\":1,\"lv\":3}]}}"));
+        Owner owner;
+        openBox(c.tag, &owner);
+        ASSERT_TRUE(runUntil([&] { return owner.calls == 1; })) << c.route;
+        ASSERT_NE(nullptr, generals->getGeneralModel(1)) << c.route;
+        EXPECT_EQ(3, generals->getGeneralModel(1)->lv) << c.route;
+        // Only the union's claim takes its waiting reward away; the online gift bag leaves it.
+        EXPECT_EQ(c.tag != KvWaiting::kUnionDailyReward, LeagueGiftInfo::instance()->isHave()) << c.route;
+    }
+    generals->clearData();
+    LeagueGiftInfo::instance()->setIsHave(false);
 }
 
 TEST_F(KvWaitingTest, AReplyWithoutItsMemberShowsTheBadDataBoxAndEndsTheBox) {

@@ -6,6 +6,9 @@
 #include "frame/KvJsonParser.h"
 #include "frame/KvRCHelper.h"
 #include "frame/net/PostInfo.h"
+#include "model/CropModelList.h"
+#include "model/GeneralListModel.h"
+#include "model/ShipModelList.h"
 #include "model/UserData.h"
 #include "model/UserDataDelegate.h"
 #include "ui/KvDialog.h"
@@ -15,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace Korvane {
@@ -276,6 +282,79 @@ TEST_F(KvReportInfoTest, TeamReportBlockOfAnotherReplyDecodesWithoutCallback) {
     EXPECT_EQ(model.getRounds().size(), 2u);
     EXPECT_EQ(model.getScore(), 4);
     EXPECT_TRUE(delegate.calls.empty());
+}
+
+TEST_F(KvReportInfoTest, ReplyBlocksReachTheGeneralsAndLegionModels) {
+    GeneralListModel* generals = GeneralListModel::instance();
+    CropModelList* corps = CropModelList::instance();
+    corps->clearData();
+    // Report members are raw JSON; the update blocks sit beside the report in the same root.
+    std::string reply = ReportSample::reply("war|campaign", ReportSample::report(1, 1, 1, 1));
+    reply.pop_back();
+    reply += ",\"General|upGenerals\":{\"is_new\":1,\"info\":[{\"g_id\":2,\"lv\":7}]},"
+             "\"Corps|upMembers\":{\"list\":[{\"id\":9,\"pos\":2,\"g_id\":2,\"s_id\":4,\"g_pos\":2},"
+             "{\"pos\":7,\"g_id\":1}]},"
+             "\"Corps|upCorpsList\":{\"list\":[{\"id\":31,\"war_score\":640}]}}";
+    deliver(104, reply);
+    ASSERT_EQ(delegate.calls.size(), 1u);
+    GeneralModel* general = generals->getGeneralModel(2);
+    ASSERT_NE(general, nullptr);
+    EXPECT_EQ(general->lv, 7);
+    EXPECT_EQ(corps->getCorpsId(), 31);
+    EXPECT_EQ(corps->getWarScore(), 640);
+    CropModel* slot = corps->getSlot(2);
+    EXPECT_EQ(slot->id, 9);
+    EXPECT_EQ(slot->s_id, 4);
+    EXPECT_EQ(slot->g_pos, 2);
+    EXPECT_EQ(slot->general, general);
+    // The general records the slot that holds it.
+    EXPECT_EQ(general->c_id, 2);
+    // A position outside the three slots is skipped.
+    EXPECT_EQ(corps->getSlot(1)->g_id, 0);
+    EXPECT_EQ(corps->getSlot(3)->g_id, 0);
+    corps->clearData();
+    EXPECT_EQ(generals->getGeneralModel(2), nullptr);
+    EXPECT_EQ(corps->getSlot(2)->general, nullptr);
+}
+
+TEST_F(KvReportInfoTest, RobberyReportSetsTheShipsRobberyTime) {
+    ShipModelList* ships = ShipModelList::instance();
+    ships->setRobTime(0);
+    deliver(188,
+            ReportSample::reply("ship|robbery", ReportSample::report(1, 1, 1, 1, "\"rob_time\":1700000123")));
+    EXPECT_EQ(ships->getRobTime(), 1700000123);
+    // The NPC robbery does not carry it over.
+    deliver(189, ReportSample::reply("ship|robberynpc", ReportSample::report(1, 1, 1, 1, "\"rob_time\":5")));
+    EXPECT_EQ(ships->getRobTime(), 1700000123);
+    ships->clearData();
+}
+
+TEST_F(KvReportInfoTest, LoadReadsASavedReportAndKeepsTheLastOneOnABadFile) {
+    char dir[] = "/tmp/kv_report_load_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string good = std::string(dir) + "/good.json";
+    const std::string bad = std::string(dir) + "/bad.json";
+    // The saved form names its members in camel case and keeps the names as they are.
+    std::string saved =
+        "{\"atkName\":\"Left\",\"dfdName\":\"Right\",\"atkArmy\":" + ReportSample::armies("atk", 2, 3) +
+        ",\"dfdArmy\":" + ReportSample::armies("dfd", 1, 3) + ",\"report\":[" + ReportSample::round(1, 2) +
+        "," + ReportSample::round(2, 1) + "]}";
+    std::ofstream(good) << saved;
+    std::ofstream(bad) << "[1,2";
+    ASSERT_TRUE(model.load(good));
+    EXPECT_TRUE(model.isLoaded());
+    EXPECT_EQ(model.getAtkName(), "Left");
+    EXPECT_EQ(model.getDfdName(), "Right");
+    EXPECT_EQ(model.getAtkArmies().size(), 2u);
+    EXPECT_EQ(model.getDfdArmies().size(), 1u);
+    EXPECT_EQ(model.getRounds().size(), 2u);
+    EXPECT_FALSE(model.load(bad));
+    EXPECT_FALSE(model.load(std::string(dir) + "/missing.json"));
+    EXPECT_EQ(model.getAtkName(), "Left");
+    EXPECT_EQ(model.getAtkArmies().size(), 2u);
+    std::remove(good.c_str());
+    std::remove(bad.c_str());
+    rmdir(dir);
 }
 
 } // namespace
