@@ -15,18 +15,6 @@
 
 namespace Korvane {
 
-namespace {
-
-float delayOrDefault(float delay) {
-    return delay > 0 ? delay : KvAnimationManager::kDefaultDelay;
-}
-
-std::uint8_t clampCount(int count) {
-    return static_cast<std::uint8_t>(std::max(0, std::min(count, 255)));
-}
-
-} // namespace
-
 KvCartoon* KvCartoon::create(const char* name, int frameCount, const char* sound, float delay) {
     KvCartoon* cartoon = new KvCartoon();
     if (!cartoon->init(name, frameCount, sound, delay)) {
@@ -48,7 +36,7 @@ KvCartoon* KvCartoon::create(const char* atlas, const char* action, const char* 
 }
 
 KvCartoon::~KvCartoon() {
-    clearAnimations();
+    m_animations.clear();
     KvRCManager::releaseResources(this, false);
 }
 
@@ -98,26 +86,7 @@ void KvCartoon::fitToSprite() {
 }
 
 void KvCartoon::appendAnimation(const char* name, int frameCount, float delay, int repeat, float pause) {
-    std::string format = KvAnimationManager::seriesFormat(name);
-    KvAiniInfo info;
-    info.frameDelay = delayOrDefault(delay);
-    info.repeat = static_cast<std::uint8_t>(repeat > 0 ? std::min(repeat, 255) : 1);
-    // The frames found, so that "frames before the end" counts from the real end of a short sheet.
-    info.frameCount = clampCount(KvAnimationManager::countFrames(format.c_str(), frameCount));
-    info.pause = pause;
-    eng::Animate* animate =
-        KvAnimationManager::createAnimate(format.c_str(), frameCount, info.frameDelay, false);
-    animate->retain();
-    m_animations.push_back(animate);
-    m_infos.push_back(info);
-    m_frameCount = info.frameCount;
-}
-
-void KvCartoon::clearAnimations() {
-    for (eng::Animate* animate : m_animations)
-        animate->release();
-    m_animations.clear();
-    m_infos.clear();
+    m_frameCount = m_animations.append(name, frameCount, delay, repeat, pause);
 }
 
 void KvCartoon::addAni(const char* atlas, const char* action, float delay, int repeat, float pause) {
@@ -128,7 +97,7 @@ void KvCartoon::addAni(const char* atlas, const char* action, float delay, int r
 
 void KvCartoon::changeAni(const char* atlas, const char* action, const char* sound, float delay) {
     stop();
-    clearAnimations();
+    m_animations.clear();
     int frames = cacheSheet(atlas, true);
     showFirstFrame(action);
     fitToSprite();
@@ -140,7 +109,8 @@ void KvCartoon::play(bool loop, eng::FiniteTimeAction* callback, int frame) {
     if (!isVisible()) setVisible(true);
     if (!m_sprite) return;
     m_sprite->stopAllActions();
-    KvAnimationManager::playOn(m_sprite, m_animations, m_infos, loop, callback, frame, false);
+    KvAnimationManager::playOn(m_sprite, m_animations.animations(), m_animations.infos(), loop, callback,
+                               frame, false);
     if (!m_sound.empty()) KvSound::instance()->play(m_sound.c_str());
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/KvAiniInfo.h"
+#include "ui/KvCartoonAnimations.h"
 
 #include "engine/Node.h"
 
@@ -46,8 +47,8 @@ public:
     void stop();
 
     KvSprite* getSprite() const { return m_sprite; }
-    const std::vector<KvAiniInfo>& getInfos() const { return m_infos; }
-    const std::vector<eng::Animate*>& getAnimations() const { return m_animations; }
+    const std::vector<KvAiniInfo>& getInfos() const { return m_animations.infos(); }
+    const std::vector<eng::Animate*>& getAnimations() const { return m_animations.animations(); }
     const std::string& getSound() const { return m_sound; }
 
     std::uint8_t m_frameCount = 0;
@@ -60,10 +61,8 @@ private:
     void showFirstFrame(const char* name);
     void fitToSprite();
     void appendAnimation(const char* name, int frameCount, float delay, int repeat, float pause);
-    void clearAnimations();
 
-    std::vector<eng::Animate*> m_animations; // retained
-    std::vector<KvAiniInfo> m_infos;
+    KvCartoonAnimations m_animations;
     KvSprite* m_sprite = nullptr; // child
     std::string m_sound;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/KvAiniInfo.h"
+#include "ui/KvCartoonAnimations.h"
 #include "ui/KvSprite.h"
 
 #include <cstdint>
@@ -33,8 +34,8 @@ public:
     void play(bool loop, eng::FiniteTimeAction* callback = nullptr, int frame = 0);
     void stop();
 
-    const std::vector<KvAiniInfo>& getInfos() const { return m_infos; }
-    const std::vector<eng::Animate*>& getAnimations() const { return m_animations; }
+    const std::vector<KvAiniInfo>& getInfos() const { return m_animations.infos(); }
+    const std::vector<eng::Animate*>& getAnimations() const { return m_animations.animations(); }
     const std::string& getSound() const { return m_sound; }
 
     std::uint8_t m_frameCount = 0;
@@ -46,10 +47,8 @@ protected:
 
 private:
     void appendAnimation(const char* name, int frameCount, float delay, int repeat, float pause);
-    void clearAnimations();
 
-    std::vector<eng::Animate*> m_animations; // retained
-    std::vector<KvAiniInfo> m_infos;
+    KvCartoonAnimations m_animations;
     std::string m_sound;
 };
 
