@@ -77,6 +77,24 @@ KvDatabase* openDatabase() {
     return db->open() ? db : nullptr;
 }
 
+const char* const kLandformById = "select name,pic,type,size from surface where id = ?";
+
+// Fills res from the one row the query finds for the key; without a row (or a database) res is
+// marked missing.
+template <typename Res, typename RowReader>
+void readRowById(const char* sql, int key, Res& res, RowReader readRow) {
+    bool found = false;
+    if (KvDatabase* db = openDatabase()) {
+        KvDBReader* r = db->executeReader(sql, {key});
+        if (r && r->next()) {
+            readRow(r, res);
+            found = true;
+        }
+        db->close();
+    }
+    if (!found) setMissing(res);
+}
+
 // A file found through the search, so a downloaded copy wins over the packaged one.
 bool readAsset(const char* name, std::string& out) {
     eng::FileUtils* files = eng::FileUtils::instance();
@@ -594,33 +612,15 @@ KvBuildRes* KvHomeInfo::addBuildRes(int id) {
     if (id <= kLandformMaxId) return _addBuildRes(id);
     auto res = std::make_unique<KvBuildRes>();
     res->id = id;
-    bool found = false;
-    if (KvDatabase* db = openDatabase()) {
-        KvDBReader* r = db->executeReader(
-            "select name,pic,type,size,intro,need_lv from build_list where id = ?", {id - kBuildingIdOffset});
-        if (r && r->next()) {
-            readBuildingRow(r, *res);
-            found = true;
-        }
-        db->close();
-    }
-    if (!found) setMissing(*res);
+    readRowById("select name,pic,type,size,intro,need_lv from build_list where id = ?",
+                id - kBuildingIdOffset, *res, readBuildingRow);
     return addDescription(std::move(res));
 }
 
 KvBuildRes* KvHomeInfo::_addBuildRes(int id) {
     auto res = std::make_unique<KvBuildRes>();
     res->id = id;
-    bool found = false;
-    if (KvDatabase* db = openDatabase()) {
-        KvDBReader* r = db->executeReader("select name,pic,type,size from surface where id = ?", {id});
-        if (r && r->next()) {
-            readLandformRow(r, *res);
-            found = true;
-        }
-        db->close();
-    }
-    if (!found) setMissing(*res);
+    readRowById(kLandformById, id, *res, readLandformRow);
     return addDescription(std::move(res));
 }
 
@@ -679,16 +679,7 @@ KvSurfaceRes* KvHomeInfo::getSurfaceRes(int id) {
     }
     auto res = std::make_unique<KvSurfaceRes>();
     res->id = id;
-    bool found = false;
-    if (KvDatabase* db = openDatabase()) {
-        KvDBReader* r = db->executeReader("select name,pic,type,size from surface where id = ?", {id});
-        if (r && r->next()) {
-            readLandformRow(r, *res);
-            found = true;
-        }
-        db->close();
-    }
-    if (!found) setMissing(*res);
+    readRowById(kLandformById, id, *res, readLandformRow);
     m_surfaceRes.push_back(std::move(res));
     return m_surfaceRes.back().get();
 }
