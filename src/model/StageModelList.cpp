@@ -151,6 +151,12 @@ StageModel* StageModelList::loadRows(const char* sql, int value) {
     return last;
 }
 
+void StageModelList::unloadRows() {
+    for (std::unique_ptr<StageModel>& stage : m_stages)
+        stage->res = nullptr;
+    m_rows.clear();
+}
+
 StageModel* StageModelList::getStageByID(int stageId) {
     StageModel* stage = getStage(stageId);
     if (stage && !stage->res) loadRows((std::string(kStageColumns) + "where id=?").c_str(), stageId);

@@ -26,6 +26,8 @@ public:
     // The normal stage that needs stageId cleared first (the last such row), or null.
     StageModel* getStageByNeedID(int stageId);
     void initParam();
+    // Forgets the rows read so far: every stage reads its row again at its next look-up.
+    void unloadRows();
     int getInvadeNum() const { return m_invadeNum; }
     std::size_t stageCount() const { return m_stages.size(); }
 

@@ -24,6 +24,7 @@
 #include "model/UserData.h"
 #include "ui/KvButton.h"
 #include "ui/KvCartoonEx.h"
+#include "ui/KvDialog.h"
 #include "ui/KvScrollLayer.h"
 #include "ui/KvStrokeLabel.h"
 #include "ui/KvUIRateLayer.h"
@@ -72,11 +73,20 @@ protected:
         while (
             (channel->getChannelState() != KvHttpPost1::Idle || KvHttpConnection::runningTransfers() != 0) &&
             std::chrono::steady_clock::now() < deadline) {
+            closeFailureBoxes();
             eng::TestKit::step();
             std::this_thread::yield();
         }
         channel->clearPostList();
         channel->hide();
+    }
+    // The failed request's box waits for the player; closing it is what lets the channel go on.
+    static void closeFailureBoxes() {
+        eng::Scene* scene = eng::Director::instance()->getRunningScene();
+        if (!scene) return;
+        std::vector<eng::Node*> children = scene->getChildren();
+        for (eng::Node* child : children)
+            if (dynamic_cast<KvDialog*>(child)) child->removeFromParent();
     }
     void logIn() {
         UserData::instance()->setUid(7);

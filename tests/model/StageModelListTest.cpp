@@ -14,6 +14,8 @@ using Korvane::StageModelList;
 TEST(StageModelListTest, StagesFromThePositionFileWithRowsOnDemand) {
     ModelTestEnv::ensure();
     StageModelList* stages = StageModelList::instance();
+    // Other tests of this program may have read rows already.
+    stages->unloadRows();
     EXPECT_EQ(stages->stageCount(), 6u);
     EXPECT_EQ(stages->getStage(100000), nullptr);
     StageModel* first = stages->getStage(101);
