@@ -62,6 +62,8 @@ void CropModelList::clearData() {
     for (CropModel& slot : m_slots)
         slot.empty();
     m_loaded = false;
+    SoldierModelList::instance()->clearData();
+    SkillModelList::instance()->clearData();
     GeneralListModel::instance()->clearData();
 }
 
