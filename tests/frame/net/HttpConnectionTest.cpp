@@ -4,6 +4,7 @@
 #include "frame/net/KvHttpConnectionDelegate.h"
 
 #include "GameServer.h"
+#include "HttpTestPorts.h"
 #include "HttpTestWait.h"
 #include "NetTestEnv.h"
 
@@ -11,11 +12,6 @@
 #include "engine/Clock.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -62,19 +58,6 @@ public:
 // The player-facing text the connection reports for a key.
 std::string errorText(const char* key) {
     return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
-}
-
-// A loopback port that nobody listens on.
-int closedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
-    socklen_t len = sizeof(addr);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
 }
 
 class HttpConnectionTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 // The reply side of the channel: success and the shared update blocks, every error path with its
 // status and text, the failure box, session loss and the time-out.
 #include "HttpPostFixture.h"
+#include "HttpTestPorts.h"
 
 #include "engine/LabelTTF.h"
 #include "home/KvFirstScene.h"
@@ -9,11 +10,6 @@
 
 #include <algorithm>
 #include <functional>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace Korvane {
 namespace {
@@ -32,18 +28,6 @@ struct OrderListener : ResourceListDelegate {
     void onResourceListSel(unsigned char) override { events.push_back("depot"); }
     std::vector<std::string>& events;
 };
-
-int closedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
-    socklen_t len = sizeof(addr);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
 
 // Every label text in the subtree, depth first.
 std::vector<std::string> labelsUnder(eng::Node* node) {
