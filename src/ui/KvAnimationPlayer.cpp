@@ -74,6 +74,24 @@ float height(eng::Node* node) {
     return node->getContentSize().height;
 }
 
+// The bezier flight onto end: hidden for the delay when there is one, then along an arc that rises
+// 140 over the start in its first third, for 0.55 s; with fade it fades out and removes itself after
+// the call-back.
+void flyArc(eng::Node* node, const eng::Point& end, float delay, bool fade, eng::FiniteTimeAction* callback) {
+    eng::Point start = node->getPosition();
+    float dx = end.x - start.x, dy = end.y - start.y;
+    eng::BezierConfig path;
+    path.controlPoint1 = eng::Point(start.x + dx * 0.3333f, start.y + 140);
+    path.controlPoint2 = eng::Point(start.x + dx * 0.6666f, start.y + dy * 0.6666f);
+    path.endPosition = end;
+    bool wait = delay > 0;
+    node->runAction(
+        sequence({wait ? eng::Hide::create() : nullptr, wait ? eng::DelayTime::create(delay) : nullptr,
+                  wait ? eng::Show::create() : nullptr, eng::BezierTo::create(0.55f, path),
+                  fade ? KvFadeOut::create(0.2f, 0) : nullptr, callback,
+                  fade ? eng::RemoveSelf::create(true) : nullptr}));
+}
+
 } // namespace
 
 KvAnimationPlayer* KvAnimationPlayer::sharedAnimationPlayer() {
@@ -248,34 +266,13 @@ void KvAnimationPlayer::bezierNodeToNode(eng::Node* node, eng::Node* to, float d
                                          eng::FiniteTimeAction* callback) {
     if (!node || !to) return;
     node->setAnchorPoint(to->getAnchorPoint());
-    eng::Point start = node->getPosition();
-    eng::Point end = screenPosition(to);
-    float dx = end.x - start.x, dy = end.y - start.y;
-    eng::BezierConfig path;
-    path.controlPoint1 = eng::Point(start.x + dx * 0.3333f, start.y + 140);
-    path.controlPoint2 = eng::Point(start.x + dx * 0.6666f, start.y + dy * 0.6666f);
-    path.endPosition = end;
-    bool wait = delay > 0;
-    node->runAction(
-        sequence({wait ? eng::Hide::create() : nullptr, wait ? eng::DelayTime::create(delay) : nullptr,
-                  wait ? eng::Show::create() : nullptr, eng::BezierTo::create(0.55f, path),
-                  fade ? KvFadeOut::create(0.2f, 0) : nullptr, callback,
-                  fade ? eng::RemoveSelf::create(true) : nullptr}));
+    flyArc(node, screenPosition(to), delay, fade, callback);
 }
 
 void KvAnimationPlayer::bezierNodeToPosition(eng::Node* node, const eng::Point& point, float delay,
                                              eng::FiniteTimeAction* callback) {
     if (!node) return;
-    eng::Point start = node->getPosition();
-    float dx = point.x - start.x, dy = point.y - start.y;
-    eng::BezierConfig path;
-    path.controlPoint1 = eng::Point(start.x + dx * 0.3333f, start.y + 140);
-    path.controlPoint2 = eng::Point(start.x + dx * 0.6666f, start.y + dy * 0.6666f);
-    path.endPosition = point;
-    bool wait = delay > 0;
-    node->runAction(
-        sequence({wait ? eng::Hide::create() : nullptr, wait ? eng::DelayTime::create(delay) : nullptr,
-                  wait ? eng::Show::create() : nullptr, eng::BezierTo::create(0.55f, path), callback}));
+    flyArc(node, point, delay, false, callback);
 }
 
 void KvAnimationPlayer::bezierNodeToNodeRandom(eng::Node* node, eng::Node* to, bool showTarget) {
