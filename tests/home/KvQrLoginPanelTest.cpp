@@ -2,6 +2,7 @@
 // second chain from starting while one runs.
 #include "LoginRoadFixture.h"
 
+#include "engine/AutoreleasePool.h"
 #include "home/chooseItem.h"
 #include "ui/KvButton.h"
 #include "ui/KvColorLabel.h"
@@ -67,6 +68,8 @@ TEST(ChooseItemTest, DecodesARoleArrayAndReadsMissingElementsAsZero) {
     chooseItem none;
     none.decode("not json");
     EXPECT_EQ(none.id, 0);
+    // The parsed arrays are autoreleased and no frame runs here to drain them.
+    eng::AutoreleasePool::instance().drain();
 }
 
 } // namespace Korvane
