@@ -34,18 +34,14 @@ float BezierBy::bezierAt(float a, float b, float c, float d, float t) {
 
 void BezierBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _startPosition = _previousPosition = target->getPosition();
+    _position.start(target->getPosition());
 }
 
 void BezierBy::update(float t) {
     if (!_target) return;
     float x = bezierAt(0, _config.controlPoint1.x, _config.controlPoint2.x, _config.endPosition.x, t);
     float y = bezierAt(0, _config.controlPoint1.y, _config.controlPoint2.y, _config.endPosition.y, t);
-    Point current = _target->getPosition();
-    _startPosition += current - _previousPosition;
-    Point next = _startPosition + Point(x, y);
-    _target->setPosition(next);
-    _previousPosition = next;
+    _position.place(_target, Point(x, y));
 }
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ActionInterval.h"
+#include "engine/StackedPosition.h"
 
 namespace eng {
 
@@ -27,8 +28,7 @@ public:
 
 protected:
     BezierConfig _config;
-    Point _startPosition;
-    Point _previousPosition;
+    StackedPosition _position;
 };
 
 } // namespace eng

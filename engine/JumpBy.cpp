@@ -28,7 +28,7 @@ JumpBy* JumpBy::reverse() const {
 
 void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _startPosition = _previousPosition = target->getPosition();
+    _position.start(target->getPosition());
 }
 
 void JumpBy::update(float t) {
@@ -37,11 +37,7 @@ void JumpBy::update(float t) {
     if (t >= 1) frac = 0;
     float y = _height * 4 * frac * (1 - frac) + _delta.y * t;
     float x = _delta.x * t;
-    Point current = _target->getPosition();
-    _startPosition += current - _previousPosition;
-    Point next = _startPosition + Point(x, y);
-    _target->setPosition(next);
-    _previousPosition = next;
+    _position.place(_target, Point(x, y));
 }
 
 } // namespace eng

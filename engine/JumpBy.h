@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ActionInterval.h"
+#include "engine/StackedPosition.h"
 
 namespace eng {
 
@@ -20,8 +21,7 @@ protected:
     Point _delta;
     float _height = 0;
     unsigned _jumps = 1;
-    Point _startPosition;
-    Point _previousPosition;
+    StackedPosition _position;
 };
 
 } // namespace eng

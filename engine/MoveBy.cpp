@@ -24,16 +24,12 @@ MoveBy* MoveBy::reverse() const {
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _startPosition = _previousPosition = target->getPosition();
+    _position.start(target->getPosition());
 }
 
 void MoveBy::update(float t) {
     if (!_target) return;
-    Point current = _target->getPosition();
-    _startPosition += current - _previousPosition;
-    Point next = _startPosition + _delta * t;
-    _target->setPosition(next);
-    _previousPosition = next;
+    _position.place(_target, _delta * t);
 }
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ActionInterval.h"
+#include "engine/StackedPosition.h"
 
 namespace eng {
 
@@ -18,8 +19,7 @@ public:
 
 protected:
     Point _delta;
-    Point _startPosition;
-    Point _previousPosition;
+    StackedPosition _position;
 };
 
 } // namespace eng
