@@ -19,6 +19,7 @@
 #include "home/UpdateLayer.h"
 #include "home/ZoneInfo.h"
 #include "home/chooseItem.h"
+#include "model/ActivityInfoList.h"
 #include "model/ActivityListModel.h"
 #include "model/CropModelList.h"
 #include "model/Errand.h"
@@ -224,7 +225,10 @@ void KvQrLoginPanel::onButtonClick(KvButton* button) {
         setLoginBtn(false);
     } else if (button && button == m_zoneButton) {
         if (auto* hub = dynamic_cast<KvFirstScene*>(m_loginDelegate)) hub->closeNotice();
-        if (KvZonePanel* zones = KvZonePanel::create(m_account.c_str())) {
+        if (KvHttpPost1::instance()->isSevListBusy()) {
+            // A second list would be dropped by the channel; tell the player to wait for the first.
+            KvDialog::showMessageBox(loginText("login_4"), "", nullptr);
+        } else if (KvZonePanel* zones = KvZonePanel::create(m_account.c_str())) {
             zones->m_zoneDelegate = this;
             zones->showInScene(true);
         }
@@ -528,7 +532,8 @@ void KvQrLoginPanel::onInterfaceBack(eng::Dictionary* reply) {
 }
 
 void KvQrLoginPanel::onEventsBack(eng::Dictionary* reply) {
-    if (!replyObject(reply, "main|getactivitylist")) {
+    eng::Dictionary* list = replyObject(reply, "main|getactivitylist");
+    if (!list) {
         failBadData();
         return;
     }
@@ -538,6 +543,9 @@ void KvQrLoginPanel::onEventsBack(eng::Dictionary* reply) {
         m_loginSendPosted = true;
         post(kLoginSendCmd, "", nullptr);
     }
+    ActivityInfoList* second = ActivityInfoList::instance();
+    second->setList(list);
+    second->read();
     ResourceListModel* resources = ResourceListModel::instance();
     if (std::find(resources->listeners.begin(), resources->listeners.end(), this) ==
         resources->listeners.end())

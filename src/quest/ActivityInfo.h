@@ -1,5 +1,5 @@
-// One running event as the event list reports it. An engine object held by the event model; plain
-// data, main thread only.
+// One running event as the event list reports it. An engine object held by the event model and by
+// the second reading of the same list; plain data, main thread only.
 #pragma once
 
 #include "engine/Ref.h"
@@ -20,7 +20,11 @@ public:
     static ActivityInfo* create();
     // Reads one entry of the event list; absent members read as 0 or empty text.
     void read(const eng::Dictionary* entry);
+    // The second reading's decode: also the entry's ids, and the picture kept as sent.
+    void readListEntry(const eng::Dictionary* entry);
 
+    int id = 0;
+    int g_id = 0;
     // The event's "a_id".
     int type = 0;
     std::string name;

@@ -3,6 +3,7 @@
 #include "LoginRoadFixture.h"
 
 #include "engine/AutoreleasePool.h"
+#include "home/KvZonePanel.h"
 #include "home/chooseItem.h"
 #include "ui/KvButton.h"
 #include "ui/KvColorLabel.h"
@@ -70,6 +71,36 @@ TEST(ChooseItemTest, DecodesARoleArrayAndReadsMissingElementsAsZero) {
     EXPECT_EQ(none.id, 0);
     // The parsed arrays are autoreleased and no frame runs here to drain them.
     eng::AutoreleasePool::instance().drain();
+}
+
+TEST_F(KvQrLoginPanelTest, ZoneButtonWaitsForAListInFlightAndOpensTheZoneListOtherwise) {
+    KvHttpPost1* channel = KvHttpPost1::instance();
+    channel->setSevListUrl(world.game().serverListUrl());
+    // Held back so the second press comes while the first list is still on its way.
+    world.game().reply("qr_server_list.php", devserver::GameReply::json(R"({"list":[]})").delayed(400));
+    auto zonePanels = [&] {
+        int n = 0;
+        for (eng::Node* child : scene->getChildren())
+            if (dynamic_cast<KvZonePanel*>(child)) ++n;
+        return n;
+    };
+
+    EXPECT_FALSE(channel->isSevListBusy());
+    panel->onButtonClick(panel->getZoneButton());
+    EXPECT_EQ(zonePanels(), 1);
+    EXPECT_FALSE(boxShows(KvTextManage::instance()->get("login_CN.json", "login_4")));
+    ASSERT_TRUE(channel->isSevListBusy());
+
+    panel->onButtonClick(panel->getZoneButton());
+    EXPECT_TRUE(boxShows(KvTextManage::instance()->get("login_CN.json", "login_4")));
+    EXPECT_EQ(zonePanels(), 1) << "no second zone list while the first is on its way";
+
+    closeBoxes();
+    ASSERT_TRUE(runUntil([&] { return !channel->isSevListBusy(); }));
+    panel->onButtonClick(panel->getZoneButton());
+    EXPECT_EQ(zonePanels(), 2);
+    EXPECT_TRUE(openBoxes().empty());
+    ASSERT_TRUE(runUntil([&] { return !channel->isSevListBusy(); }));
 }
 
 } // namespace Korvane

@@ -6,6 +6,7 @@
 #include "home/KvActivationPanel.h"
 #include "home/KvChooseNodeInfo.h"
 #include "home/KvChoosePanel.h"
+#include "model/ActivityInfoList.h"
 #include "model/ActivityListModel.h"
 #include "model/CropModelList.h"
 #include "quest/ActivityInfo.h"
@@ -78,6 +79,16 @@ TEST_F(LoginRoadTest, OneRoleWalksTheWholeChainToTheHub) {
     ActivityInfo* loginSend = ActivityListModel::instance()->firstOfType(ActivityInfo::kLoginSend);
     ASSERT_NE(loginSend, nullptr);
     EXPECT_TRUE(loginSend->loginSend);
+    // The second reading of the event list keeps the chain's object and its records.
+    ActivityInfoList* second = ActivityInfoList::instance();
+    ASSERT_NE(second->getList(), nullptr);
+    ASSERT_EQ(second->records()->count(), 1u);
+    auto* record = dynamic_cast<ActivityInfo*>(second->records()->objectAtIndex(0));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->id, 1);
+    EXPECT_EQ(record->type, ActivityInfo::kLoginSend);
+    EXPECT_TRUE(second->isGetLoginSend());
+    EXPECT_FALSE(second->isPaySpree());
     EXPECT_EQ(KvQrLoginPanel::current(), nullptr) << "the panel freed itself";
     EXPECT_TRUE(world.chat().waitForConnections(1, 3000)) << "the chat monitor connected";
 }

@@ -51,6 +51,8 @@ public:
     void getSevList(KvHttpPost1Delegate* delegate);
     void setSevListUrl(const std::string& url) { m_sevListUrl = url; }
     const std::string& getSevListUrl() const { return m_sevListUrl; }
+    // True while a zone-list request is in flight.
+    bool isSevListBusy() const { return m_sevListBusy; }
 
     int getChannelState() const { return m_channelState; }
     PostInfo* getCurrent() const { return m_current; }
