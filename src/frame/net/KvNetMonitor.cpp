@@ -18,6 +18,8 @@
 #include "frame/net/tagPKT_CHAT_ACK.h"
 #include "frame/net/tagPKT_NICKNAME_ACK.h"
 #include "home/KvMarquee.h"
+#include "item/KvTributePanel.h"
+#include "item/KvTributeScene.h"
 #include "home/Marquee.h"
 #include "model/FriendInfoList.h"
 #include "model/GeneralInfo.h"
@@ -278,6 +280,8 @@ void KvNetMonitor::onSystemPush(const char* text) {
         std::string ship;
         if (!push.tributeShip(ship)) return;
         // The tribute scene takes new ships only while it runs; otherwise the push is dropped.
+        if (!KvTributeScene::IsMyRun()) return;
+        if (KvTributePanel* panel = KvTributePanel::current()) panel->newShipEnter(ship.c_str());
         break;
     }
     case KvPushMessage::TopUp: {

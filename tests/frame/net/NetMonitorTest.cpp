@@ -15,11 +15,15 @@
 #include "frame/net/PostInfo.h"
 #include "home/KvMarquee.h"
 #include "home/Marquee.h"
+#include "item/KvTributePanel.h"
+#include "item/KvTributeScene.h"
 #include "model/FriendInfoList.h"
 #include "model/GeneralInfo.h"
 #include "model/KvChatDelegate.h"
 #include "model/KvChatList.h"
 #include "model/ResourceListModel.h"
+#include "model/ShipModel.h"
+#include "model/ShipModelList.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
 #include "ui/KvMessageTip.h"
@@ -351,6 +355,47 @@ TEST_F(NetMonitorTest, TopUpPushForThisPlayerOnly) {
     EXPECT_EQ(UserData::instance()->getVipLv(), 1);
     ASSERT_NE(KvMessageTip::sharedTip(), nullptr);
     EXPECT_EQ(KvMessageTip::sharedTip()->getLabel()->getString(), "充值成功,得到300金币！");
+    eng::Director::instance()->reset();
+}
+
+TEST_F(NetMonitorTest, TributeShipPushReachesThePanelOnlyWhileTheTributeSceneRuns) {
+    auto shipAtSea = [](int uid) {
+        for (const ShipModel* ship : ShipModelList::instance()->ships())
+            if (ship->id == uid) return true;
+        return false;
+    };
+    ShipModelList::instance()->clearData();
+    KvTributeScene* tribute = KvTributeScene::scene();
+    eng::Director::instance()->runWithScene(tribute);
+    ASSERT_TRUE(login());
+    // Running, but no panel yet: the push is dropped.
+    ASSERT_TRUE(server.sendPush("1|501:1:0"));
+    // A marker push that is applied, so the one before has surely been handled.
+    ASSERT_TRUE(server.sendPush("2|77:0:1"));
+    ASSERT_TRUE(pumpUntil(connection, [&] { return UserData::instance()->getVipMoney() == 1; }));
+    EXPECT_FALSE(shipAtSea(501));
+
+    tribute->addChild(KvTributePanel::create(), 0, KvTributePanel::kTag);
+    ASSERT_TRUE(server.sendPush("1|502:1:0"));
+    ASSERT_TRUE(pumpUntil(connection, [&] { return shipAtSea(502); }));
+    KvTributePanel* panel = KvTributePanel::current();
+    ASSERT_NE(panel, nullptr);
+    const ShipModel* carried = panel->shipOf(panel->shipButtons()[0]);
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried->id, 502);
+    EXPECT_EQ(carried->placed, 1);
+
+    // Another scene runs: the tribute panel is not told.
+    eng::Director::instance()->replaceScene(eng::Scene::create());
+    frame();
+    ASSERT_FALSE(KvTributeScene::IsMyRun());
+    ASSERT_TRUE(server.sendPush("1|503:1:0"));
+    ASSERT_TRUE(server.sendPush("2|77:0:1"));
+    ASSERT_TRUE(pumpUntil(connection, [&] { return UserData::instance()->getVipMoney() == 2; }));
+    EXPECT_FALSE(shipAtSea(503));
+
+    KvTributeScene::releasescene();
+    ShipModelList::instance()->clearData();
     eng::Director::instance()->reset();
 }
 
