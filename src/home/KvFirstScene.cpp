@@ -1,6 +1,7 @@
 #include "home/KvFirstScene.h"
 
 #include "battle/KvEliteScene.h"
+#include "battle/KvFightLayer.h"
 #include "battle/KvInvadeScene.h"
 #include "battle/KvWarScene.h"
 #include "battle/KvYangSanScene.h"
@@ -548,7 +549,11 @@ eng::Scene* KvFirstScene::loadingHalf(int tag) {
     case kWorldMap:
         return WorldScene::scene();
     case kDuel:
-        if (!m_duelLayer) eng::log("town hub: the battle replay has no screen yet");
+        if (!m_duelLayer) {
+            KvFightLayer* duel = KvFightLayer::create(0);
+            if (duel) duel->setDelegate(this);
+            m_duelLayer = duel;
+        }
         return nullptr;
     case kVisit:
         if (!m_visitLayer) eng::log("town hub: the friend's city has no screen yet");

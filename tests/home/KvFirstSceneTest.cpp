@@ -5,6 +5,7 @@
 #include "support/SampleAssets.h"
 
 #include "battle/KvEliteScene.h"
+#include "battle/KvFightLayer.h"
 #include "battle/KvInvadeScene.h"
 #include "battle/KvWarScene.h"
 #include "battle/KvYangSanScene.h"
@@ -293,6 +294,38 @@ TEST_F(KvFirstSceneTest, APendingVisitFromTheChatRoomHappensOnceAndItsReturnRest
     eng::TestKit::runScene(hub);
     EXPECT_EQ(hub->lastLoadingTag(), 10);
     EXPECT_EQ(KvFirstScene::s_Loading, nullptr);
+}
+
+TEST_F(KvFirstSceneTest, TheDuelReplayComesOverTheHubAndItsCloseLeadsBack) {
+    hub->onLoginSuc();
+    finishLoading();
+    logIn();
+    auto duelLayer = [&]() -> KvFightLayer* {
+        for (eng::Node* child : hub->getChildren())
+            if (auto* layer = dynamic_cast<KvFightLayer*>(child)) return layer;
+        return nullptr;
+    };
+    hub->friendPKBack();
+    EXPECT_EQ(hub->lastLoadingTag(), 7);
+    ASSERT_NE(KvFirstScene::s_Loading, nullptr);
+    KvFirstScene::s_Loading->getRateLayer()->setValue(100);
+    EXPECT_EQ(KvFirstScene::s_Loading, nullptr);
+    KvFightLayer* duel = duelLayer();
+    ASSERT_NE(duel, nullptr);
+    EXPECT_EQ(duel->getDelegate(), hub);
+    EXPECT_EQ(duel->getMode(), 0);
+
+    // Kept alive here so the second close can be tried on it.
+    duel->retain();
+    duel->closeResult();
+    EXPECT_EQ(hub->lastLoadingTag(), 8);
+    EXPECT_EQ(duelLayer(), nullptr);
+    finishLoading();
+    EXPECT_EQ(KvFirstScene::s_Loading, nullptr);
+    duel->closeResult();
+    EXPECT_EQ(KvFirstScene::s_Loading, nullptr);
+    EXPECT_EQ(duel->getReferenceCount(), 1u);
+    duel->release();
 }
 
 TEST_F(KvFirstSceneTest, CountryJoiningIsOpenedOnEntryWhileTheWorldMapAsksForIt) {
