@@ -10,6 +10,7 @@
 #include "model/ShipModelList.h"
 #include "ui/KvButton.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -65,6 +66,7 @@ void KvTributePanel::newShipEnter(const char* text) {
     }
     ShipModelList* model = ShipModelList::instance();
     model->newShipEnter(text);
+    forgetGoneShips();
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         ShipModel* held = m_ships[i];
         if (held && held->placed) continue;
@@ -85,7 +87,14 @@ bool KvTributePanel::laneIsFree(int lane, const ShipModel* ship) const {
     return true;
 }
 
+void KvTributePanel::forgetGoneShips() {
+    const std::vector<ShipModel*>& atSea = ShipModelList::instance()->ships();
+    for (ShipModel*& held : m_ships)
+        if (held && std::find(atSea.begin(), atSea.end(), held) == atSea.end()) held = nullptr;
+}
+
 void KvTributePanel::getPos(KvButton* button) {
+    forgetGoneShips();
     ShipModel* ship = shipOf(button);
     if (!ship) return;
     int lane = static_cast<int>(lrand48() % 6);

@@ -37,6 +37,9 @@ public:
     ShipModel* shipOf(const KvButton* button) const;
 
 private:
+    // The model owns the ships and may drop them (arrived, robbed, cleared); a slot never keeps one
+    // the model no longer has.
+    void forgetGoneShips();
     bool laneIsFree(int lane, const ShipModel* ship) const;
 
     std::vector<KvButton*> m_buttons;

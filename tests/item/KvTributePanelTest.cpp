@@ -87,3 +87,15 @@ TEST_F(TributePanelTest, TheSceneReachesItsPanelOnlyOnceShown) {
     KvTributeScene::releasescene();
     EXPECT_EQ(KvTributePanel::current(), nullptr);
 }
+
+TEST_F(TributePanelTest, ShipsTheModelDropsFreeTheirSlots) {
+    panel->newShipEnter("901:1:0");
+    ASSERT_NE(panel->shipOf(panel->shipButtons()[0]), nullptr);
+    ShipModelList::instance()->clearData();
+    panel->newShipEnter("902:1:0");
+    ShipModel* carried = panel->shipOf(panel->shipButtons()[0]);
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried->id, 902);
+    for (std::size_t i = 1; i < panel->shipButtons().size(); ++i)
+        EXPECT_EQ(panel->shipOf(panel->shipButtons()[i]), nullptr);
+}
