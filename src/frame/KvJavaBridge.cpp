@@ -1,6 +1,7 @@
 #include "frame/KvJavaBridge.h"
 
 #include "home/KvQrLoginPanel.h"
+#include "home/KvSetPanel.h"
 
 #include "engine/Log.h"
 
@@ -326,6 +327,10 @@ void officialWebsite() {
 
 void officialBBS() {
     callVoid("officialBBS", "()V");
+}
+
+void logOut() {
+    KvSetPanel::gameLogout();
 }
 
 void submitData(int a, int b, int c, std::string text) {

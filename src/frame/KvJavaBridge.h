@@ -54,6 +54,8 @@ void officialWebsite();
 void officialBBS();
 void submitData(int a, int b, int c, std::string text);
 void logCpp(std::string text);
+// The settings window's logout, for the Java side; nothing native calls it.
+void logOut();
 
 // What the Java class calls back, once converted.
 void severLoginOk(const std::string& zoneName, const std::string& zoneUrl, const std::string& account,

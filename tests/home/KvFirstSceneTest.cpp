@@ -9,7 +9,9 @@
 #include "battle/KvInvadeScene.h"
 #include "battle/KvWarScene.h"
 #include "battle/KvYangSanScene.h"
+#include "engine/Scene.h"
 #include "frame/KvApplication.h"
+#include "frame/KvJavaBridge.h"
 #include "frame/KvLoading.h"
 #include "frame/KvNodeHelper.h"
 #include "frame/net/KvHttpConnection.h"
@@ -20,6 +22,7 @@
 #include "home/KvHomeHouse.h"
 #include "home/KvHomeScene.h"
 #include "home/KvQrLoginPanel.h"
+#include "home/KvSetPanel.h"
 #include "item/KvTributeScene.h"
 #include "model/StageModelList.h"
 #include "model/UserData.h"
@@ -455,4 +458,40 @@ TEST_F(KvFirstSceneTest, ResumeBeforeLoginSendsNothingAndAfterLoginFetchesThePla
 }
 
 } // namespace
+TEST_F(KvFirstSceneTest, LogoutOnTheHubClosesTheSettingsAndShowsTheLoginPanelAgain) {
+    hub->onLoginSuc();
+    ASSERT_NE(KvQrLoginPanel::current(), nullptr);
+    KvQrLoginPanel::current()->removeFromParent();
+    finishLoading();
+    logIn();
+    auto* settings = new KvSetPanel();
+    settings->autorelease();
+    hub->addChild(settings, 10000);
+    ASSERT_NE(settings->getParent(), nullptr);
+
+    logOut(); // the Java side's entry leads to the same logout
+    EXPECT_EQ(UserData::instance()->getUid(), 0) << "the session is reset";
+    EXPECT_EQ(settings->getParent(), nullptr) << "the settings window left the hub";
+    ASSERT_NE(KvQrLoginPanel::current(), nullptr);
+    EXPECT_EQ(KvQrLoginPanel::current()->getParent(), hub);
+}
+
+TEST_F(KvFirstSceneTest, LogoutFromAnotherSceneReturnsToTheHubWithTheLoginPanel) {
+    hub->onLoginSuc();
+    ASSERT_NE(KvQrLoginPanel::current(), nullptr);
+    KvQrLoginPanel::current()->removeFromParent();
+    finishLoading();
+    logIn();
+    eng::Director::instance()->replaceScene(eng::Scene::create());
+    eng::TestKit::step(2);
+    ASSERT_NE(running(), hub);
+
+    KvSetPanel::gameLogout();
+    eng::TestKit::step(2);
+    EXPECT_EQ(running(), hub);
+    EXPECT_EQ(UserData::instance()->getUid(), 0);
+    ASSERT_NE(KvQrLoginPanel::current(), nullptr);
+    EXPECT_EQ(KvQrLoginPanel::current()->getParent(), hub);
+}
+
 } // namespace Korvane
