@@ -14,6 +14,7 @@
 #include "ui/KvDialog.h"
 
 #include "ModelTestEnv.h"
+#include "ReportCallbackLog.h"
 #include "ReportSample.h"
 
 #include <gtest/gtest.h>
@@ -27,25 +28,6 @@
 namespace Korvane {
 namespace {
 
-class RecordingDelegate : public KvReportInfoDelegate {
-public:
-    std::vector<std::string> calls;
-    void campaignBack() override { calls.push_back("campaignBack"); }
-    void commonRaidBack() override { calls.push_back("commonRaidBack"); }
-    void robberyBack() override { calls.push_back("robberyBack"); }
-    void robberyNpcBack() override { calls.push_back("robberyNpcBack"); }
-    void countryWarBack() override { calls.push_back("countryWarBack"); }
-    void BestUserWarBack() override { calls.push_back("BestUserWarBack"); }
-    void countryReportBack() override { calls.push_back("countryReportBack"); }
-    void invadeWarBack() override { calls.push_back("invadeWarBack"); }
-    void sportsWarBack() override { calls.push_back("sportsWarBack"); }
-    void sportsReportBack() override { calls.push_back("sportsReportBack"); }
-    void friendPKBack() override { calls.push_back("friendPKBack"); }
-    void getWarReportBack() override { calls.push_back("getWarReportBack"); }
-    void startWarBack() override { calls.push_back("startWarBack"); }
-    void getTeamReportBack() override { calls.push_back("getTeamReportBack"); }
-};
-
 class PrestigeObserver : public UserDataDelegate {
 public:
     int notices = 0;
@@ -55,7 +37,7 @@ public:
 class KvReportInfoTest : public ::testing::Test {
 protected:
     KvReportInfo& model = KvReportInfo::s_ReportInfo;
-    RecordingDelegate delegate;
+    ReportCallbackLog delegate;
 
     void SetUp() override {
         ModelTestEnv::ensure();

@@ -11,6 +11,7 @@
 #include "model/UserData.h"
 
 #include "ModelTestEnv.h"
+#include "ReportCallbackLog.h"
 #include "ReportSample.h"
 #include "frame/net/HttpTestWait.h"
 
@@ -22,25 +23,6 @@
 
 namespace Korvane {
 namespace {
-
-class CallbackLog : public KvReportInfoDelegate {
-public:
-    std::vector<std::string> calls;
-    void campaignBack() override { calls.push_back("campaignBack"); }
-    void commonRaidBack() override { calls.push_back("commonRaidBack"); }
-    void robberyBack() override { calls.push_back("robberyBack"); }
-    void robberyNpcBack() override { calls.push_back("robberyNpcBack"); }
-    void countryWarBack() override { calls.push_back("countryWarBack"); }
-    void BestUserWarBack() override { calls.push_back("BestUserWarBack"); }
-    void countryReportBack() override { calls.push_back("countryReportBack"); }
-    void invadeWarBack() override { calls.push_back("invadeWarBack"); }
-    void sportsWarBack() override { calls.push_back("sportsWarBack"); }
-    void sportsReportBack() override { calls.push_back("sportsReportBack"); }
-    void friendPKBack() override { calls.push_back("friendPKBack"); }
-    void getWarReportBack() override { calls.push_back("getWarReportBack"); }
-    void startWarBack() override { calls.push_back("startWarBack"); }
-    void getTeamReportBack() override { calls.push_back("getTeamReportBack"); }
-};
 
 class ReportRequestTest : public ::testing::Test {
 protected:
@@ -67,7 +49,7 @@ protected:
     static void step() { eng::Director::instance()->step(1.0f / 60); }
 
     // Frames until the delegate heard of count replies and the channel is idle again.
-    bool waitForCalls(const CallbackLog& log, std::size_t count) {
+    bool waitForCalls(const ReportCallbackLog& log, std::size_t count) {
         return pollUntil(
             [&] {
                 return log.calls.size() >= count &&
@@ -127,7 +109,7 @@ TEST_F(ReportRequestTest, EachBattleKindSendsItsCommandAndReachesItsCallback) {
     };
     for (const RequestCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CallbackLog log;
+        ReportCallbackLog log;
         server.clearRequests();
         server.reply(c.route, devserver::GameReply::json(
                                   ReportSample::reply(c.member, ReportSample::report(1, 2, 1, 1))));
@@ -151,7 +133,7 @@ TEST_F(ReportRequestTest, RealSizeGzipReportArrivesDecoded) {
         "war|campaign", ReportSample::report(3, 30, 100, 20, "\"score\":88,\"reward\":[[1,5001,300]]"));
     ASSERT_GT(reply.size(), 65536u);
     server.reply("war/campaign", devserver::GameReply::gzipJson(reply));
-    CallbackLog log;
+    ReportCallbackLog log;
     UserData::instance()->setCheckPoint(1150);
     model.campaign(&log, 12, 1203);
     ASSERT_TRUE(waitForCalls(log, 1));
@@ -193,7 +175,7 @@ TEST_F(ReportRequestTest, OnlyACampaignWinOnTheFrontierAdvancesIt) {
         std::string report = ReportSample::report(1, 1, 1, 1);
         report.replace(report.rfind("{\"atk\":1}"), 9, std::string("{\"atk\":") + f.result + "}");
         server.reply("war/campaign", devserver::GameReply::json(ReportSample::reply("war|campaign", report)));
-        CallbackLog log;
+        ReportCallbackLog log;
         model.campaign(&log, 1, f.stageId);
         ASSERT_TRUE(waitForCalls(log, 1));
         EXPECT_EQ(user->getLastStage(), f.lastStage);
@@ -210,8 +192,8 @@ TEST_F(ReportRequestTest, TwoRequestsInARowAnswerTheSecondStarter) {
                                      ReportSample::reply("war|campaign", ReportSample::report(1, 1, 1, 1))));
     server.reply("relation/doFriendPK", devserver::GameReply::json(ReportSample::reply(
                                             "relation|dofriendpk", ReportSample::report(2, 1, 1, 1))));
-    CallbackLog first;
-    CallbackLog second;
+    ReportCallbackLog first;
+    ReportCallbackLog second;
     model.campaign(&first, 1, 101);
     model.friendPK(&second, 9);
     ASSERT_TRUE(waitForCalls(second, 2));
@@ -222,7 +204,7 @@ TEST_F(ReportRequestTest, TwoRequestsInARowAnswerTheSecondStarter) {
 TEST_F(ReportRequestTest, FailedRequestCallsNobodyAndKeepsTheReport) {
     server.reply("relation/doFriendPK", devserver::GameReply::json(ReportSample::reply(
                                             "relation|dofriendpk", ReportSample::report(2, 1, 3, 1))));
-    CallbackLog log;
+    ReportCallbackLog log;
     model.friendPK(&log, 9);
     ASSERT_TRUE(waitForCalls(log, 1));
     server.reply("relation/doFriendPK", devserver::GameReply::stateError("report_msg_31"));
