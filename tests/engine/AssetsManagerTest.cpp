@@ -2,8 +2,8 @@
 #include "engine/Director.h"
 
 #include "TestHttpServer.h"
-#include "TestImages.h"
 #include "TestZip.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 

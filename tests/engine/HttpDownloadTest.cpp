@@ -1,7 +1,7 @@
 #include "engine/HttpDownload.h"
 
 #include "TestHttpServer.h"
-#include "TestImages.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 

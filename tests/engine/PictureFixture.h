@@ -7,7 +7,7 @@
 #include "engine/TestKit.h"
 #include "engine/TextureCache.h"
 
-#include "TestImages.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 

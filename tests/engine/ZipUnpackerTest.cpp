@@ -1,7 +1,7 @@
 #include "engine/ZipUnpacker.h"
 
-#include "TestImages.h"
 #include "TestZip.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 

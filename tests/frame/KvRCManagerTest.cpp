@@ -9,9 +9,9 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TestKit.h"
 #include "engine/TextureCache.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <string>
 #include <vector>
@@ -20,36 +20,9 @@ using Korvane::KvRCManager;
 
 namespace {
 
-void putBe32(std::string& b, std::uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8)
-        b.push_back(static_cast<char>(v >> s));
-}
-
-void chunk(std::string& b, const char* type, const std::string& body) {
-    putBe32(b, static_cast<std::uint32_t>(body.size()));
-    std::size_t start = b.size();
-    b.append(type, 4);
-    b += body;
-    putBe32(b, static_cast<std::uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(b.data() + start),
-                                                static_cast<uInt>(4 + body.size()))));
-}
-
 std::string png(std::uint32_t w, std::uint32_t h) {
-    std::string b = "\x89PNG\r\n\x1a\n";
-    std::string header;
-    putBe32(header, w);
-    putBe32(header, h);
-    header += std::string("\x08\x06\x00\x00\x00", 5);
-    chunk(b, "IHDR", header);
-    std::string raw(h * (1 + 4 * w), '\0');
-    uLongf length = compressBound(static_cast<uLong>(raw.size()));
-    std::string packed(length, '\0');
-    compress(reinterpret_cast<Bytef*>(&packed[0]), &length, reinterpret_cast<const Bytef*>(raw.data()),
-             static_cast<uLong>(raw.size()));
-    packed.resize(length);
-    chunk(b, "IDAT", packed);
-    chunk(b, "IEND", "");
-    return b;
+    testimg::Bytes bytes = testimg::makePng(w, h);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 std::string sheet(int frames, const std::string& extra) {
