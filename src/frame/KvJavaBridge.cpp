@@ -349,11 +349,22 @@ void logCpp(std::string text) {
 
 void severLoginOk(const std::string& zoneName, const std::string& zoneUrl, const std::string& account,
                   const std::string& password) {
-    KvQrLoginPanel::instance()->severLoginOk(zoneName, zoneUrl, account, password);
+    // Only the panel on screen may run a chain: building one here would log in behind the player's back.
+    KvQrLoginPanel* panel = KvQrLoginPanel::current();
+    if (!panel) {
+        eng::log("bridge: channel login for zone %s ignored, no login panel", zoneName.c_str());
+        return;
+    }
+    panel->severLoginOk(zoneName, zoneUrl, account, password);
 }
 
 void initOK() {
-    KvQrLoginPanel::instance()->setLoginBtn(true);
+    KvQrLoginPanel* panel = KvQrLoginPanel::current();
+    if (!panel) {
+        eng::log("bridge: account service ready, no login panel to tell");
+        return;
+    }
+    panel->setLoginBtn(true);
 }
 
 } // namespace Korvane

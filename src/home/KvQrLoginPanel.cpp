@@ -56,6 +56,7 @@ constexpr int kPassportCmd = 0;
 constexpr int kRoleLoginCmd = 1;
 constexpr int kInterfaceCmd = 2;
 constexpr int kQuestCmd = 3;
+constexpr int kDepotCmd = 47;
 constexpr int kLegionsCmd = 105;
 constexpr int kEventsCmd = 193;
 constexpr int kLoginSendCmd = 202;
@@ -238,6 +239,13 @@ void KvQrLoginPanel::onButtonClick(KvButton* button) {
 
 void KvQrLoginPanel::severLoginOk(const std::string& zoneName, const std::string& zoneUrl,
                                   const std::string& account, const std::string& password) {
+    // The Java side may call again late (a second callback, a retried channel login): one chain at a
+    // time, and none once the role is in.
+    if (m_chainRunning || UserData::instance()->getLoginFinished()) {
+        eng::log("login: channel login for zone %s ignored, %s", zoneName.c_str(),
+                 m_chainRunning ? "a login chain runs" : "already logged in");
+        return;
+    }
     if (zoneUrl.empty() || account.empty()) {
         eng::log("login: the store channel gave no zone or no account");
         setLoginBtn(true);
@@ -245,12 +253,8 @@ void KvQrLoginPanel::severLoginOk(const std::string& zoneName, const std::string
     }
     SetFile* settings = SetFile::instance();
     settings->zonename = zoneName;
+    // Kept with the scheme the zone gives: an https zone must not be asked over plain http.
     settings->domin = zoneUrl;
-    // The channel hands over a URL; the request channel puts its own scheme in front of the host.
-    for (const char* scheme : {"http://", "https://"}) {
-        if (settings->domin.rfind(scheme, 0) == 0)
-            settings->domin = settings->domin.substr(std::string(scheme).size());
-    }
     settings->save();
     m_account = account;
     m_password = password;
@@ -264,7 +268,6 @@ void KvQrLoginPanel::severLoginOk(const std::string& zoneName, const std::string
 
 void KvQrLoginPanel::post(int cmdId, const std::string& query, const char* waitKey, bool showWait) {
     const char* wait = waitKey ? (*waitKey ? common(waitKey) : "") : nullptr;
-    eng::log("login: send command %d", cmdId);
     KvHttpPost1::instance()->postToUrl(this, cmdId, query.c_str(), nullptr, wait, showWait, false, true);
 }
 
@@ -339,7 +342,6 @@ void KvQrLoginPanel::onHttpPostBack(PostInfo* info) {
         }
         return;
     }
-    eng::log("login: reply of command %d", info->cmdId);
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     switch (info->cmdId) {
     case kPassportCmd:
@@ -550,7 +552,6 @@ void KvQrLoginPanel::onEventsBack(eng::Dictionary* reply) {
     if (std::find(resources->listeners.begin(), resources->listeners.end(), this) ==
         resources->listeners.end())
         resources->listeners.push_back(this);
-    eng::log("login: send command 47");
     resources->getDepotResInfo();
 }
 
@@ -561,6 +562,14 @@ void KvQrLoginPanel::onLoginSendBack(eng::Dictionary* reply) {
     int sent = 0;
     replyInt(member, "login_send", sent);
     event->loginSend = sent != 1;
+}
+
+void KvQrLoginPanel::onResourceListFailed(int cmdId) {
+    if (cmdId != kDepotCmd) return;
+    ResourceListModel::instance()->destroy(this);
+    if (!m_chainRunning) return;
+    eng::log("login: command %d failed", cmdId);
+    endChain();
 }
 
 void KvQrLoginPanel::onResourceListSel(unsigned char code) {

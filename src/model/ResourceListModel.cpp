@@ -4,6 +4,7 @@
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/Log.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
@@ -76,7 +77,7 @@ void ResourceListModel::getResNum(int r_id) {
 }
 
 void ResourceListModel::onHttpPostBack(PostInfo* info) {
-    if (!info || info->status != PostInfo::Success) return;
+    if (!info) return;
     static const struct {
         int cmd;
         const char* member;
@@ -89,12 +90,19 @@ void ResourceListModel::onHttpPostBack(PostInfo* info) {
         if (m.cmd == info->cmdId) member = m.member;
     }
     if (!member) return;
+    if (info->status != PostInfo::Success) {
+        // The channel has shown its error; a listener waiting for the depot must not wait for ever.
+        if (info->status == PostInfo::ServerError || info->status == PostInfo::TransportError)
+            updateFailed(info->cmdId);
+        return;
+    }
     KvHttpPost1::instance()->destroy(this);
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     if (!reply->containsKey(member)) {
         KvTextManage* texts = KvTextManage::instance();
         KvDialog::showMessageBox(texts->get("common_CN.json", "CURLE_BADDATA"),
                                  texts->get("common_CN.json", "tip"), nullptr);
+        updateFailed(info->cmdId);
         return;
     }
     if (info->cmdId != 48) {
@@ -182,6 +190,16 @@ void ResourceListModel::updateFinish() {
         if (!listener) continue;
         if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) continue;
         listener->onResourceListSel(kUpdateCode);
+    }
+}
+
+void ResourceListModel::updateFailed(int cmdId) {
+    eng::log("ResourceListModel: command %d brought no depot", cmdId);
+    const std::vector<ResourceListDelegate*> snapshot = listeners;
+    for (ResourceListDelegate* listener : snapshot) {
+        if (!listener) continue;
+        if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) continue;
+        listener->onResourceListFailed(cmdId);
     }
 }
 
