@@ -77,6 +77,7 @@ TEST_F(LoginRoadTest, OneRoleWalksTheWholeChainToTheHub) {
     UserData* user = UserData::instance();
     EXPECT_EQ(user->getUid(), 111);
     EXPECT_EQ(user->getVId(), 1110);
+    EXPECT_EQ(user->getSignDay(), 1) << "the summary's sign-in day";
     EXPECT_TRUE(user->isInGame());
     EXPECT_EQ(SetFile::instance()->user, "solo");
     EXPECT_EQ(SetFile::instance()->domin, "http://" + world.host()) << "kept as the zone gave it";
