@@ -1,5 +1,6 @@
 #include "IncludeLayers.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>

@@ -1,5 +1,4 @@
 #include "frame/net/KvNetMonitor.h"
-#include "frame/net/KvPushHandlers.h"
 
 #include "engine/Clock.h"
 #include "engine/Dictionary.h"
@@ -15,6 +14,7 @@
 #include "frame/net/KvNetConnection.h"
 #include "frame/net/KvNetDataReader.h"
 #include "frame/net/KvNetDataWriter.h"
+#include "frame/net/KvPushHandlers.h"
 #include "frame/net/KvPushMessage.h"
 #include "frame/net/PostInfo.h"
 #include "frame/net/tagPKT_CHAT_ACK.h"
