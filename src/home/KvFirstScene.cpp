@@ -527,6 +527,12 @@ eng::Scene* KvFirstScene::loadingHalf(int tag) {
 }
 
 void KvFirstScene::loadingCompleted(int tag, eng::Scene* built) {
+    if (isSceneTag(tag)) {
+        if (built)
+            eng::Director::instance()->replaceScene(
+                eng::TransitionFade::create(kFadeTime, built, eng::Color3B::WHITE));
+        return;
+    }
     switch (tag) {
     case kLoginDone: {
         showTown(true);
@@ -541,17 +547,6 @@ void KvFirstScene::loadingCompleted(int tag, eng::Scene* built) {
         closeNotice();
         break;
     }
-    case kHomeCity:
-    case kCampaign:
-    case kTeamCampaign:
-    case kInvasion:
-    case kTributeShips:
-    case kEliteStages:
-    case kWorldMap:
-        if (!built) break;
-        eng::Director::instance()->replaceScene(
-            eng::TransitionFade::create(kFadeTime, built, eng::Color3B::WHITE));
-        break;
     case kDuel:
         if (m_duelLayer && !m_duelLayer->getParent()) addChild(m_duelLayer);
         break;

@@ -1,10 +1,10 @@
 #include "IncludeLayers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -124,31 +124,97 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
+// The text with comments blanked out; string and character literals are kept as they are.
 std::string withoutComments(const std::string& text) {
-    static const std::regex comments(R"(/\*[\s\S]*?\*/|//[^\n]*)");
-    return std::regex_replace(text, comments, " ");
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"' || c == '\'') {
+            std::size_t end = i + 1;
+            while (end < text.size() && text[end] != c && text[end] != '\n')
+                end += text[end] == '\\' ? 2 : 1;
+            out.append(text, i, std::min(end + 1, text.size()) - i);
+            i = end;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            while (i < text.size() && text[i] != '\n')
+                ++i;
+            out += '\n';
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            std::size_t end = text.find("*/", i + 2);
+            i = end == std::string::npos ? text.size() : end + 1;
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool isWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+std::size_t skipSpace(const std::string& text, std::size_t at) {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+        ++at;
+    return at;
+}
+
+std::string wordAt(const std::string& text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && isWordChar(text[end]))
+        ++end;
+    return text.substr(at, end - at);
+}
+
+// The classes and structs a text defines ("class X {" or "class X : bases {"), each with the last names
+// of its bases.
+std::vector<std::pair<std::string, std::vector<std::string>>> definitions(const std::string& text) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!isWordChar(text[at]) || (at > 0 && isWordChar(text[at - 1]))) continue;
+        std::string keyword = wordAt(text, at);
+        if (keyword != "class" && keyword != "struct") {
+            at += keyword.size();
+            continue;
+        }
+        std::size_t next = skipSpace(text, at + keyword.size());
+        std::string name = wordAt(text, next);
+        if (name.empty()) continue;
+        next = skipSpace(text, next + name.size());
+        if (wordAt(text, next) == "final") next = skipSpace(text, next + 5);
+        std::vector<std::string> bases;
+        if (next < text.size() && text[next] == ':' && (next + 1 >= text.size() || text[next + 1] != ':')) {
+            std::size_t end = text.find_first_of("{;", next);
+            if (end == std::string::npos || text[end] != '{') continue;
+            std::stringstream list(text.substr(next + 1, end - next - 1));
+            std::string base;
+            while (std::getline(list, base, ',')) {
+                base = base.substr(0, base.find('<'));
+                std::string last;
+                std::stringstream words(base);
+                for (std::string word; words >> word;)
+                    last = word;
+                std::size_t colon = last.find_last_of(':');
+                if (colon != std::string::npos) last = last.substr(colon + 1);
+                if (!last.empty()) bases.push_back(last);
+            }
+        } else if (next >= text.size() || text[next] != '{') {
+            continue;
+        }
+        out.emplace_back(name, bases);
+    }
+    return out;
 }
 
 // Every class and struct defined in the tree's headers with the last names of its bases.
 std::map<std::string, std::vector<std::string>> classBases(const std::vector<fs::path>& headers) {
-    static const std::regex definition(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::([^{;]*))?\{)");
-    static const std::regex access(R"(\b(?:public|protected|private|virtual)\b)");
     std::map<std::string, std::vector<std::string>> bases;
     for (const fs::path& header : headers) {
-        std::string text = withoutComments(readFile(header));
-        for (std::sregex_iterator it(text.begin(), text.end(), definition), end; it != end; ++it) {
-            std::vector<std::string>& list = bases[(*it)[1].str()];
-            std::stringstream baseList(std::regex_replace((*it)[2].str(), access, " "));
-            std::string base;
-            while (std::getline(baseList, base, ',')) {
-                base = base.substr(0, base.find('<'));
-                std::size_t last = base.find_last_of(':');
-                if (last != std::string::npos) base = base.substr(last + 1);
-                std::stringstream word(base);
-                std::string name;
-                word >> name;
-                if (!name.empty()) list.push_back(name);
-            }
+        for (auto& definition : definitions(withoutComments(readFile(header)))) {
+            std::vector<std::string>& list = bases[definition.first];
+            list.insert(list.end(), definition.second.begin(), definition.second.end());
         }
     }
     return bases;
@@ -169,22 +235,32 @@ bool reachesNode(const std::string& name, const std::map<std::string, std::vecto
 // The src/ headers that define a screen.
 std::set<std::string> screens(const fs::path& root, const std::vector<fs::path>& headers) {
     auto bases = classBases(headers);
-    static const std::regex definition(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::[^{;]*)?\{)");
     std::set<std::string> out;
     const fs::path src = root / "src";
     for (const fs::path& header : headers) {
         std::string relative = header.lexically_relative(src).generic_string();
         if (relative.empty() || relative.compare(0, 2, "..") == 0) continue;
-        std::string text = withoutComments(readFile(header));
-        for (std::sregex_iterator it(text.begin(), text.end(), definition), end; it != end; ++it) {
+        for (auto& definition : definitions(withoutComments(readFile(header)))) {
             std::set<std::string> seen;
-            if (reachesNode((*it)[1].str(), bases, seen)) {
+            if (reachesNode(definition.first, bases, seen)) {
                 out.insert(relative);
                 break;
             }
         }
     }
     return out;
+}
+
+// The path of a line's #include "...", or "" for any other line.
+std::string quotedInclude(const std::string& line) {
+    std::size_t at = skipSpace(line, 0);
+    if (at >= line.size() || line[at] != '#') return std::string();
+    at = skipSpace(line, at + 1);
+    if (wordAt(line, at) != "include") return std::string();
+    at = skipSpace(line, at + 7);
+    if (at >= line.size() || line[at] != '"') return std::string();
+    std::size_t end = line.find('"', at + 1);
+    return end == std::string::npos ? std::string() : line.substr(at + 1, end - at - 1);
 }
 
 std::vector<fs::path> sourcesUnder(const fs::path& folder) {
@@ -213,7 +289,6 @@ std::vector<IncludeFinding> checkIncludeLayers(const std::string& rootText) {
     }
     const std::set<std::string> screenHeaders = screens(root, headers);
 
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<IncludeFinding> findings;
     for (const fs::path& file : files) {
         const std::string relative = file.lexically_relative(root).generic_string();
@@ -225,9 +300,8 @@ std::vector<IncludeFinding> checkIncludeLayers(const std::string& rootText) {
         int number = 0;
         while (std::getline(in, line)) {
             ++number;
-            std::smatch match;
-            if (!std::regex_search(line, match, include)) continue;
-            const std::string included = match[1].str();
+            const std::string included = quotedInclude(line);
+            if (included.empty()) continue;
             if (included.compare(0, 7, "engine/") == 0) continue;
             std::error_code error;
             if (!fs::exists(src / included, error)) continue; // the standard library, third parties, tests
