@@ -1,8 +1,5 @@
 #include "frame/KvJavaBridge.h"
 
-#include "home/KvQrLoginPanel.h"
-#include "home/KvSetPanel.h"
-
 #include "engine/Log.h"
 
 #include <initializer_list>
@@ -207,6 +204,11 @@ JNIEnv* KvJavaBridge::getEnv() {
     return static_cast<JNIEnv*>(env);
 }
 
+KvSeamSlot<KvJavaBridgeDelegate>& KvJavaBridge::callbacks() {
+    static auto* s_callbacks = new KvSeamSlot<KvJavaBridgeDelegate>("KvJavaBridge callbacks");
+    return *s_callbacks;
+}
+
 const char* KvJavaBridge::className() {
     static const std::string name = lookupName();
     return name.c_str();
@@ -330,7 +332,7 @@ void officialBBS() {
 }
 
 void logOut() {
-    KvSetPanel::gameLogout();
+    if (KvJavaBridgeDelegate* delegate = KvJavaBridge::callbacks().get()) delegate->logOut();
 }
 
 void submitData(int a, int b, int c, std::string text) {
@@ -349,22 +351,12 @@ void logCpp(std::string text) {
 
 void severLoginOk(const std::string& zoneName, const std::string& zoneUrl, const std::string& account,
                   const std::string& password) {
-    // Only the panel on screen may run a chain: building one here would log in behind the player's back.
-    KvQrLoginPanel* panel = KvQrLoginPanel::current();
-    if (!panel) {
-        eng::log("bridge: channel login for zone %s ignored, no login panel", zoneName.c_str());
-        return;
-    }
-    panel->severLoginOk(zoneName, zoneUrl, account, password);
+    if (KvJavaBridgeDelegate* delegate = KvJavaBridge::callbacks().get())
+        delegate->severLoginOk(zoneName, zoneUrl, account, password);
 }
 
 void initOK() {
-    KvQrLoginPanel* panel = KvQrLoginPanel::current();
-    if (!panel) {
-        eng::log("bridge: account service ready, no login panel to tell");
-        return;
-    }
-    panel->setLoginBtn(true);
+    if (KvJavaBridgeDelegate* delegate = KvJavaBridge::callbacks().get()) delegate->initOK();
 }
 
 } // namespace Korvane

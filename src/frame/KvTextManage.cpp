@@ -1,7 +1,7 @@
 #include "frame/KvTextManage.h"
 
 #include "engine/Log.h"
-#include "engine/TestKit.h"
+#include "engine/ResetHooks.h"
 
 namespace Korvane {
 
@@ -14,7 +14,7 @@ KvTextManage* KvTextManage::instance() {
 
 KvTextManage::KvTextManage() : m_tables(new eng::Array()) {
     // Each test starts on its own files.
-    eng::TestKit::addResetHook([this] { onFilesChanged(); });
+    eng::ResetHooks::add([this] { onFilesChanged(); });
 }
 
 KvText* KvTextManage::TextWithFile(const char* file) {

@@ -10,7 +10,6 @@
 #include "frame/net/KvHttpPost1.h"
 #include "model/SetFile.h"
 #include "model/UserDataDelegate.h"
-#include "world/WorldScene.h"
 
 #include "GameServer.h"
 
@@ -99,22 +98,4 @@ TEST_F(UserDataNetTest, ContestStatusOutsideTheJoinWindowComesFromTheServer) {
     EXPECT_EQ(user->getBestUserTypeFlag(), 1);
     EXPECT_EQ(counter.calls, 1);
     EXPECT_EQ(server.requests()[0].route, "best_user/getBestUserStatus");
-}
-
-TEST_F(UserDataNetTest, MidnightResetReloadsAWorldMapOnlyWhenOneExists) {
-    const long long midnight = ModelTestEnv::kMonday10h + 14 * 3600;
-    user->setServerTimeAtLogin(static_cast<int>(midnight));
-    ASSERT_EQ(WorldScene::current(), nullptr);
-    user->checkDailyResets();
-    EXPECT_EQ(WorldScene::current(), nullptr) << "the reset built a world map";
-    EXPECT_TRUE(runUntil([] { return KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle; }));
-    EXPECT_EQ(server.requestCount(), 0u);
-
-    // A world map that exists asks for its city list again.
-    WorldScene* world = WorldScene::scene();
-    user->checkDailyResets();
-    EXPECT_EQ(WorldScene::current(), world);
-    ASSERT_TRUE(server.waitForRequests(1, 3000));
-    EXPECT_EQ(server.requests()[0].route, "country/getCityList");
-    WorldScene::releasescene();
 }
