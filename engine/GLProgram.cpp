@@ -1,5 +1,6 @@
 #include "engine/GLProgram.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 #include <cctype>
@@ -83,12 +84,7 @@ bool hasMain(const std::vector<std::string>& t) {
 
 GLProgram* GLProgram::create(const char* vertexSource, const char* fragmentSource) {
     auto* p = new GLProgram();
-    if (!p->initWithVertexShaderByteArray(vertexSource, fragmentSource)) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
+    return eng::finishCreate(p, p->initWithVertexShaderByteArray(vertexSource, fragmentSource));
 }
 
 GLProgram::GLProgram() : _id(s_nextProgramId++) {}

@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/DrawRecorder.h"
 #include "engine/FileUtils.h"
+#include "engine/FinishCreate.h"
 #include "engine/GLProgram.h"
 #include "engine/Log.h"
 #include "engine/ShaderCache.h"
@@ -20,12 +21,7 @@ LabelBMFont* LabelBMFont::create() {
 
 LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fntFile) {
     auto* l = new LabelBMFont();
-    if (!l->initWithString(text, fntFile)) {
-        l->release();
-        return nullptr;
-    }
-    l->autorelease();
-    return l;
+    return eng::finishCreate(l, l->initWithString(text, fntFile));
 }
 
 LabelBMFont::~LabelBMFont() {

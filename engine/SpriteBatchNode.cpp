@@ -1,6 +1,7 @@
 #include "engine/SpriteBatchNode.h"
 
 #include "engine/DrawRecorder.h"
+#include "engine/FinishCreate.h"
 #include "engine/GLProgram.h"
 #include "engine/Log.h"
 #include "engine/ShaderCache.h"
@@ -17,12 +18,7 @@ SpriteBatchNode* SpriteBatchNode::create(const std::string& file, unsigned capac
 
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, unsigned capacity) {
     auto* b = new SpriteBatchNode();
-    if (!b->initWithTexture(texture, capacity)) {
-        b->release();
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return eng::finishCreate(b, b->initWithTexture(texture, capacity));
 }
 
 SpriteBatchNode::~SpriteBatchNode() {

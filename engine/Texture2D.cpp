@@ -1,6 +1,7 @@
 #include "engine/Texture2D.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 namespace eng {
@@ -11,22 +12,12 @@ unsigned s_nextTextureName = 1;
 
 Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
     auto* t = new Texture2D();
-    if (!t->initWithImageFile(fullPath)) {
-        t->release();
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
+    return eng::finishCreate(t, t->initWithImageFile(fullPath));
 }
 
 Texture2D* Texture2D::createWithSize(int pixelsWide, int pixelsHigh, bool premultipliedAlpha) {
     auto* t = new Texture2D();
-    if (!t->initWithSize(pixelsWide, pixelsHigh, premultipliedAlpha)) {
-        t->release();
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
+    return eng::finishCreate(t, t->initWithSize(pixelsWide, pixelsHigh, premultipliedAlpha));
 }
 
 Texture2D::Texture2D() : _name(s_nextTextureName++) {}

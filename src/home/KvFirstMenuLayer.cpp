@@ -6,6 +6,7 @@
 #include "world/WorldScene.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 namespace Korvane {
@@ -21,12 +22,7 @@ constexpr float kButtonGap = 44;
 
 KvFirstMenuLayer* KvFirstMenuLayer::create() {
     KvFirstMenuLayer* layer = new KvFirstMenuLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return eng::finishCreate(layer, layer->init());
 }
 
 KvButton* KvFirstMenuLayer::makeButton(const char* format, int index) {
@@ -78,7 +74,7 @@ bool KvFirstMenuLayer::init() {
 
 void KvFirstMenuLayer::request(const std::string& what) {
     m_lastRequest = what;
-    eng::log("main menu: %s has no screen yet", what.c_str());
+    eng::logWarning("KvFirstMenuLayer", "main menu: %s has no screen yet", what.c_str());
 }
 
 void KvFirstMenuLayer::onButtonClick(KvButton* button) {

@@ -62,7 +62,7 @@ void Errand::openTaskPanel(bool direct) {
             "\xE7\x9B\xAE\xE5\x89\x8D\xE6\x97\xA0\xE4\xB8\xBB\xE7\xBA\xBF\xE4\xBB\xBB\xE5\x8A\xA1");
         return;
     }
-    eng::log("quest controller: task panel (direct %d) has no screen yet", direct ? 1 : 0);
+    eng::logWarning("Errand", "quest controller: task panel (direct %d) has no screen yet", direct ? 1 : 0);
 }
 
 void Errand::closeGuide() {}

@@ -15,7 +15,7 @@ KvTileImage* KvTileImage::tileImageWithFrame(const char* name) {
     auto* image = new KvTileImage();
     image->autorelease();
     if (!name || !image->initWithSpriteFrameName(name)) {
-        eng::log("tile image: no sprite frame %s", name ? name : "(null)");
+        eng::logWarning("KvTileImage", "tile image: no sprite frame %s", name ? name : "(null)");
         return nullptr;
     }
     image->setAnchorPoint(eng::Point(0.5f, 0.5f));
