@@ -7,6 +7,7 @@ namespace eng {
 
 enum class LogLevel { Info, Warning, Error };
 
+// Untagged and without a level; the game writes through the levelled forms below.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 void logAt(LogLevel level, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));

@@ -25,7 +25,7 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height) {
     Texture2D* texture = Texture2D::createWithSize(int(std::ceil(float(width) * scale)),
                                                    int(std::ceil(float(height) * scale)), true);
     if (!texture) {
-        log("render texture: cannot make one of %d x %d points", width, height);
+        logError("RenderTexture", "render texture: cannot make one of %d x %d points", width, height);
         return false;
     }
     _sprite = Sprite::createWithTexture(texture);

@@ -46,7 +46,7 @@ void SpriteBatchNode::addChild(Node* child, int z) {
 void SpriteBatchNode::addChild(Node* child, int z, int tag) {
     auto* sprite = dynamic_cast<Sprite*>(child);
     if (!sprite || sprite->getTexture() != _texture) {
-        log("sprite batch: only sprites of the batch's texture can be added");
+        logWarning("SpriteBatchNode", "sprite batch: only sprites of the batch's texture can be added");
         return;
     }
     sprite->setBatchNode(this);

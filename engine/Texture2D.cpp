@@ -25,7 +25,7 @@ Texture2D::Texture2D() : _name(s_nextTextureName++) {}
 bool Texture2D::initWithImageFile(const std::string& fullPath) {
     auto info = ImageHeader::readFile(fullPath);
     if (!info) {
-        log("texture: cannot load %s", fullPath.c_str());
+        logWarning("Texture2D", "texture: cannot load %s", fullPath.c_str());
         return false;
     }
     _pixelsWide = info->width;
@@ -37,7 +37,7 @@ bool Texture2D::initWithImageFile(const std::string& fullPath) {
 
 bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh, bool premultipliedAlpha) {
     if (pixelsWide <= 0 || pixelsHigh <= 0 || pixelsWide > 16384 || pixelsHigh > 16384) {
-        log("texture: cannot make a texture of %d x %d pixels", pixelsWide, pixelsHigh);
+        logError("Texture2D", "texture: cannot make a texture of %d x %d pixels", pixelsWide, pixelsHigh);
         return false;
     }
     _pixelsWide = pixelsWide;

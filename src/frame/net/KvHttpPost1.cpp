@@ -26,6 +26,8 @@
 #include "engine/Scene.h"
 #include "engine/TestKit.h"
 
+#include <cassert>
+
 namespace Korvane {
 
 namespace {
@@ -325,6 +327,7 @@ void KvHttpPost1::onHttpRequestError(KvHttpConnection*, const char* message) {
 }
 
 void KvHttpPost1::dispatchFailure(bool checkSessionLoss) {
+    assert(m_current && "a failure is dispatched for the request in flight only");
     PostInfo* info = m_current;
     bool lost = checkSessionLoss && info->reply == kSessionLost;
     if (lost) {
@@ -372,6 +375,7 @@ bool KvHttpPost1::finishCurrent(eng::Dictionary* reply) {
 }
 
 void KvHttpPost1::showFailureBox() {
+    assert(m_current && "the failure box belongs to the request in flight");
     KvDialog* box = KvDialog::showMessageBox(m_current->message.c_str(), commonText("OpErr"), this);
     if (box && box->getParent()) {
         m_box = box;
