@@ -64,8 +64,7 @@ KvSprite* KvStretchableImage::makePiece(eng::SpriteFrame* frame, const eng::Poin
     eng::SpriteFrame* pieceFrame =
         eng::SpriteFrame::create(frame->getTexture(), rect, frame->isRotated(), eng::Point(), size);
     auto* piece = new KvSprite();
-    piece->autorelease();
-    if (!piece->initWithSpriteFrame(pieceFrame)) return nullptr;
+    if (!eng::finishCreate(piece, piece->initWithSpriteFrame(pieceFrame))) return nullptr;
     piece->setAnchorPoint(anchor);
     m_batch->addChild(piece, -1);
     return piece;
