@@ -357,9 +357,9 @@ bool KvHttpPost1::finishCurrent(eng::Dictionary* reply) {
     info->retain();
     if (reply) reply->retain();
     m_queue->removeObject(info);
+    const int blocks = reply ? KvReplyEnvelope::blocksIn(info->reply) : 0;
     if (info->delegate) info->delegate->onHttpPostBack(info);
     if (reply) {
-        int blocks = KvReplyEnvelope::blocksIn(info->reply);
         if (blocks & KvReplyEnvelope::ErrandBlock) Errand::instance()->updateCurErrandInfo(reply);
         if (blocks & KvReplyEnvelope::DepotBlock) ResourceListModel::instance()->updateRes(reply);
         if (blocks & KvReplyEnvelope::ItemBlock) PackList::instance()->updateItem(reply);
