@@ -243,10 +243,7 @@ void KvHttpPost1::onHttpRequestComplete(KvHttpConnection*, int, const char* data
     // Copied first: a request posted from a callback below frees the connection's buffer.
     std::string body = data && length ? std::string(data, length) : std::string();
     if (m_sevListMode) {
-        m_sevListMode = false;
-        m_sevListBusy = false;
-        KvHttpPost1Delegate* delegate = m_sevListDelegate;
-        m_sevListDelegate = nullptr;
+        KvHttpPost1Delegate* delegate = finishSevList();
         if (!delegate) return;
         if (!body.empty())
             delegate->onSevListBack(true, body.c_str());
@@ -307,10 +304,7 @@ void KvHttpPost1::onHttpRequestComplete(KvHttpConnection*, int, const char* data
 void KvHttpPost1::onHttpRequestError(KvHttpConnection*, const char* message) {
     std::string text = message ? message : "";
     if (m_sevListMode) {
-        m_sevListMode = false;
-        m_sevListBusy = false;
-        KvHttpPost1Delegate* delegate = m_sevListDelegate;
-        m_sevListDelegate = nullptr;
+        KvHttpPost1Delegate* delegate = finishSevList();
         if (delegate) delegate->onSevListBack(false, text.c_str());
         return;
     }
@@ -348,6 +342,14 @@ void KvHttpPost1::dispatchFailure(bool checkSessionLoss) {
     } else if (hideWhenDone) {
         hide();
     }
+}
+
+KvHttpPost1Delegate* KvHttpPost1::finishSevList() {
+    m_sevListMode = false;
+    m_sevListBusy = false;
+    KvHttpPost1Delegate* delegate = m_sevListDelegate;
+    m_sevListDelegate = nullptr;
+    return delegate;
 }
 
 bool KvHttpPost1::finishCurrent(eng::Dictionary* reply) {

@@ -87,6 +87,8 @@ private:
     // Hands the current request to its delegate, merges the shared blocks of a successful reply
     // (when given) and lets the request go; true when it was still current, the channel then idle.
     bool finishCurrent(eng::Dictionary* reply = nullptr);
+    // Ends the zone-list request; the delegate to tell, or null when it left meanwhile.
+    KvHttpPost1Delegate* finishSevList();
     void showFailureBox();
     void returnToLogin();
 
