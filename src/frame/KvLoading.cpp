@@ -3,8 +3,8 @@
 
 #include "frame/KvColors.h"
 #include "frame/KvLoadingDelegate.h"
+#include "frame/KvMarqueeSink.h"
 #include "frame/KvRCManager.h"
-#include "home/KvMarquee.h"
 #include "ui/KvSprite.h"
 #include "ui/KvUIRateLayer.h"
 
@@ -149,7 +149,7 @@ void KvLoading::onRateCompleted(KvUIRateLayer* layer) {
 
 void KvLoading::onEnterTransitionDidFinish() {
     KvDialogPanel::onEnterTransitionDidFinish();
-    KvMarquee::instance()->hide();
+    if (KvMarqueeSink* marquee = KvMarqueeSink::slot().get()) marquee->hide();
 }
 
 void KvLoading::onButtonClick(KvButton* button) {
