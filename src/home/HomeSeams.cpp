@@ -25,7 +25,7 @@ public:
     void initOK() override {
         KvQrLoginPanel* panel = KvQrLoginPanel::current();
         if (!panel) {
-            eng::log("bridge: account service ready, no login panel to tell");
+            eng::logWarning("JavaCallbacks", "bridge: account service ready, no login panel to tell");
             return;
         }
         panel->setLoginBtn(true);
@@ -34,7 +34,8 @@ public:
                       const std::string& password) override {
         KvQrLoginPanel* panel = KvQrLoginPanel::current();
         if (!panel) {
-            eng::log("bridge: channel login for zone %s ignored, no login panel", zoneName.c_str());
+            eng::logWarning("JavaCallbacks", "bridge: channel login for zone %s ignored, no login panel",
+                            zoneName.c_str());
             return;
         }
         panel->severLoginOk(zoneName, zoneUrl, account, password);

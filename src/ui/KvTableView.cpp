@@ -7,6 +7,7 @@
 #include "ui/KvXScrollLayer.h"
 
 #include "engine/Array.h"
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -17,12 +18,7 @@ namespace Korvane {
 
 KvTableView* KvTableView::create(const eng::Size& size) {
     auto* view = new KvTableView();
-    if (!view->initWithSize(size)) {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return eng::finishCreate(view, view->initWithSize(size));
 }
 
 KvTableView::KvTableView() = default;
@@ -36,11 +32,7 @@ bool KvTableView::initWithSize(const eng::Size& size) {
     setContentSize(size);
     if (!m_rowNodes) m_rowNodes = new eng::Array();
     auto* scroll = new KvScrollLayer();
-    if (!scroll->initWithFrameSize(size)) {
-        scroll->release();
-        return false;
-    }
-    scroll->autorelease();
+    if (!eng::finishCreate(scroll, scroll->initWithFrameSize(size))) return false;
     scroll->setAnchorPoint(eng::Point(0, 0));
     addChild(scroll);
     scroll->getInnerLayer()->m_scrollEnabled = false;
@@ -55,7 +47,7 @@ void KvTableView::dataComplete() {
     m_rowHeight = m_delegate->tableViewRowHeight(this);
     // A negative (or not finite) height would make every row count below meaningless; it counts as 0.
     if (!std::isfinite(m_rowHeight) || m_rowHeight < 0) {
-        eng::log("KvTableView: row height %g from the delegate taken as 0", double(m_rowHeight));
+        eng::logWarning("KvTableView", "row height %g from the delegate taken as 0", double(m_rowHeight));
         m_rowHeight = 0;
     }
     if (m_rowHeight == 0) m_rowHeight = kZeroHeightRow;
@@ -84,7 +76,8 @@ void KvTableView::dataComplete() {
 bool KvTableView::placeRow(eng::Node* node, int row) {
     if (!node) return false;
     if (node->getParent()) {
-        eng::log("KvTableView: row %d refused, the delegate gave a node that is placed already", row);
+        eng::logWarning("KvTableView", "row %d refused, the delegate gave a node that is placed already",
+                        row);
         return false;
     }
     m_table->placeNode(node, row, 0, kRowFlags);
