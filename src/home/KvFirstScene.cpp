@@ -104,6 +104,10 @@ KvFirstScene* KvFirstScene::scene() {
     return s_scene;
 }
 
+KvFirstScene* KvFirstScene::current() {
+    return s_scene;
+}
+
 KvFirstScene::~KvFirstScene() {
     if (m_duelLayer) m_duelLayer->release();
     if (m_visitLayer) m_visitLayer->release();

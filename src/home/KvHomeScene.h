@@ -7,6 +7,9 @@
 
 namespace Korvane {
 
+class KvHomeLayer;
+class KvHomeMenuLayer;
+
 class KvHomeScene : public eng::Scene {
 public:
     // Never null: creates the singleton when none exists.
@@ -18,9 +21,14 @@ public:
     // The singleton, or null; never creates it.
     static KvHomeScene* current() { return s_scene; }
     virtual void load() {}
+    // The map layer and the menu, null until the home city builds them.
+    KvHomeLayer* getHomeLayer() const { return m_layer; }
+    KvHomeMenuLayer* getMenu() const { return m_menu; }
 
 private:
     KvHomeScene() = default;
+    KvHomeLayer* m_layer = nullptr;    // child
+    KvHomeMenuLayer* m_menu = nullptr; // child
     static KvHomeScene* s_scene;
 };
 

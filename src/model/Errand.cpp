@@ -59,8 +59,10 @@ void Errand::updateCurErrandInfo(eng::Dictionary* reply) {
     MainErrandModel::instance()->updateCurErrandInfo(reply);
     if (isHaveMainTask()) return;
     ErrandView& view = ErrandView::instance();
-    if (view.showQuestButton) view.showQuestButton(false);
-    else ErrandView::missing("showQuestButton");
+    if (view.showQuestButton)
+        view.showQuestButton(false);
+    else
+        ErrandView::missing("showQuestButton");
     removeTaskPanel();
 }
 
@@ -133,10 +135,13 @@ eng::Node* Errand::getGuideButton(unsigned featureId) {
 
 void Errand::refreshGuideButton() {
     pruneButtons();
-    for (const auto& entry : m_guideButtons) entry.second->setVisible(isUnLock(static_cast<int>(entry.first)));
+    for (const auto& entry : m_guideButtons)
+        entry.second->setVisible(isUnLock(static_cast<int>(entry.first)));
     ErrandView& view = ErrandView::instance();
-    if (view.resetMenus) view.resetMenus();
-    else ErrandView::missing("resetMenus");
+    if (view.resetMenus)
+        view.resetMenus();
+    else
+        ErrandView::missing("resetMenus");
 }
 
 bool Errand::isUnLock(int featureId) const {
@@ -274,7 +279,8 @@ bool Errand::isNextTaskGuide() {
 }
 
 bool Errand::isUpLevTask() const {
-    static const std::vector<int> kLevelQuests = {51, 95, 106, 114, 127, 137, 145, 158, 170, 186, 207, 221, 230, 241};
+    static const std::vector<int> kLevelQuests = {51,  95,  106, 114, 127, 137, 145,
+                                                  158, 170, 186, 207, 221, 230, 241};
     return contains(kLevelQuests, MainErrandModel::instance()->getQuestId());
 }
 
@@ -288,7 +294,8 @@ stepData Errand::getGuideNextStepData() {
     const MainErrandModel* main = MainErrandModel::instance();
     if (main->getQuestId() == 0) return stepData();
     GuideData guide = getGuideData(main->getQuestId());
-    if (guide.id == kGuideCampaign && m_forcedStep == 3 && ask(ErrandView::instance().campaignRunning, "campaignRunning")) {
+    if (guide.id == kGuideCampaign && m_forcedStep == 3 &&
+        ask(ErrandView::instance().campaignRunning, "campaignRunning")) {
         const std::vector<std::vector<int>> targets = main->info().target();
         for (std::size_t i = 0; i < targets.size() && i < 3; ++i) {
             if (targets[i].empty() || targets[i][0] != kTargetCampaignStage) continue;
@@ -378,8 +385,10 @@ void Errand::mainUpdateOpenBox() {
         if (isTaskGuideStep()) {
             m_taskStepPending = true;
             if (!fighting) {
-                if (m_guidePanel) guideStepFinish();
-                else createGuidePanel();
+                if (m_guidePanel)
+                    guideStepFinish();
+                else
+                    createGuidePanel();
             }
         }
         return;
@@ -493,11 +502,14 @@ void Errand::onMainErrandSel(unsigned code) {
     std::vector<int> newKinds;
     KvHomeInfo::getHomeInfo()->getcatelist(UserData::instance()->getLv(), newKinds);
     m_unlockList.clear();
-    if (m_prevQuestId != 0 && m_prevQuestId != questId) m_unlockList = GuideConfig::getCurrentData(m_prevQuestId);
+    if (m_prevQuestId != 0 && m_prevQuestId != questId)
+        m_unlockList = GuideConfig::getCurrentData(m_prevQuestId);
     m_prevQuestId = questId;
     if (!newKinds.empty() && m_unlockPanel) return;
-    if (!m_unlockList.empty()) createUnLockPanel(m_unlockList, 1);
-    else mainUpdateOpenBox();
+    if (!m_unlockList.empty())
+        createUnLockPanel(m_unlockList, 1);
+    else
+        mainUpdateOpenBox();
 }
 
 void Errand::onUnLockPanelClose(int kind) {
@@ -518,8 +530,10 @@ void Errand::onDialogPanelClose(KvDialogPanel* panel) {
     if (!panel) return;
     if (panel->getTag() == kTaskPanelTag && m_taskPanel && m_taskPanel->asPanel() == panel) {
         m_go = m_taskPanel->isGo();
-        if (m_go) m_goList = m_taskPanel->getGoList();
-        else m_goList.clear();
+        if (m_go)
+            m_goList = m_taskPanel->getGoList();
+        else
+            m_goList.clear();
         m_taskPanel = nullptr;
     } else if (panel->getTag() == kGuidePanelTag && m_guidePanel && m_guidePanel->asPanel() == panel) {
         m_guidePanel = nullptr;

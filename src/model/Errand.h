@@ -139,7 +139,7 @@ private:
     bool battleFighting() const;
     bool tutorialScene() const;
 
-    GuideOverlay* m_guidePanel = nullptr;  // owned by its parent
+    GuideOverlay* m_guidePanel = nullptr;   // owned by its parent
     KvDialogPanel* m_unlockPanel = nullptr; // owned by its parent
     TaskWindow* m_taskPanel = nullptr;      // owned by its parent
     std::vector<int> m_goList;

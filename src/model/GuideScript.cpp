@@ -96,7 +96,8 @@ bool GuideScript::parse(const std::string& xml, std::map<int, GuideData>& guides
         eng::log("GuideScript: the tutorial script is no XML with a root (%s)", doc.ErrorStr());
         return false;
     }
-    for (const tinyxml2::XMLElement* g = doc.RootElement()->FirstChildElement(); g; g = g->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* g = doc.RootElement()->FirstChildElement(); g;
+         g = g->NextSiblingElement()) {
         GuideData guide;
         guide.id = intOf(g, "id");
         if (guide.id <= 0) {
