@@ -41,9 +41,10 @@ std::string DemoWorld::questBlock(const DemoQuests& q, bool withOfficer, int del
     std::string info;
     if (q.mainQuest != 0)
         info += "{\"id\":" + std::to_string(q.mainRecord) + ",\"e_id\":" + std::to_string(q.mainQuest) +
-                ",\"e_type\":1,\"status\":" + (q.mainDone ? "1" : "0") + ",\"begin_time\":" +
-                std::to_string(m_serverTime) + ",\"end_time\":0,\"completion_status\":" +
-                completion(targetCount(q.mainQuest), q.mainDone) + "}";
+                ",\"e_type\":1,\"status\":" + (q.mainDone ? "1" : "0") +
+                ",\"begin_time\":" + std::to_string(m_serverTime) +
+                ",\"end_time\":0,\"completion_status\":" + completion(targetCount(q.mainQuest), q.mainDone) +
+                "}";
     if (withOfficer) {
         if (!info.empty()) info += ",";
         info += "{\"id\":" + std::to_string(q.officerRecord) + ",\"e_id\":" + std::to_string(q.officerQuest) +
@@ -85,7 +86,8 @@ std::optional<GameReply> DemoWorld::questAnswer(const std::string& account, cons
     if (route == "errand/useActivity") {
         bool spent = q.usedActivity + 100 <= 300;
         if (spent) q.usedActivity += 100;
-        return GameReply::json(okWith("\"errand|useactivity\":{\"is_ok\":" + std::string(spent ? "1" : "0") + "}"));
+        return GameReply::json(
+            okWith("\"errand|useactivity\":{\"is_ok\":" + std::string(spent ? "1" : "0") + "}"));
     }
     return std::nullopt;
 }

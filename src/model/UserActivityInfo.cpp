@@ -46,8 +46,10 @@ void UserActivityInfo::onPostUseActivity(int type) {
 void UserActivityInfo::onHttpPostBack(PostInfo* info) {
     if (!info || info->status != PostInfo::Success) return;
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
-    if (info->cmdId == kEverydayErrandCmd) onEverydayErrandBack(reply);
-    else if (info->cmdId == kUseActivityCmd) onUseActivityBack(reply);
+    if (info->cmdId == kEverydayErrandCmd)
+        onEverydayErrandBack(reply);
+    else if (info->cmdId == kUseActivityCmd)
+        onUseActivityBack(reply);
 }
 
 void UserActivityInfo::onEverydayErrandBack(eng::Dictionary* reply) {
@@ -60,7 +62,8 @@ void UserActivityInfo::onEverydayErrandBack(eng::Dictionary* reply) {
     if (!m_errands) setErrands(eng::Array::create());
     m_errands->removeAllObjects();
     if (KvString* list = replyMember(member, "info")) {
-        eng::Array* entries = KvJsonParser::readJsonObjectArray(KvString::stringWithCString(list->getCString()));
+        eng::Array* entries =
+            KvJsonParser::readJsonObjectArray(KvString::stringWithCString(list->getCString()));
         for (std::size_t i = 0; entries && i < entries->count(); ++i) {
             auto* entry = dynamic_cast<eng::Dictionary*>(entries->objectAtIndex(i));
             if (!entry) continue;

@@ -5,6 +5,8 @@
 #include "frame/KvString.h"
 #include "model/ReplyValue.h"
 
+#include "engine/Log.h"
+
 namespace Korvane {
 
 MainErrandInfo GuideConfig::getMainErrandInfo(unsigned eId) {
@@ -24,6 +26,8 @@ MainErrandInfo GuideConfig::getMainErrandInfo(unsigned eId) {
         info.type = r->getInt("type");
         info.desc = r->getString("desc");
         info.need_lv = r->getInt("need_lv");
+    } else {
+        eng::log("GuideConfig: quest %u is not in main_errand", eId);
     }
     db->close();
     return info;
