@@ -69,22 +69,33 @@ void Errand::updateCurErrandInfo(eng::Dictionary* reply) {
 // ---- registrations
 
 void Errand::pruneButtons() {
+    // A node is gone from its screen when the references left are the ones held here.
+    std::map<eng::Node*, unsigned> held;
+    for (const auto& entry : m_guideButtons)
+        ++held[entry.second];
+    for (const auto& data : m_guideBtnData) {
+        if (data->node) ++held[data->node];
+    }
+    auto orphan = [&held](eng::Node* node) { return node && node->getReferenceCount() <= held[node]; };
     for (auto it = m_guideButtons.begin(); it != m_guideButtons.end();) {
-        if (it->second && it->second->getReferenceCount() > 1) {
+        if (!orphan(it->second)) {
             ++it;
             continue;
         }
-        if (it->second) it->second->release();
+        eng::Node* node = it->second;
         it = m_guideButtons.erase(it);
+        --held[node];
+        node->release();
     }
     for (auto it = m_guideBtnData.begin(); it != m_guideBtnData.end();) {
         eng::Node* node = (*it)->node;
-        if (!node || node->getReferenceCount() > 1) {
+        if (!orphan(node)) {
             ++it;
             continue;
         }
-        node->release();
         it = m_guideBtnData.erase(it);
+        --held[node];
+        node->release();
     }
 }
 
