@@ -1,5 +1,5 @@
 // The demo world's quests: the sample main quest line (1 to 6) and one officer quest. The current
-// quest's targets complete with the role's next heartbeat, as if the player had done them; ending
+// quest's targets complete with the role's second heartbeat, as if the player had done them; ending
 // a completed quest (command 218) deletes its record and hands out the next quest, so the client's
 // unlock panel and the next guide follow.
 #include "DemoWorld.h"
@@ -60,7 +60,7 @@ std::optional<GameReply> DemoWorld::questAnswer(const std::string& account, cons
     DemoQuests& q = m_quests[account];
     if (route == "errand/getCurErrand") return GameReply::json(okWith(questBlock(q, true, 0)));
     if (route == "user/doHeartbeat") {
-        if (q.mainQuest == 0 || q.mainDone) return std::nullopt;
+        if (q.mainQuest == 0 || q.mainDone || ++q.heartbeats < 2) return std::nullopt;
         q.mainDone = true;
         return GameReply::json(okWith("\"user|doheartbeat\":{}," + questBlock(q, false, 0)));
     }
@@ -76,6 +76,7 @@ std::optional<GameReply> DemoWorld::questAnswer(const std::string& account, cons
             ++q.mainRecord;
         }
         q.mainDone = false;
+        q.heartbeats = 0;
         return GameReply::json(okWith("\"errand|endcurerrand\":{\"ok\":1}," + questBlock(q, false, ended)));
     }
     if (route == "errand/getEverydayErrand")

@@ -29,6 +29,8 @@ struct DemoQuests {
     int mainRecord = 11;
     int mainQuest = 1;
     bool mainDone = false;
+    // Heartbeats since the current main quest began; the second completes it.
+    int heartbeats = 0;
     int officerRecord = 21;
     int officerQuest = 1001;
     // Spent daily activity points.
