@@ -8,6 +8,7 @@
 #include "ui/KvSprite.h"
 
 #include "engine/Director.h"
+#include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -37,6 +38,11 @@ bool GuidePanel::init() {
         m_hand->setVisible(false);
         addChild(m_hand, 2);
     }
+    const eng::Size win = eng::Director::instance()->getWinSize();
+    m_tip = eng::LabelTTF::create("", "Arial", 12);
+    m_tip->setPosition(eng::Point(win.width / 2, 40));
+    m_tip->setVisible(false);
+    addChild(m_tip, 3);
     return true;
 }
 
@@ -73,6 +79,16 @@ void GuidePanel::step() {
     setIsTouchEnable(next.id != 0 && next.lockScreen);
     liftButtons(next);
     pointHand(next);
+    std::string tip;
+    if (next.tip.id >= 0 && !next.tip.content.empty())
+        tip = next.tip.npcname.empty() ? next.tip.content
+                                       : next.tip.npcname + "\xEF\xBC\x9A" + next.tip.content;
+    m_tip->setString(tip);
+    m_tip->setVisible(!tip.empty());
+}
+
+std::string GuidePanel::getTipText() const {
+    return m_tip && m_tip->isVisible() ? m_tip->getString() : std::string();
 }
 
 void GuidePanel::guideStepFinish() {

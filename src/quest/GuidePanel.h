@@ -10,7 +10,12 @@
 
 #include "engine/Geometry.h"
 
+#include <string>
 #include <vector>
+
+namespace eng {
+class LabelTTF;
+}
 
 namespace Korvane {
 
@@ -38,6 +43,8 @@ public:
 
     const GuideData& getGuide() const { return m_guide; }
     KvSprite* getHand() const { return m_hand; }
+    // The step's tip as shown ("npc：text"), empty without a tip.
+    std::string getTipText() const;
     // The buttons lifted above the overlay for the current step.
     std::size_t liftedCount() const { return m_lifted.size(); }
     bool isLifted(eng::Node* node) const;
@@ -54,7 +61,8 @@ private:
     void pointHand(const stepData& step);
 
     GuideData m_guide;
-    KvSprite* m_hand = nullptr; // child, may be null without its picture
+    KvSprite* m_hand = nullptr;     // child, may be null without its picture
+    eng::LabelTTF* m_tip = nullptr; // child
     std::vector<Lifted> m_lifted;
 };
 

@@ -215,7 +215,10 @@ TEST_F(ErrandControllerTest, OverlayStepsLiftTheStepsButtonsAndGiveThemBack) {
     GuidePanel* overlay = overlays[0];
     EXPECT_EQ(overlay->getTag(), Errand::kGuidePanelTag);
     EXPECT_EQ(errand->getCurStep().id, 1);
-    EXPECT_TRUE(errand->isLockScreen());
+    // The first step leaves the hub usable; the overlay takes no touches beside the lifted ones.
+    EXPECT_FALSE(errand->isLockScreen());
+    EXPECT_FALSE(overlay->isTouchEnable());
+    EXPECT_EQ(overlay->getTipText(), "军师：主公，先回到城中建造一座民居。");
     EXPECT_TRUE(overlay->isLifted(house));
     EXPECT_EQ(house->getParent(), overlay);
     ASSERT_NE(overlay->getHand(), nullptr);
@@ -231,6 +234,7 @@ TEST_F(ErrandControllerTest, OverlayStepsLiftTheStepsButtonsAndGiveThemBack) {
     // Step 2 lists the home city's build button with its disable flag.
     quest(11, 1, false);
     errand->setCurStep(errand->getGuideData(1).steps[1]);
+    EXPECT_TRUE(errand->isLockScreen());
     EXPECT_FALSE(errand->isGuideDisable(101001));
     EXPECT_TRUE(errand->isGuideDisable(205001));
 
