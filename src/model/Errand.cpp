@@ -427,9 +427,11 @@ void Errand::createGuidePanel() {
     if (!view.createGuidePanel) return ErrandView::missing("createGuidePanel");
     GuideOverlay* overlay = view.createGuidePanel(this);
     if (!overlay) return;
-    m_guidePanel = overlay;
     overlay->setRes(guide, m_forcedStep);
     overlay->show();
+    // Without a scene to show over, the overlay goes with the frame's pool.
+    if (!overlay->asPanel()->getParent()) return;
+    m_guidePanel = overlay;
     overlay->step();
 }
 
@@ -437,7 +439,8 @@ void Errand::createMainTaskPanel() {
     ErrandView& view = ErrandView::instance();
     if (ask(view.homeRunning, "homeRunning") && view.cancelCreateTip) view.cancelCreateTip();
     if (!view.createMainTaskPanel) return ErrandView::missing("createMainTaskPanel");
-    if (TaskWindow* panel = view.createMainTaskPanel(this)) m_taskPanel = panel;
+    TaskWindow* panel = view.createMainTaskPanel(this);
+    if (panel && panel->asPanel()->getParent()) m_taskPanel = panel;
 }
 
 void Errand::createUnLockPanel(const std::vector<int>& list, int kind) {
@@ -445,7 +448,8 @@ void Errand::createUnLockPanel(const std::vector<int>& list, int kind) {
     removeUnLockPanel();
     ErrandView& view = ErrandView::instance();
     if (!view.createUnLockPanel) return ErrandView::missing("createUnLockPanel");
-    m_unlockPanel = view.createUnLockPanel(this, list, kind);
+    KvDialogPanel* panel = view.createUnLockPanel(this, list, kind);
+    if (panel && panel->getParent()) m_unlockPanel = panel;
 }
 
 void Errand::closeGuide() {
