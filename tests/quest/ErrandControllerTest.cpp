@@ -23,9 +23,12 @@
 
 #include "support/SampleAssets.h"
 
+#include "DemoWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 using namespace Korvane;
@@ -404,4 +407,37 @@ TEST(GuideScriptTest, BrokenScriptsGiveEmptyGuides) {
     EXPECT_TRUE(s.homeViewCenter);
     EXPECT_EQ(s.homeViewPoint, eng::Point(3, 4));
     EXPECT_TRUE(s.lockScreen);
+}
+
+// The demo world's quest line: command 3 gives quest 1 and an officer quest, the second heartbeat
+// completes quest 1, ending it (218) hands out quest 2, and the unlock panel follows.
+TEST_F(ErrandControllerTest, DemoWorldQuestLineUnlocksAsItGoes) {
+    devserver::DemoWorld world;
+    auto ask = [&world](const std::string& route, const std::string& body) {
+        std::optional<devserver::GameReply> reply = world.answer({"POST", route, "", body});
+        EXPECT_TRUE(reply.has_value()) << route;
+        return reply ? reply->body : std::string();
+    };
+    ask("user/doPassportLogin", "act=demo&pwd=demo");
+    ask("user/doLogin", "sess_id=S-1&account=demo");
+    auto apply = [this](const std::string& body) {
+        errand->updateCurErrandInfo(KvJsonParser::readJsonObject(body.c_str()));
+    };
+    apply(ask("errand/getCurErrand", "sess_id=S-1"));
+    EXPECT_EQ(MainErrandModel::instance()->getQuestId(), 1);
+    EXPECT_FALSE(errand->isMainComplete());
+    // Refused while the quest is open.
+    EXPECT_NE(ask("errand/endCurErrand", "sess_id=S-1&id=11").find("\"ok\":0"), std::string::npos);
+    apply(ask("user/doHeartbeat", "sess_id=S-1"));
+    EXPECT_FALSE(errand->isMainComplete());
+    apply(ask("user/doHeartbeat", "sess_id=S-1"));
+    EXPECT_TRUE(errand->isMainComplete());
+    EXPECT_TRUE(panels<UnLockPanel>().empty());
+    apply(ask("errand/endCurErrand", "sess_id=S-1&id=11"));
+    EXPECT_EQ(MainErrandModel::instance()->getQuestId(), 2);
+    EXPECT_EQ(MainErrandModel::instance()->getRecordId(), 12);
+    std::vector<UnLockPanel*> shown = panels<UnLockPanel>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->getIds(), (std::vector<int>{12, 13}));
+    EXPECT_EQ(world.quests("demo").mainQuest, 2);
 }
