@@ -112,7 +112,7 @@ TEST_F(QuestWindowsTest, UnlockPanelShowsPicturesOfKnownFeaturesAndTellsItsKind)
     features->release();
 }
 
-TEST(RspGetActivityListTest, ReadsEntriesAndRefusesAMissingList) {
+TEST_F(QuestWindowsTest, EventListRecordReadsEntriesAndRefusesAMissingList) {
     RspGetActivityList rsp;
     EXPECT_FALSE(rsp.decode(KvJsonParser::readJsonObject(R"({"state":1})")));
     EXPECT_FALSE(rsp.decode(KvJsonParser::readJsonObject(R"({"main|getactivitylist":{}})")));
