@@ -1,17 +1,36 @@
-// The campaign and elite scenes behind the tutorial's view.
 #include "battle/BattleSeams.h"
 
 #include "battle/KvEliteScene.h"
+#include "battle/KvFightLayer.h"
+#include "battle/KvInvadeScene.h"
 #include "battle/KvWarScene.h"
-#include "model/ErrandView.h"
+#include "battle/KvYangSanScene.h"
+#include "home/KvFirstScene.h"
+#include "home/KvHubSeams.h"
+#include "model/Errand.h"
 
 namespace Korvane {
 
 void installBattleSeams() {
-    ErrandView& view = ErrandView::instance();
-    view.campaignRunning = [] { return KvWarScene::IsMyRun(); };
-    view.eliteRunning = [] { return KvEliteScene::IsMyRun(); };
-    view.battleFighting = [] { return KvWarScene::isFighting || KvEliteScene::isFighting; };
+    KvHubSeams::Destinations& destinations = KvHubSeams::destinations();
+    destinations.install(KvFirstScene::kCampaign, [] { return KvWarScene::scene(); });
+    destinations.install(KvFirstScene::kTeamCampaign, [] { return KvYangSanScene::scene(); });
+    destinations.install(KvFirstScene::kInvasion, [] { return KvInvadeScene::scene(); });
+    destinations.install(KvFirstScene::kEliteStages, [] { return KvEliteScene::scene(); });
+    KvHubSeams::layers().install(KvFirstScene::kDuel, [](KvFirstScene* hub) -> eng::Node* {
+        KvFightLayer* duel = KvFightLayer::create(0);
+        if (duel) duel->setDelegate(hub);
+        return duel;
+    });
+    KvHubSeams::Releases& releases = KvHubSeams::releases();
+    releases.install("KvWarScene", [] { KvWarScene::releasescene(); });
+    releases.install("KvEliteScene", [] { KvEliteScene::releasescene(); });
+    releases.install("KvYangSanScene", [] { KvYangSanScene::releasescene(); });
+    releases.install("KvInvadeScene", [] { KvInvadeScene::releasescene(); });
+    Errand::Checks& checks = Errand::checks();
+    checks.install(Errand::kCampaignRuns, [] { return KvWarScene::IsMyRun(); });
+    checks.install(Errand::kEliteRuns, [] { return KvEliteScene::IsMyRun(); });
+    checks.install(Errand::kBattleFought, [] { return KvWarScene::isFighting || KvEliteScene::isFighting; });
 }
 
 } // namespace Korvane

@@ -1,4 +1,5 @@
-// Fills the entries of the seams below that the battle scenes answer.
+// Fills the seams through which the layers below reach the battle folder's screens; installing again replaces
+// what was there. Called by installSeams() at start-up and by the fixtures of the tests above.
 #pragma once
 
 namespace Korvane {

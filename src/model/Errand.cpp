@@ -2,7 +2,6 @@
 // it opens through the tutorial's view.
 #include "model/Errand.h"
 
-#include "model/ErrandView.h"
 #include "model/GuideOverlay.h"
 #include "model/GuideScript.h"
 #include "model/KvHomeInfo.h"
@@ -28,10 +27,12 @@ constexpr int kGuideCampaign = 25;
 constexpr int kTargetCampaignStage = 7;
 constexpr int kTaskDialogId = 14;
 
-bool ask(const std::function<bool()>& entry, const char* name) {
-    if (entry) return entry();
-    ErrandView::missing(name);
-    return false;
+bool ask(const char* check) {
+    return Errand::checks().call(check);
+}
+
+void tell(const char* call, bool flag = false) {
+    Errand::calls().call(call, flag);
 }
 
 bool contains(const std::vector<int>& list, int value) {
@@ -44,6 +45,21 @@ bool hasTaskButton(const stepData& step) {
 }
 
 } // namespace
+
+KvSeamSlot<ErrandViewDelegate>& Errand::view() {
+    static auto* s_view = new KvSeamSlot<ErrandViewDelegate>("Errand view");
+    return *s_view;
+}
+
+Errand::Checks& Errand::checks() {
+    static auto* s_checks = new Checks("Errand checks");
+    return *s_checks;
+}
+
+Errand::Calls& Errand::calls() {
+    static auto* s_calls = new Calls("Errand calls");
+    return *s_calls;
+}
 
 Errand* Errand::instance() {
     static Errand* s_instance = new Errand();
@@ -58,11 +74,7 @@ void Errand::updateCurErrandInfo(eng::Dictionary* reply) {
     OfficerTaskListModel::instance()->updateCurErrandInfo(reply);
     MainErrandModel::instance()->updateCurErrandInfo(reply);
     if (isHaveMainTask()) return;
-    ErrandView& view = ErrandView::instance();
-    if (view.showQuestButton)
-        view.showQuestButton(false);
-    else
-        ErrandView::missing("showQuestButton");
+    tell(kShowQuestButton, false);
     removeTaskPanel();
 }
 
@@ -148,11 +160,7 @@ void Errand::refreshGuideButton() {
     pruneButtons();
     for (const auto& entry : m_guideButtons)
         entry.second->setVisible(isUnLock(static_cast<int>(entry.first)));
-    ErrandView& view = ErrandView::instance();
-    if (view.resetMenus)
-        view.resetMenus();
-    else
-        ErrandView::missing("resetMenus");
+    tell(kResetMenus);
 }
 
 bool Errand::isUnLock(int featureId) const {
@@ -200,21 +208,18 @@ bool Errand::checkTargetIsComplete(int kind) const {
 }
 
 int Errand::getCurrentStageID() const {
-    ErrandView& view = ErrandView::instance();
-    if (ask(view.homeRunning, "homeRunning")) return 2;
-    if (ask(view.campaignRunning, "campaignRunning")) return 3;
-    if (ask(view.eliteRunning, "eliteRunning")) return 4;
+    if (ask(kHomeRuns)) return 2;
+    if (ask(kCampaignRuns)) return 3;
+    if (ask(kEliteRuns)) return 4;
     return 1;
 }
 
 bool Errand::battleFighting() const {
-    return ask(ErrandView::instance().battleFighting, "battleFighting");
+    return ask(kBattleFought);
 }
 
 bool Errand::tutorialScene() const {
-    ErrandView& view = ErrandView::instance();
-    return ask(view.hubRunning, "hubRunning") || ask(view.homeRunning, "homeRunning") ||
-           ask(view.campaignRunning, "campaignRunning") || ask(view.eliteRunning, "eliteRunning");
+    return ask(kHubRuns) || ask(kHomeRuns) || ask(kCampaignRuns) || ask(kEliteRuns);
 }
 
 int Errand::currentGuideId() {
@@ -305,8 +310,7 @@ stepData Errand::getGuideNextStepData() {
     const MainErrandModel* main = MainErrandModel::instance();
     if (main->getQuestId() == 0) return stepData();
     GuideData guide = getGuideData(main->getQuestId());
-    if (guide.id == kGuideCampaign && m_forcedStep == 3 &&
-        ask(ErrandView::instance().campaignRunning, "campaignRunning")) {
+    if (guide.id == kGuideCampaign && m_forcedStep == 3 && ask(kCampaignRuns)) {
         const std::vector<std::vector<int>> targets = main->info().target();
         for (std::size_t i = 0; i < targets.size() && i < 3; ++i) {
             if (targets[i].empty() || targets[i][0] != kTargetCampaignStage) continue;
@@ -422,10 +426,10 @@ void Errand::createGuidePanel() {
     if (questId == 0) return;
     GuideData guide = getGuideData(questId);
     if (guide.id <= 0) return;
-    ErrandView& view = ErrandView::instance();
-    if (ask(view.homeRunning, "homeRunning") && view.cancelCreateTip) view.cancelCreateTip();
-    if (!view.createGuidePanel) return ErrandView::missing("createGuidePanel");
-    GuideOverlay* overlay = view.createGuidePanel(this);
+    ErrandViewDelegate* view = Errand::view().get();
+    if (!view) return;
+    if (ask(kHomeRuns)) tell(kCancelCreateTip);
+    GuideOverlay* overlay = view->createGuidePanel(this);
     if (!overlay) return;
     overlay->setRes(guide, m_forcedStep);
     overlay->show();
@@ -436,19 +440,19 @@ void Errand::createGuidePanel() {
 }
 
 void Errand::createMainTaskPanel() {
-    ErrandView& view = ErrandView::instance();
-    if (ask(view.homeRunning, "homeRunning") && view.cancelCreateTip) view.cancelCreateTip();
-    if (!view.createMainTaskPanel) return ErrandView::missing("createMainTaskPanel");
-    TaskWindow* panel = view.createMainTaskPanel(this);
+    ErrandViewDelegate* view = Errand::view().get();
+    if (!view) return;
+    if (ask(kHomeRuns)) tell(kCancelCreateTip);
+    TaskWindow* panel = view->createMainTaskPanel(this);
     if (panel && panel->asPanel()->getParent()) m_taskPanel = panel;
 }
 
 void Errand::createUnLockPanel(const std::vector<int>& list, int kind) {
     removeTaskPanel();
     removeUnLockPanel();
-    ErrandView& view = ErrandView::instance();
-    if (!view.createUnLockPanel) return ErrandView::missing("createUnLockPanel");
-    KvDialogPanel* panel = view.createUnLockPanel(this, list, kind);
+    ErrandViewDelegate* view = Errand::view().get();
+    if (!view) return;
+    KvDialogPanel* panel = view->createUnLockPanel(this, list, kind);
     if (panel && panel->getParent()) m_unlockPanel = panel;
 }
 
@@ -562,8 +566,7 @@ void Errand::clearData() {
     closeGuide();
     removeUnLockPanel();
     removeTaskPanel();
-    ErrandView& view = ErrandView::instance();
-    if (view.showQuestButton) view.showQuestButton(true);
+    tell(kShowQuestButton, true);
     m_go = false;
     m_goList.clear();
     m_openList.clear();

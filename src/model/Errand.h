@@ -1,9 +1,12 @@
 // The tutorial and quest controller that every screen reports to: which features the current main
 // quest has unlocked, the registered feature buttons, the tutorial's next step, and the overlay,
-// quest and unlock windows it opens through the tutorial's view (ErrandView). A singleton; main
-// thread only. Registered nodes are retained and dropped once their screen has let go of them.
+// quest and unlock windows it opens through the tutorial's view (view(), checks(), calls()). A singleton;
+// main thread only. Registered nodes are retained and dropped once their screen has let go of them.
 #pragma once
 
+#include "frame/KvSeamRegistry.h"
+#include "frame/KvSeamSlot.h"
+#include "model/ErrandViewDelegate.h"
 #include "model/GuideData.h"
 #include "model/MainErrandDelegate.h"
 #include "quest/UnLockPanelDelegate.h"
@@ -12,6 +15,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -38,7 +42,26 @@ public:
         eng::Node* node = nullptr; // retained
     };
 
+    // What the controller asks of the scenes above it, by key: the hub, the home city, the campaign
+    // map or the elite stages run; a campaign or elite battle is being fought.
+    using Checks = KvSeamRegistry<std::string, bool()>;
+    static constexpr const char* kHubRuns = "hub runs";
+    static constexpr const char* kHomeRuns = "home city runs";
+    static constexpr const char* kCampaignRuns = "campaign map runs";
+    static constexpr const char* kEliteRuns = "elite stages run";
+    static constexpr const char* kBattleFought = "battle fought";
+    // What it has the menus do, by key: re-lay the hub's and the home city's drawers, show or hide
+    // the hub menu's quest button, cancel the home city's pending building tip (flag unused).
+    using Calls = KvSeamRegistry<std::string, void(bool)>;
+    static constexpr const char* kResetMenus = "reset menus";
+    static constexpr const char* kShowQuestButton = "show quest button";
+    static constexpr const char* kCancelCreateTip = "cancel create tip";
+
     static Errand* instance();
+    // The quest windows; filled by the quest folder's seams.
+    static KvSeamSlot<ErrandViewDelegate>& view();
+    static Checks& checks();
+    static Calls& calls();
 
     // The quest update block of a reply, handed to the officer and main quest models.
     void updateCurErrandInfo(eng::Dictionary* reply);

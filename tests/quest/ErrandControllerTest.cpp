@@ -5,7 +5,7 @@
 #include "model/Errand.h"
 
 #include "frame/KvJsonParser.h"
-#include "model/ErrandView.h"
+#include "home/HomeSeams.h"
 #include "model/GuideScript.h"
 #include "model/MainErrandModel.h"
 #include "model/UserData.h"
@@ -45,15 +45,17 @@ protected:
         scene = eng::Scene::create();
         eng::TestKit::runScene(scene);
         installQuestSeams();
-        ErrandView& view = ErrandView::instance();
-        view.hubRunning = [this] { return stage == 1; };
-        view.homeRunning = [this] { return stage == 2; };
-        view.campaignRunning = [this] { return stage == 3; };
-        view.eliteRunning = [this] { return stage == 4; };
-        view.battleFighting = [this] { return fighting; };
-        view.resetMenus = [this] { ++menuResets; };
-        view.showQuestButton = [this](bool shown) { questButtonShown = shown; };
-        view.cancelCreateTip = [this] { ++tipCancels; };
+        // The scenes and menus the controller asks about, as this test sets them.
+        Errand::Checks& checks = Errand::checks();
+        checks.install(Errand::kHubRuns, [this] { return stage == 1; });
+        checks.install(Errand::kHomeRuns, [this] { return stage == 2; });
+        checks.install(Errand::kCampaignRuns, [this] { return stage == 3; });
+        checks.install(Errand::kEliteRuns, [this] { return stage == 4; });
+        checks.install(Errand::kBattleFought, [this] { return fighting; });
+        Errand::Calls& calls = Errand::calls();
+        calls.install(Errand::kResetMenus, [this](bool) { ++menuResets; });
+        calls.install(Errand::kShowQuestButton, [this](bool shown) { questButtonShown = shown; });
+        calls.install(Errand::kCancelCreateTip, [this](bool) { ++tipCancels; });
         errand = Errand::instance();
         errand->clearData();
         errand->setFirstOpen(false);
@@ -63,7 +65,9 @@ protected:
     void TearDown() override {
         errand->clearData();
         UserData::instance()->clearData();
-        ErrandView::instance() = ErrandView();
+        Errand::checks().clear();
+        Errand::calls().clear();
+        installHomeSeams();
         eng::TestKit::reset();
         eng::TextMetric::install(nullptr);
     }

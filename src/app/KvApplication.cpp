@@ -1,12 +1,10 @@
-#include "frame/KvApplication.h"
+#include "app/KvApplication.h"
 
+#include "app/KvWiring.h"
 #include "frame/KvRCManager.h"
 #include "frame/net/KvNetConnection.h"
 #include "frame/net/KvNetMonitor.h"
-#include "battle/BattleSeams.h"
-#include "home/HomeSeams.h"
 #include "home/KvFirstScene.h"
-#include "quest/QuestSeams.h"
 #include "model/UserData.h"
 
 #include "engine/AudioEngine.h"
@@ -41,6 +39,7 @@ void KvApplication::nativeInit(int width, int height) {
 }
 
 bool KvApplication::applicationDidFinishLaunching() {
+    installSeams();
     eng::Director* director = eng::Director::instance();
     eng::GLView* view = eng::GLView::sharedOpenGLView();
     director->setOpenGLView(view);
@@ -49,10 +48,6 @@ bool KvApplication::applicationDidFinishLaunching() {
     director->setContentScaleFactor(2.0f * (resourceSize.height / designSize.height));
     view->setDesignResolutionSize(designSize.width, designSize.height, eng::ResolutionPolicy::ExactFit);
     KvRCManager::loadBaseUIResource();
-    // The screens behind the lower layers' seams, before the first screen reports to them.
-    installHomeSeams();
-    installBattleSeams();
-    installQuestSeams();
     director->runWithScene(KvFirstScene::scene());
     eng::log("application: launched at %.0f x %.0f", view->getFrameSize().width, view->getFrameSize().height);
     return true;
