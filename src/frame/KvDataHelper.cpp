@@ -102,7 +102,10 @@ const char* KvDataHelper::secToFriendTimeString(int unixTime) {
     std::tm then = localTm(unixTime);
     std::tm today = localTm(now);
     long long elapsed = now - unixTime;
-    if (elapsed < 0) return dateText(then, then.tm_year != today.tm_year);
+    if (elapsed < 0) {
+        eng::log("KvDataHelper: time %d lies %lld s after now; shown as its date", unixTime, -elapsed);
+        return dateText(then, then.tm_year != today.tm_year);
+    }
     long long sinceMidnight = today.tm_hour * 3600 + today.tm_min * 60 + today.tm_sec;
     if (elapsed < 60) return text("Time_just");
     if (elapsed < 3600) return fill("Time_minB", {static_cast<int>(elapsed / 60)});

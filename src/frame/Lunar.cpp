@@ -70,12 +70,18 @@ Lunar Lunar::LuanrDate(int year, int month, int day) {
 }
 
 const char* Lunar::getChinaMonth(int month) {
-    if (month < 1 || month > 12) return "";
+    if (month < 1 || month > 12) {
+        eng::log("Lunar: no lunar month %d", month);
+        return "";
+    }
     return kMonths[month - 1];
 }
 
 const char* Lunar::getChinaDay(int day) {
-    if (day < 1 || day > 30) return "";
+    if (day < 1 || day > 30) {
+        eng::log("Lunar: no lunar day %d", day);
+        return "";
+    }
     if (day == 10) return "初十";
     if (day == 20) return "二十";
     if (day == 30) return "三十";
@@ -91,7 +97,10 @@ const char* Lunar::getChinaYearName(int year) {
 }
 
 const char* Lunar::getChinaMonthName(int year, int month) {
-    if (month < 1 || month > 12) return "";
+    if (month < 1 || month > 12) {
+        eng::log("Lunar: no month name for month %d", month);
+        return "";
+    }
     int twice = 2 * positiveMod(year, 5);
     int stem = positiveMod(month + twice + (twice < 5 ? 10 : 0) - 7, 10);
     return pair(kStems[stem], kBranches[(month + 1) % 12]);
