@@ -4,32 +4,29 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "ui/KvSceneSingleton.h"
 
 namespace Korvane {
 
 class KvHomeLayer;
 class KvHomeMenuLayer;
 
-class KvHomeScene : public eng::Scene {
+class KvHomeScene : public eng::Scene, private KvSceneSingleton<KvHomeScene> {
 public:
-    // Never null: creates the singleton when none exists.
-    static KvHomeScene* scene();
-    // Destroys the singleton if there is one.
-    static void releasescene();
-    // True while the singleton is the running scene.
-    static bool IsMyRun();
-    // The singleton, or null; never creates it.
-    static KvHomeScene* current() { return s_scene; }
+    using KvSceneSingleton<KvHomeScene>::scene;
+    using KvSceneSingleton<KvHomeScene>::releasescene;
+    using KvSceneSingleton<KvHomeScene>::IsMyRun;
+    using KvSceneSingleton<KvHomeScene>::current;
     virtual void load() {}
     // The map layer and the menu, null until the home city builds them.
     KvHomeLayer* getHomeLayer() const { return m_layer; }
     KvHomeMenuLayer* getMenu() const { return m_menu; }
 
 private:
+    friend class KvSceneSingleton<KvHomeScene>;
     KvHomeScene() = default;
     KvHomeLayer* m_layer = nullptr;    // child
     KvHomeMenuLayer* m_menu = nullptr; // child
-    static KvHomeScene* s_scene;
 };
 
 } // namespace Korvane
