@@ -70,14 +70,14 @@ const char* KvDataHelper::formatMoneyNumber(int n) {
 
 const char* KvDataHelper::secToString(int seconds) {
     if (seconds < 0) {
-        eng::log("KvDataHelper: negative countdown %d shown as zero", seconds);
+        eng::logWarning("KvDataHelper", "negative countdown %d shown as zero", seconds);
         seconds = 0;
     }
     return KvString::format("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60)->getCString();
 }
 
 const char* KvDataHelper::secToChinaString(int seconds) {
-    if (seconds < 0) eng::log("KvDataHelper: negative duration %d shown as zero", seconds);
+    if (seconds < 0) eng::logWarning("KvDataHelper", "negative duration %d shown as zero", seconds);
     if (seconds <= 0) return "0";
     std::string out;
     const int parts[3] = {seconds / 3600, seconds / 60 % 60, seconds % 60};
@@ -103,7 +103,8 @@ const char* KvDataHelper::secToFriendTimeString(int unixTime) {
     std::tm today = localTm(now);
     long long elapsed = now - unixTime;
     if (elapsed < 0) {
-        eng::log("KvDataHelper: time %d lies %lld s after now; shown as its date", unixTime, -elapsed);
+        eng::logWarning("KvDataHelper", "time %d lies %lld s after now; shown as its date", unixTime,
+                        -elapsed);
         return dateText(then, then.tm_year != today.tm_year);
     }
     long long sinceMidnight = today.tm_hour * 3600 + today.tm_min * 60 + today.tm_sec;
@@ -126,7 +127,7 @@ bool isLeapYear(int year) {
 
 void GetDay(int dayOfYear, int& month, int& day, bool leap) {
     if (dayOfYear < 1 || dayOfYear > (leap ? 366 : 365)) {
-        eng::log("KvDataHelper: day %d is outside the year", dayOfYear);
+        eng::logWarning("KvDataHelper", "day %d is outside the year", dayOfYear);
         return;
     }
     int m = 0;
@@ -142,7 +143,7 @@ void GetDay(int dayOfYear, int& month, int& day, bool leap) {
 
 const char* day2date(int days) {
     if (days < 0) {
-        eng::log("KvDataHelper: day count %d before 1900", days);
+        eng::logWarning("KvDataHelper", "day count %d before 1900", days);
         return "";
     }
     int year = 1900;

@@ -42,7 +42,7 @@ Lunar Lunar::LuanrDate(int year, int month, int day) {
     out.year = year;
     int d = dayOfYear(year, month, day);
     if (year <= kFirstYear || year > kLastYear || d == 0) {
-        eng::log("Lunar: %04d-%02d-%02d is outside the lunar table", year, month, day);
+        eng::logWarning("Lunar", "%04d-%02d-%02d is outside the lunar table", year, month, day);
         return out;
     }
     int k = d - newYearDay(year) + 1;
@@ -71,7 +71,7 @@ Lunar Lunar::LuanrDate(int year, int month, int day) {
 
 const char* Lunar::getChinaMonth(int month) {
     if (month < 1 || month > 12) {
-        eng::log("Lunar: no lunar month %d", month);
+        eng::logWarning("Lunar", "no lunar month %d", month);
         return "";
     }
     return kMonths[month - 1];
@@ -79,7 +79,7 @@ const char* Lunar::getChinaMonth(int month) {
 
 const char* Lunar::getChinaDay(int day) {
     if (day < 1 || day > 30) {
-        eng::log("Lunar: no lunar day %d", day);
+        eng::logWarning("Lunar", "no lunar day %d", day);
         return "";
     }
     if (day == 10) return "初十";
@@ -98,7 +98,7 @@ const char* Lunar::getChinaYearName(int year) {
 
 const char* Lunar::getChinaMonthName(int year, int month) {
     if (month < 1 || month > 12) {
-        eng::log("Lunar: no month name for month %d", month);
+        eng::logWarning("Lunar", "no month name for month %d", month);
         return "";
     }
     int twice = 2 * positiveMod(year, 5);
@@ -108,7 +108,7 @@ const char* Lunar::getChinaMonthName(int year, int month) {
 
 const char* Lunar::getChinaDayName(int year, int month, int day) {
     if (year < 1000 || year > 9999 || dayOfYear(year, month, day) == 0) {
-        eng::log("Lunar: no day name for %d-%d-%d", year, month, day);
+        eng::logWarning("Lunar", "no day name for %d-%d-%d", year, month, day);
         return "";
     }
     if (month <= 2) {

@@ -323,7 +323,7 @@ stepData Errand::getGuideNextStepData() {
         for (const stepData& step : guide.steps) {
             if (step.id == m_forcedStep) return step;
         }
-        eng::log("Errand: guide %d has no step %d", guide.id, m_forcedStep);
+        eng::logWarning("Errand", "guide %d has no step %d", guide.id, m_forcedStep);
         return stepData();
     }
     for (const stepData& step : guide.steps) {

@@ -16,13 +16,13 @@ ErrandBlock ErrandBlock::read(eng::Dictionary* reply) {
     if (!member) return block;
     block.present = true;
     if (KvString* info = replyMember(member, "info")) {
-        if (info->getCString()[0] != '[') eng::log("ErrandBlock: \"info\" is not a list");
+        if (info->getCString()[0] != '[') eng::logWarning("ErrandBlock", "\"info\" is not a list");
         eng::Array* records =
             KvJsonParser::readJsonObjectArray(KvString::stringWithCString(info->getCString()));
         for (eng::Ref* record : *records) {
             auto* fields = dynamic_cast<eng::Dictionary*>(record);
             if (!fields) {
-                eng::log("ErrandBlock: a quest record is not an object");
+                eng::logWarning("ErrandBlock", "a quest record is not an object");
                 continue;
             }
             ErrandData data;
@@ -31,7 +31,7 @@ ErrandBlock ErrandBlock::read(eng::Dictionary* reply) {
         }
     }
     if (KvString* del = replyMember(member, "del")) {
-        if (del->getCString()[0] != '[') eng::log("ErrandBlock: \"del\" is not a list");
+        if (del->getCString()[0] != '[') eng::logWarning("ErrandBlock", "\"del\" is not a list");
         for (eng::Ref* id : *KvJsonParser::readJsonArray(del->getCString()))
             block.del.push_back(replyToInt(static_cast<KvString*>(id)->getCString()));
     }

@@ -35,7 +35,7 @@ eng::Point pointOf(const tinyxml2::XMLElement* e, const char* name) {
     if (!v) return eng::Point();
     const char* comma = std::strchr(v, ',');
     if (!comma) {
-        eng::log("GuideScript: point \"%s\" has no comma", v);
+        eng::logWarning("GuideScript", "point \"%s\" has no comma", v);
         return eng::Point();
     }
     return eng::Point(static_cast<float>(replyToInt(v)), static_cast<float>(replyToInt(comma + 1)));
@@ -78,7 +78,7 @@ void readPart(const tinyxml2::XMLElement* e, stepData& step) {
         step.homeViewCenter = true;
         step.homeViewPoint = pointOf(e, "position");
     } else {
-        eng::log("GuideScript: step %d ignores <%s>", step.id, name);
+        eng::logWarning("GuideScript", "step %d ignores <%s>", step.id, name);
     }
 }
 
@@ -93,7 +93,7 @@ bool GuideScript::parse(const std::string& xml, std::map<int, GuideData>& guides
     guides.clear();
     tinyxml2::XMLDocument doc;
     if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
-        eng::log("GuideScript: the tutorial script is no XML with a root (%s)", doc.ErrorStr());
+        eng::logWarning("GuideScript", "the tutorial script is no XML with a root (%s)", doc.ErrorStr());
         return false;
     }
     for (const tinyxml2::XMLElement* g = doc.RootElement()->FirstChildElement(); g;
@@ -101,7 +101,7 @@ bool GuideScript::parse(const std::string& xml, std::map<int, GuideData>& guides
         GuideData guide;
         guide.id = intOf(g, "id");
         if (guide.id <= 0) {
-            eng::log("GuideScript: a <%s> without a usable id is skipped", g->Name());
+            eng::logWarning("GuideScript", "a <%s> without a usable id is skipped", g->Name());
             continue;
         }
         if (guides.count(guide.id)) continue;
@@ -130,12 +130,12 @@ void GuideScript::refresh() {
     m_guides.clear();
     const std::string copy = files->getWritablePath() + kCopy;
     if (!text.empty() && !files->writeFile(copy, bytes.data(), bytes.size()))
-        eng::log("open file = %s failed \n", copy.c_str());
+        eng::logWarning("GuideScript", "open file = %s failed \n", copy.c_str());
     // The copy is what the game reads; without one the packaged text stands in.
     std::vector<unsigned char> copied;
     std::string script = files->getData(copy, copied) ? std::string(copied.begin(), copied.end()) : text;
     if (script.empty()) {
-        eng::log("GuideScript: no tutorial script");
+        eng::logWarning("GuideScript", "no tutorial script");
         return;
     }
     parse(script, m_guides);

@@ -4,6 +4,7 @@
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
 #include "model/CallbackUserActivityDelegate.h"
@@ -22,9 +23,7 @@ namespace Korvane {
 namespace {
 
 void showBadData() {
-    KvTextManage* texts = KvTextManage::instance();
-    KvDialog::showMessageBox(texts->get(KvTextManage::COMMON_TABLE, "CURLE_BADDATA"),
-                             texts->get(KvTextManage::COMMON_TABLE, "OpErr"), nullptr);
+    KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("OpErr"), nullptr);
 }
 
 } // namespace
@@ -35,27 +34,29 @@ UserActivityInfo* UserActivityInfo::instance() {
 }
 
 void UserActivityInfo::onPostgetEverydayErrand() {
-    KvHttpPost1::instance()->postToUrl(this, kEverydayErrandCmd, "", nullptr, "Post_getEverydayErrand");
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::ErrandGetEverydayErrand, "", nullptr,
+                                       "Post_getEverydayErrand");
 }
 
 void UserActivityInfo::onPostUseActivity(int type) {
     m_getType = type;
-    KvHttpPost1::instance()->postToUrl(this, kUseActivityCmd, "", nullptr, "Post_Errand_useActivity");
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::ErrandUseActivity, "", nullptr,
+                                       "Post_Errand_useActivity");
 }
 
 void UserActivityInfo::onHttpPostBack(PostInfo* info) {
     if (!info || info->status != PostInfo::Success) return;
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
-    if (info->cmdId == kEverydayErrandCmd)
+    if (info->cmdId == commandId(KvCommand::ErrandGetEverydayErrand))
         onEverydayErrandBack(reply);
-    else if (info->cmdId == kUseActivityCmd)
+    else if (info->cmdId == commandId(KvCommand::ErrandUseActivity))
         onUseActivityBack(reply);
 }
 
 void UserActivityInfo::onEverydayErrandBack(eng::Dictionary* reply) {
     eng::Dictionary* member = replyObject(reply, "Errand|upEverydayErrandInfo");
     if (!member) {
-        eng::log("UserActivityInfo: reply of command 221 without its daily errands");
+        eng::logWarning("UserActivityInfo", "reply of command 221 without its daily errands");
         showBadData();
         return;
     }
@@ -83,7 +84,7 @@ void UserActivityInfo::onEverydayErrandBack(eng::Dictionary* reply) {
 void UserActivityInfo::onUseActivityBack(eng::Dictionary* reply) {
     eng::Dictionary* member = replyObject(reply, "errand|useactivity");
     if (!member) {
-        eng::log("UserActivityInfo: reply of command 304 without its result");
+        eng::logWarning("UserActivityInfo", "reply of command 304 without its result");
         showBadData();
         return;
     }

@@ -17,9 +17,6 @@ class EverydayErrandInfo;
 
 class UserActivityInfo : public KvHttpPost1Delegate {
 public:
-    static constexpr int kEverydayErrandCmd = 221;
-    static constexpr int kUseActivityCmd = 304;
-
     static UserActivityInfo* instance();
 
     void onPostgetEverydayErrand();

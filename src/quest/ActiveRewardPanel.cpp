@@ -6,7 +6,7 @@
 namespace Korvane {
 
 bool ActiveRewardPanel::init() {
-    const char* title = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "active_reward_title");
+    const char* title = commonText("active_reward_title");
     return KvPanelV2::init(title, eng::Size(440, 280));
 }
 

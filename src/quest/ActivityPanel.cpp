@@ -6,7 +6,7 @@
 namespace Korvane {
 
 bool ActivityPanel::init() {
-    const char* title = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "activity_title");
+    const char* title = commonText("activity_title");
     return KvPanelV2::init(title, eng::Size(440, 280));
 }
 

@@ -23,7 +23,8 @@ void ErrandData::decode(const eng::Dictionary* dict) {
     for (eng::Ref* pairText : *KvJsonParser::readJsonArray(list->getCString())) {
         eng::Array* pair = KvJsonParser::readJsonArray(static_cast<KvString*>(pairText)->getCString());
         if (pair->count() != 2)
-            eng::log("ErrandData: quest %d has a completion entry of %zu values", e_id, pair->count());
+            eng::logWarning("ErrandData", "quest %d has a completion entry of %zu values", e_id,
+                            pair->count());
         CompletionStatus c;
         if (auto* done = static_cast<KvString*>(pair->objectAtIndex(0)))
             c.done = replyToInt(done->getCString()) == 1;

@@ -27,7 +27,7 @@ MainErrandInfo GuideConfig::getMainErrandInfo(unsigned eId) {
         info.desc = r->getString("desc");
         info.need_lv = r->getInt("need_lv");
     } else {
-        eng::log("GuideConfig: quest %u is not in main_errand", eId);
+        eng::logWarning("GuideConfig", "quest %u is not in main_errand", eId);
     }
     db->close();
     return info;

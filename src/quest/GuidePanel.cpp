@@ -8,6 +8,7 @@
 #include "ui/KvSprite.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -16,12 +17,7 @@ namespace Korvane {
 
 GuidePanel* GuidePanel::create() {
     auto* panel = new GuidePanel();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init());
 }
 
 GuidePanel::~GuidePanel() {
@@ -55,7 +51,7 @@ void GuidePanel::show() {
     if (!getParent()) {
         eng::Scene* running = eng::Director::instance()->getRunningScene();
         if (!running) {
-            eng::log("GuidePanel: no running scene to show over");
+            eng::logWarning("GuidePanel", "no running scene to show over");
             return;
         }
         running->addChild(this, kZOrder);

@@ -6,7 +6,7 @@
 namespace Korvane {
 
 bool KvActivePanel::init() {
-    const char* title = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "daily_active_title");
+    const char* title = commonText("daily_active_title");
     return KvPanelV2::init(title, eng::Size(440, 280));
 }
 

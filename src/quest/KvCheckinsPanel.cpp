@@ -3,20 +3,17 @@
 
 #include "frame/KvTextManage.h"
 
+#include "engine/FinishCreate.h"
+
 namespace Korvane {
 
 KvCheckinsPanel* KvCheckinsPanel::create() {
     auto* panel = new KvCheckinsPanel();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init());
 }
 
 bool KvCheckinsPanel::init() {
-    const char* title = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "checkins_title");
+    const char* title = commonText("checkins_title");
     return KvPanelV2::init(title, eng::Size(440, 280));
 }
 

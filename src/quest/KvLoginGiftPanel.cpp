@@ -3,20 +3,17 @@
 
 #include "frame/KvTextManage.h"
 
+#include "engine/FinishCreate.h"
+
 namespace Korvane {
 
 KvLoginGiftPanel* KvLoginGiftPanel::create() {
     auto* panel = new KvLoginGiftPanel();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init());
 }
 
 bool KvLoginGiftPanel::init() {
-    const char* title = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "login_gift_title");
+    const char* title = commonText("login_gift_title");
     return KvPanelV2::init(title, eng::Size(440, 280));
 }
 

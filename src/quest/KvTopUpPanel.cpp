@@ -6,7 +6,7 @@
 namespace Korvane {
 
 bool KvTopUpPanel::init() {
-    const char* title = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "topup_title");
+    const char* title = commonText("topup_title");
     return KvPanelV2::init(title, eng::Size(440, 280));
 }
 

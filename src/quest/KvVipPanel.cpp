@@ -13,7 +13,7 @@ void KvVipPanel::openVipPanel() {
 }
 
 bool KvVipPanel::init() {
-    const char* title = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "vip_title");
+    const char* title = commonText("vip_title");
     return KvPanelV2::init(title, eng::Size(440, 280));
 }
 

@@ -3,24 +3,21 @@
 
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
 #include "model/Errand.h"
 #include "model/MainErrandModel.h"
 #include "ui/KvButton.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 
 namespace Korvane {
 
 MainTaskPanel* MainTaskPanel::create() {
     auto* panel = new MainTaskPanel();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init());
 }
 
 MainTaskPanel::~MainTaskPanel() {
@@ -39,11 +36,8 @@ bool MainTaskPanel::init() {
     m_targets = eng::LabelTTF::create("", "Arial", 11);
     m_targets->setPosition(eng::Point(180, 120));
     m_content->addChild(m_targets);
-    KvTextManage* texts = KvTextManage::instance();
-    m_goButton =
-        KvButton::getCommonButtonV2(texts->get(KvTextManage::COMMON_TABLE, "task_go"), 1, "com_click.wav");
-    m_rewardButton = KvButton::getCommonButtonV2(texts->get(KvTextManage::COMMON_TABLE, "task_reward"), 1,
-                                                 "com_click.wav");
+    m_goButton = KvButton::getCommonButtonV2(commonText("task_go"), 1, "com_click.wav");
+    m_rewardButton = KvButton::getCommonButtonV2(commonText("task_reward"), 1, "com_click.wav");
     for (KvButton* b : {m_goButton, m_rewardButton}) {
         if (!b) continue;
         b->m_delegate = this;
@@ -94,7 +88,7 @@ void MainTaskPanel::onButtonClick(KvButton* button) {
     }
     if (button && button == m_rewardButton) {
         int recordId = MainErrandModel::instance()->getRecordId();
-        KvHttpPost1::instance()->postToUrl(this, kEndQuestCmd,
+        KvHttpPost1::instance()->postToUrl(this, KvCommand::ErrandEndCurErrand,
                                            KvString::format("&id=%d", recordId)->getCString(), nullptr,
                                            "Post_endCurErrand");
         return;

@@ -20,8 +20,6 @@ class KvButton;
 
 class MainTaskPanel : public TaskDialog, public KvHttpPost1Delegate {
 public:
-    static constexpr int kEndQuestCmd = 218;
-
     // Autoreleased; null when init fails.
     static MainTaskPanel* create();
     MainTaskPanel() = default;

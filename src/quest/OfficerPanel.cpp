@@ -6,7 +6,7 @@
 namespace Korvane {
 
 bool OfficerPanel::init() {
-    const char* title = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "officer_title");
+    const char* title = commonText("officer_title");
     return KvPanelV2::init(title, eng::Size(440, 280));
 }
 

@@ -29,7 +29,7 @@ bool RspGetActivityList::decode(const eng::Dictionary* reply) {
     for (eng::Ref* object : *array) {
         auto* entry = dynamic_cast<eng::Dictionary*>(object);
         if (!entry) {
-            eng::log("RspGetActivityList: an event entry is not an object");
+            eng::logWarning("RspGetActivityList", "an event entry is not an object");
             continue;
         }
         ActivityInfo* info = ActivityInfo::create();

@@ -11,7 +11,7 @@
 namespace Korvane {
 
 bool UnLockPanel::init(const std::vector<int>& ids, int kind) {
-    const char* title = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "unlock_title");
+    const char* title = commonText("unlock_title");
     if (!KvPanelV2::init(title, eng::Size(320, 180))) return false;
     m_ids = ids;
     m_kind = kind;

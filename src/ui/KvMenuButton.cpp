@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/EaseIn.h"
 #include "engine/EaseOut.h"
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 #include "engine/MoveBy.h"
 #include "engine/MoveTo.h"
@@ -31,12 +32,7 @@ const char* const kCloseSound = "menu_close.wav";
 
 KvMenuButton* KvMenuButton::create() {
     auto* menu = new KvMenuButton();
-    if (!menu->init()) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return eng::finishCreate(menu, menu->init());
 }
 
 bool KvMenuButton::init() {
@@ -46,7 +42,7 @@ bool KvMenuButton::init() {
     m_trigger =
         KvButton::buttonWithImages("ui_start_btn.png", "ui_start_btn.png", "ui_start_btn.png", kOpenSound);
     if (!m_trigger) {
-        eng::log("KvMenuButton: no picture ui_start_btn.png");
+        eng::logWarning("KvMenuButton", "no picture ui_start_btn.png");
         return false;
     }
     m_trigger->setAnchorPoint(eng::Point(0.5f, 0));

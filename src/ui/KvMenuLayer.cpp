@@ -5,6 +5,7 @@
 #include "ui/KvMenuButton.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 namespace Korvane {
@@ -20,12 +21,7 @@ std::function<void()>& backToHub() {
 
 KvMenuLayer* KvMenuLayer::instance() {
     auto* layer = new KvMenuLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return eng::finishCreate(layer, layer->init());
 }
 
 void KvMenuLayer::setBackToHub(std::function<void()> back) {
@@ -45,7 +41,7 @@ bool KvMenuLayer::init() {
         m_backButton->m_delegate = this;
         addChild(m_backButton);
     } else {
-        eng::log("KvMenuLayer: no picture com_back.png");
+        eng::logWarning("KvMenuLayer", "no picture com_back.png");
     }
     m_menuButton = KvMenuButton::create();
     if (!m_menuButton) return false;
@@ -66,7 +62,7 @@ void KvMenuLayer::touchesBegan(const std::vector<eng::Touch*>& touches, eng::Eve
 void KvMenuLayer::onButtonClick(KvButton* button) {
     if (!button || button != m_backButton) return;
     if (!backToHub()) {
-        eng::log("KvMenuLayer: nothing takes the way back to the town hub");
+        eng::logWarning("KvMenuLayer", "nothing takes the way back to the town hub");
         return;
     }
     backToHub()();

@@ -8,6 +8,7 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
 #include "model/CallbackUserActivityDelegate.h"
@@ -29,6 +30,9 @@
 using namespace Korvane;
 
 namespace {
+
+constexpr int kEveryday = commandId(KvCommand::ErrandGetEverydayErrand);
+constexpr int kUse = commandId(KvCommand::ErrandUseActivity);
 
 struct Listener : CallbackUserActivityDelegate {
     std::vector<bool> calls;
@@ -113,26 +117,24 @@ TEST_F(UserActivityInfoTest, DailyErrandsAndSpendingAgainstTheDemoWorld) {
 
 TEST_F(UserActivityInfoTest, MissingMembersAndFailuresTellNobody) {
     const std::size_t dialogs = KvDialog::s_allDialogs.size();
-    deliver(UserActivityInfo::kEverydayErrandCmd, R"({"state":1})");
-    deliver(UserActivityInfo::kUseActivityCmd, R"({"state":1,"other":{}})");
+    deliver(kEveryday, R"({"state":1})");
+    deliver(kUse, R"({"state":1,"other":{}})");
     EXPECT_EQ(KvDialog::s_allDialogs.size(), dialogs + 2);
-    deliver(UserActivityInfo::kEverydayErrandCmd,
+    deliver(kEveryday,
             R"({"state":1,"Errand|upEverydayErrandInfo":{"info":[{"e_id":5,"num":1}],"num":40,"use_num":2}})",
             PostInfo::ServerError);
-    deliver(UserActivityInfo::kUseActivityCmd, R"({"state":1,"errand|useactivity":{"is_ok":1}})",
-            PostInfo::TransportError);
+    deliver(kUse, R"({"state":1,"errand|useactivity":{"is_ok":1}})", PostInfo::TransportError);
     EXPECT_TRUE(listener.calls.empty());
     EXPECT_EQ(model->errands(), nullptr);
 }
 
 TEST_F(UserActivityInfoTest, BrokenErrandListsReadAsEmptyAndTheResetForgetsThem) {
-    deliver(UserActivityInfo::kEverydayErrandCmd,
-            R"({"state":1,"Errand|upEverydayErrandInfo":{"info":"none","num":12,"use_num":4}})");
+    deliver(kEveryday, R"({"state":1,"Errand|upEverydayErrandInfo":{"info":"none","num":12,"use_num":4}})");
     ASSERT_NE(model->errands(), nullptr);
     EXPECT_EQ(model->errands()->count(), 0u);
     EXPECT_EQ(model->getUseNum(), 4);
     EXPECT_EQ(UserData::instance()->getDailyActivity(), 12);
-    deliver(UserActivityInfo::kEverydayErrandCmd,
+    deliver(kEveryday,
             R"({"state":1,"Errand|upEverydayErrandInfo":{"info":[{"e_id":8,"num":3},7,{"num":1}]}})");
     EXPECT_EQ(model->getErrandCompleteNum(8), 3);
     EXPECT_EQ(listener.calls, (std::vector<bool>{true, true}));
