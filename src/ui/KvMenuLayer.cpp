@@ -1,6 +1,7 @@
 // The heads-up menu base: back button, menu button and the touch that closes the menu.
 #include "ui/KvMenuLayer.h"
 
+#include "frame/KvSeamRegistry.h"
 #include "ui/KvButton.h"
 #include "ui/KvMenuButton.h"
 
@@ -12,8 +13,9 @@ namespace Korvane {
 
 namespace {
 
-std::function<void()>& backToHub() {
-    static auto* s_back = new std::function<void()>();
+// Keyed like the other seams, so a missing entry logs once.
+KvSeamRegistry<int, void()>& backToHub() {
+    static auto* s_back = new KvSeamRegistry<int, void()>("KvMenuLayer back to the hub");
     return *s_back;
 }
 
@@ -25,7 +27,7 @@ KvMenuLayer* KvMenuLayer::instance() {
 }
 
 void KvMenuLayer::setBackToHub(std::function<void()> back) {
-    backToHub() = std::move(back);
+    backToHub().install(0, std::move(back));
 }
 
 bool KvMenuLayer::init() {
@@ -61,11 +63,7 @@ void KvMenuLayer::touchesBegan(const std::vector<eng::Touch*>& touches, eng::Eve
 
 void KvMenuLayer::onButtonClick(KvButton* button) {
     if (!button || button != m_backButton) return;
-    if (!backToHub()) {
-        eng::logWarning("KvMenuLayer", "nothing takes the way back to the town hub");
-        return;
-    }
-    backToHub()();
+    backToHub().call(0);
 }
 
 } // namespace Korvane

@@ -24,8 +24,8 @@ class KvMenuLayer : public eng::Layer,
 public:
     // A new layer at every call: autoreleased and initialised; null when init fails.
     static KvMenuLayer* instance();
-    // What the back button does: close the tutorial and return to the town hub. Filled from above
-    // at start-up; without it the button only logs.
+    // What the back button does: close the tutorial and return to the town hub. Filled by the
+    // hub's seams; without it the button logs once and does nothing. Null takes it away.
     static void setBackToHub(std::function<void()> back);
 
     KvMenuLayer() = default;
