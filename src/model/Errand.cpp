@@ -559,6 +559,19 @@ void Errand::onDialogPanelClose(KvDialogPanel* panel) {
     }
 }
 
+void Errand::windowGone(GuideOverlay* overlay) {
+    if (overlay && overlay == m_guidePanel) m_guidePanel = nullptr;
+}
+
+void Errand::windowGone(TaskWindow* panel) {
+    if (panel && panel == m_taskPanel) m_taskPanel = nullptr;
+}
+
+void Errand::windowGone(KvDialogPanel* panel) {
+    if (panel && panel == m_unlockPanel) m_unlockPanel = nullptr;
+    removeFirstOpenPanel(panel);
+}
+
 void Errand::clearData() {
     OfficerTaskListModel::instance()->clearData();
     MainErrandModel::instance()->clearData();

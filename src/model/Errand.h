@@ -125,6 +125,10 @@ public:
     void onMainErrandSel(unsigned code) override;
     void onUnLockPanelClose(int kind) override;
     void onDialogPanelClose(KvDialogPanel* panel) override;
+    // A quest window being destroyed, closed or not (its scene went): the controller forgets it.
+    void windowGone(GuideOverlay* overlay);
+    void windowGone(TaskWindow* panel);
+    void windowGone(KvDialogPanel* panel);
 
     // The logout reset; the button registrations survive it.
     void clearData();

@@ -21,8 +21,10 @@ GuidePanel* GuidePanel::create() {
 }
 
 GuidePanel::~GuidePanel() {
-    // A parent's clean-up can take the overlay away mid-step: the buttons go home all the same.
+    // A parent's clean-up (a scene let go) can take the overlay away mid-step: the buttons go home
+    // all the same, and the controller stops pointing at it.
     resetNode();
+    Errand::instance()->windowGone(static_cast<GuideOverlay*>(this));
 }
 
 bool GuidePanel::init() {

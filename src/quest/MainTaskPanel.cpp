@@ -22,6 +22,8 @@ MainTaskPanel* MainTaskPanel::create() {
 
 MainTaskPanel::~MainTaskPanel() {
     KvHttpPost1::instance()->destroy(this);
+    // Gone with its scene, closed or not.
+    Errand::instance()->windowGone(static_cast<TaskWindow*>(this));
 }
 
 bool MainTaskPanel::init() {

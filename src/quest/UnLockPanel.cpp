@@ -3,12 +3,18 @@
 
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "model/Errand.h"
 #include "quest/UnLockPanelDelegate.h"
 #include "ui/KvSprite.h"
 
 #include "engine/FileUtils.h"
 
 namespace Korvane {
+
+UnLockPanel::~UnLockPanel() {
+    // Gone with its scene, closed or not.
+    Errand::instance()->windowGone(static_cast<KvDialogPanel*>(this));
+}
 
 bool UnLockPanel::init(const std::vector<int>& ids, int kind) {
     const char* title = commonText("unlock_title");

@@ -14,6 +14,7 @@ class UnLockPanelDelegate;
 class UnLockPanel : public KvPanelV2 {
 public:
     UnLockPanel() = default;
+    ~UnLockPanel() override;
     using KvPanelV2::init;
     bool init(const std::vector<int>& ids, int kind);
     // Into the running scene, popping in.

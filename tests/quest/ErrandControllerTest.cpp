@@ -6,6 +6,7 @@
 
 #include "frame/KvJsonParser.h"
 #include "home/HomeSeams.h"
+#include "home/KvHomeScene.h"
 #include "model/GuideScript.h"
 #include "model/MainErrandModel.h"
 #include "model/UserData.h"
@@ -444,4 +445,39 @@ TEST_F(ErrandControllerTest, DemoWorldQuestLineUnlocksAsItGoes) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->getIds(), (std::vector<int>{12, 13}));
     EXPECT_EQ(world.quests("demo").mainQuest, 2);
+}
+
+// The home city's button 205002 shows only while guide 1 runs, at registration and when the overlay
+// gives its buttons back in the home city.
+TEST_F(ErrandControllerTest, HomeGuideButtonFollowsGuideOne) {
+    eng::Node* homeButton = button();
+    errand->registerGuideData(Errand::kHomeGuideButton, 0, homeButton);
+    EXPECT_FALSE(homeButton->isVisible());
+    quest(11, 1, false);
+    ASSERT_NE(errand->getGuidePanel(), nullptr);
+
+    // Into the home city: the hub's test scene goes, and the overlay and the button with it.
+    KvHomeScene* home = KvHomeScene::scene();
+    ASSERT_NE(home, nullptr);
+    eng::TestKit::runScene(home);
+    eng::TestKit::step();
+    ASSERT_TRUE(KvHomeScene::IsMyRun());
+    EXPECT_EQ(errand->getGuidePanel(), nullptr);
+    EXPECT_EQ(errand->getGuideBtnData(Errand::kHomeGuideButton, 0), nullptr);
+    scene = home;
+
+    eng::Node* again = button();
+    errand->registerGuideData(Errand::kHomeGuideButton, 0, again);
+    EXPECT_TRUE(again->isVisible());
+    errand->createGuidePanel();
+    ASSERT_NE(errand->getGuidePanel(), nullptr);
+    again->setVisible(false);
+    errand->resetGuideNode();
+    EXPECT_TRUE(again->isVisible()); // the next step of guide 1 is step 1
+    quest(12, 2, false, 11);
+    again->setVisible(false);
+    errand->resetGuideNode();
+    EXPECT_FALSE(again->isVisible()); // not guide 1: left as it is
+    errand->clearData();
+    KvHomeScene::releasescene();
 }
