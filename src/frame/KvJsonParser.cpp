@@ -47,6 +47,9 @@ KvString* rawValue(const std::string& text, std::size_t from, std::size_t to, bo
         ++from;
     while (to > from && isBlank(text[to - 1]))
         --to;
+    // A nested object or array keeps its placeholders: its own read gives them back in its own
+    // quoted values, where a bare quote would end the inner string early.
+    const bool nested = from < to && (text[from] == '{' || text[from] == '[');
     if (quoted) {
         while (from < to && text[from] == quote)
             ++from;
@@ -55,7 +58,7 @@ KvString* rawValue(const std::string& text, std::size_t from, std::size_t to, bo
     }
     KvString* value = new KvString(text.substr(from, to - from));
     value->autorelease();
-    if (quoted && value->m_text.find("#(") != std::string::npos) restoreEscapes(value);
+    if (quoted && !nested && value->m_text.find("#(") != std::string::npos) restoreEscapes(value);
     return value;
 }
 
