@@ -59,6 +59,13 @@ void Dictionary::setObject(Ref* object, const std::string& key) {
     old->release();
 }
 
+bool Dictionary::setObjectIfAbsent(Ref* object, const std::string& key) {
+    if (!object) return false;
+    if (!_items.try_emplace(key, object).second) return false;
+    object->retain();
+    return true;
+}
+
 void Dictionary::removeObjectForKey(const std::string& key) {
     auto found = _items.find(key);
     if (found == _items.end()) return;

@@ -28,6 +28,8 @@ public:
 
     // Replaces any value held under the key; a null object removes the key.
     void setObject(Ref* object, const std::string& key);
+    // Keeps the value already held under the key; true when the object went in.
+    bool setObjectIfAbsent(Ref* object, const std::string& key);
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
 
