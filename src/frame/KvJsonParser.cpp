@@ -72,7 +72,26 @@ void appendRestored(std::string& out, const char* s, std::size_t n) {
 }
 
 bool hasPlaceholder(const char* s, std::size_t n) {
-    return n >= 9 && memmem(s, n, "#(", 2) != nullptr;
+    if (n < 9) return false;
+    const char* end = s + n - 1;
+    for (const char* p = s; p < end; ++p) {
+        p = static_cast<const char*>(std::memchr(p, '#', static_cast<std::size_t>(end - p)));
+        if (!p) return false;
+        if (p[1] == '(') return true;
+    }
+    return false;
+}
+
+// The first "array" in [s, s + n), or null. Looks for its rarer last letter first.
+const char* findArrayWord(const char* s, std::size_t n) {
+    if (n < 5) return nullptr;
+    const char* end = s + n;
+    for (const char* p = s + 4; p < end; ++p) {
+        p = static_cast<const char*>(std::memchr(p, 'y', static_cast<std::size_t>(end - p)));
+        if (!p) return nullptr;
+        if (std::memcmp(p - 4, "arra", 4) == 0) return p - 4;
+    }
+    return nullptr;
 }
 
 // A member's or element's raw text: trimmed, and when a quoted part was seen, stripped of that
@@ -137,25 +156,24 @@ bool needsRewrite(const char* s, std::size_t n) {
         if (next == 'r' || next == 'n' || next == '\\' || next == '\'' || next == '"') return true;
         p = slash + 1;
     }
-    return memmem(s, n, "array", 5) != nullptr;
+    return findArrayWord(s, n) != nullptr;
 }
 
 void rewrite(const char* s, std::size_t n, std::string& out) {
     out.clear();
     out.reserve(n + n / 8 + 16);
     const char* end = s + n;
-    const char* word = static_cast<const char*>(memmem(s, n, "array", 5));
+    const char* word = findArrayWord(s, n);
     const char* p = s;
     while (p < end) {
         const auto* slash = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p)));
-        if (word && word < p)
-            word = static_cast<const char*>(memmem(p, static_cast<std::size_t>(end - p), "array", 5));
+        if (word && word < p) word = findArrayWord(p, static_cast<std::size_t>(end - p));
         const char* stop = slash ? slash : end;
         if (word && word < stop) {
             out.append(p, static_cast<std::size_t>(word - p));
             out.append("[]");
             p = word + 5;
-            word = static_cast<const char*>(memmem(p, static_cast<std::size_t>(end - p), "array", 5));
+            word = findArrayWord(p, static_cast<std::size_t>(end - p));
             continue;
         }
         out.append(p, static_cast<std::size_t>(stop - p));
