@@ -62,13 +62,17 @@ void BM_ChannelRoundTrip(benchmark::State& state) {
     UserData::instance()->setVerify("vf");
     KvHttpPost1* channel = KvHttpPost1::instance();
     Counter counter;
+    double frames = 0;
     for (auto _ : state) {
         int before = counter.done;
         channel->postToUrl(&counter, 56, kQuery, nullptr, "", true, true, true);
-        while (counter.done == before)
+        while (counter.done == before) {
             director->step(1.0f / 60);
+            ++frames;
+        }
         if (!counter.ok) state.SkipWithError("request failed");
     }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     channel->destroy(&counter);
 }
 
