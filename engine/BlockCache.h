@@ -21,7 +21,7 @@ constexpr std::size_t kBlockCacheLimit = 16384;
 constexpr std::size_t kBlockCacheLimit = 16384;
 #endif
 
-template <std::size_t Size> class BlockCache {
+template <std::size_t Size, std::size_t Limit = kBlockCacheLimit> class BlockCache {
 public:
     static void* take() {
         List& list = cache();
@@ -36,7 +36,7 @@ public:
     static void give(void* block) {
         if (!block) return;
         List& list = cache();
-        if (list.count >= kBlockCacheLimit) {
+        if (list.count >= (kBlockCacheLimit == 0 ? 0 : Limit)) {
             ::operator delete(block);
             return;
         }
