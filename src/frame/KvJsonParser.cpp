@@ -96,7 +96,8 @@ const char* findArrayWord(const char* s, std::size_t n) {
 
 // A member's or element's raw text: trimmed, and when a quoted part was seen, stripped of that
 // quote character at both ends with its escaped characters given back.
-KvString* rawValue(const char* text, std::size_t from, std::size_t to, bool quoted, char quote) {
+void valueText(std::string& out, const char* text, std::size_t from, std::size_t to, bool quoted,
+               char quote) {
     while (from < to && isBlank(text[from]))
         ++from;
     while (to > from && isBlank(text[to - 1]))
@@ -110,36 +111,18 @@ KvString* rawValue(const char* text, std::size_t from, std::size_t to, bool quot
         while (to > from && text[to - 1] == quote)
             --to;
     }
-    auto* value = new KvString();
-    value->autorelease();
     if (quoted && !nested && hasPlaceholder(text + from, to - from)) {
-        value->m_text.reserve(to - from);
-        appendRestored(value->m_text, text + from, to - from);
+        appendRestored(out, text + from, to - from);
     } else {
-        value->m_text.assign(text + from, to - from);
+        out.assign(text + from, to - from);
     }
-    return value;
 }
 
-// The key of a member, as rawValue would give it, into a reused buffer.
-void keyText(std::string& key, const char* text, std::size_t from, std::size_t to, bool quoted, char quote) {
-    while (from < to && isBlank(text[from]))
-        ++from;
-    while (to > from && isBlank(text[to - 1]))
-        --to;
-    const bool nested = from < to && (text[from] == '{' || text[from] == '[');
-    if (quoted) {
-        while (from < to && text[from] == quote)
-            ++from;
-        while (to > from && text[to - 1] == quote)
-            --to;
-    }
-    key.clear();
-    if (quoted && !nested && hasPlaceholder(text + from, to - from)) {
-        appendRestored(key, text + from, to - from);
-    } else {
-        key.assign(text + from, to - from);
-    }
+KvString* rawValue(const char* text, std::size_t from, std::size_t to, bool quoted, char quote) {
+    auto* value = new KvString();
+    value->autorelease();
+    valueText(value->m_text, text, from, to, quoted, quote);
+    return value;
 }
 
 // The pre-scan's text: trimmed, CR and LF escapes first, then the escaped backslash, apostrophe and
@@ -289,7 +272,7 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
         }
         if (keyMode) {
             if (b == ':' && bracket == 0 && brace == 1) {
-                keyText(key, s, memberStart <= i ? memberStart : i, i, keyQuoted, keyQuote);
+                valueText(key, s, memberStart <= i ? memberStart : i, i, keyQuoted, keyQuote);
                 valueStart = i + 1;
                 keyMode = false;
                 valueQuoted = false;
@@ -312,8 +295,9 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
     }
 }
 
-// The array scan reads byte by byte, without the object scan's UTF-8 skipping.
-void scanArray(const char* s, std::size_t n, eng::Array* result) {
+// The array scan reads byte by byte, without the object scan's UTF-8 skipping. Each element's span
+// goes to add(from, to, quoted, quote).
+template <typename Add> void scanArray(const char* s, std::size_t n, Add add) {
     const ByteTables& t = tables();
     long bracket = 0;
     long brace = 0;
@@ -348,7 +332,7 @@ void scanArray(const char* s, std::size_t n, eng::Array* result) {
             --brace;
         }
         if ((b == ',' && bracket == 1 && brace == 0) || (b == ']' && bracket == 0)) {
-            if (i > start) result->addObject(rawValue(s, start, i, quoted, elementQuote));
+            if (i > start) add(start, i, quoted, elementQuote);
             if (b == ']') break;
             start = i + 1;
             quoted = false;
@@ -398,7 +382,10 @@ eng::Array* KvJsonParser::readJsonArray(KvString* text) {
     eng::Array* result = eng::Array::create();
     if (!text) return result;
     prescan(text);
-    scanArray(text->m_text.data(), text->m_text.size(), result);
+    const char* s = text->m_text.data();
+    scanArray(s, text->m_text.size(), [&](std::size_t from, std::size_t to, bool quoted, char quote) {
+        result->addObject(rawValue(s, from, to, quoted, quote));
+    });
     return result;
 }
 
@@ -407,8 +394,20 @@ eng::Array* KvJsonParser::readJsonArray(const char* text) {
     if (!text) return result;
     std::size_t n = std::strlen(text);
     prescanView(text, n, scratchText());
-    scanArray(text, n, result);
+    scanArray(text, n, [&](std::size_t from, std::size_t to, bool quoted, char quote) {
+        result->addObject(rawValue(text, from, to, quoted, quote));
+    });
     return result;
+}
+
+void KvJsonParser::readJsonArray(const char* text, KvJsonTexts& out) {
+    out.clear();
+    if (!text) return;
+    std::size_t n = std::strlen(text);
+    prescanView(text, n, scratchText());
+    scanArray(text, n, [&](std::size_t from, std::size_t to, bool quoted, char quote) {
+        valueText(out.append(), text, from, to, quoted, quote);
+    });
 }
 
 eng::Array* KvJsonParser::readJsonObjectArray(KvString* text) {

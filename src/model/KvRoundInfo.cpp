@@ -22,9 +22,12 @@ bool KvRoundInfo::read(const char* entry) {
 
     std::string last = reportTextToJsonString(ReportFields::text(parts, count - 1), 0);
     eng::Dictionary* tail = KvJsonParser::readJsonObject(last.c_str());
-    for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(tail, "b"))) {
-        eng::Array* pair = ReportFields::array(item);
-        mana.push_back({ReportFields::text(pair, 0), ReportFields::number(pair, 1)});
+    thread_local KvJsonTexts list;
+    thread_local KvJsonTexts pair;
+    KvJsonParser::readJsonArray(ReportFields::text(tail, "b"), list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        ReportFields::array(list, i, pair);
+        mana.push_back({pair.text(0), ReportFields::number(pair, 1)});
     }
 
     for (std::size_t i = 1; i < count; ++i) {
