@@ -14,13 +14,17 @@ bool KvRoundInfo::read(const char* entry) {
     const std::size_t count = parts->count();
     if (count < 2) return false;
 
+    // Conversions go into texts kept for the next round.
+    thread_local std::string converted;
+    thread_local std::string last;
     for (eng::Ref* item : *ReportFields::array(parts, 0)) {
         KvRoundSkill skill;
-        skill.read(reportTextToJsonString(ReportFields::text(item), 0).c_str());
-        skills.push_back(skill);
+        reportTextToJsonInto(ReportFields::text(item), 0, converted);
+        skill.read(converted.c_str());
+        skills.push_back(std::move(skill));
     }
 
-    std::string last = reportTextToJsonString(ReportFields::text(parts, count - 1), 0);
+    reportTextToJsonInto(ReportFields::text(parts, count - 1), 0, last);
     eng::Dictionary* tail = KvJsonParser::readJsonObject(last.c_str());
     thread_local KvJsonTexts list;
     thread_local KvJsonTexts pair;
@@ -35,9 +39,10 @@ bool KvRoundInfo::read(const char* entry) {
         if (i == count - 1) {
             action.read(last.c_str());
         } else {
-            action.read(reportTextToJsonString(ReportFields::text(parts, i), 0).c_str());
+            reportTextToJsonInto(ReportFields::text(parts, i), 0, converted);
+            action.read(converted.c_str());
         }
-        actions.push_back(action);
+        actions.push_back(std::move(action));
     }
     return true;
 }

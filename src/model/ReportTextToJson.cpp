@@ -101,6 +101,12 @@ void appendRecord(std::string_view text, std::string& out) {
 
 std::string reportTextToJsonString(std::string_view text, unsigned depth) {
     std::string out;
+    reportTextToJsonInto(text, depth, out);
+    return out;
+}
+
+void reportTextToJsonInto(std::string_view text, unsigned depth, std::string& out) {
+    out.clear();
     if (depth == 0) {
         appendRecord(text, out);
     } else if (depth >= 2 && depth <= kReportDeepestDepth) {
@@ -108,7 +114,6 @@ std::string reportTextToJsonString(std::string_view text, unsigned depth) {
     } else {
         out.assign(text);
     }
-    return out;
 }
 
 KvString* reportTextToJson(const char* text, unsigned depth) {
