@@ -24,6 +24,7 @@ constexpr std::size_t kBlockCacheLimit = 16384;
 template <std::size_t Size, std::size_t Limit = kBlockCacheLimit> class BlockCache {
 public:
     static void* take() {
+        if (gone()) return ::operator new(Size);
         List& list = cache();
         if (Node* node = list.head) {
             list.head = node->next;
@@ -35,6 +36,10 @@ public:
 
     static void give(void* block) {
         if (!block) return;
+        if (gone()) {
+            ::operator delete(block);
+            return;
+        }
         List& list = cache();
         if (list.count >= (kBlockCacheLimit == 0 ? 0 : Limit)) {
             ::operator delete(block);
@@ -60,8 +65,15 @@ private:
                 ::operator delete(head);
                 head = next;
             }
+            // Objects freed later in this thread's shut-down (static objects at exit) skip the cache.
+            gone() = true;
         }
     };
+    // Never destroyed, so it can still be read after the cache is.
+    static bool& gone() {
+        thread_local bool flag = false;
+        return flag;
+    }
     static List& cache() {
         thread_local List list;
         return list;
