@@ -1,8 +1,5 @@
 #include "frame/KvJavaBridge.h"
 
-#include "home/KvQrLoginPanel.h"
-#include "home/KvSetPanel.h"
-
 #include "engine/Log.h"
 
 #include <initializer_list>
@@ -33,7 +30,7 @@ bool clearPending(JNIEnv* env) {
 
 bool clearThrown(JNIEnv* env, const char* method) {
     if (!clearPending(env)) return false;
-    eng::log("java bridge: %s threw; result dropped", method);
+    eng::logWarning("KvJavaBridge", "java bridge: %s threw; result dropped", method);
     return true;
 }
 
@@ -43,13 +40,13 @@ public:
     StaticMethod(const char* name, const char* signature) : m_name(name) {
         m_env = KvJavaBridge::getEnv();
         if (!m_env) {
-            eng::log("java bridge: no Java environment on this thread for %s", name);
+            eng::logError("KvJavaBridge", "java bridge: no Java environment on this thread for %s", name);
             return;
         }
         m_class = m_env->FindClass(KvJavaBridge::className());
         bool thrown = clearPending(m_env);
         if (!m_class || thrown) {
-            eng::log("java bridge: class %s not found for %s", kClassText, name);
+            eng::logError("KvJavaBridge", "java bridge: class %s not found for %s", kClassText, name);
             if (m_class) m_env->DeleteLocalRef(m_class);
             m_class = nullptr;
             return;
@@ -57,7 +54,7 @@ public:
         m_method = m_env->GetStaticMethodID(m_class, name, signature);
         thrown = clearPending(m_env);
         if (!m_method || thrown) {
-            eng::log("java bridge: method %s%s not found", name, signature);
+            eng::logError("KvJavaBridge", "java bridge: method %s%s not found", name, signature);
             m_method = nullptr;
         }
     }
@@ -207,6 +204,11 @@ JNIEnv* KvJavaBridge::getEnv() {
     return static_cast<JNIEnv*>(env);
 }
 
+KvSeamSlot<KvJavaBridgeDelegate>& KvJavaBridge::callbacks() {
+    static auto* s_callbacks = new KvSeamSlot<KvJavaBridgeDelegate>("KvJavaBridge callbacks");
+    return *s_callbacks;
+}
+
 const char* KvJavaBridge::className() {
     static const std::string name = lookupName();
     return name.c_str();
@@ -330,7 +332,7 @@ void officialBBS() {
 }
 
 void logOut() {
-    KvSetPanel::gameLogout();
+    if (KvJavaBridgeDelegate* delegate = KvJavaBridge::callbacks().get()) delegate->logOut();
 }
 
 void submitData(int a, int b, int c, std::string text) {
@@ -349,11 +351,12 @@ void logCpp(std::string text) {
 
 void severLoginOk(const std::string& zoneName, const std::string& zoneUrl, const std::string& account,
                   const std::string& password) {
-    KvQrLoginPanel::instance()->severLoginOk(zoneName, zoneUrl, account, password);
+    if (KvJavaBridgeDelegate* delegate = KvJavaBridge::callbacks().get())
+        delegate->severLoginOk(zoneName, zoneUrl, account, password);
 }
 
 void initOK() {
-    KvQrLoginPanel::instance()->setLoginBtn(true);
+    if (KvJavaBridgeDelegate* delegate = KvJavaBridge::callbacks().get()) delegate->initOK();
 }
 
 } // namespace Korvane

@@ -8,13 +8,12 @@
 #include "engine/Log.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
+#include "frame/KvMarqueeSink.h"
 #include "frame/KvRCHelper.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
-#include "home/KvMarquee.h"
-#include "home/Marquee.h"
 #include "model/BestUnionType.h"
 #include "model/Errand.h"
 #include "model/ReplyValue.h"
@@ -23,7 +22,6 @@
 #include "model/UserDataDelegate.h"
 #include "union/BestUnionTime.h"
 #include "union/BestUserTime.h"
-#include "world/WorldScene.h"
 
 #include <algorithm>
 #include <ctime>
@@ -79,7 +77,7 @@ UserData::UserData() {
 void UserData::readSheets() {
     KvDatabase* db = KvDatabase::shareDataBase();
     if (!db->open()) {
-        eng::log("UserData: configuration database did not open; sheets stay empty");
+        eng::logError("UserData", "configuration database did not open; sheets stay empty");
         return;
     }
     if (KvDBReader* r = db->executeReader("select * from village_lv_list")) {
@@ -243,10 +241,11 @@ void UserData::announce(const std::string& key, bool userContest) {
     if (key == last) return;
     last = key;
     if (Errand::instance()->isLockScreen()) return;
-    const char* text = KvTextManage::instance()->get("common_CN.json", textKey);
-    Marquee* notice = Marquee::create(text ? text : "", 3);
-    KvMarquee::instance()->addInfo(notice, false);
-    KvMarquee::instance()->show();
+    const char* text = commonText(textKey);
+    if (KvMarqueeSink* marquee = KvMarqueeSink::slot().get()) {
+        marquee->addNotice(text ? text : "", 3, false);
+        marquee->show();
+    }
 }
 
 void UserData::setActionTime(int t) {
@@ -333,7 +332,7 @@ int UserData::getPrestige(unsigned id) const {
 }
 
 void UserData::getInterface() {
-    KvHttpPost1::instance()->postToUrl(this, 2, "", nullptr, "获取角色信息", true, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::MainGetInterface, "", nullptr, "获取角色信息");
 }
 
 void UserData::updateBestUserStatus() {
@@ -342,7 +341,8 @@ void UserData::updateBestUserStatus() {
         setBestUserStatus(BestUnionType::JOIN);
         return;
     }
-    KvHttpPost1::instance()->postToUrl(this, 166, "", nullptr, "", false, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::BestUserGetBestUserStatus, "", nullptr, "",
+                                       KvPostFlags::HideWhenDone);
 }
 
 void UserData::updateBestUnionStatus() {
@@ -351,7 +351,8 @@ void UserData::updateBestUnionStatus() {
         setBestUnionStatus(BestUnionType::JOIN);
         return;
     }
-    KvHttpPost1::instance()->postToUrl(this, 265, "", nullptr, "", false, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::BestUnionGetBestUnionStatus, "", nullptr, "",
+                                       KvPostFlags::HideWhenDone);
 }
 
 void UserData::applyContestStatus(eng::Dictionary* member, bool userContest) {
@@ -448,16 +449,19 @@ void UserData::updateInterface(eng::Dictionary* reply) {
 
 void UserData::onHttpPostBack(PostInfo* info) {
     if (!info || info->status != PostInfo::Success) return;
-    if (info->cmdId != 2 && info->cmdId != 166 && info->cmdId != 265) return;
+    if (info->cmdId != commandId(KvCommand::MainGetInterface) &&
+        info->cmdId != commandId(KvCommand::BestUserGetBestUserStatus) &&
+        info->cmdId != commandId(KvCommand::BestUnionGetBestUnionStatus))
+        return;
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     switch (info->cmdId) {
-    case 265:
+    case commandId(KvCommand::BestUnionGetBestUnionStatus):
         updateBestUnion(reply);
         break;
-    case 166:
+    case commandId(KvCommand::BestUserGetBestUserStatus):
         updateBestUser(reply);
         break;
-    case 2:
+    case commandId(KvCommand::MainGetInterface):
         updateInterface(reply);
         break;
     default:
@@ -490,7 +494,12 @@ void UserData::refreshHander() {
         tactics->setGoldNum(0);
         tactics->setStudyNum(0);
     }
-    WorldScene::scene()->refreshHandler();
+    dailyResets().callAll();
+}
+
+UserData::DailyResets& UserData::dailyResets() {
+    static auto* s_resets = new DailyResets("UserData daily resets");
+    return *s_resets;
 }
 
 void UserData::refresh22Hander() {

@@ -7,20 +7,18 @@
 #include "engine/Scheduler.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
+#include "frame/KvMarqueeSink.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/KvNetConnection.h"
 #include "frame/net/KvNetDataReader.h"
 #include "frame/net/KvNetDataWriter.h"
+#include "frame/net/KvPushHandlers.h"
 #include "frame/net/KvPushMessage.h"
 #include "frame/net/PostInfo.h"
 #include "frame/net/tagPKT_CHAT_ACK.h"
 #include "frame/net/tagPKT_NICKNAME_ACK.h"
-#include "home/KvMarquee.h"
-#include "item/KvTributePanel.h"
-#include "item/KvTributeScene.h"
-#include "home/Marquee.h"
 #include "model/FriendInfoList.h"
 #include "model/GeneralInfo.h"
 #include "model/GeneralListModel.h"
@@ -30,7 +28,6 @@
 #include "ui/KvColorLabel.h"
 #include "ui/KvDialog.h"
 #include "ui/KvMessageTip.h"
-#include "world/WorldScene.h"
 
 #include <cstring>
 
@@ -42,7 +39,6 @@ const unsigned short kCmdLogin = 4;
 const unsigned short kCmdHeartbeat = 6;
 const unsigned short kCmdChat = 8;
 const unsigned short kCmdNickname = 16;
-const int kCmdChatConfig = 257;
 const int kMarqueePasses = 3;
 const char* const kTickKey = "KvNetMonitor::update";
 
@@ -111,12 +107,12 @@ bool KvNetMonitor::isTickRunning() const {
 }
 
 void KvNetMonitor::getChatConfig() {
-    const char* wait = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "Post_getChatConfig");
-    KvHttpPost1::instance()->postToUrl(this, kCmdChatConfig, "", nullptr, wait, true, false, true);
+    const char* wait = commonText("Post_getChatConfig");
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::ChatGetChatConfig, "", nullptr, wait);
 }
 
 void KvNetMonitor::onHttpPostBack(PostInfo* info) {
-    if (!info || info->cmdId != kCmdChatConfig) return;
+    if (!info || info->cmdId != commandId(KvCommand::ChatGetChatConfig)) return;
     eng::Dictionary* config = nullptr;
     eng::Dictionary* server = nullptr;
     if (info->status == PostInfo::Success) {
@@ -125,14 +121,14 @@ void KvNetMonitor::onHttpPostBack(PostInfo* info) {
     }
     if (!server) {
         if (info->status == PostInfo::Success)
-            eng::log("[Net] chat configuration without its server, chat stays down");
+            eng::logWarning("KvNetMonitor", "[Net] chat configuration without its server, chat stays down");
         KvChatList::instance()->onChatNet(false);
         return;
     }
     KvChatSev& record = KvChatList::instance()->getChatSev();
     record.read(server);
     if (record.port <= 0 || record.port > 0xFFFF || record.server.empty()) {
-        eng::log("[Net] chat configuration names no usable server, chat stays down");
+        eng::logWarning("KvNetMonitor", "[Net] chat configuration names no usable server, chat stays down");
         KvChatList::instance()->onChatNet(false);
         return;
     }
@@ -276,14 +272,11 @@ void KvNetMonitor::onSystemPush(const char* text) {
     if (!push.parse(text)) return;
     UserData* user = UserData::instance();
     switch (push.getType()) {
-    case KvPushMessage::TributeShip: {
-        std::string ship;
-        if (!push.tributeShip(ship)) return;
-        // The tribute scene takes new ships only while it runs; otherwise the push is dropped.
-        if (!KvTributeScene::IsMyRun()) return;
-        if (KvTributePanel* panel = KvTributePanel::current()) panel->newShipEnter(ship.c_str());
+    case KvPushMessage::TributeShip:
+    case KvPushMessage::CityCaptured:
+    case KvPushMessage::OwnHp:
+        KvPushHandlers::registry().call(push.getType(), push);
         break;
-    }
     case KvPushMessage::TopUp: {
         int uid = 0, gold = 0, vipMoney = 0;
         if (!push.topUp(uid, gold, vipMoney) || uid != user->getUid()) return;
@@ -291,20 +284,6 @@ void KvNetMonitor::onSystemPush(const char* text) {
         user->setVipLvByMoney();
         ResourceListModel::instance()->addMoney(gold);
         showTopUpToast(gold);
-        break;
-    }
-    case KvPushMessage::CityCaptured: {
-        int city = 0, newCountry = 0, oldCountry = 0;
-        if (!push.cityCaptured(city, newCountry, oldCountry) || !WorldScene::IsMyRun()) return;
-        WorldScene* world = WorldScene::scene();
-        world->setCityCountry(static_cast<unsigned>(city), static_cast<unsigned>(newCountry), oldCountry);
-        world->captrue(city, newCountry);
-        break;
-    }
-    case KvPushMessage::OwnHp: {
-        int uid = 0, value = 0;
-        if (!push.ownHp(uid, value) || uid != user->getUid() || !WorldScene::IsMyRun()) return;
-        WorldScene::scene()->setHp(value);
         break;
     }
     case KvPushMessage::MarqueeNotice:
@@ -326,9 +305,10 @@ void KvNetMonitor::onMarquee(const KvPushMessage& push) {
     std::string format;
     // The marquee table is the one whose file name "txt_marquee" of the common table gives.
     if (!key.empty()) format = KvTextManage::instance()->getLinked("txt_marquee", key.c_str());
-    Marquee* notice = Marquee::create(KvPushMessage::fillText(format, args), kMarqueePasses);
-    KvMarquee::instance()->addInfo(notice, true);
-    KvMarquee::instance()->show();
+    if (KvMarqueeSink* marquee = KvMarqueeSink::slot().get()) {
+        marquee->addNotice(KvPushMessage::fillText(format, args), kMarqueePasses, true);
+        marquee->show();
+    }
 }
 
 bool KvNetMonitor::marqueeText(int group, int kind, const std::string& data,
@@ -339,7 +319,7 @@ bool KvNetMonitor::marqueeText(int group, int kind, const std::string& data,
     // A notice whose data lacks the pieces its text needs is dropped rather than shown half-filled.
     auto need = [&list](std::size_t n) {
         if (list.size() >= n) return true;
-        eng::log("[Net push] marquee notice with %zu data pieces, %zu needed, dropped", list.size(), n);
+        eng::logWarning("KvNetMonitor", "[Net push] marquee notice with %zu data pieces, %zu needed, dropped", list.size(), n);
         return false;
     };
     auto name = [this, &list](int table, std::size_t i) { return getNameFromDB(table, number(at(list, i))); };
