@@ -28,10 +28,11 @@ void putLe(std::string& out, unsigned value, int bytes) {
 }
 
 // Deflates `total` bytes made of prefix, fill bytes and suffix, in bounded pieces (raw when raw is set).
-std::string deflateOf(const std::string& prefix, char fill, std::size_t total, const std::string& suffix, bool raw,
-                      unsigned long& crc) {
+std::string deflateOf(const std::string& prefix, char fill, std::size_t total, const std::string& suffix,
+                      bool raw, unsigned long& crc) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, raw ? -15 : 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, raw ? -15 : 15 + 16, 9, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
         return std::string();
     crc = crc32(0L, Z_NULL, 0);
     std::string out;
@@ -122,7 +123,8 @@ bool readRequest(int fd, std::string& path) {
     std::string head = data.substr(0, headEnd);
     for (const char* name : {"Content-Length:", "content-length:"}) {
         std::size_t at = head.find(name);
-        if (at != std::string::npos) length = std::strtoul(head.c_str() + at + std::strlen(name), nullptr, 10);
+        if (at != std::string::npos)
+            length = std::strtoul(head.c_str() + at + std::strlen(name), nullptr, 10);
     }
     std::size_t have = data.size() - headEnd - 4;
     while (have < length) {
@@ -187,7 +189,8 @@ bool FaultyServer::start() {
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof addr;
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_listenFd, 16) != 0 ||
+    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(m_listenFd, 16) != 0 ||
         ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
         ::close(m_listenFd);
         m_listenFd = -1;
@@ -237,7 +240,8 @@ std::size_t FaultyServer::requestCount() const {
 
 bool FaultyServer::waitForRequests(std::size_t count, int timeoutMs) const {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_requests >= count; });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return m_requests >= count; });
 }
 
 bool FaultyServer::waitForIdle(int timeoutMs) const {
@@ -376,14 +380,16 @@ bool FaultyServer::chatOversizedFrame(unsigned short length, std::size_t sent) {
     return m_chat.sendRaw(bytes);
 }
 
-std::string FaultyServer::gzipOf(const std::string& prefix, char fill, std::size_t total, const std::string& suffix) {
+std::string FaultyServer::gzipOf(const std::string& prefix, char fill, std::size_t total,
+                                 const std::string& suffix) {
     unsigned long crc = 0;
     return deflateOf(prefix, fill, total, suffix, false, crc);
 }
 
 std::string FaultyServer::storedZip(const std::string& name, std::size_t bytes) {
     std::string data(bytes, 'k');
-    unsigned long crc = crc32(0L, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
+    unsigned long crc =
+        crc32(0L, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
     return zipOf(name, 0, crc, data, bytes);
 }
 

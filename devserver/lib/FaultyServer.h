@@ -75,7 +75,8 @@ public:
     // from a few kilobytes to `bytes` bytes.
     static std::string storedZip(const std::string& name, std::size_t bytes);
     static std::string bombZip(const std::string& name, std::size_t bytes);
-    static std::string gzipOf(const std::string& prefix, char fill, std::size_t total, const std::string& suffix);
+    static std::string gzipOf(const std::string& prefix, char fill, std::size_t total,
+                              const std::string& suffix);
 
 private:
     void acceptLoop();

@@ -7,6 +7,7 @@
 #include "frame/net/KvNetCmdHandler.h"
 #include "frame/net/KvNetConnectionDelegate.h"
 
+#include <cerrno>
 #include <csignal>
 #include <exception>
 #include <pthread.h>
@@ -29,13 +30,26 @@ bool isProtocolCommand(unsigned short command) {
            command == kCmdNickname;
 }
 
-// Reads exactly length bytes; false when the peer closed or the socket failed first.
+// Reads exactly length bytes; false when the peer closed or the socket failed first. A signal that
+// interrupts the wait is not a close.
 bool recvAll(KvSocket& socket, unsigned char* buffer, std::size_t length) {
     std::size_t got = 0;
     while (got < length) {
         long n = socket.Recv(buffer + got, length - got, 0);
+        if (n < 0 && socket.GetError() == EINTR) continue;
         if (n <= 0) return false;
         got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Reads and drops length bytes through a small buffer of its own.
+bool skipAll(KvSocket& socket, std::size_t length) {
+    unsigned char scratch[512];
+    while (length > 0) {
+        std::size_t n = length < sizeof scratch ? length : sizeof scratch;
+        if (!recvAll(socket, scratch, n)) return false;
+        length -= n;
     }
     return true;
 }
@@ -44,6 +58,7 @@ bool sendAll(KvSocket& socket, const unsigned char* bytes, std::size_t length) {
     std::size_t sent = 0;
     while (sent < length) {
         long n = socket.Send(bytes + sent, length - sent, 0);
+        if (n < 0 && socket.GetError() == EINTR) continue;
         if (n <= 0) return false;
         sent += static_cast<std::size_t>(n);
     }
@@ -157,6 +172,8 @@ void KvNetConnection::reapConnectThreads(bool all) {
 }
 
 void KvNetConnection::startSocketThreads() {
+    // Silence is measured from the start of this link, not from the last frame of an older one.
+    _lastReceiveTime = eng::Clock::unixTime();
     {
         std::lock_guard<std::mutex> lock(_wakeMutex);
         _sendPending = false;
@@ -183,28 +200,41 @@ void KvNetConnection::endRunning() {
     _state.compare_exchange_strong(expected, kThreadEnded);
 }
 
-void KvNetConnection::receiveLoop() {
-    KvSocket socket(static_cast<int>(_socket)); // its own error slot, apart from the send thread's
+void KvNetConnection::receiveFrames(int fd, const std::function<void(KvNetDataReader*)>& deliver,
+                                    std::atomic<long long>* lastReceive) {
+    KvSocket socket(fd); // its own error slot, apart from the send thread's
     std::vector<unsigned char> buffer(128);
     for (;;) {
         unsigned char word[2];
         if (!recvAll(socket, word, sizeof word)) break;
-        _lastReceiveTime = eng::Clock::unixTime();
-        int length = word[0] | (word[1] << 8);
+        if (lastReceive) *lastReceive = eng::Clock::unixTime();
+        std::size_t length = static_cast<std::size_t>(word[0] | (word[1] << 8));
         if (length < 4) {
             // Too short for a version and a command; skip what it claims and keep the stream.
-            eng::log("[Net receive] frame length %d is under 4, dropped", length);
-            if (length == 3 && !recvAll(socket, buffer.data(), 1)) break;
+            eng::log("[Net receive] frame length %zu is under 4, dropped", length);
+            if (length == 3 && !skipAll(socket, 1)) break;
             continue;
         }
-        std::size_t body = static_cast<std::size_t>(length - 2);
+        std::size_t body = length - 2;
+        if (length > kMaxFrameBytes) {
+            // Checked before anything grows: the frame is read past in small pieces and dropped.
+            eng::log("[Net receive] frame length %zu is over %zu, dropped", length, kMaxFrameBytes);
+            if (!skipAll(socket, body)) break;
+            continue;
+        }
         if (buffer.size() < body) buffer.resize(body);
         if (!recvAll(socket, buffer.data(), body)) break;
         KvNetDataReader* reader = KvNetDataReader::getPooledReader();
         reader->initWithData(buffer.data(), static_cast<unsigned short>(body));
-        eng::log("[Net receive] revc suc code 0x%04x(size = %d)", reader->getCommand(), length);
-        _receivedQueue.putOwned(reader);
+        eng::log("[Net receive] revc suc code 0x%04x(size = %zu)", reader->getCommand(), length);
+        deliver(reader);
     }
+}
+
+void KvNetConnection::receiveLoop() {
+    receiveFrames(
+        static_cast<int>(_socket), [this](KvNetDataReader* reader) { _receivedQueue.putOwned(reader); },
+        &_lastReceiveTime);
     endRunning();
 }
 
@@ -245,6 +275,7 @@ void KvNetConnection::sendDataBuffer(KvNetDataWriter* writer) {
     if (_state.load() != kRunning || writer->isFailed()) {
         writer->setFailed(true);
         _refusedQueue.put(writer);
+        trimRefused();
         return;
     }
     writer->setQueued(eng::Clock::unixTime(), ++_serial);
@@ -271,6 +302,15 @@ void KvNetConnection::disconnect() {
     _ready = false;
 }
 
+void KvNetConnection::trimRefused() {
+    while (_refusedQueue.size() > kMaxRefused)
+        if (KvNetDataWriter* oldest = _refusedQueue.get()) oldest->release();
+}
+
+void KvNetConnection::clearRefused() {
+    _refusedQueue.clear();
+}
+
 void KvNetConnection::disconnectInitiative() {
     disconnect();
     _seenState = kClosed;
@@ -290,6 +330,7 @@ void KvNetConnection::unregisterCmdHandler(KvNetCmdHandler* handler) {
 void KvNetConnection::update(float) {
     reapConnectThreads(false);
     _sentQueue.clear();
+    trimRefused(); // the send thread files failed frames; only this thread lets them go
     int state = _state.load();
     if (state != _seenState) {
         switch (state) {

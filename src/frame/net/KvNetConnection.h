@@ -12,6 +12,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -36,6 +38,18 @@ public:
         kStarting = 6,
         kRunning = 7,
     };
+
+    // A frame longer than this is skipped unread: no real frame comes near it (a chat text is cut to 255
+    // bytes, a name to 50).
+    static constexpr std::size_t kMaxFrameBytes = 8 * 1024;
+    // Refused frames kept at most; older ones go first.
+    static constexpr std::size_t kMaxRefused = 64;
+
+    // The receive loop of one connected socket: reads frames until the peer closes or the socket fails,
+    // handing each frame (a reader the callee owns) to deliver and stamping lastReceive when one starts.
+    // Runs on the calling thread.
+    static void receiveFrames(int fd, const std::function<void(KvNetDataReader*)>& deliver,
+                              std::atomic<long long>* lastReceive);
 
     // The one shared connection, created and scheduled on first use; never destroyed.
     static KvNetConnection* sharedConnection();
@@ -65,6 +79,8 @@ public:
     long long getLastSendTime() const { return _lastSendTime.load(); }
     // Frames whose send failed or was refused; kept, never resent.
     DqQueueWriter& getRefusedQueue() { return _refusedQueue; }
+    // Lets go of every refused frame (a logout or a new login: nothing of the old session is resent).
+    void clearRefused();
 
 private:
     KvNetConnection();
@@ -79,6 +95,7 @@ private:
     // Moves the state to `to` only from one of the states a running connection can be in, so that a
     // thread that ends late never overwrites a close or a newer connect.
     void endRunning();
+    void trimRefused();
 
     struct ConnectAttempt {
         std::thread thread;

@@ -140,12 +140,15 @@ void KvNetMonitor::onHttpPostBack(PostInfo* info) {
 }
 
 void KvNetMonitor::initNetwork(const char* host, unsigned short port) {
+    _nameQueries.clear();
     _retryBudget = kRetryBudget;
     _lastHeartbeat = eng::Clock::unixTime();
     _loggedIn = false;
     stopTick();
     _connection = KvNetConnection::sharedConnection(); // schedules it again after an engine reset
     if (_connection->getState() > KvNetConnection::kThreadEnded) _connection->disconnectInitiative();
+    // A new login starts clean: frames refused under the old one are never sent.
+    _connection->clearRefused();
     _connection->connectAsync(host, port);
 }
 
@@ -179,6 +182,7 @@ void KvNetMonitor::onNetConnectFailed(KvNetConnection*) {
 }
 
 void KvNetMonitor::onNetDisconnect(KvNetConnection*) {
+    _nameQueries.clear();
     stopTick();
     _loggedIn = false;
     KvChatList::instance()->onChatNet(false);
@@ -198,9 +202,15 @@ void KvNetMonitor::onDialogButtonClick(KvDialog* dialog, int) {
 void KvNetMonitor::update(float) {
     if (_connection->getState() != KvNetConnection::kRunning || !_loggedIn) return;
     long long now = eng::Clock::unixTime();
+    expireNameQueries(now);
     if (now - _lastHeartbeat > kSilenceSeconds) {
         // The tick did not run for a minute (the app was paused): the link cannot be trusted.
         disConnect();
+    } else if (now - _connection->getLastReceiveTime() > kSilenceSeconds) {
+        // Heartbeats went out for a minute and nothing came back: the server is gone even though the
+        // socket still stands. Closed as a lost link, so the usual disconnect report and reconnect follow.
+        eng::log("[Net] nothing heard from the chat server for %d s, link taken as lost", kSilenceSeconds);
+        _connection->disconnect();
     } else if (now - _lastHeartbeat > kHeartbeatSeconds) {
         _connection->sendDataBuffer(KvNetDataWriter::getPooledWriter(kCmdHeartbeat));
         _lastHeartbeat = now;
@@ -208,6 +218,9 @@ void KvNetMonitor::update(float) {
 }
 
 void KvNetMonitor::disConnect() {
+    // A logout: what was refused while the link was down belongs to the session that ends.
+    _connection->clearRefused();
+    _nameQueries.clear();
     if (!_loggedIn) return;
     _connection->disconnectInitiative();
     _loggedIn = false;
@@ -245,7 +258,9 @@ void KvNetMonitor::proccessDatas(KvNetDataReader* reader) {
         break;
     case kCmdNickname: {
         tagPKT_NICKNAME_ACK ack;
-        if (ack.decode(*reader)) chat->addChatUserName(ack);
+        if (!ack.decode(*reader)) break;
+        _nameQueries.erase(ack.userId);
+        chat->addChatUserName(ack);
         break;
     }
     case kCmdChat: {
@@ -259,8 +274,7 @@ void KvNetMonitor::proccessDatas(KvNetDataReader* reader) {
         if (ack.sender == UserData::instance()->getUid()) {
             chat->addChatWhitAPK(ack);
         } else if (!chat->getChatUserName(ack.sender)) {
-            chat->pushChatAck(ack);
-            onChatUser(ack.sender);
+            holdForName(ack);
         } else {
             chat->addChatWhitAPK(ack);
         }
@@ -268,6 +282,38 @@ void KvNetMonitor::proccessDatas(KvNetDataReader* reader) {
     }
     default:
         break;
+    }
+}
+
+void KvNetMonitor::holdForName(const tagPKT_CHAT_ACK& ack) {
+    long long now = eng::Clock::unixTime();
+    auto asked = _nameQueries.find(ack.sender);
+    if (asked != _nameQueries.end() && now - asked->second <= kNameQuerySeconds) {
+        KvChatList::instance()->pushChatAck(ack);
+        return;
+    }
+    if (asked == _nameQueries.end() && _nameQueries.size() >= kMaxNameQueries) {
+        expireNameQueries(now);
+        if (_nameQueries.size() >= kMaxNameQueries) {
+            // Logged at the 1st, 2nd, 4th, 8th... drop: a flood must not flood the log too.
+            ++_droppedUnnamed;
+            if ((_droppedUnnamed & (_droppedUnnamed - 1)) == 0)
+                eng::log("[Net] %zu name queries wait; %llu lines of unnamed senders dropped so far",
+                         _nameQueries.size(), _droppedUnnamed);
+            return;
+        }
+    }
+    _nameQueries[ack.sender] = now;
+    KvChatList::instance()->pushChatAck(ack);
+    onChatUser(ack.sender);
+}
+
+void KvNetMonitor::expireNameQueries(long long now) {
+    for (auto it = _nameQueries.begin(); it != _nameQueries.end();) {
+        if (now - it->second > kNameQuerySeconds)
+            it = _nameQueries.erase(it);
+        else
+            ++it;
     }
 }
 
