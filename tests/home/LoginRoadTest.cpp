@@ -9,6 +9,8 @@
 #include "model/ActivityInfoList.h"
 #include "model/ActivityListModel.h"
 #include "model/CropModelList.h"
+#include "model/KvUserLoginInfo.h"
+#include "model/SetFile.h"
 #include "quest/ActivityInfo.h"
 #include "ui/KvButton.h"
 #include "ui/KvTableView.h"
@@ -91,6 +93,18 @@ TEST_F(LoginRoadTest, OneRoleWalksTheWholeChainToTheHub) {
     EXPECT_FALSE(second->isPaySpree());
     EXPECT_EQ(KvQrLoginPanel::current(), nullptr) << "the panel freed itself";
     EXPECT_TRUE(world.chat().waitForConnections(1, 3000)) << "the chat monitor connected";
+}
+
+TEST_F(LoginRoadTest, TheTypedPasswordIsWipedOnceItsRequestIsBuiltAndThePanelsCopyWhenTheChainEnds) {
+    SetFile::instance()->domin = world.host();
+    KvUserLoginInfo::instance()->setUserString("solo");
+    KvUserLoginInfo::instance()->setKeyString("wrong");
+    panel->onCallBackVerify();
+    EXPECT_EQ(KvUserLoginInfo::instance()->getKeyString(), "");
+    EXPECT_TRUE(panel->holdsPassword()); // for a passport login the running chain may repeat
+    ASSERT_TRUE(runToRest());
+    EXPECT_EQ(requestsTo("user/doPassportLogin")[0].body, "v=nmjson&act=solo&pwd=wrong");
+    EXPECT_FALSE(panel->holdsPassword());
 }
 
 TEST_F(LoginRoadTest, TwoRolesOpenTheChoiceAndLogInWithTheTappedRole) {
