@@ -104,6 +104,13 @@ KvFirstScene* KvFirstScene::scene() {
     return s_scene;
 }
 
+void KvFirstScene::reset() {
+    if (!s_scene) return;
+    KvFirstScene* hub = s_scene;
+    s_scene = nullptr;
+    hub->release();
+}
+
 KvFirstScene::~KvFirstScene() {
     if (m_duelLayer) m_duelLayer->release();
     if (m_visitLayer) m_visitLayer->release();

@@ -1,6 +1,7 @@
 // Battle report requests end to end: each battle kind's command and query through the request
 // channel to the stand-in game server on loopback, and a real-size report back to its starter.
 #include "devserver/lib/GameServer.h"
+#include "ui/KvDialog.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -41,6 +42,11 @@ protected:
     void TearDown() override {
         model.setDelegate(nullptr);
         KvHttpPost1::instance()->destroy(&model);
+        // A failure box left open would hold the channel for the next test (or the next repeat).
+        for (KvDialog* box : std::vector<KvDialog*>(KvDialog::s_allDialogs.begin(), KvDialog::s_allDialogs.end()))
+            if (box->isShown() && box->getParent()) box->onButtonIndex(0);
+        KvHttpPost1::instance()->clearPostList();
+        pollUntil([] { return KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle; }, step);
         server.stop();
         UserData::instance()->setUid(0);
         eng::AutoreleasePool::instance().drain();
