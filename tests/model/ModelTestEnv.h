@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/FileUtils.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -20,8 +21,8 @@ inline void ensure() {
     eng::FileUtils* files = eng::FileUtils::instance();
     files->setAssetsRoot(root);
     files->setSearchPaths({"iphone"});
-    static char pattern[] = "/tmp/kvmodel.XXXXXX";
-    if (const char* dir = mkdtemp(pattern)) files->setWritablePath(dir);
+    const std::string& dir = KvTest::programTempFolder("kvmodel");
+    if (!dir.empty()) files->setWritablePath(dir);
     setenv("TZ", "UTC", 1);
     tzset();
 }

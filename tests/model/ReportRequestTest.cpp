@@ -38,21 +38,32 @@ protected:
         eng::Director* director = eng::Director::instance();
         if (!director->getRunningScene()) director->runWithScene(eng::Scene::create());
         step();
+        settleChannel();
     }
     void TearDown() override {
         model.setDelegate(nullptr);
         KvHttpPost1::instance()->destroy(&model);
-        // A failure box left open would hold the channel for the next test (or the next repeat).
-        for (KvDialog* box : std::vector<KvDialog*>(KvDialog::s_allDialogs.begin(), KvDialog::s_allDialogs.end()))
-            if (box->isShown() && box->getParent()) box->onButtonIndex(0);
-        KvHttpPost1::instance()->clearPostList();
-        pollUntil([] { return KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle; }, step);
+        settleChannel();
         server.stop();
         UserData::instance()->setUid(0);
         eng::AutoreleasePool::instance().drain();
     }
 
     static void step() { eng::Director::instance()->step(1.0f / 60); }
+
+    // A failure box left open (here or by a test of another suite) holds the channel: closed, and the
+    // channel given its frames until it is idle.
+    static void settleChannel() {
+        KvHttpPost1::instance()->clearPostList();
+        pollUntil(
+            [] { return KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle; },
+            [] {
+                for (KvDialog* box :
+                     std::vector<KvDialog*>(KvDialog::s_allDialogs.begin(), KvDialog::s_allDialogs.end()))
+                    if (box->isShown()) box->onButtonIndex(0);
+                step();
+            });
+    }
 
     // Frames until the delegate heard of count replies and the channel is idle again.
     bool waitForCalls(const ReportCallbackLog& log, std::size_t count) {

@@ -2,6 +2,7 @@
 // heartbeats and the 60-second rule under the test clock, chat lines and nicknames, black-listed
 // senders, pushes and marquee notices, retries, reconnects and malformed frames.
 #include "ChatServer.h"
+#include "support/TempFolder.h"
 #include "GameServer.h"
 #include "NetTestSupport.h"
 #include "engine/Clock.h"
@@ -54,15 +55,15 @@ struct ChatListener : KvChatDelegate {
 
 class NetMonitorTest : public ::testing::Test {
 protected:
+    KvTest::TempFolder folder{"kvnetmonitor"};
     void SetUp() override {
         // Chat history and the configuration database copy go to a folder of this test's own.
-        char folder[] = "/tmp/kvnetmonitor.XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
+        ASSERT_FALSE(folder.path().empty());
         eng::FileUtils* files = eng::FileUtils::instance();
         files->reset();
         files->setAssetsRoot(KV_BINARY_DIR "/assets");
         files->setSearchPaths({"iphone"});
-        files->setWritablePath(folder);
+        files->setWritablePath(folder.path());
         ASSERT_TRUE(server.start());
         eng::Clock::installTestClock(1000, 1700000000);
         monitor = KvNetMonitor::sharedNetMonitor();
