@@ -4,7 +4,7 @@
 #include "ChatServer.h"
 #include "support/TempFolder.h"
 #include "GameServer.h"
-#include "NetTestSupport.h"
+#include "frame/net/NetTestSupport.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
