@@ -196,7 +196,7 @@ TEST_F(NetMonitorTest, HeartbeatAfterFiveSecondsAndCloseAfterSixtySilent) {
     listener.net.clear();
     tickAfter(61);
     EXPECT_FALSE(monitor->NetGetUserIsLogin());
-    EXPECT_EQ(connection->getState(), KvNetConnection::kClosed);
+    EXPECT_EQ(connection->getState(), KvNetConnection::State::Closed);
     for (int i = 0; i < 3; ++i)
         frame();
     EXPECT_TRUE(listener.net.empty());
@@ -248,12 +248,12 @@ TEST_F(NetMonitorTest, FiveRetriesThenSilence) {
     closed.stop();
     answerConfig(configReply("k1", port));
     ASSERT_TRUE(pumpUntil(connection, [&] {
-        return monitor->getRetryBudget() == 0 && connection->getState() == KvNetConnection::kConnectFailed &&
-               connection->getSeenState() == KvNetConnection::kConnectFailed;
+        return monitor->getRetryBudget() == 0 && connection->getState() == KvNetConnection::State::ConnectFailed &&
+               connection->getSeenState() == KvNetConnection::State::ConnectFailed;
     }));
     for (int i = 0; i < 10; ++i)
         frame();
-    EXPECT_EQ(connection->getState(), KvNetConnection::kConnectFailed);
+    EXPECT_EQ(connection->getState(), KvNetConnection::State::ConnectFailed);
     EXPECT_FALSE(monitor->NetGetUserIsLogin());
 }
 
@@ -417,7 +417,7 @@ TEST_F(NetMonitorTest, MalformedFramesAndPushesFromTheServerAreDropped) {
     }));
     EXPECT_EQ(UserData::instance()->getVipMoney(), 0);
     EXPECT_EQ(KvMarquee::instance()->queueLength(), 0u);
-    EXPECT_EQ(connection->getState(), KvNetConnection::kRunning);
+    EXPECT_EQ(connection->getState(), KvNetConnection::State::Running);
     EXPECT_TRUE(monitor->NetGetUserIsLogin());
 }
 

@@ -54,23 +54,23 @@ void KvNetDataReader::release() {
 }
 
 void KvNetDataReader::initWithData(const unsigned char* body, unsigned short size) {
-    _size = size;
-    if (_data.size() < size) _data.resize(size);
-    if (size > 0) std::memcpy(_data.data(), body, size);
-    _command = size >= 2 ? _data[1] : 0;
-    _readPos = 2;
-    _valid = size >= 2;
+    m_size = size;
+    if (m_data.size() < size) m_data.resize(size);
+    if (size > 0) std::memcpy(m_data.data(), body, size);
+    m_command = size >= 2 ? m_data[1] : 0;
+    m_readPos = 2;
+    m_valid = size >= 2;
 }
 
 void KvNetDataReader::setReadPos(int pos) {
-    if (pos < 0 || pos > _size) return;
-    _readPos = pos;
+    if (pos < 0 || pos > m_size) return;
+    m_readPos = pos;
 }
 
 bool KvNetDataReader::readRaw(void* out, int count) {
-    if (count < 0 || _readPos < 0 || count > _size - _readPos) return false;
-    std::memcpy(out, _data.data() + _readPos, static_cast<std::size_t>(count));
-    _readPos += count;
+    if (count < 0 || m_readPos < 0 || count > m_size - m_readPos) return false;
+    std::memcpy(out, m_data.data() + m_readPos, static_cast<std::size_t>(count));
+    m_readPos += count;
     return true;
 }
 
@@ -102,16 +102,16 @@ bool KvNetDataReader::readInt(int& out) {
 }
 
 bool KvNetDataReader::readText(std::string& out, std::size_t keep) {
-    int start = _readPos;
+    int start = m_readPos;
     unsigned short count = 0;
     if (!readUShort(count)) return false;
-    if (count > _size - _readPos) {
-        _readPos = start;
+    if (count > m_size - m_readPos) {
+        m_readPos = start;
         return false;
     }
     std::size_t kept = count < keep ? count : keep;
-    out.assign(reinterpret_cast<const char*>(_data.data() + _readPos), kept);
-    _readPos += count;
+    out.assign(reinterpret_cast<const char*>(m_data.data() + m_readPos), kept);
+    m_readPos += count;
     return true;
 }
 

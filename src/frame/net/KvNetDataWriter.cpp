@@ -16,36 +16,36 @@ KvNetDataWriter* KvNetDataWriter::getPooledWriter(unsigned short command) {
     return writer;
 }
 
-KvNetDataWriter::KvNetDataWriter(unsigned short command) : _data(kGrowStep, 0), _command(command) {
+KvNetDataWriter::KvNetDataWriter(unsigned short command) : m_data(kGrowStep, 0), m_command(command) {
     writeUChar(kVersion);
     writeUChar(static_cast<unsigned char>(command));
 }
 
 void KvNetDataWriter::setQueued(long long time, int serial) {
-    _queueTime = time;
-    _serial = serial;
+    m_queueTime = time;
+    m_serial = serial;
 }
 
 bool KvNetDataWriter::reserve(std::size_t extra) {
-    std::size_t needed = static_cast<std::size_t>(_length) + extra;
+    std::size_t needed = static_cast<std::size_t>(m_length) + extra;
     if (needed > static_cast<std::size_t>(kMaxFrame)) {
         // The length word cannot say more; sending a cut frame would desynchronise the stream.
-        eng::log("[Net] frame 0x%04x too long (%zu bytes), refused", _command, needed);
-        _failed = true;
+        eng::log("[Net] frame 0x%04x too long (%zu bytes), refused", m_command, needed);
+        m_failed = true;
         return false;
     }
-    std::size_t capacity = _data.size();
+    std::size_t capacity = m_data.size();
     while (capacity < needed)
         capacity += kGrowStep;
-    if (capacity != _data.size()) _data.resize(capacity, 0);
+    if (capacity != m_data.size()) m_data.resize(capacity, 0);
     return true;
 }
 
 void KvNetDataWriter::writeBytes(const void* bytes, std::size_t count) {
     if (count == 0 || !reserve(count)) return;
-    std::memcpy(_data.data() + _length, bytes, count);
-    _length += static_cast<int>(count);
-    _complete = false;
+    std::memcpy(m_data.data() + m_length, bytes, count);
+    m_length += static_cast<int>(count);
+    m_complete = false;
 }
 
 void KvNetDataWriter::writeUChar(unsigned char value) {
@@ -72,9 +72,9 @@ void KvNetDataWriter::writeString(const char* text) {
 }
 
 void KvNetDataWriter::dataComplete() {
-    _data[0] = static_cast<unsigned char>(_length & 0xFF);
-    _data[1] = static_cast<unsigned char>((_length >> 8) & 0xFF);
-    _complete = true;
+    m_data[0] = static_cast<unsigned char>(m_length & 0xFF);
+    m_data[1] = static_cast<unsigned char>((m_length >> 8) & 0xFF);
+    m_complete = true;
 }
 
 } // namespace Korvane

@@ -27,29 +27,29 @@ public:
     // Stores the length word; the connection calls it before sending when the caller has not.
     void dataComplete();
 
-    unsigned short getCommand() const { return _command; }
+    unsigned short getCommand() const { return m_command; }
     // Bytes written so far, the length word included.
-    int getLength() const { return _length; }
-    int getCapacity() const { return static_cast<int>(_data.size()); }
-    const unsigned char* getData() const { return _data.data(); }
-    bool isComplete() const { return _complete; }
-    bool isFailed() const { return _failed; }
-    void setFailed(bool failed) { _failed = failed; }
-    long long getQueueTime() const { return _queueTime; }
-    int getSerial() const { return _serial; }
+    int getLength() const { return m_length; }
+    int getCapacity() const { return static_cast<int>(m_data.size()); }
+    const unsigned char* getData() const { return m_data.data(); }
+    bool isComplete() const { return m_complete; }
+    bool isFailed() const { return m_failed; }
+    void setFailed(bool failed) { m_failed = failed; }
+    long long getQueueTime() const { return m_queueTime; }
+    int getSerial() const { return m_serial; }
     void setQueued(long long time, int serial);
 
 private:
     explicit KvNetDataWriter(unsigned short command);
     bool reserve(std::size_t extra);
 
-    int _length = 2;
-    std::vector<unsigned char> _data;
-    unsigned short _command = 0;
-    bool _complete = false;
-    bool _failed = false;
-    long long _queueTime = 0;
-    int _serial = 0;
+    int m_length = 2;
+    std::vector<unsigned char> m_data;
+    unsigned short m_command = 0;
+    bool m_complete = false;
+    bool m_failed = false;
+    long long m_queueTime = 0;
+    int m_serial = 0;
 };
 
 } // namespace Korvane

@@ -88,10 +88,10 @@ KvNetMonitor* KvNetMonitor::sharedNetMonitor() {
     return s_monitor;
 }
 
-KvNetMonitor::KvNetMonitor() : _connection(KvNetConnection::sharedConnection()) {
-    _lastHeartbeat = eng::Clock::unixTime();
-    _connection->registerCmdHandler(this);
-    _connection->setDelegate(this);
+KvNetMonitor::KvNetMonitor() : m_connection(KvNetConnection::sharedConnection()) {
+    m_lastHeartbeat = eng::Clock::unixTime();
+    m_connection->registerCmdHandler(this);
+    m_connection->setDelegate(this);
 }
 
 void KvNetMonitor::startTick() {
@@ -137,26 +137,26 @@ void KvNetMonitor::onHttpPostBack(PostInfo* info) {
 }
 
 void KvNetMonitor::initNetwork(const char* host, unsigned short port) {
-    _nameQueries.clear();
-    _retryBudget = kRetryBudget;
-    _lastHeartbeat = eng::Clock::unixTime();
-    _loggedIn = false;
+    m_nameQueries.clear();
+    m_retryBudget = kRetryBudget;
+    m_lastHeartbeat = eng::Clock::unixTime();
+    m_loggedIn = false;
     stopTick();
-    _connection = KvNetConnection::sharedConnection(); // schedules it again after an engine reset
-    if (_connection->getState() > KvNetConnection::kThreadEnded) _connection->disconnectInitiative();
+    m_connection = KvNetConnection::sharedConnection(); // schedules it again after an engine reset
+    if (m_connection->getState() > KvNetConnection::State::ThreadEnded) m_connection->disconnectInitiative();
     // A new login starts clean: frames refused under the old one are never sent.
-    _connection->clearRefused();
-    _connection->connectAsync(host, port);
+    m_connection->clearRefused();
+    m_connection->connectAsync(host, port);
 }
 
 void KvNetMonitor::retryConnect() {
-    --_retryBudget;
-    _connection->connectAsync(_connection->getHost().c_str(), _connection->getPort());
+    --m_retryBudget;
+    m_connection->connectAsync(m_connection->getHost().c_str(), m_connection->getPort());
 }
 
 void KvNetMonitor::onNetConnectSuccess(KvNetConnection*) {
     startTick();
-    _retryBudget = 0;
+    m_retryBudget = 0;
     sendLogin();
 }
 
@@ -167,26 +167,26 @@ void KvNetMonitor::sendLogin() {
     writer->writeInt(UserData::instance()->getUid());
     writer->writeUShort(static_cast<unsigned short>(n));
     writer->writeBytes(key.data(), n);
-    _connection->sendDataBuffer(writer);
+    m_connection->sendDataBuffer(writer);
 }
 
 void KvNetMonitor::onNetConnectFailed(KvNetConnection*) {
-    if (_retryBudget > 0) {
+    if (m_retryBudget > 0) {
         retryConnect();
         return;
     }
-    _loggedIn = false;
+    m_loggedIn = false;
 }
 
 void KvNetMonitor::onNetDisconnect(KvNetConnection*) {
-    _nameQueries.clear();
+    m_nameQueries.clear();
     stopTick();
-    _loggedIn = false;
+    m_loggedIn = false;
     KvChatList::instance()->onChatNet(false);
 }
 
 void KvNetMonitor::onNetSendFailed(KvNetDataWriter*) {
-    if (_connection->getState() == KvNetConnection::kClosed) retryConnect();
+    if (m_connection->getState() == KvNetConnection::State::Closed) retryConnect();
 }
 
 void KvNetMonitor::onDialogButtonClick(KvDialog* dialog, int) {
@@ -197,30 +197,30 @@ void KvNetMonitor::onDialogButtonClick(KvDialog* dialog, int) {
 }
 
 void KvNetMonitor::update(float) {
-    if (_connection->getState() != KvNetConnection::kRunning || !_loggedIn) return;
+    if (m_connection->getState() != KvNetConnection::State::Running || !m_loggedIn) return;
     long long now = eng::Clock::unixTime();
     expireNameQueries(now);
-    if (now - _lastHeartbeat > kSilenceSeconds) {
+    if (now - m_lastHeartbeat > kSilenceSeconds) {
         // The tick did not run for a minute (the app was paused): the link cannot be trusted.
         disConnect();
-    } else if (now - _connection->getLastReceiveTime() > kSilenceSeconds) {
+    } else if (now - m_connection->getLastReceiveTime() > kSilenceSeconds) {
         // Heartbeats went out for a minute and nothing came back: the server is gone even though the
         // socket still stands. Closed as a lost link, so the usual disconnect report and reconnect follow.
         eng::log("[Net] nothing heard from the chat server for %d s, link taken as lost", kSilenceSeconds);
-        _connection->disconnect();
-    } else if (now - _lastHeartbeat > kHeartbeatSeconds) {
-        _connection->sendDataBuffer(KvNetDataWriter::getPooledWriter(kCmdHeartbeat));
-        _lastHeartbeat = now;
+        m_connection->disconnect();
+    } else if (now - m_lastHeartbeat > kHeartbeatSeconds) {
+        m_connection->sendDataBuffer(KvNetDataWriter::getPooledWriter(kCmdHeartbeat));
+        m_lastHeartbeat = now;
     }
 }
 
 void KvNetMonitor::disConnect() {
     // A logout: what was refused while the link was down belongs to the session that ends.
-    _connection->clearRefused();
-    _nameQueries.clear();
-    if (!_loggedIn) return;
-    _connection->disconnectInitiative();
-    _loggedIn = false;
+    m_connection->clearRefused();
+    m_nameQueries.clear();
+    if (!m_loggedIn) return;
+    m_connection->disconnectInitiative();
+    m_loggedIn = false;
 }
 
 void KvNetMonitor::onChat(const char* text, int receiver) {
@@ -232,13 +232,13 @@ void KvNetMonitor::onChat(const char* text, int receiver) {
     writer->writeUShort(0);
     writer->writeUShort(static_cast<unsigned short>(length));
     writer->writeBytes(text, length);
-    _connection->sendDataBuffer(writer);
+    m_connection->sendDataBuffer(writer);
 }
 
 void KvNetMonitor::onChatUser(int userId) {
     KvNetDataWriter* writer = KvNetDataWriter::getPooledWriter(kCmdNickname);
     writer->writeInt(userId);
-    _connection->sendDataBuffer(writer);
+    m_connection->sendDataBuffer(writer);
 }
 
 bool KvNetMonitor::canProcess(unsigned short command) {
@@ -250,13 +250,13 @@ void KvNetMonitor::proccessDatas(KvNetDataReader* reader) {
     KvChatList* chat = KvChatList::instance();
     switch (reader->getCommand()) {
     case kCmdLogin:
-        _loggedIn = true;
+        m_loggedIn = true;
         chat->onChatNet(true);
         break;
     case kCmdNickname: {
         tagPKT_NICKNAME_ACK ack;
         if (!ack.decode(*reader)) break;
-        _nameQueries.erase(ack.userId);
+        m_nameQueries.erase(ack.userId);
         chat->addChatUserName(ack);
         break;
     }
@@ -284,31 +284,31 @@ void KvNetMonitor::proccessDatas(KvNetDataReader* reader) {
 
 void KvNetMonitor::holdForName(const tagPKT_CHAT_ACK& ack) {
     long long now = eng::Clock::unixTime();
-    auto asked = _nameQueries.find(ack.sender);
-    if (asked != _nameQueries.end() && now - asked->second <= kNameQuerySeconds) {
+    auto asked = m_nameQueries.find(ack.sender);
+    if (asked != m_nameQueries.end() && now - asked->second <= kNameQuerySeconds) {
         KvChatList::instance()->pushChatAck(ack);
         return;
     }
-    if (asked == _nameQueries.end() && _nameQueries.size() >= kMaxNameQueries) {
+    if (asked == m_nameQueries.end() && m_nameQueries.size() >= kMaxNameQueries) {
         expireNameQueries(now);
-        if (_nameQueries.size() >= kMaxNameQueries) {
+        if (m_nameQueries.size() >= kMaxNameQueries) {
             // Logged at the 1st, 2nd, 4th, 8th... drop: a flood must not flood the log too.
-            ++_droppedUnnamed;
-            if ((_droppedUnnamed & (_droppedUnnamed - 1)) == 0)
+            ++m_droppedUnnamed;
+            if ((m_droppedUnnamed & (m_droppedUnnamed - 1)) == 0)
                 eng::log("[Net] %zu name queries wait; %llu lines of unnamed senders dropped so far",
-                         _nameQueries.size(), _droppedUnnamed);
+                         m_nameQueries.size(), m_droppedUnnamed);
             return;
         }
     }
-    _nameQueries[ack.sender] = now;
+    m_nameQueries[ack.sender] = now;
     KvChatList::instance()->pushChatAck(ack);
     onChatUser(ack.sender);
 }
 
 void KvNetMonitor::expireNameQueries(long long now) {
-    for (auto it = _nameQueries.begin(); it != _nameQueries.end();) {
+    for (auto it = m_nameQueries.begin(); it != m_nameQueries.end();) {
         if (now - it->second > kNameQuerySeconds)
-            it = _nameQueries.erase(it);
+            it = m_nameQueries.erase(it);
         else
             ++it;
     }
@@ -319,12 +319,12 @@ void KvNetMonitor::onSystemPush(const char* text) {
     if (!push.parse(text)) return;
     UserData* user = UserData::instance();
     switch (push.getType()) {
-    case KvPushMessage::TributeShip:
-    case KvPushMessage::CityCaptured:
-    case KvPushMessage::OwnHp:
+    case KvPushMessage::Type::TributeShip:
+    case KvPushMessage::Type::CityCaptured:
+    case KvPushMessage::Type::OwnHp:
         KvPushHandlers::registry().call(push.getType(), push);
         break;
-    case KvPushMessage::TopUp: {
+    case KvPushMessage::Type::TopUp: {
         int uid = 0, gold = 0, vipMoney = 0;
         if (!push.topUp(uid, gold, vipMoney) || uid != user->getUid()) return;
         user->setVipMoney(user->getVipMoney() + vipMoney);
@@ -333,7 +333,7 @@ void KvNetMonitor::onSystemPush(const char* text) {
         showTopUpToast(gold);
         break;
     }
-    case KvPushMessage::MarqueeNotice:
+    case KvPushMessage::Type::MarqueeNotice:
         onMarquee(push);
         break;
     default:

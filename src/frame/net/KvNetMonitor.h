@@ -54,7 +54,7 @@ public:
     void onNetDisconnect(KvNetConnection* connection) override;
     void onUnregisterNetHandler(KvNetCmdHandler*) override {}
     void onNetSendFailed(KvNetDataWriter* writer) override;
-    bool NetGetUserIsLogin() override { return _loggedIn; }
+    bool NetGetUserIsLogin() override { return m_loggedIn; }
 
     bool canProcess(unsigned short command) override;
     void proccessDatas(KvNetDataReader* reader) override;
@@ -70,10 +70,10 @@ public:
     bool marqueeText(int group, int kind, const std::string& data, const std::vector<std::string>& list,
                      std::string& key, std::vector<std::string>& args);
 
-    int getRetryBudget() const { return _retryBudget; }
-    long long getLastHeartbeat() const { return _lastHeartbeat; }
+    int getRetryBudget() const { return m_retryBudget; }
+    long long getLastHeartbeat() const { return m_lastHeartbeat; }
     bool isTickRunning() const;
-    std::size_t nameQueriesInFlight() const { return _nameQueries.size(); }
+    std::size_t nameQueriesInFlight() const { return m_nameQueries.size(); }
 
 private:
     KvNetMonitor();
@@ -87,13 +87,13 @@ private:
     void holdForName(const tagPKT_CHAT_ACK& ack);
     void expireNameQueries(long long now);
 
-    int _retryBudget = 0;
-    long long _lastHeartbeat = 0;
-    bool _loggedIn = false;
-    KvNetConnection* _connection = nullptr;
+    int m_retryBudget = 0;
+    long long m_lastHeartbeat = 0;
+    bool m_loggedIn = false;
+    KvNetConnection* m_connection = nullptr;
     // Sender -> when its name was asked for.
-    std::map<int, long long> _nameQueries;
-    unsigned long long _droppedUnnamed = 0;
+    std::map<int, long long> m_nameQueries;
+    unsigned long long m_droppedUnnamed = 0;
 };
 
 } // namespace Korvane
