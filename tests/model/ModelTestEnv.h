@@ -1,6 +1,6 @@
 // Shared set-up of the player-model tests: the sample assets (configuration database and text
-// tables), a writable folder of their own and UTC, set once per process before any model singleton
-// opens the database.
+// tables), a writable folder of their own and UTC. Applied again at every call: a test of another
+// suite in the same program may have pointed the file utilities elsewhere.
 #pragma once
 
 #include "engine/FileUtils.h"
@@ -13,9 +13,6 @@
 namespace ModelTestEnv {
 
 inline void ensure() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     const char* binary = std::getenv("KV_BINARY_DIR");
     std::string root = std::string(binary ? binary : KV_BINARY_DIR) + "/assets";
     eng::FileUtils* files = eng::FileUtils::instance();
