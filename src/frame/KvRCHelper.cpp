@@ -73,7 +73,9 @@ bool KvRCHelper::isSafeResourceName(const char* name) {
         if (text.compare(start, slash - start, "..") == 0 && slash - start == 2) safe = false;
         start = slash + 1;
     }
-    if (!safe) eng::log("KvRCHelper: file name \"%s\" refused, it would leave the resource folders", name);
+    if (!safe)
+        eng::logWarning("KvRCHelper",
+                        "KvRCHelper: file name \"%s\" refused, it would leave the resource folders", name);
     return safe;
 }
 
@@ -90,7 +92,7 @@ const char* KvRCHelper::uncompressZippedData(const char* data, unsigned length) 
     unsigned long long produced = kInflateLimit;
     if (!data || gzdecompress(reinterpret_cast<unsigned char*>(const_cast<char*>(data)), length,
                               buffer.data(), &produced) != 0) {
-        eng::log("uncompress: reply of %u bytes is not gzip", length);
+        eng::logWarning("KvRCHelper", "uncompress: reply of %u bytes is not gzip", length);
         return nullptr;
     }
     return reinterpret_cast<const char*>(buffer.data());
@@ -98,6 +100,12 @@ const char* KvRCHelper::uncompressZippedData(const char* data, unsigned length) 
 
 std::string KvRCHelper::utf8ToChinaString(const char* text) {
     return getChinaString(text ? text : "");
+}
+
+std::string KvRCHelper::serverText(const std::string& text) {
+    if (text.find("\\u") == std::string::npos) return text;
+    std::string decoded = utf8ToChinaString(text.c_str());
+    return decoded.empty() ? text : decoded;
 }
 
 std::string KvRCHelper::regularExpression(const char* text, const char* pattern) {

@@ -13,6 +13,7 @@
 #include "ui/KvButtonDelegate.h"
 #include "ui/KvDialogPanelDelegate.h"
 #include "ui/KvScene.h"
+#include "ui/KvSceneSingleton.h"
 #include "union/FriendInfo.h"
 #include "union/KvFriendDelegate.h"
 
@@ -42,7 +43,8 @@ class KvFirstScene : public KvScene,
                      public KvFightDelegate,
                      public KvHomeDelegate,
                      public KvReportInfoDelegate,
-                     public KvDialogPanelDelegate {
+                     public KvDialogPanelDelegate,
+                     private KvSceneSingleton<KvFirstScene> {
 public:
     // Loading tags: what a scene change through the loading screen leads to.
     enum LoadingTag {
@@ -64,10 +66,10 @@ public:
     // The current loading screen, null when none.
     static KvLoading* s_Loading;
 
-    // The singleton, built on first use (construct, load, init); the game never releases it.
-    static KvFirstScene* scene();
+    // The singleton, built on first use (construct, load, init); nothing ever releases it.
+    using KvSceneSingleton<KvFirstScene>::scene;
     // Lets go of the hub, so the next scene() builds a fresh one (test fixtures, between tests).
-    static void reset();
+    static void reset() { KvSceneSingleton<KvFirstScene>::releasescene(); }
     // Numbered navigation to features from anywhere; an unknown code does nothing.
     static void Goto(int code);
     // Opens a campaign stage (through loading tag 2) and closes the windows opened in front of the guide.
@@ -137,6 +139,7 @@ public:
     static int s_minuteTicks;
 
 private:
+    friend class KvSceneSingleton<KvFirstScene>;
     KvFirstScene() = default;
     ~KvFirstScene() override;
 

@@ -123,7 +123,8 @@ void KvBuildId::readPlace(const eng::Array* record) {
     const int kind = ReportFields::number(record, 3);
     if (c >= 0) col = c;
     if (r >= 0) row = r;
-    if (kind >= 0 && !buildingTemplateId(kind, id)) eng::log("home city: building kind %d out of range", kind);
+    if (kind >= 0 && !buildingTemplateId(kind, id))
+        eng::logWarning("KvBuildId", "home city: building kind %d out of range", kind);
 }
 
 void KvBuildId::readFunc(const char* text) {

@@ -89,7 +89,8 @@ void sendPost(std::shared_ptr<KvHttpTransfer> transfer) {
     transfer->result = static_cast<int>(result);
     transfer->responseCode = code;
     if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-        eng::log("http: reply over %zu bytes refused", KvHttpConnection::kMaxReplyBytes);
+        eng::logWarning("KvHttpConnection", "http: reply over %zu bytes refused",
+                        KvHttpConnection::kMaxReplyBytes);
     transfer->state.store(KvHttpConnection::Ended);
     g_runningTransfers.fetch_sub(1);
 }
@@ -105,16 +106,13 @@ std::shared_ptr<KvHttpTransfer> newTransfer(const std::string& url, const std::s
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, KvHttpConnection::kConnectTimeoutSeconds);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, curlCallback);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(KvHttpConnection::kMaxReplyBytes));
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(KvHttpConnection::kMaxReplyBytes));
     // Lets an abandoned transfer stop at the next progress tick instead of waiting on the peer.
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, progressCallback);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, transfer.get());
     return transfer;
-}
-
-const char* textOf(const char* key) {
-    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
 }
 
 } // namespace
@@ -184,7 +182,7 @@ void KvHttpConnection::sendPostThread() {
     clearContent();
     m_transfer = newTransfer(m_url, m_body);
     if (!m_transfer->handle) {
-        eng::log("http: no transfer handle for %s", m_url.c_str());
+        eng::logWarning("KvHttpConnection", "http: no transfer handle for %s", m_url.c_str());
         m_transfer->result = CURLE_FAILED_INIT;
         m_transfer->state.store(Ended);
         return;
@@ -230,14 +228,14 @@ void KvHttpConnection::update(float) {
         if (result == CURLE_OK)
             m_delegate->onHttpRequestComplete(this, static_cast<int>(m_responseCode), m_data, m_dataLength);
         else
-            m_delegate->onHttpRequestError(this, textOf(errorKeyForResult(result)));
+            m_delegate->onHttpRequestError(this, commonText(errorKeyForResult(result)));
         return;
     }
     if (eng::Clock::monotonic() - m_startTime > kTimeoutSeconds) {
         m_transfer->abandoned.store(true);
         m_transfer.reset();
         connectFinished();
-        if (m_delegate) m_delegate->onHttpRequestError(this, textOf("CURLE_OPERATION_TIMEOUTED"));
+        if (m_delegate) m_delegate->onHttpRequestError(this, commonText("CURLE_OPERATION_TIMEOUTED"));
     }
 }
 

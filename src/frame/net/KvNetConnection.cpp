@@ -211,14 +211,15 @@ void KvNetConnection::receiveFrames(int fd, const std::function<void(KvNetDataRe
         std::size_t length = static_cast<std::size_t>(word[0] | (word[1] << 8));
         if (length < 4) {
             // Too short for a version and a command; skip what it claims and keep the stream.
-            eng::log("[Net receive] frame length %zu is under 4, dropped", length);
+            eng::logWarning("KvNetConnection", "[Net receive] frame length %zu is under 4, dropped", length);
             if (length == 3 && !skipAll(socket, 1)) break;
             continue;
         }
         std::size_t body = length - 2;
         if (length > kMaxFrameBytes) {
             // Checked before anything grows: the frame is read past in small pieces and dropped.
-            eng::log("[Net receive] frame length %zu is over %zu, dropped", length, kMaxFrameBytes);
+            eng::logWarning("KvNetConnection", "[Net receive] frame length %zu is over %zu, dropped", length,
+                            kMaxFrameBytes);
             if (!skipAll(socket, body)) break;
             continue;
         }
@@ -226,7 +227,8 @@ void KvNetConnection::receiveFrames(int fd, const std::function<void(KvNetDataRe
         if (!recvAll(socket, buffer.data(), body)) break;
         KvNetDataReader* reader = KvNetDataReader::getPooledReader();
         reader->initWithData(buffer.data(), static_cast<unsigned short>(body));
-        eng::log("[Net receive] revc suc code 0x%04x(size = %zu)", reader->getCommand(), length);
+        eng::logInfo("KvNetConnection", "[Net receive] revc suc code 0x%04x(size = %zu)",
+                     reader->getCommand(), length);
         deliver(reader);
     }
 }
@@ -258,7 +260,7 @@ void KvNetConnection::sendLoop() {
                 m_sentQueue.putOwned(writer);
                 continue;
             }
-            eng::log("[Net send] frame 0x%04x failed", writer->getCommand());
+            eng::logWarning("KvNetConnection", "[Net send] frame 0x%04x failed", writer->getCommand());
             writer->setFailed(true);
             m_refusedQueue.putOwned(writer);
             while (KvNetDataWriter* rest = m_sendQueue.get()) {
@@ -396,7 +398,7 @@ void KvNetConnection::dispatch(KvNetDataReader* reader) {
     }
     unsigned short command = reader->getCommand();
     if (!isProtocolCommand(command)) {
-        eng::log("[Net] frame with unknown command %u dropped", command);
+        eng::logWarning("KvNetConnection", "[Net] frame with unknown command %u dropped", command);
         return;
     }
     // A handler may unregister itself or another one while frames are being handed out.
@@ -406,7 +408,7 @@ void KvNetConnection::dispatch(KvNetDataReader* reader) {
         try {
             handler->proccessDatas(reader);
         } catch (const std::exception& e) {
-            eng::log("[Net] handler failed on command %u: %s", command, e.what());
+            eng::logWarning("KvNetConnection", "[Net] handler failed on command %u: %s", command, e.what());
         }
     }
 }

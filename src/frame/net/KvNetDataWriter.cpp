@@ -30,7 +30,8 @@ bool KvNetDataWriter::reserve(std::size_t extra) {
     std::size_t needed = static_cast<std::size_t>(m_length) + extra;
     if (needed > static_cast<std::size_t>(kMaxFrame)) {
         // The length word cannot say more; sending a cut frame would desynchronise the stream.
-        eng::log("[Net] frame 0x%04x too long (%zu bytes), refused", m_command, needed);
+        eng::logWarning("KvNetDataWriter", "[Net] frame 0x%04x too long (%zu bytes), refused", m_command,
+                        needed);
         m_failed = true;
         return false;
     }

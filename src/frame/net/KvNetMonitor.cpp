@@ -39,7 +39,6 @@ const unsigned short kCmdLogin = 4;
 const unsigned short kCmdHeartbeat = 6;
 const unsigned short kCmdChat = 8;
 const unsigned short kCmdNickname = 16;
-const int kCmdChatConfig = 257;
 const int kMarqueePasses = 3;
 const char* const kTickKey = "KvNetMonitor::update";
 
@@ -108,12 +107,12 @@ bool KvNetMonitor::isTickRunning() const {
 }
 
 void KvNetMonitor::getChatConfig() {
-    const char* wait = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "Post_getChatConfig");
-    KvHttpPost1::instance()->postToUrl(this, kCmdChatConfig, "", nullptr, wait, true, false, true);
+    const char* wait = commonText("Post_getChatConfig");
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::ChatGetChatConfig, "", nullptr, wait);
 }
 
 void KvNetMonitor::onHttpPostBack(PostInfo* info) {
-    if (!info || info->cmdId != kCmdChatConfig) return;
+    if (!info || info->cmdId != commandId(KvCommand::ChatGetChatConfig)) return;
     eng::Dictionary* config = nullptr;
     eng::Dictionary* server = nullptr;
     if (info->status == PostInfo::Success) {
@@ -122,14 +121,14 @@ void KvNetMonitor::onHttpPostBack(PostInfo* info) {
     }
     if (!server) {
         if (info->status == PostInfo::Success)
-            eng::log("[Net] chat configuration without its server, chat stays down");
+            eng::logWarning("KvNetMonitor", "[Net] chat configuration without its server, chat stays down");
         KvChatList::instance()->onChatNet(false);
         return;
     }
     KvChatSev& record = KvChatList::instance()->getChatSev();
     record.read(server);
     if (record.port <= 0 || record.port > 0xFFFF || record.server.empty()) {
-        eng::log("[Net] chat configuration names no usable server, chat stays down");
+        eng::logWarning("KvNetMonitor", "[Net] chat configuration names no usable server, chat stays down");
         KvChatList::instance()->onChatNet(false);
         return;
     }
@@ -206,7 +205,9 @@ void KvNetMonitor::update(float) {
     } else if (now - m_connection->getLastReceiveTime() > kSilenceSeconds) {
         // Heartbeats went out for a minute and nothing came back: the server is gone even though the
         // socket still stands. Closed as a lost link, so the usual disconnect report and reconnect follow.
-        eng::log("[Net] nothing heard from the chat server for %d s, link taken as lost", kSilenceSeconds);
+        eng::logWarning("KvNetMonitor",
+                        "[Net] nothing heard from the chat server for %d s, link taken as lost",
+                        kSilenceSeconds);
         m_connection->disconnect();
     } else if (now - m_lastHeartbeat > kHeartbeatSeconds) {
         m_connection->sendDataBuffer(KvNetDataWriter::getPooledWriter(kCmdHeartbeat));
@@ -295,8 +296,9 @@ void KvNetMonitor::holdForName(const tagPKT_CHAT_ACK& ack) {
             // Logged at the 1st, 2nd, 4th, 8th... drop: a flood must not flood the log too.
             ++m_droppedUnnamed;
             if ((m_droppedUnnamed & (m_droppedUnnamed - 1)) == 0)
-                eng::log("[Net] %zu name queries wait; %llu lines of unnamed senders dropped so far",
-                         m_nameQueries.size(), m_droppedUnnamed);
+                eng::logWarning("KvNetMonitor",
+                                "[Net] %zu name queries wait; %llu lines of unnamed senders dropped so far",
+                                m_nameQueries.size(), m_droppedUnnamed);
             return;
         }
     }
@@ -366,7 +368,8 @@ bool KvNetMonitor::marqueeText(int group, int kind, const std::string& data,
     // A notice whose data lacks the pieces its text needs is dropped rather than shown half-filled.
     auto need = [&list](std::size_t n) {
         if (list.size() >= n) return true;
-        eng::log("[Net push] marquee notice with %zu data pieces, %zu needed, dropped", list.size(), n);
+        eng::logWarning("KvNetMonitor", "[Net push] marquee notice with %zu data pieces, %zu needed, dropped",
+                        list.size(), n);
         return false;
     };
     auto name = [this, &list](int table, std::size_t i) { return getNameFromDB(table, number(at(list, i))); };
