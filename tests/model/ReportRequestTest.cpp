@@ -44,6 +44,7 @@ protected:
         model.setDelegate(nullptr);
         KvHttpPost1::instance()->destroy(&model);
         settleChannel();
+        closeKeptConnections();
         server.stop();
         UserData::instance()->setUid(0);
         eng::AutoreleasePool::instance().drain();
