@@ -62,11 +62,14 @@ GeneralListModel::GeneralListModel() {
 }
 
 void GeneralListModel::loadGeneralXML() {
-    const std::string copy = KvAssetCopy::copyToWritable("assets/generalconfig.xml", "generalconfig.xml");
+    readGeneralConfig(KvAssetCopy::copyToWritable("assets/generalconfig.xml", "generalconfig.xml"));
+}
+
+bool GeneralListModel::readGeneralConfig(const std::string& path) {
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(copy.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
-        eng::log("GeneralListModel: %s has no root element", copy.c_str());
-        return;
+    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
+        eng::log("GeneralListModel: %s cannot be read or has no root element", path.c_str());
+        return false;
     }
     for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement(); e;
          e = e->NextSiblingElement()) {
@@ -83,6 +86,7 @@ void GeneralListModel::loadGeneralXML() {
             setName(GeneralInfo::ATTACK_TYPE_NAME, GeneralInfo::ATTACK_TYPE_COUNT, value, text);
         }
     }
+    return true;
 }
 
 void GeneralListModel::getGeneralInfoList() {

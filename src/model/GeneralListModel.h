@@ -44,6 +44,9 @@ public:
     // The first level row whose tactical_num is n: where the n-th soul slot opens.
     GeneralLevelInfo getGeneralLevelInfoByTNum(int n) const;
     const std::vector<GeneralInfo>& generalInfos() const { return m_generalInfos; }
+    // Applies the name elements of one general configuration file; false when it cannot be read or
+    // has no root.
+    static bool readGeneralConfig(const std::string& path);
 
     // Joins the roster unless a general with that g_id is there; it leaves the candidates.
     void addGeneralModel(GeneralModel* model);

@@ -81,11 +81,22 @@ SkillModelList::SkillModelList() {
 
 void SkillModelList::loadSkillXml() {
     if (!m_skillInfos.empty()) return;
-    const std::string copy = KvAssetCopy::copyToWritable("assets/skill_fight.xml", "skill_fight.xml");
-    tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(copy.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
-        eng::log("SkillModelList: %s has no root element", copy.c_str());
+    if (!readSkillFile(KvAssetCopy::copyToWritable("assets/skill_fight.xml", "skill_fight.xml"),
+                       m_skillInfos))
         return;
+    loadSkillDB();
+    for (const std::unique_ptr<KvSkillInfo>& info : m_skillInfos) {
+        auto state = std::make_unique<SkillModel>();
+        state->info = info.get();
+        m_skills.push_back(std::move(state));
+    }
+}
+
+bool SkillModelList::readSkillFile(const std::string& path, std::vector<std::unique_ptr<KvSkillInfo>>& out) {
+    tinyxml2::XMLDocument doc;
+    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
+        eng::log("SkillModelList: %s cannot be read or has no root element", path.c_str());
+        return false;
     }
     for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement(); e;
          e = e->NextSiblingElement()) {
@@ -116,14 +127,9 @@ void SkillModelList::loadSkillXml() {
                 readHalfPoint(text, skill->hurtOffPt2);
             }
         }
-        m_skillInfos.push_back(std::move(skill));
+        out.push_back(std::move(skill));
     }
-    loadSkillDB();
-    for (const std::unique_ptr<KvSkillInfo>& info : m_skillInfos) {
-        auto state = std::make_unique<SkillModel>();
-        state->info = info.get();
-        m_skills.push_back(std::move(state));
-    }
+    return true;
 }
 
 void SkillModelList::loadSkillDB() {

@@ -27,6 +27,8 @@ public:
     bool isLoaded() const { return m_loaded; }
     // Reads "skill_fight.xml" and the sheet when no skill is known yet.
     void loadSkillXml();
+    // Appends the skills of one animation file; false when it cannot be read or has no root.
+    static bool readSkillFile(const std::string& path, std::vector<std::unique_ptr<KvSkillInfo>>& out);
     void loadSkillDB();
     // With copy, a new record owned by the caller.
     KvSkillInfo* getSkillInfo(int id, bool copy);

@@ -218,11 +218,14 @@ int SoldierModelList::getScienceLv(int soldierType) const {
 }
 
 void SoldierModelList::loadShowXml() {
-    const std::string copy = KvAssetCopy::copyToWritable("assets/show_fight.xml", "show_fight.xml");
+    readShowFile(KvAssetCopy::copyToWritable("assets/show_fight.xml", "show_fight.xml"), m_showInfos);
+}
+
+bool SoldierModelList::readShowFile(const std::string& path, std::vector<std::unique_ptr<KvShowInfo>>& out) {
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(copy.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
-        eng::log("SoldierModelList: %s has no root element", copy.c_str());
-        return;
+    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
+        eng::log("SoldierModelList: %s cannot be read or has no root element", path.c_str());
+        return false;
     }
     for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement(); e;
          e = e->NextSiblingElement()) {
@@ -247,8 +250,9 @@ void SoldierModelList::loadShowXml() {
                 readHalfPoint(text, show->posDef);
             }
         }
-        m_showInfos.push_back(std::move(show));
+        out.push_back(std::move(show));
     }
+    return true;
 }
 
 KvShowInfo* SoldierModelList::getShowInfo(const std::string& name) const {

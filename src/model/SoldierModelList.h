@@ -45,6 +45,8 @@ public:
 
     // Appends the figures of "show_fight.xml".
     void loadShowXml();
+    // Appends the figures of one show file; false when it cannot be read or has no root.
+    static bool readShowFile(const std::string& path, std::vector<std::unique_ptr<KvShowInfo>>& out);
     // The first show info whose name or second name is name; null for an empty name.
     KvShowInfo* getShowInfo(const std::string& name) const;
     std::size_t showInfoCount() const { return m_showInfos.size(); }
