@@ -183,8 +183,10 @@ TacticalModel* TacticalListModel::delTacticalModelById(int id) {
 void TacticalListModel::sort() {
     for (TacticalGrid& g : m_grids)
         g.tactic = nullptr;
+    // Worn tactics go last among equal keys, so a tactic without a sheet row still gets a grid.
     std::stable_sort(m_tactics.begin(), m_tactics.end(), [](const TacticalModel* a, const TacticalModel* b) {
-        return a->sortId() > b->sortId();
+        if (a->sortId() != b->sortId()) return a->sortId() > b->sortId();
+        return !a->isWorn() && b->isWorn();
     });
     for (std::size_t i = 0; i < m_tactics.size() && i < static_cast<std::size_t>(kGridCount); ++i) {
         if (m_tactics[i]->isWorn()) break;

@@ -24,6 +24,8 @@
 
 class ArmyNetFixture : public ::testing::Test {
 protected:
+    // Members of the derived fixtures reach model singletons: the assets must be set first.
+    ArmyNetFixture() { ModelTestEnv::ensure(); }
     void SetUp() override {
         ModelTestEnv::ensure();
         eng::Clock::installTestClock(1000.0, ModelTestEnv::kMonday10h);
