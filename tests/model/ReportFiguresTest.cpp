@@ -22,8 +22,8 @@ namespace {
 
 std::string teamReply(int generalId, int soldierId) {
     const std::string armies = "[" + ReportSample::army("a", 0, generalId, soldierId, 2) + "]";
-    return "{\"state\":1,\"Team_Pve|getTeamReport\":{\"atk_name\":\"A\",\"dfd_name\":\"D\",\"atk_army\":" + armies +
-           ",\"dfd_army\":" + armies + ",\"report\":[],\"result\":{\"atk\":1}}}";
+    return "{\"state\":1,\"Team_Pve|getTeamReport\":{\"atk_name\":\"A\",\"dfd_name\":\"D\",\"atk_army\":" +
+           armies + ",\"dfd_army\":" + armies + ",\"report\":[],\"result\":{\"atk\":1}}}";
 }
 
 class ReportFiguresTest : public ::testing::Test {
