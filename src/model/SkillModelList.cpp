@@ -250,7 +250,8 @@ void SkillModelList::getSevData(SkillModelListDelegate* delegate) {
         sendGetSevData();
         return;
     }
-    if (listener) listener->onSkillGetDataBack();
+    // Only the asker hears of a load it did not wait for; a stale pending tab is not woken.
+    if (delegate) delegate->onSkillGetDataBack();
 }
 
 void SkillModelList::sendGetSevData() {

@@ -310,7 +310,8 @@ void SoldierModelList::getSevData(SoldierModelListDelegate* delegate) {
         sendGetSevData();
         return;
     }
-    if (listener) listener->onSoldierpGetDataBack();
+    // Only the asker hears of a load it did not wait for; a stale pending tab is not woken.
+    if (delegate) delegate->onSoldierpGetDataBack();
 }
 
 void SoldierModelList::sendGetSevData() {

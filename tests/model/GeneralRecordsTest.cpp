@@ -5,6 +5,7 @@
 #include "model/GeneralInfo.h"
 #include "model/GeneralListModel.h"
 #include "model/GeneralModel.h"
+#include "model/KvAssetCopy.h"
 #include "model/TalentInfo.h"
 
 #include "engine/AutoreleasePool.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,24 @@ TEST_F(GeneralRecordsTest, ConfigFileWithoutRootOrWithStrangeElementsChangesOnly
     GeneralListModel::readGeneralConfig(
         std::string(std::getenv("KV_SOURCE_DIR") ? std::getenv("KV_SOURCE_DIR") : KV_SOURCE_DIR) +
         "/assets/generalconfig.xml");
+}
+
+TEST_F(GeneralRecordsTest, CopyThatCannotBeWrittenIsSkipped) {
+    eng::FileUtils* files = eng::FileUtils::instance();
+    const std::string writable = files->getWritablePath();
+    // A folder under a plain file can be neither made nor written.
+    std::ofstream(writable + "plain_file") << "x";
+    files->setWritablePath(writable + "plain_file/sub/");
+    const std::string copy = KvAssetCopy::copyToWritable("assets/generalconfig.xml", "generalconfig.xml");
+    files->setWritablePath(writable);
+    EXPECT_EQ(copy, writable + "plain_file/sub/generalconfig.xml");
+    EXPECT_FALSE(GeneralListModel::readGeneralConfig(copy));
+    // A packaged file that does not exist leaves any earlier copy alone.
+    std::ofstream(writable + "kept.xml") << "<k/>";
+    KvAssetCopy::copyToWritable("assets/no_such_file.xml", "kept.xml");
+    std::ifstream kept(writable + "kept.xml");
+    std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "<k/>");
 }
 
 } // namespace

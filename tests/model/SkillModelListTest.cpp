@@ -176,8 +176,12 @@ TEST_F(SkillRequestTest, EachRequestCallsBackOnlyWithItsMember) {
     EXPECT_EQ(model->getSkillModel(4)->lv, 2);
     EXPECT_EQ(UserData::instance()->getSkillPoint(), 12);
     EXPECT_EQ(field(server.requests()[2], "s_id"), "4");
+    // Loaded: the asker hears at once, an asker without a listener wakes nobody, nothing is sent.
+    SkillRecorder other;
+    model->getSevData(&other);
     model->getSevData(nullptr);
-    EXPECT_EQ(recorder.calls.size(), 5u);
+    EXPECT_EQ(other.calls, std::vector<std::string>{"data"});
+    EXPECT_EQ(recorder.calls.size(), 4u);
     EXPECT_EQ(server.requestCount(), 6u);
 }
 
