@@ -6,6 +6,7 @@
 #include "model/CropModelList.h"
 
 #include "frame/KvJsonParser.h"
+#include "frame/net/PostInfo.h"
 #include "model/GeneralListModel.h"
 #include "model/SetFile.h"
 #include "model/SkillModelList.h"
@@ -181,6 +182,32 @@ TEST_F(CropModelListTest, GeneralDroppedByDelIsLetGoAndTheRosterResetLeavesNoDan
     EXPECT_EQ(corps->getSlot(3)->general, nullptr);
     members("[{\"pos\":3,\"g_id\":2}]");
     corps->clearData();
+}
+
+TEST_F(CropModelListTest, FailedRequestsChangeNothingAndCallNobody) {
+    Recorder recorder;
+    corps->listener = &recorder;
+    const int score = corps->getWarScore();
+    const std::string reply =
+        "{\"state\":1,\"corps|addgeneral\":{\"is_ok\":1},\"corps|outgeneral\":{\"is_ok\":1},"
+        "\"corps|setsoldier\":{\"is_ok\":1},\"corps|setgeneralpos\":{\"is_ok\":1},\"corps|setskill\":{\"is_"
+        "ok\":1},"
+        "\"corps|unsetskill\":{\"is_ok\":1},\"Corps|upMembers\":{\"list\":[{\"pos\":1,\"g_id\":1}]},"
+        "\"Corps|upCorpsList\":{\"list\":[{\"id\":3,\"war_score\":9}]}}";
+    for (int cmd : {109, 150, 151, 152, 153, 159, 160}) {
+        for (int status : {PostInfo::ServerError, PostInfo::TransportError}) {
+            PostInfo* info = PostInfo::create();
+            info->cmdId = cmd;
+            info->status = status;
+            info->reply = reply;
+            corps->onHttpPostBack(info);
+        }
+    }
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_FALSE(corps->isLoaded());
+    EXPECT_EQ(corps->getSlot(1)->general, nullptr);
+    EXPECT_EQ(corps->getWarScore(), score);
+    corps->listener = nullptr;
 }
 
 // The edits through the channel.
