@@ -16,7 +16,7 @@ namespace Korvane {
 
 namespace {
 
-constexpr int kMembersCmd = 109;
+constexpr int kMembersCmd = commandId(KvCommand::CorpsGetMembers);
 
 bool isOk(eng::Dictionary* reply, const char* member) {
     int ok = 0;
@@ -48,38 +48,43 @@ void CropModelList::getSevData(CropModelListDelegate* delegate) {
 }
 
 void CropModelList::sendGetSevData() {
-    KvHttpPost1::instance()->postToUrl(
-        this, kMembersCmd, KvString::format("&c_id=%d", id)->getCString(), nullptr,
-        KvTextManage::instance()->get("common_CN.json", "Post_Corps_getMembers"), true, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::CorpsGetMembers,
+                                       KvString::format("&c_id=%d", id)->getCString(), nullptr,
+                                       commonText("Post_Corps_getMembers"));
 }
 
-void CropModelList::post(CropModelListDelegate* delegate, int cmdId, const char* query) {
+void CropModelList::post(CropModelListDelegate* delegate, KvCommand command, const char* query) {
     listener = delegate;
-    KvHttpPost1::instance()->postToUrl(this, cmdId, query, nullptr, "", false, false, true);
+    KvHttpPost1::instance()->postToUrl(this, command, query, nullptr, "", KvPostFlags::HideWhenDone);
 }
 
 void CropModelList::addGeneral(CropModelListDelegate* delegate, int gId, int pos) {
-    post(delegate, 150, KvString::format("&id=%d&g_id=%d&pos=%d", id, gId, pos)->getCString());
+    post(delegate, KvCommand::CorpsAddGeneral,
+         KvString::format("&id=%d&g_id=%d&pos=%d", id, gId, pos)->getCString());
 }
 
 void CropModelList::outGeneral(CropModelListDelegate* delegate, int gId) {
-    post(delegate, 151, KvString::format("&id=%d&g_id=%d", id, gId)->getCString());
+    post(delegate, KvCommand::CorpsOutGeneral, KvString::format("&id=%d&g_id=%d", id, gId)->getCString());
 }
 
 void CropModelList::setSoldier(CropModelListDelegate* delegate, int cId, int gId, int sId) {
-    post(delegate, 152, KvString::format("&id=%d&g_id=%d&s_id=%d", cId, gId, sId)->getCString());
+    post(delegate, KvCommand::CorpsSetSoldier,
+         KvString::format("&id=%d&g_id=%d&s_id=%d", cId, gId, sId)->getCString());
 }
 
 void CropModelList::setGeneralPos(CropModelListDelegate* delegate, int cId, int gId, int gPos) {
-    post(delegate, 153, KvString::format("&id=%d&g_id=%d&g_pos=%d", cId, gId, gPos)->getCString());
+    post(delegate, KvCommand::CorpsSetGeneralPos,
+         KvString::format("&id=%d&g_id=%d&g_pos=%d", cId, gId, gPos)->getCString());
 }
 
 void CropModelList::setSkill(CropModelListDelegate* delegate, int cId, int gId, int sId, int pos) {
-    post(delegate, 159, KvString::format("&id=%d&g_id=%d&s_id=%d&pos=%d", cId, gId, sId, pos)->getCString());
+    post(delegate, KvCommand::CorpsSetSkill,
+         KvString::format("&id=%d&g_id=%d&s_id=%d&pos=%d", cId, gId, sId, pos)->getCString());
 }
 
 void CropModelList::unsetSkill(CropModelListDelegate* delegate, int cId, int gId, int pos) {
-    post(delegate, 160, KvString::format("&id=%d&g_id=%d&pos=%d", cId, gId, pos)->getCString());
+    post(delegate, KvCommand::CorpsUnsetSkill,
+         KvString::format("&id=%d&g_id=%d&pos=%d", cId, gId, pos)->getCString());
 }
 
 void CropModelList::onHttpPostBack(PostInfo* info) {
@@ -90,13 +95,13 @@ void CropModelList::onHttpPostBack(PostInfo* info) {
     switch (info->cmdId) {
     case kMembersCmd:
         if (!upMembers(reply)) {
-            eng::log("CropModelList: members reply without its block");
+            eng::logWarning("CropModelList", "members reply without its block");
             return;
         }
         m_loaded = true;
         if (listener) listener->onCropGetDataBack();
         return;
-    case 150:
+    case commandId(KvCommand::CorpsAddGeneral):
         if (!isOk(reply, "corps|addgeneral")) return;
         skills->upSkillInfo(reply);
         generals->updateGenerals(reply);
@@ -104,7 +109,7 @@ void CropModelList::onHttpPostBack(PostInfo* info) {
         upMembers(reply);
         if (listener) listener->addGeneralBack();
         return;
-    case 151:
+    case commandId(KvCommand::CorpsOutGeneral):
         // The editor empties the slot itself: a members block here is not applied.
         if (!isOk(reply, "corps|outgeneral")) return;
         skills->upSkillInfo(reply);
@@ -112,25 +117,25 @@ void CropModelList::onHttpPostBack(PostInfo* info) {
         upCorpsList(reply);
         if (listener) listener->outGeneralBack();
         return;
-    case 152:
+    case commandId(KvCommand::CorpsSetSoldier):
         if (!isOk(reply, "corps|setsoldier")) return;
         upCorpsList(reply);
         upMembers(reply);
         if (listener) listener->setSoldierBack();
         return;
-    case 153:
+    case commandId(KvCommand::CorpsSetGeneralPos):
         if (!isOk(reply, "corps|setgeneralpos")) return;
         upMembers(reply);
         if (listener) listener->setGeneralPosBack();
         return;
-    case 159:
+    case commandId(KvCommand::CorpsSetSkill):
         if (!isOk(reply, "corps|setskill")) return;
         upCorpsList(reply);
         upMembers(reply);
         skills->upSkillInfo(reply);
         if (listener) listener->setSkillBack();
         return;
-    case 160:
+    case commandId(KvCommand::CorpsUnsetSkill):
         if (!isOk(reply, "corps|unsetskill")) return;
         upCorpsList(reply);
         upMembers(reply);
@@ -147,7 +152,7 @@ bool CropModelList::upCorpsList(eng::Dictionary* reply) {
     if (!block) return false;
     eng::Array* entries = replyArray(block, "list");
     if (!entries) {
-        eng::log("CropModelList: \"list\" of the corps block is missing or not a list");
+        eng::logWarning("CropModelList", "\"list\" of the corps block is missing or not a list");
         return false;
     }
     if (entries->count() == 0) return true;
@@ -163,7 +168,7 @@ bool CropModelList::upMembers(eng::Dictionary* reply) {
     eng::Array* entries = replyArray(block, "list");
     if (!entries) {
         if (replyMember(block, "list"))
-            eng::log("CropModelList: \"list\" of the members block is not a list");
+            eng::logWarning("CropModelList", "\"list\" of the members block is not a list");
         return true;
     }
     for (eng::Ref* item : *entries) {
@@ -173,7 +178,7 @@ bool CropModelList::upMembers(eng::Dictionary* reply) {
         if (CropModel* slot = getSlot(pos)) {
             slot->read(member, CropModel::Corps);
         } else {
-            eng::log("CropModelList: member with pos %d skipped", pos);
+            eng::logWarning("CropModelList", "member with pos %d skipped", pos);
         }
     }
     return true;

@@ -4,6 +4,7 @@
 // skill models, which the slots never free. Main thread only.
 #pragma once
 
+#include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "model/CropModel.h"
 #include "model/CropModelListDelegate.h"
@@ -58,7 +59,7 @@ public:
 
 private:
     CropModelList();
-    void post(CropModelListDelegate* delegate, int cmdId, const char* query);
+    void post(CropModelListDelegate* delegate, KvCommand command, const char* query);
 
     CropModel m_slots[3];
     bool m_loaded = false;

@@ -14,7 +14,7 @@
 namespace Korvane {
 
 namespace {
-constexpr int kGeneralInfoCmd = 322;
+constexpr int kGeneralInfoCmd = commandId(KvCommand::GeneralGetGeneralInfo);
 }
 
 GeneralDataModel* GeneralDataModel::instance() {
@@ -28,8 +28,8 @@ GeneralDataModel::~GeneralDataModel() {
 }
 
 void GeneralDataModel::onPostGeneralModel(int gId) {
-    KvHttpPost1::instance()->postToUrl(this, kGeneralInfoCmd, KvString::format("&g_id=%d", gId)->getCString(),
-                                       nullptr, "", true, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::GeneralGetGeneralInfo,
+                                       KvString::format("&g_id=%d", gId)->getCString(), nullptr, "");
 }
 
 void GeneralDataModel::loadSql(int id) {
@@ -51,7 +51,7 @@ void GeneralDataModel::onHttpPostBack(PostInfo* info) {
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     eng::Dictionary* member = replyObject(reply, "general|getgeneralinfo");
     if (!member) {
-        eng::log("GeneralDataModel: reply without its member");
+        eng::logWarning("GeneralDataModel", "reply without its member");
         KvTextManage* texts = KvTextManage::instance();
         KvDialog::showMessageBox(texts->get("common_CN.json", "CURLE_BADDATA"),
                                  texts->get("common_CN.json", "Ok"), nullptr);

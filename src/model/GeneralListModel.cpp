@@ -23,13 +23,13 @@ namespace Korvane {
 
 namespace {
 
-constexpr int kGeneralsCmd = 26;
+constexpr int kGeneralsCmd = commandId(KvCommand::GeneralGetGenerals);
 constexpr unsigned char kGeneralsCode = 136;
 
 // Sets entry value of a name table; a value outside the table is ignored.
 void setName(std::string* table, int count, int value, const char* name) {
     if (value < 0 || value >= count) {
-        eng::log("GeneralListModel: name index %d outside 0..%d", value, count - 1);
+        eng::logWarning("GeneralListModel", "name index %d outside 0..%d", value, count - 1);
         return;
     }
     table[value] = name ? name : "";
@@ -68,7 +68,7 @@ void GeneralListModel::loadGeneralXML() {
 bool GeneralListModel::readGeneralConfig(const std::string& path) {
     tinyxml2::XMLDocument doc;
     if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
-        eng::log("GeneralListModel: %s cannot be read or has no root element", path.c_str());
+        eng::logWarning("GeneralListModel", "%s cannot be read or has no root element", path.c_str());
         return false;
     }
     for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement(); e;
@@ -161,7 +161,7 @@ void GeneralListModel::getAdaptiveInfoList() {
     while (r && r->next()) {
         const int id = r->getInt("id");
         if (id < 0 || id >= GeneralInfo::ADAPTIVE_COUNT) {
-            eng::log("GeneralListModel: adaptive id %d outside 0..6", id);
+            eng::logWarning("GeneralListModel", "adaptive id %d outside 0..6", id);
             continue;
         }
         GeneralInfo::ADAPTIVE_NAME[id] = r->getString("name");
@@ -202,7 +202,7 @@ void GeneralListModel::getGeneralLevelInfoList() {
 }
 
 void GeneralListModel::getGenerals() {
-    KvHttpPost1::instance()->postToUrl(this, kGeneralsCmd, "", nullptr, "获取将领数据", true, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::GeneralGetGenerals, "", nullptr, "获取将领数据");
 }
 
 void GeneralListModel::onHttpPostBack(PostInfo* info) {
@@ -211,7 +211,7 @@ void GeneralListModel::onHttpPostBack(PostInfo* info) {
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     if (info->cmdId != kGeneralsCmd) return;
     if (!replyMember(reply, "General|upGenerals")) {
-        eng::log("GeneralListModel: roster reply without its block");
+        eng::logWarning("GeneralListModel", "roster reply without its block");
         KvTextManage* texts = KvTextManage::instance();
         KvDialog::showMessageBox(texts->get("common_CN.json", "CURLE_BADDATA"),
                                  texts->get("common_CN.json", "tip"), nullptr);
@@ -263,7 +263,7 @@ void GeneralListModel::updateGenerals(eng::Dictionary* reply) {
             addGeneralModel(general);
         }
     } else if (replyMember(block, "info")) {
-        eng::log("GeneralListModel: \"info\" of the generals block is not a list");
+        eng::logWarning("GeneralListModel", "\"info\" of the generals block is not a list");
     }
     if (eng::Array* entries = replyArray(block, "del")) {
         for (eng::Ref* item : *entries) {
@@ -274,7 +274,7 @@ void GeneralListModel::updateGenerals(eng::Dictionary* reply) {
             if (general && getCandGeneralModel(general->g_id) != general) freeGeneral(general);
         }
     } else if (replyMember(block, "del")) {
-        eng::log("GeneralListModel: \"del\" of the generals block is not a list");
+        eng::logWarning("GeneralListModel", "\"del\" of the generals block is not a list");
     }
     // Slots that held a general of a rebuilt roster take its successor by g_id.
     CropModelList::instance()->relinkGenerals();
@@ -378,18 +378,11 @@ GeneralModel* GeneralListModel::delCanGeneralModel(int gId) {
 }
 
 void GeneralListModel::updateFinish() {
-    // A listener may leave while being told: walk a snapshot and skip the ones gone meanwhile.
-    const std::vector<GeneralListDelegate*> current = listeners;
-    for (GeneralListDelegate* listener : current) {
-        if (!listener || std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) continue;
-        listener->onGeneralSel(kGeneralsCode);
-    }
+    listeners.notify([](GeneralListDelegate* listener) { listener->onGeneralSel(kGeneralsCode); });
 }
 
 void GeneralListModel::destroy(GeneralListDelegate* listener) {
-    if (!listener) return;
-    auto it = std::find(listeners.begin(), listeners.end(), listener);
-    if (it != listeners.end()) listeners.erase(it);
+    listeners.removeOne(listener);
 }
 
 } // namespace Korvane

@@ -8,6 +8,7 @@
 #include "model/GeneralLevelInfo.h"
 #include "model/GeneralListDelegate.h"
 #include "model/GeneralModel.h"
+#include "model/KvListenerList.h"
 #include "model/TalentInfo.h"
 
 #include <vector>
@@ -63,7 +64,7 @@ public:
     void clearData();
 
     // Panels register by appending.
-    std::vector<GeneralListDelegate*> listeners;
+    KvListenerList<GeneralListDelegate> listeners;
 
 private:
     GeneralListModel();

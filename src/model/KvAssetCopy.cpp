@@ -16,11 +16,11 @@ std::string KvAssetCopy::copyToWritable(const char* assetPath, const char* fileN
     if (!files->getData(assetPath, bytes) || bytes.empty()) return copy;
     std::FILE* file = std::fopen(copy.c_str(), "wb");
     if (!file) {
-        eng::log("open file = %s failed \n", copy.c_str());
+        eng::logError("KvAssetCopy", "open file = %s failed \n", copy.c_str());
         return copy;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (std::fclose(file) != 0 || !written) eng::log("KvAssetCopy: writing %s failed", copy.c_str());
+    if (std::fclose(file) != 0 || !written) eng::logError("KvAssetCopy", "writing %s failed", copy.c_str());
     return copy;
 }
 

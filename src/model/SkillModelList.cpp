@@ -24,10 +24,10 @@ namespace Korvane {
 
 namespace {
 
-constexpr int kSkillInfoCmd = 155;
-constexpr int kLearnCmd = 156;
-constexpr int kUpLvCmd = 157;
-constexpr int kPointCmd = 158;
+constexpr int kSkillInfoCmd = commandId(KvCommand::SkillGetSkillInfo);
+constexpr int kLearnCmd = commandId(KvCommand::SkillLearnSkill);
+constexpr int kUpLvCmd = commandId(KvCommand::SkillUpSkillLv);
+constexpr int kPointCmd = commandId(KvCommand::SkillGetSkillPoint);
 
 // "/" becomes "_" and every ".swf" goes, as the playback names its animations.
 std::string animationName(std::string text) {
@@ -95,7 +95,7 @@ void SkillModelList::loadSkillXml() {
 bool SkillModelList::readSkillFile(const std::string& path, std::vector<std::unique_ptr<KvSkillInfo>>& out) {
     tinyxml2::XMLDocument doc;
     if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
-        eng::log("SkillModelList: %s cannot be read or has no root element", path.c_str());
+        eng::logWarning("SkillModelList", "%s cannot be read or has no root element", path.c_str());
         return false;
     }
     for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement(); e;
@@ -209,7 +209,7 @@ void SkillModelList::loadSkillOffset() {
     eng::Dictionary* file = KvJsonParser::jsonObjectFromFile("skill_offset.json");
     eng::Array* entries = file ? replyArray(file, "offset") : nullptr;
     if (!entries) {
-        eng::log("SkillModelList: skill_offset.json has no offset list");
+        eng::logWarning("SkillModelList", "skill_offset.json has no offset list");
         return;
     }
     for (eng::Ref* item : *entries) {
@@ -255,26 +255,28 @@ void SkillModelList::getSevData(SkillModelListDelegate* delegate) {
 }
 
 void SkillModelList::sendGetSevData() {
-    KvHttpPost1::instance()->postToUrl(this, kSkillInfoCmd, "", nullptr,
-                                       KvTextManage::instance()->get("common_CN.json", "Post_getSkillInfo"),
-                                       true, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::SkillGetSkillInfo, "", nullptr,
+                                       commonText("Post_getSkillInfo"));
 }
 
 void SkillModelList::learnSkill(SkillModelListDelegate* delegate, int sId) {
     listener = delegate;
-    KvHttpPost1::instance()->postToUrl(this, kLearnCmd, KvString::format("&s_id=%d", sId)->getCString(),
-                                       nullptr, "", false, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::SkillLearnSkill,
+                                       KvString::format("&s_id=%d", sId)->getCString(), nullptr, "",
+                                       KvPostFlags::HideWhenDone);
 }
 
 void SkillModelList::upSkillLv(SkillModelListDelegate* delegate, int sId) {
     listener = delegate;
-    KvHttpPost1::instance()->postToUrl(this, kUpLvCmd, KvString::format("&s_id=%d", sId)->getCString(),
-                                       nullptr, "", false, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::SkillUpSkillLv,
+                                       KvString::format("&s_id=%d", sId)->getCString(), nullptr, "",
+                                       KvPostFlags::HideWhenDone);
 }
 
 void SkillModelList::getSkillPoint(SkillModelListDelegate* delegate) {
     listener = delegate;
-    KvHttpPost1::instance()->postToUrl(this, kPointCmd, "", nullptr, "", false, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::SkillGetSkillPoint, "", nullptr, "",
+                                       KvPostFlags::HideWhenDone);
 }
 
 bool SkillModelList::upSkillInfo(eng::Dictionary* reply) {
@@ -282,7 +284,8 @@ bool SkillModelList::upSkillInfo(eng::Dictionary* reply) {
     if (!block) return false;
     eng::Array* entries = replyArray(block, "info");
     if (!entries) {
-        if (replyMember(block, "info")) eng::log("SkillModelList: \"info\" of the skill block is not a list");
+        if (replyMember(block, "info"))
+            eng::logWarning("SkillModelList", "\"info\" of the skill block is not a list");
         return true;
     }
     for (eng::Ref* item : *entries) {
@@ -304,7 +307,7 @@ void SkillModelList::onHttpPostBack(PostInfo* info) {
     switch (info->cmdId) {
     case kSkillInfoCmd:
         if (!upSkillInfo(reply)) {
-            eng::log("SkillModelList: skill reply without its block");
+            eng::logWarning("SkillModelList", "skill reply without its block");
             return;
         }
         m_loaded = true;

@@ -22,11 +22,11 @@ namespace Korvane {
 
 namespace {
 
-constexpr int kSoldierInfoCmd = 110;
-constexpr int kScienceCmd = 111;
-constexpr int kAddSoldierCmd = 154;
-constexpr int kUpScienceCmd = 161;
-constexpr int kSoulCmd = 162;
+constexpr int kSoldierInfoCmd = commandId(KvCommand::SoldierGetSoldierInfo);
+constexpr int kScienceCmd = commandId(KvCommand::SoldierGetSoldierScience);
+constexpr int kAddSoldierCmd = commandId(KvCommand::SoldierDoAddSoldier);
+constexpr int kUpScienceCmd = commandId(KvCommand::SoldierUpLvScience);
+constexpr int kSoulCmd = commandId(KvCommand::SoldierGetSoldierSoul);
 
 std::string part(const std::vector<std::string>& parts, std::size_t i) {
     return i < parts.size() ? parts[i] : std::string();
@@ -47,10 +47,6 @@ void readHalfPoint(const char* text, eng::Point& out) {
     if (parts.size() != 2) return;
     out.x = static_cast<float>(std::strtod(parts[0].c_str(), nullptr) / 2);
     out.y = static_cast<float>(std::strtod(parts[1].c_str(), nullptr) / 2);
-}
-
-const char* commonText(const char* key) {
-    return KvTextManage::instance()->get("common_CN.json", key);
 }
 
 } // namespace
@@ -224,7 +220,7 @@ void SoldierModelList::loadShowXml() {
 bool SoldierModelList::readShowFile(const std::string& path, std::vector<std::unique_ptr<KvShowInfo>>& out) {
     tinyxml2::XMLDocument doc;
     if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
-        eng::log("SoldierModelList: %s cannot be read or has no root element", path.c_str());
+        eng::logWarning("SoldierModelList", "%s cannot be read or has no root element", path.c_str());
         return false;
     }
     for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement(); e;
@@ -271,7 +267,7 @@ void SoldierModelList::loadSoul() {
     while (r && r->next()) {
         const int id = r->getInt("id");
         if (id < 1) {
-            eng::log("SoldierModelList: soul id %d skipped", id);
+            eng::logWarning("SoldierModelList", "soul id %d skipped", id);
             continue;
         }
         auto soul = std::make_unique<KvSoulInfo>();
@@ -315,26 +311,28 @@ void SoldierModelList::getSevData(SoldierModelListDelegate* delegate) {
 }
 
 void SoldierModelList::sendGetSevData() {
-    KvHttpPost1::instance()->postToUrl(this, kSoldierInfoCmd, "", nullptr, commonText("Post_getSoldierInfo"),
-                                       true, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::SoldierGetSoldierInfo, "", nullptr,
+                                       commonText("Post_getSoldierInfo"));
 }
 
 void SoldierModelList::doAddSoldier(SoldierModelListDelegate* delegate, int sId) {
     listener = delegate;
-    KvHttpPost1::instance()->postToUrl(this, kAddSoldierCmd, KvString::format("&s_id=%d", sId)->getCString(),
-                                       nullptr, "", false, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::SoldierDoAddSoldier,
+                                       KvString::format("&s_id=%d", sId)->getCString(), nullptr, "",
+                                       KvPostFlags::HideWhenDone);
 }
 
 void SoldierModelList::upLvScience(SoldierModelListDelegate* delegate, int sId) {
     listener = delegate;
-    KvHttpPost1::instance()->postToUrl(this, kUpScienceCmd, KvString::format("&s_id=%d", sId)->getCString(),
-                                       nullptr, "", false, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::SoldierUpLvScience,
+                                       KvString::format("&s_id=%d", sId)->getCString(), nullptr, "",
+                                       KvPostFlags::HideWhenDone);
 }
 
 void SoldierModelList::getSoldierSoul(SoldierModelListDelegate* delegate) {
     listener = delegate;
-    KvHttpPost1::instance()->postToUrl(this, kSoulCmd, "", nullptr, commonText("Post_getSoldierSoul"), true,
-                                       false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::SoldierGetSoldierSoul, "", nullptr,
+                                       commonText("Post_getSoldierSoul"));
 }
 
 void SoldierModelList::onHttpPostBack(PostInfo* info) {
@@ -372,7 +370,7 @@ void SoldierModelList::onHttpPostBack(PostInfo* info) {
 void SoldierModelList::onSoldierInfo(eng::Dictionary* reply) {
     eng::Dictionary* block = replyObject(reply, "Soldier|upSoldierInfo");
     if (!block) {
-        eng::log("SoldierModelList: soldier reply without its block");
+        eng::logWarning("SoldierModelList", "soldier reply without its block");
         return;
     }
     if (eng::Array* entries = replyArray(block, "info")) {
@@ -382,13 +380,14 @@ void SoldierModelList::onSoldierInfo(eng::Dictionary* reply) {
             if (SoldierModel* soldier = getSoldierModel(sId)) soldier->owned = true;
         }
     }
-    KvHttpPost1::instance()->postToUrl(this, kScienceCmd, "", nullptr, "获取士兵信息", true, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::SoldierGetSoldierScience, "", nullptr,
+                                       "获取士兵信息");
 }
 
 void SoldierModelList::onScience(eng::Dictionary* reply) {
     eng::Dictionary* block = replyObject(reply, "soldier|getsoldierscience");
     if (!block) {
-        eng::log("SoldierModelList: science reply without its member");
+        eng::logWarning("SoldierModelList", "science reply without its member");
         return;
     }
     if (eng::Array* entries = replyArray(block, "info")) {
@@ -408,7 +407,7 @@ void SoldierModelList::onScience(eng::Dictionary* reply) {
 void SoldierModelList::onSouls(eng::Dictionary* reply) {
     eng::Dictionary* block = replyObject(reply, "soldier|getsoldiersoul");
     if (!block) {
-        eng::log("SoldierModelList: soul reply without its member");
+        eng::logWarning("SoldierModelList", "soul reply without its member");
         return;
     }
     // The souls were dropped at logout; the reply needs them back.

@@ -14,7 +14,7 @@
 namespace Korvane {
 
 namespace {
-constexpr int kTacticsCmd = 65;
+constexpr int kTacticsCmd = commandId(KvCommand::TacticalGetTacticalsInfo);
 constexpr unsigned char kTacticsCode = 112;
 } // namespace
 
@@ -73,7 +73,8 @@ void TacticalListModel::loadSheets() {
 }
 
 void TacticalListModel::getTacticalsInfo() {
-    KvHttpPost1::instance()->postToUrl(this, kTacticsCmd, "", nullptr, "获取将魂信息", true, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::TacticalGetTacticalsInfo, "", nullptr,
+                                       "获取将魂信息");
 }
 
 void TacticalListModel::onHttpPostBack(PostInfo* info) {
@@ -113,7 +114,7 @@ void TacticalListModel::upItemsInfo(eng::Dictionary* reply, bool markLoaded) {
             addTacticalModel(model, -1);
         }
     } else if (replyMember(block, "info")) {
-        eng::log("TacticalListModel: \"info\" of the tactics block is not a list");
+        eng::logWarning("TacticalListModel", "\"info\" of the tactics block is not a list");
     }
     if (eng::Array* entries = replyArray(block, "del")) {
         for (eng::Ref* item : *entries) {
@@ -121,7 +122,7 @@ void TacticalListModel::upItemsInfo(eng::Dictionary* reply, bool markLoaded) {
             if (text) delete delTacticalModelById(replyToInt(text->getCString()));
         }
     } else if (replyMember(block, "del")) {
-        eng::log("TacticalListModel: \"del\" of the tactics block is not a list");
+        eng::logWarning("TacticalListModel", "\"del\" of the tactics block is not a list");
     }
     if (markLoaded) m_loaded = true;
     updateFinish();
@@ -209,18 +210,11 @@ TacticalStudyInfo TacticalListModel::getTacticalStudyChildByQuality(int quality)
 }
 
 void TacticalListModel::updateFinish() {
-    // A listener may leave while being told: walk a snapshot and skip the ones gone meanwhile.
-    const std::vector<TacticalListDelegate*> current = listeners;
-    for (TacticalListDelegate* listener : current) {
-        if (!listener || std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) continue;
-        listener->onTacticalkSel(kTacticsCode);
-    }
+    listeners.notify([](TacticalListDelegate* listener) { listener->onTacticalkSel(kTacticsCode); });
 }
 
 void TacticalListModel::destroy(TacticalListDelegate* listener) {
-    if (!listener) return;
-    auto it = std::find(listeners.begin(), listeners.end(), listener);
-    if (it != listeners.end()) listeners.erase(it);
+    listeners.removeOne(listener);
 }
 
 std::vector<TacticalEffect> TacticalListModel::setEffectInfo(std::vector<TacticalEffect> effects) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/net/KvHttpPost1Delegate.h"
+#include "model/KvListenerList.h"
 #include "model/TacticalData.h"
 #include "model/TacticalGrid.h"
 #include "model/TacticalInfo.h"
@@ -68,7 +69,7 @@ public:
     void clearData();
 
     // Panels register by appending.
-    std::vector<TacticalListDelegate*> listeners;
+    KvListenerList<TacticalListDelegate> listeners;
 
 private:
     TacticalListModel();

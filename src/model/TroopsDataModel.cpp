@@ -13,7 +13,7 @@
 namespace Korvane {
 
 namespace {
-constexpr int kTroopInfoCmd = 323;
+constexpr int kTroopInfoCmd = commandId(KvCommand::SoldierGetSolWarInfo);
 }
 
 TroopsDataModel* TroopsDataModel::instance() {
@@ -28,8 +28,8 @@ TroopsDataModel::~TroopsDataModel() {
 
 void TroopsDataModel::onPostGeneralModel(int gId, int sId, int type) {
     KvHttpPost1::instance()->postToUrl(
-        this, kTroopInfoCmd, KvString::format("&g_id=%d&s_id=%d&type=%d", gId, sId, type)->getCString(),
-        nullptr, "", true, false, true);
+        this, KvCommand::SoldierGetSolWarInfo,
+        KvString::format("&g_id=%d&s_id=%d&type=%d", gId, sId, type)->getCString(), nullptr, "");
 }
 
 void TroopsDataModel::onHttpPostBack(PostInfo* info) {
@@ -37,7 +37,7 @@ void TroopsDataModel::onHttpPostBack(PostInfo* info) {
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     eng::Dictionary* member = replyObject(reply, "soldier|getsolwarinfo");
     if (!member) {
-        eng::log("TroopsDataModel: reply without its member");
+        eng::logWarning("TroopsDataModel", "reply without its member");
         KvTextManage* texts = KvTextManage::instance();
         KvDialog::showMessageBox(texts->get("common_CN.json", "CURLE_BADDATA"),
                                  texts->get("common_CN.json", "Ok"), nullptr);
