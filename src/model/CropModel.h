@@ -11,8 +11,8 @@ class Dictionary;
 namespace Korvane {
 
 class GeneralModel;
-class SoldierModel;
-class SkillModel;
+struct SoldierModel;
+struct SkillModel;
 
 class CropModel {
 public:
