@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ChatServer.h"
+#include "DemoArmy.h"
 #include "GameServer.h"
 
 #include <map>
@@ -98,6 +99,8 @@ private:
 
     GameServer m_game;
     ChatServer m_chat;
+    // Each role's generals, legion, soldiers, skills and tactics.
+    DemoArmy m_army;
     mutable std::mutex m_mutex;
     std::map<std::string, DemoAccount> m_accounts;
     // Session id to account name.
