@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ChatServer.h"
+#include "DemoItems.h"
 #include "GameServer.h"
 
 #include <map>
@@ -76,6 +77,8 @@ private:
 
     GameServer m_game;
     ChatServer m_chat;
+    // The bag, depot, elite and invasion answers.
+    DemoItems m_items;
     mutable std::mutex m_mutex;
     std::map<std::string, DemoAccount> m_accounts;
     // Session id to account name.
