@@ -2,6 +2,7 @@
 #include "model/ItemHelpers.h"
 
 #include "engine/AutoreleasePool.h"
+#include "engine/FileUtils.h"
 #include "model/PackColorConfig.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,10 @@ TEST(ItemHelpersTest, NameDescriptionAndPictureByItemType) {
         EXPECT_EQ(getItemName(item), c.name);
         EXPECT_EQ(getItemDesc(item), c.desc);
         EXPECT_EQ(getItemPic(item), c.pic);
+        // Every picture a helper names is in the sample assets.
+        if (*c.pic) {
+            EXPECT_FALSE(eng::FileUtils::instance()->fullPathForFilename(c.pic).empty()) << c.pic;
+        }
     }
     eng::AutoreleasePool::instance().drain();
 }
