@@ -61,4 +61,5 @@ TEST(ItemHelpersTest, QualityNamesAndColours) {
     EXPECT_EQ(config->getQualityName(-1), "");
     EXPECT_EQ(PackColorConfig::QUALITY_COLOR[6], 0xFE9700);
     EXPECT_EQ(PackColorConfig::general[5], 0xF80401);
+    eng::AutoreleasePool::instance().drain();
 }
