@@ -9,6 +9,7 @@
 #include "engine/IMEDelegate.h"
 #include "engine/IMEDispatcher.h"
 #include "engine/Log.h"
+#include "engine/ResetHooks.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextMetric.h"
@@ -25,7 +26,6 @@ namespace eng {
 namespace {
 
 struct KitState {
-    std::vector<std::function<void()>> hooks;
     std::string folder;
 };
 
@@ -104,13 +104,11 @@ void TestKit::reset() {
     if (!s.folder.empty()) files->setWritablePath(s.folder);
     UserDefault::instance()->purge();
 
-    std::vector<std::function<void()>> hooks = s.hooks;
-    for (auto& hook : hooks)
-        hook();
+    ResetHooks::runAll();
 }
 
 void TestKit::addResetHook(const std::function<void()>& hook) {
-    if (hook) state().hooks.push_back(hook);
+    ResetHooks::add(hook);
 }
 
 void TestKit::runScene(Scene* scene) {

@@ -1,8 +1,5 @@
 #include "frame/KvJavaBridge.h"
 
-#include "home/KvQrLoginPanel.h"
-#include "home/KvSetPanel.h"
-
 #include "engine/Log.h"
 
 #include <initializer_list>
@@ -207,6 +204,11 @@ JNIEnv* KvJavaBridge::getEnv() {
     return static_cast<JNIEnv*>(env);
 }
 
+KvSeamSlot<KvJavaBridgeDelegate>& KvJavaBridge::callbacks() {
+    static auto* s_callbacks = new KvSeamSlot<KvJavaBridgeDelegate>("KvJavaBridge callbacks");
+    return *s_callbacks;
+}
+
 const char* KvJavaBridge::className() {
     static const std::string name = lookupName();
     return name.c_str();
@@ -330,7 +332,7 @@ void officialBBS() {
 }
 
 void logOut() {
-    KvSetPanel::gameLogout();
+    if (KvJavaBridgeDelegate* delegate = KvJavaBridge::callbacks().get()) delegate->logOut();
 }
 
 void submitData(int a, int b, int c, std::string text) {
@@ -349,11 +351,12 @@ void logCpp(std::string text) {
 
 void severLoginOk(const std::string& zoneName, const std::string& zoneUrl, const std::string& account,
                   const std::string& password) {
-    KvQrLoginPanel::instance()->severLoginOk(zoneName, zoneUrl, account, password);
+    if (KvJavaBridgeDelegate* delegate = KvJavaBridge::callbacks().get())
+        delegate->severLoginOk(zoneName, zoneUrl, account, password);
 }
 
 void initOK() {
-    KvQrLoginPanel::instance()->setLoginBtn(true);
+    if (KvJavaBridgeDelegate* delegate = KvJavaBridge::callbacks().get()) delegate->initOK();
 }
 
 } // namespace Korvane

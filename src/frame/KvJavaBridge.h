@@ -4,6 +4,9 @@
 // an empty result and one log line, never a pending exception.
 #pragma once
 
+#include "frame/KvJavaBridgeDelegate.h"
+#include "frame/KvSeamSlot.h"
+
 #include <jni.h>
 
 #include <cstddef>
@@ -26,6 +29,8 @@ public:
     static JNIEnv* getEnv();
     // The class lookup name, as the app's class is known to the VM.
     static const char* className();
+    // Where initOK, severLoginOk and logOut go; filled by the home layer's seams.
+    static KvSeamSlot<KvJavaBridgeDelegate>& callbacks();
 };
 
 // UTF-8 in, a new local Java string out (null for a null text or when the VM is out of memory).

@@ -2,8 +2,8 @@
 #include "frame/KvLoading.h"
 
 #include "frame/KvLoadingDelegate.h"
+#include "frame/KvMarqueeSink.h"
 #include "frame/KvRCManager.h"
-#include "home/KvMarquee.h"
 #include "ui/KvSprite.h"
 #include "ui/KvUIRateLayer.h"
 
@@ -152,7 +152,7 @@ void KvLoading::onRateCompleted(KvUIRateLayer* layer) {
 
 void KvLoading::onEnterTransitionDidFinish() {
     KvDialogPanel::onEnterTransitionDidFinish();
-    KvMarquee::instance()->hide();
+    if (KvMarqueeSink* marquee = KvMarqueeSink::slot().get()) marquee->hide();
 }
 
 void KvLoading::onButtonClick(KvButton* button) {

@@ -8,8 +8,8 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
+#include "engine/ResetHooks.h"
 #include "engine/Scene.h"
-#include "engine/TestKit.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 
@@ -73,7 +73,7 @@ KvTouchHandler* KvTouchHandler::sharedHandler() {
     static KvTouchHandler* handler = [] {
         auto* created = new KvTouchHandler();
         created->registerWithDispatcher();
-        eng::TestKit::addResetHook([created] { created->onEngineReset(); });
+        eng::ResetHooks::add([created] { created->onEngineReset(); });
         return created;
     }();
     return handler;

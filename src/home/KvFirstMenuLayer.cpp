@@ -3,7 +3,6 @@
 #include "frame/KvString.h"
 #include "model/Errand.h"
 #include "ui/KvButton.h"
-#include "world/WorldScene.h"
 
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -117,7 +116,6 @@ void KvFirstMenuLayer::createLegionPanel(int page) {
 }
 
 void KvFirstMenuLayer::addCountry(std::vector<CountryInfo> countries) {
-    WorldScene::isAddCountry = false;
     request(KvString::format("country joining %d", static_cast<int>(countries.size()))->getCString());
 }
 

@@ -44,7 +44,7 @@ public:
     void createLegionPanel(int page);
     void goSoldier() { createLegionPanel(1); }
     void goSoldierTrain() { createLegionPanel(2); }
-    // Country joining from a copy of the joinable countries; clears the world map's request.
+    // Country joining from a copy of the joinable countries (the world map clears its request first).
     void addCountry(std::vector<CountryInfo> countries);
     // Sets the event buttons after login.
     void dealActiveBtn();

@@ -1,10 +1,5 @@
 #include "home/KvFirstScene.h"
 
-#include "battle/KvEliteScene.h"
-#include "battle/KvFightLayer.h"
-#include "battle/KvInvadeScene.h"
-#include "battle/KvWarScene.h"
-#include "battle/KvYangSanScene.h"
 #include "frame/KvLoading.h"
 #include "frame/KvRCManager.h"
 #include "frame/KvSound.h"
@@ -16,10 +11,10 @@
 #include "home/KvFirstMenuLayer.h"
 #include "home/KvHomeHouse.h"
 #include "home/KvHomeScene.h"
+#include "home/KvHubSeams.h"
 #include "home/KvMarquee.h"
 #include "home/KvQrLoginPanel.h"
 #include "home/Marquee.h"
-#include "item/KvTributeScene.h"
 #include "model/Errand.h"
 #include "model/KvReportInfo.h"
 #include "model/ReceiveGiftInfo.h"
@@ -35,10 +30,6 @@
 #include "ui/KvScrollLayer.h"
 #include "ui/KvSprite.h"
 #include "ui/KvStrokeLabel.h"
-#include "union/BestUnionScene.h"
-#include "union/BestUserScene.h"
-#include "union/SportsScene.h"
-#include "world/WorldScene.h"
 
 #include "engine/CallFunc.h"
 #include "engine/Clock.h"
@@ -88,6 +79,28 @@ int fromLong() {
 }
 int fromShort() {
     return 40 + r10();
+}
+
+// The guide and the windows opened in front of it close before the town is left.
+void leaveTown(Errand* errand) {
+    errand->closeGuide();
+    errand->closeFirstOpenPanel();
+}
+
+void press(KvFirstMenuLayer* menu, KvButton* button) {
+    if (menu && button) menu->onButtonClick(button);
+}
+
+// The loading tags that change to a scene of their own, built by its folder's seams.
+const int kSceneTags[] = {KvFirstScene::kHomeCity, KvFirstScene::kCampaign,     KvFirstScene::kTeamCampaign,
+                          KvFirstScene::kInvasion, KvFirstScene::kTributeShips, KvFirstScene::kEliteStages,
+                          KvFirstScene::kWorldMap};
+
+bool isSceneTag(int tag) {
+    for (int sceneTag : kSceneTags) {
+        if (sceneTag == tag) return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -270,7 +283,7 @@ void KvFirstScene::onEnterTransitionDidFinish() {
             StageModelList::instance()->returnMode = 5;
         }
     }
-    if (WorldScene::isAddCountry) Goto(22);
+    KvHubSeams::entryChecks().callAll(this);
 }
 
 void KvFirstScene::onExitTransitionDidStart() {
@@ -293,15 +306,7 @@ void KvFirstScene::onExit() {
 
 void KvFirstScene::onClearSence() {
     KvHomeScene::releasescene();
-    KvWarScene::releasescene();
-    KvEliteScene::releasescene();
-    KvYangSanScene::releasescene();
-    KvTributeScene::releasescene();
-    KvInvadeScene::releasescene();
-    BestUnionScene::releasescene();
-    BestUserScene::releasescene();
-    WorldScene::releasescene();
-    SportsScene::releasescene();
+    KvHubSeams::releases().callAll();
     // A loading screen still pending belongs to a change that will not happen now.
     if (s_Loading) {
         KvLoading* loading = s_Loading;
@@ -351,88 +356,63 @@ void KvFirstScene::onButtonClick(KvButton* button) {
 }
 
 void KvFirstScene::Goto(int code) {
-    KvFirstScene* hub = scene();
-    KvFirstMenuLayer* menu = hub->m_menu;
-    Errand* errand = Errand::instance();
-    auto press = [menu](KvButton* button) {
-        if (menu && button) menu->onButtonClick(button);
+    struct Here {
+        KvFirstScene* hub;
+        KvFirstMenuLayer* menu;
+        Errand* errand;
+        int code;
     };
-    switch (code) {
-    case 1:
-    case 2:
-        errand->closeGuide();
-        errand->closeFirstOpenPanel();
-        hub->openLoading(code, fromLong(), 99);
-        break;
-    case 3:
-        errand->closeGuide();
-        errand->closeFirstOpenPanel();
-        hub->openLoading(kEliteStages, fromShort(), 100);
-        break;
-    case 4:
-    case 17:
-        if (menu) press(menu->getTopIcon(1));
-        break;
-    case 5:
-        if (menu) press(menu->getRightButton(0));
-        break;
-    case 6:
-        if (menu) menu->goGeneralEquip();
-        break;
-    case 7:
-        if (menu) menu->goGeneralRecruit();
-        break;
-    case 8:
-        if (menu) menu->goGeneralTrain();
-        break;
-    case 9:
-        if (menu) menu->goGeneralBuy();
-        break;
-    case 10:
-        if (menu) menu->goGeneralSoul();
-        break;
-    case 11:
-        if (menu) press(menu->getRightButton(1));
-        break;
-    case 12:
-        if (menu) menu->goEquipStar();
-        break;
-    case 13:
-        if (menu) menu->goEquipCompose();
-        break;
-    case 14:
-        if (menu) menu->goEquipBaptize();
-        break;
-    case 15:
-        if (menu) press(menu->getBottomButton(1));
-        break;
-    case 16:
-        if (menu) press(menu->getRightButton(3));
-        break;
-    case 18:
-        if (menu) press(menu->getOfficerButton());
-        break;
-    case 19:
-        if (menu) press(menu->getRightButton(2));
-        break;
-    case 20:
-        if (menu) menu->goSoldier();
-        break;
-    case 21:
-        if (menu) menu->goSoldierTrain();
-        break;
-    case 22:
-        if (menu) menu->addCountry(WorldScene::countryList);
-        break;
-    case 23:
-        hub->openLoading(kWorldMap, fromShort(), 100);
-        break;
-    case 24:
-        if (menu) press(menu->getRoundButton(3));
-        break;
-    default:
-        break;
+    struct Route {
+        int code;
+        bool needsMenu;
+        void (*open)(const Here& here);
+    };
+    // The hub's own codes; the others belong to the features above the hub and come from their seams.
+    static const Route kRoutes[] = {
+        {1, false,
+         [](const Here& h) {
+             leaveTown(h.errand);
+             h.hub->openLoading(h.code, fromLong(), 99);
+         }},
+        {2, false,
+         [](const Here& h) {
+             leaveTown(h.errand);
+             h.hub->openLoading(h.code, fromLong(), 99);
+         }},
+        {3, false,
+         [](const Here& h) {
+             leaveTown(h.errand);
+             h.hub->openLoading(kEliteStages, fromShort(), 100);
+         }},
+        {4, true, [](const Here& h) { press(h.menu, h.menu->getTopIcon(1)); }},
+        {5, true, [](const Here& h) { press(h.menu, h.menu->getRightButton(0)); }},
+        {6, true, [](const Here& h) { h.menu->goGeneralEquip(); }},
+        {7, true, [](const Here& h) { h.menu->goGeneralRecruit(); }},
+        {8, true, [](const Here& h) { h.menu->goGeneralTrain(); }},
+        {9, true, [](const Here& h) { h.menu->goGeneralBuy(); }},
+        {10, true, [](const Here& h) { h.menu->goGeneralSoul(); }},
+        {11, true, [](const Here& h) { press(h.menu, h.menu->getRightButton(1)); }},
+        {12, true, [](const Here& h) { h.menu->goEquipStar(); }},
+        {13, true, [](const Here& h) { h.menu->goEquipCompose(); }},
+        {14, true, [](const Here& h) { h.menu->goEquipBaptize(); }},
+        {15, true, [](const Here& h) { press(h.menu, h.menu->getBottomButton(1)); }},
+        {16, true, [](const Here& h) { press(h.menu, h.menu->getRightButton(3)); }},
+        {17, true, [](const Here& h) { press(h.menu, h.menu->getTopIcon(1)); }},
+        {18, true, [](const Here& h) { press(h.menu, h.menu->getOfficerButton()); }},
+        {19, true, [](const Here& h) { press(h.menu, h.menu->getRightButton(2)); }},
+        {20, true, [](const Here& h) { h.menu->goSoldier(); }},
+        {21, true, [](const Here& h) { h.menu->goSoldierTrain(); }},
+        {23, false, [](const Here& h) { h.hub->openLoading(kWorldMap, fromShort(), 100); }},
+        {24, true, [](const Here& h) { press(h.menu, h.menu->getRoundButton(3)); }},
+    };
+    KvFirstScene* hub = scene();
+    Here here{hub, hub->m_menu, Errand::instance(), code};
+    for (const Route& route : kRoutes) {
+        if (route.code != code) continue;
+        if (!route.needsMenu || here.menu) route.open(here);
+        return;
     }
+    KvHubSeams::openers().call(code, hub);
 }
 
 void KvFirstScene::GotoWarStage(std::uint16_t chapterId, std::uint32_t stageId, std::uint8_t difficulty,
@@ -533,27 +513,10 @@ void KvFirstScene::onLoadingCompleted(KvLoading* loading) {
 }
 
 eng::Scene* KvFirstScene::loadingHalf(int tag) {
+    if (isSceneTag(tag)) return KvHubSeams::destinations().call(tag);
     switch (tag) {
-    case kHomeCity:
-        return KvHomeScene::scene();
-    case kCampaign:
-        return KvWarScene::scene();
-    case kTeamCampaign:
-        return KvYangSanScene::scene();
-    case kInvasion:
-        return KvInvadeScene::scene();
-    case kTributeShips:
-        return KvTributeScene::scene();
-    case kEliteStages:
-        return KvEliteScene::scene();
-    case kWorldMap:
-        return WorldScene::scene();
     case kDuel:
-        if (!m_duelLayer) {
-            KvFightLayer* duel = KvFightLayer::create(0);
-            if (duel) duel->setDelegate(this);
-            m_duelLayer = duel;
-        }
+        if (!m_duelLayer) m_duelLayer = KvHubSeams::layers().call(kDuel, this);
         return nullptr;
     case kVisit:
         if (!m_visitLayer) eng::log("town hub: the friend's city has no screen yet");
@@ -564,6 +527,12 @@ eng::Scene* KvFirstScene::loadingHalf(int tag) {
 }
 
 void KvFirstScene::loadingCompleted(int tag, eng::Scene* built) {
+    if (isSceneTag(tag)) {
+        if (built)
+            eng::Director::instance()->replaceScene(
+                eng::TransitionFade::create(kFadeTime, built, eng::Color3B::WHITE));
+        return;
+    }
     switch (tag) {
     case kLoginDone: {
         showTown(true);
@@ -578,17 +547,6 @@ void KvFirstScene::loadingCompleted(int tag, eng::Scene* built) {
         closeNotice();
         break;
     }
-    case kHomeCity:
-    case kCampaign:
-    case kTeamCampaign:
-    case kInvasion:
-    case kTributeShips:
-    case kEliteStages:
-    case kWorldMap:
-        if (!built) break;
-        eng::Director::instance()->replaceScene(
-            eng::TransitionFade::create(kFadeTime, built, eng::Color3B::WHITE));
-        break;
     case kDuel:
         if (m_duelLayer && !m_duelLayer->getParent()) addChild(m_duelLayer);
         break;

@@ -62,10 +62,17 @@ void Errand::openTaskPanel(bool direct) {
             "\xE7\x9B\xAE\xE5\x89\x8D\xE6\x97\xA0\xE4\xB8\xBB\xE7\xBA\xBF\xE4\xBB\xBB\xE5\x8A\xA1");
         return;
     }
-    eng::log("quest controller: task panel (direct %d) has no screen yet", direct ? 1 : 0);
+    if (ErrandViewDelegate* view = Errand::view().get()) view->openTaskPanel(direct);
 }
 
-void Errand::closeGuide() {}
+void Errand::closeGuide() {
+    if (ErrandViewDelegate* view = Errand::view().get()) view->closeGuide();
+}
+
+KvSeamSlot<ErrandViewDelegate>& Errand::view() {
+    static auto* s_view = new KvSeamSlot<ErrandViewDelegate>("Errand view");
+    return *s_view;
+}
 
 void Errand::addFirstOpenPanel(eng::Node* panel) {
     if (panel) m_firstOpenPanels.push_back(panel);

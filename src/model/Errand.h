@@ -2,6 +2,9 @@
 // This holds the controller's session state; the tutorial overlay and the quest panels attach to it.
 #pragma once
 
+#include "frame/KvSeamSlot.h"
+#include "model/ErrandViewDelegate.h"
+
 #include <utility>
 #include <vector>
 
@@ -15,6 +18,8 @@ namespace Korvane {
 class Errand {
 public:
     static Errand* instance();
+    // The guide overlay and the task panel; filled by the quest folder's seams.
+    static KvSeamSlot<ErrandViewDelegate>& view();
 
     // The quest update block of a successful reply, handed to the officer and main quest models.
     void updateCurErrandInfo(eng::Dictionary* reply);

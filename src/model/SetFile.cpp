@@ -3,8 +3,8 @@
 #include "model/SetFile.h"
 
 #include "engine/UserDefault.h"
+#include "frame/KvMarqueeSink.h"
 #include "frame/KvString.h"
-#include "home/KvMarquee.h"
 #include "model/ActionInfo.h"
 #include "model/ActivityListModel.h"
 #include "model/CropModelList.h"
@@ -168,7 +168,7 @@ void SetFile::clearData() {
     UserActivityInfo::instance()->clearData();
     YangSanModelList::instance()->clearData();
     CropModelList::instance()->clearData();
-    KvMarquee::instance()->clearData();
+    if (KvMarqueeSink* marquee = KvMarqueeSink::slot().get()) marquee->clear();
     KvUserLoginInfo::instance()->clearData();
 }
 

@@ -8,13 +8,12 @@
 #include "engine/Log.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
+#include "frame/KvMarqueeSink.h"
 #include "frame/KvRCHelper.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
-#include "home/KvMarquee.h"
-#include "home/Marquee.h"
 #include "model/BestUnionType.h"
 #include "model/Errand.h"
 #include "model/ReplyValue.h"
@@ -23,7 +22,6 @@
 #include "model/UserDataDelegate.h"
 #include "union/BestUnionTime.h"
 #include "union/BestUserTime.h"
-#include "world/WorldScene.h"
 
 #include <algorithm>
 #include <ctime>
@@ -244,9 +242,10 @@ void UserData::announce(const std::string& key, bool userContest) {
     last = key;
     if (Errand::instance()->isLockScreen()) return;
     const char* text = KvTextManage::instance()->get("common_CN.json", textKey);
-    Marquee* notice = Marquee::create(text ? text : "", 3);
-    KvMarquee::instance()->addInfo(notice, false);
-    KvMarquee::instance()->show();
+    if (KvMarqueeSink* marquee = KvMarqueeSink::slot().get()) {
+        marquee->addNotice(text ? text : "", 3, false);
+        marquee->show();
+    }
 }
 
 void UserData::setActionTime(int t) {
@@ -490,7 +489,12 @@ void UserData::refreshHander() {
         tactics->setGoldNum(0);
         tactics->setStudyNum(0);
     }
-    WorldScene::scene()->refreshHandler();
+    dailyResets().callAll();
+}
+
+UserData::DailyResets& UserData::dailyResets() {
+    static auto* s_resets = new DailyResets("UserData daily resets");
+    return *s_resets;
 }
 
 void UserData::refresh22Hander() {

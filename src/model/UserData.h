@@ -3,6 +3,7 @@
 // first use and never destroyed; main thread only. Only the setters of the watched values notify.
 #pragma once
 
+#include "frame/KvSeamRegistry.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "model/OfficerInfo.h"
 #include "model/PrestigeInfo.h"
@@ -85,6 +86,10 @@ public:
     void checkDailyResets();
     void refreshHander();
     void refresh22Hander();
+    // What screens above the model reset at 00:00 server time, keyed by their owner's name; filled by
+    // the folders' seams.
+    using DailyResets = KvSeamRegistry<std::string, void()>;
+    static DailyResets& dailyResets();
     void clearData();
 
     // Logged in with a role and past the login chain.

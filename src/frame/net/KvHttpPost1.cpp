@@ -9,7 +9,6 @@
 #include "frame/net/KvHttpConnection.h"
 #include "frame/net/KvHttpRoute.h"
 #include "frame/net/KvReplyEnvelope.h"
-#include "home/KvFirstScene.h"
 #include "model/Errand.h"
 #include "model/PackList.h"
 #include "model/ResourceListModel.h"
@@ -22,8 +21,8 @@
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
+#include "engine/ResetHooks.h"
 #include "engine/Scene.h"
-#include "engine/TestKit.h"
 
 namespace Korvane {
 
@@ -72,7 +71,7 @@ KvHttpPost1* KvHttpPost1::instance() {
         s_instance = new KvHttpPost1();
         s_instance->init();
         KvHttpPost1* created = s_instance;
-        eng::TestKit::addResetHook([created] { created->onEngineReset(); });
+        eng::ResetHooks::add([created] { created->onEngineReset(); });
     }
     return s_instance;
 }
@@ -402,15 +401,12 @@ void KvHttpPost1::onDialogButtonClick(KvDialog* dialog, int) {
 }
 
 void KvHttpPost1::returnToLogin() {
-    KvFirstScene* hub = KvFirstScene::scene();
-    eng::Director* director = eng::Director::instance();
-    if (director->getRunningScene() == hub) {
-        hub->onClearSence();
-        hub->onLogin();
-        return;
-    }
-    hub->setLoginPending(true);
-    director->replaceScene(hub);
+    if (KvSessionLossDelegate* delegate = sessionLoss().get()) delegate->onSessionLost();
+}
+
+KvSeamSlot<KvSessionLossDelegate>& KvHttpPost1::sessionLoss() {
+    static auto* s_slot = new KvSeamSlot<KvSessionLossDelegate>("KvHttpPost1 session loss");
+    return *s_slot;
 }
 
 } // namespace Korvane

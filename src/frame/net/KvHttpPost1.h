@@ -3,8 +3,10 @@
 // `destroy`. While a request is in flight the overlay covers the running scene and takes every touch.
 #pragma once
 
+#include "frame/KvSeamSlot.h"
 #include "frame/net/KvHttpConnectionDelegate.h"
 #include "frame/net/KvHttpPost1Delegate.h"
+#include "frame/net/KvSessionLossDelegate.h"
 #include "frame/net/PostInfo.h"
 #include "ui/KvDialogDelegate.h"
 #include "ui/KvUILayer.h"
@@ -34,6 +36,8 @@ public:
     };
 
     static KvHttpPost1* instance();
+    // Where a lost session goes after its failure box; filled by the home layer's seams.
+    static KvSeamSlot<KvSessionLossDelegate>& sessionLoss();
 
     // Queues one command; returns before anything is sent. Null texts count as empty.
     void postToUrl(KvHttpPost1Delegate* delegate, int cmdId, const char* query, void* userData,

@@ -7,20 +7,18 @@
 #include "engine/Scheduler.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
+#include "frame/KvMarqueeSink.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/KvNetConnection.h"
 #include "frame/net/KvNetDataReader.h"
 #include "frame/net/KvNetDataWriter.h"
+#include "frame/net/KvPushHandlers.h"
 #include "frame/net/KvPushMessage.h"
 #include "frame/net/PostInfo.h"
 #include "frame/net/tagPKT_CHAT_ACK.h"
 #include "frame/net/tagPKT_NICKNAME_ACK.h"
-#include "home/KvMarquee.h"
-#include "item/KvTributePanel.h"
-#include "item/KvTributeScene.h"
-#include "home/Marquee.h"
 #include "model/FriendInfoList.h"
 #include "model/GeneralInfo.h"
 #include "model/GeneralListModel.h"
@@ -30,7 +28,6 @@
 #include "ui/KvColorLabel.h"
 #include "ui/KvDialog.h"
 #include "ui/KvMessageTip.h"
-#include "world/WorldScene.h"
 
 #include <cstring>
 
@@ -276,14 +273,11 @@ void KvNetMonitor::onSystemPush(const char* text) {
     if (!push.parse(text)) return;
     UserData* user = UserData::instance();
     switch (push.getType()) {
-    case KvPushMessage::TributeShip: {
-        std::string ship;
-        if (!push.tributeShip(ship)) return;
-        // The tribute scene takes new ships only while it runs; otherwise the push is dropped.
-        if (!KvTributeScene::IsMyRun()) return;
-        if (KvTributePanel* panel = KvTributePanel::current()) panel->newShipEnter(ship.c_str());
+    case KvPushMessage::TributeShip:
+    case KvPushMessage::CityCaptured:
+    case KvPushMessage::OwnHp:
+        KvPushHandlers::registry().call(push.getType(), push);
         break;
-    }
     case KvPushMessage::TopUp: {
         int uid = 0, gold = 0, vipMoney = 0;
         if (!push.topUp(uid, gold, vipMoney) || uid != user->getUid()) return;
@@ -291,20 +285,6 @@ void KvNetMonitor::onSystemPush(const char* text) {
         user->setVipLvByMoney();
         ResourceListModel::instance()->addMoney(gold);
         showTopUpToast(gold);
-        break;
-    }
-    case KvPushMessage::CityCaptured: {
-        int city = 0, newCountry = 0, oldCountry = 0;
-        if (!push.cityCaptured(city, newCountry, oldCountry) || !WorldScene::IsMyRun()) return;
-        WorldScene* world = WorldScene::scene();
-        world->setCityCountry(static_cast<unsigned>(city), static_cast<unsigned>(newCountry), oldCountry);
-        world->captrue(city, newCountry);
-        break;
-    }
-    case KvPushMessage::OwnHp: {
-        int uid = 0, value = 0;
-        if (!push.ownHp(uid, value) || uid != user->getUid() || !WorldScene::IsMyRun()) return;
-        WorldScene::scene()->setHp(value);
         break;
     }
     case KvPushMessage::MarqueeNotice:
@@ -326,9 +306,10 @@ void KvNetMonitor::onMarquee(const KvPushMessage& push) {
     std::string format;
     // The marquee table is the one whose file name "txt_marquee" of the common table gives.
     if (!key.empty()) format = KvTextManage::instance()->getLinked("txt_marquee", key.c_str());
-    Marquee* notice = Marquee::create(KvPushMessage::fillText(format, args), kMarqueePasses);
-    KvMarquee::instance()->addInfo(notice, true);
-    KvMarquee::instance()->show();
+    if (KvMarqueeSink* marquee = KvMarqueeSink::slot().get()) {
+        marquee->addNotice(KvPushMessage::fillText(format, args), kMarqueePasses, true);
+        marquee->show();
+    }
 }
 
 bool KvNetMonitor::marqueeText(int group, int kind, const std::string& data,

@@ -1,5 +1,6 @@
-#include "frame/KvApplication.h"
+#include "app/KvApplication.h"
 
+#include "app/KvWiring.h"
 #include "frame/KvRCManager.h"
 #include "frame/net/KvNetConnection.h"
 #include "frame/net/KvNetMonitor.h"
@@ -38,6 +39,7 @@ void KvApplication::nativeInit(int width, int height) {
 }
 
 bool KvApplication::applicationDidFinishLaunching() {
+    installSeams();
     eng::Director* director = eng::Director::instance();
     eng::GLView* view = eng::GLView::sharedOpenGLView();
     director->setOpenGLView(view);

@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ModelTestEnv.h"
+#include "model/ModelTestEnv.h"
 
 #include <cstdio>
 #include <fstream>

@@ -3,7 +3,7 @@
 // senders, pushes and marquee notices, retries, reconnects and malformed frames.
 #include "ChatServer.h"
 #include "GameServer.h"
-#include "NetTestSupport.h"
+#include "frame/net/NetTestSupport.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

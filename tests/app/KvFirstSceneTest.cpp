@@ -10,7 +10,7 @@
 #include "battle/KvWarScene.h"
 #include "battle/KvYangSanScene.h"
 #include "engine/Scene.h"
-#include "frame/KvApplication.h"
+#include "app/KvApplication.h"
 #include "frame/KvJavaBridge.h"
 #include "frame/KvLoading.h"
 #include "frame/KvNodeHelper.h"

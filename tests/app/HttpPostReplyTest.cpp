@@ -1,7 +1,7 @@
 // The reply side of the channel: success and the shared update blocks, every error path with its
 // status and text, the failure box, session loss and the time-out.
-#include "HttpPostFixture.h"
-#include "HttpTestPorts.h"
+#include "frame/net/HttpPostFixture.h"
+#include "frame/net/HttpTestPorts.h"
 
 #include "engine/LabelTTF.h"
 #include "home/KvFirstScene.h"

@@ -1,6 +1,6 @@
-#include "frame/KvNativeEntry.h"
+#include "app/KvNativeEntry.h"
 
-#include "frame/KvApplication.h"
+#include "app/KvApplication.h"
 #include "frame/KvJavaBridge.h"
 
 #include "engine/Director.h"

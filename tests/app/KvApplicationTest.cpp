@@ -1,6 +1,6 @@
 // Start-up and the application lifecycle: the screen geometry, the first scene, a second native
 // initialisation, and pause and resume with and without a logged-in player.
-#include "frame/KvApplication.h"
+#include "app/KvApplication.h"
 
 #include "frame/KvRCManager.h"
 #include "frame/net/KvHttpPost1.h"

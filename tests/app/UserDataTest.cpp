@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ModelTestEnv.h"
+#include "model/ModelTestEnv.h"
 
 #include <functional>
 #include <string>

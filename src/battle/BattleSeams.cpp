@@ -1,0 +1,31 @@
+#include "battle/BattleSeams.h"
+
+#include "battle/KvEliteScene.h"
+#include "battle/KvFightLayer.h"
+#include "battle/KvInvadeScene.h"
+#include "battle/KvWarScene.h"
+#include "battle/KvYangSanScene.h"
+#include "home/KvFirstScene.h"
+#include "home/KvHubSeams.h"
+
+namespace Korvane {
+
+void installBattleSeams() {
+    KvHubSeams::Destinations& destinations = KvHubSeams::destinations();
+    destinations.install(KvFirstScene::kCampaign, [] { return KvWarScene::scene(); });
+    destinations.install(KvFirstScene::kTeamCampaign, [] { return KvYangSanScene::scene(); });
+    destinations.install(KvFirstScene::kInvasion, [] { return KvInvadeScene::scene(); });
+    destinations.install(KvFirstScene::kEliteStages, [] { return KvEliteScene::scene(); });
+    KvHubSeams::layers().install(KvFirstScene::kDuel, [](KvFirstScene* hub) -> eng::Node* {
+        KvFightLayer* duel = KvFightLayer::create(0);
+        if (duel) duel->setDelegate(hub);
+        return duel;
+    });
+    KvHubSeams::Releases& releases = KvHubSeams::releases();
+    releases.install("KvWarScene", [] { KvWarScene::releasescene(); });
+    releases.install("KvEliteScene", [] { KvEliteScene::releasescene(); });
+    releases.install("KvYangSanScene", [] { KvYangSanScene::releasescene(); });
+    releases.install("KvInvadeScene", [] { KvInvadeScene::releasescene(); });
+}
+
+} // namespace Korvane

@@ -1,0 +1,33 @@
+#include "home/KvHubSeams.h"
+
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+namespace Korvane {
+
+KvHubSeams::Destinations& KvHubSeams::destinations() {
+    static auto* s_registry = new Destinations("KvHubSeams destinations");
+    return *s_registry;
+}
+
+KvHubSeams::Layers& KvHubSeams::layers() {
+    static auto* s_registry = new Layers("KvHubSeams layers");
+    return *s_registry;
+}
+
+KvHubSeams::Openers& KvHubSeams::openers() {
+    static auto* s_registry = new Openers("KvHubSeams openers");
+    return *s_registry;
+}
+
+KvHubSeams::Releases& KvHubSeams::releases() {
+    static auto* s_registry = new Releases("KvHubSeams releases");
+    return *s_registry;
+}
+
+KvHubSeams::EntryChecks& KvHubSeams::entryChecks() {
+    static auto* s_registry = new EntryChecks("KvHubSeams entry checks");
+    return *s_registry;
+}
+
+} // namespace Korvane

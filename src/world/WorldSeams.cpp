@@ -1,0 +1,48 @@
+#include "world/WorldSeams.h"
+
+#include "frame/net/KvPushHandlers.h"
+#include "frame/net/KvPushMessage.h"
+#include "home/KvFirstMenuLayer.h"
+#include "home/KvFirstScene.h"
+#include "home/KvHubSeams.h"
+#include "model/UserData.h"
+#include "world/WorldScene.h"
+
+namespace Korvane {
+
+namespace {
+// The hub's Goto code for country joining.
+constexpr int kAddCountryCode = 22;
+} // namespace
+
+void installWorldSeams() {
+    KvHubSeams::destinations().install(KvFirstScene::kWorldMap, [] { return WorldScene::scene(); });
+    KvHubSeams::releases().install("WorldScene", [] { WorldScene::releasescene(); });
+    KvHubSeams::openers().install(kAddCountryCode, [](KvFirstScene* hub) {
+        KvFirstMenuLayer* menu = hub ? hub->getMenu() : nullptr;
+        if (!menu) return;
+        WorldScene::isAddCountry = false;
+        menu->addCountry(WorldScene::countryList);
+    });
+    // A player who still has to join a country is sent to country joining on every return to the hub.
+    KvHubSeams::entryChecks().install("WorldScene", [](KvFirstScene*) {
+        if (WorldScene::isAddCountry) KvFirstScene::Goto(kAddCountryCode);
+    });
+    KvPushHandlers::Registry& pushes = KvPushHandlers::registry();
+    pushes.install(KvPushMessage::CityCaptured, [](const KvPushMessage& push) {
+        int city = 0, newCountry = 0, oldCountry = 0;
+        if (!push.cityCaptured(city, newCountry, oldCountry) || !WorldScene::IsMyRun()) return;
+        WorldScene* world = WorldScene::scene();
+        world->setCityCountry(static_cast<unsigned>(city), static_cast<unsigned>(newCountry), oldCountry);
+        world->captrue(city, newCountry);
+    });
+    pushes.install(KvPushMessage::OwnHp, [](const KvPushMessage& push) {
+        int uid = 0, value = 0;
+        if (!push.ownHp(uid, value) || uid != UserData::instance()->getUid() || !WorldScene::IsMyRun())
+            return;
+        WorldScene::scene()->setHp(value);
+    });
+    UserData::dailyResets().install("WorldScene", [] { WorldScene::scene()->refreshHandler(); });
+}
+
+} // namespace Korvane
