@@ -64,8 +64,9 @@ void EquipList::readEquipment() {
             for (const std::string& part : parts) {
                 std::vector<int> n = numbersOf(part);
                 if (n.size() < 2) {
-                    eng::log("EquipList: equipment %d star part '%s' has fewer than two numbers; skipped",
-                             e.id, part.c_str());
+                    eng::logWarning("EquipList",
+                                    "equipment %d star part '%s' has fewer than two numbers; skipped", e.id,
+                                    part.c_str());
                     continue;
                 }
                 e.stars.push_back(StarInfo{n[0], n[1], 0});
@@ -123,8 +124,8 @@ void EquipList::readEnhancements() {
         if (expend != "0") {
             std::vector<int> n = numbersOf(expend);
             if (n.size() < 3)
-                eng::log("EquipList: enhancement %d expend '%s' has fewer than three numbers", e.id,
-                         expend.c_str());
+                eng::logWarning("EquipList", "enhancement %d expend '%s' has fewer than three numbers", e.id,
+                                expend.c_str());
             n.resize(3, 0);
             e.expend_second = n[1];
             e.expend_first = n[0];
@@ -204,7 +205,8 @@ std::vector<ExpendInfo> EquipList::anaglyExpendInfo(const std::string& text) {
     for (const std::string& part : parts) {
         std::vector<int> n = numbersOf(part);
         if (n.size() < 3) {
-            eng::log("EquipList: expend part '%s' has fewer than three numbers; skipped", part.c_str());
+            eng::logWarning("EquipList", "expend part '%s' has fewer than three numbers; skipped",
+                            part.c_str());
             continue;
         }
         costs.push_back(ExpendInfo{n[0], n[1], n[2]});

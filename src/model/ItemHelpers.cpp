@@ -26,11 +26,11 @@ std::string getItemName(const ItemInfo& item) {
     case 3:
         return PackList::instance()->getPropInfo(item.id).name;
     case 13:
-        return text("common_CN.json", "Prestige");
+        return commonText("Prestige");
     case 14:
-        return text("common_CN.json", "feats");
+        return commonText("feats");
     case 15:
-        return text("common_CN.json", "medal");
+        return commonText("medal");
     default:
         return std::string();
     }

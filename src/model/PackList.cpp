@@ -6,10 +6,12 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "frame/KvColors.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
 #include "item/ServerPackInfo.h"
@@ -32,10 +34,10 @@ namespace Korvane {
 
 namespace {
 
-constexpr int kGetItemsInfo = 33;
-constexpr int kGetPackageInfo = 12;
-constexpr int kSellItem = 22;
-constexpr int kUseItem = 23;
+constexpr int kGetItemsInfo = commandId(KvCommand::EquipmentGetItemsInfo);
+constexpr int kGetPackageInfo = commandId(KvCommand::PackageGetPackageInfo);
+constexpr int kSellItem = commandId(KvCommand::PackageDoSellItem);
+constexpr int kUseItem = commandId(KvCommand::PackageDoUse);
 constexpr float kLineHeight = 15;
 
 // The elements of a JSON array member as their own texts; empty when absent.
@@ -117,25 +119,23 @@ PackList::~PackList() {
 }
 
 void PackList::getItemsInfo() {
-    KvHttpPost1::instance()->postToUrl(this, kGetItemsInfo, "", nullptr, "获取包裹信息", true, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::EquipmentGetItemsInfo, "", nullptr, "获取包裹信息");
 }
 
 void PackList::doSellItem(int pos, int num) {
-    KvHttpPost1::instance()->postToUrl(this, kSellItem,
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::PackageDoSellItem,
                                        KvString::format("&pos=%d&num=%d", pos, num)->getCString(), nullptr,
-                                       "出售中", true, false, true);
+                                       "出售中");
 }
 
 void PackList::doUseItem(int pos, int num) {
-    KvHttpPost1::instance()->postToUrl(this, kUseItem,
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::PackageDoUse,
                                        KvString::format("&pos=%d&num=%d", pos, num)->getCString(), nullptr,
-                                       "出售中", true, false, true);
+                                       "出售中");
 }
 
 void PackList::showBadData() {
-    KvTextManage* texts = KvTextManage::instance();
-    KvDialog::showMessageBox(texts->get("common_CN.json", "CURLE_BADDATA"),
-                             texts->get("common_CN.json", "tip"), nullptr);
+    KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
 }
 
 void PackList::onHttpPostBack(PostInfo* info) {
@@ -144,8 +144,8 @@ void PackList::onHttpPostBack(PostInfo* info) {
     if (cmd != kGetItemsInfo && cmd != kGetPackageInfo && cmd != kSellItem && cmd != kUseItem) return;
     KvHttpPost1::instance()->destroy(this);
     if (cmd == kGetItemsInfo) {
-        KvHttpPost1::instance()->postToUrl(this, kGetPackageInfo, "", nullptr, "获取包裹数据", true, false,
-                                           true);
+        KvHttpPost1::instance()->postToUrl(this, KvCommand::PackageGetPackageInfo, "", nullptr,
+                                           "获取包裹数据");
         return;
     }
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
@@ -153,7 +153,7 @@ void PackList::onHttpPostBack(PostInfo* info) {
                       : cmd == kSellItem     ? "package|dosellitem"
                                              : "package|douse";
     if (!reply->containsKey(key)) {
-        eng::log("PackList: reply to command %d has no member %s", cmd, key);
+        eng::logWarning("PackList", "reply to command %d has no member %s", cmd, key);
         showBadData();
         return;
     }
@@ -171,15 +171,14 @@ void PackList::applyUse(eng::Dictionary* member) {
     int ok = 0;
     replyInt(member, "is_ok", ok);
     if (ok != 1) return;
-    KvTextManage* texts = KvTextManage::instance();
     UserData* user = UserData::instance();
     std::vector<std::string> lines;
     eng::Array* entries = arrayMember(member, "get_info");
     for (eng::Ref* object : *entries) {
         eng::Array* fields = KvJsonParser::readJsonArray(static_cast<KvString*>(object));
         if (fields->count() < 3) {
-            eng::log("PackList: use reply entry '%s' is not [id, type, num]; skipped",
-                     static_cast<KvString*>(object)->getCString());
+            eng::logWarning("PackList", "use reply entry '%s' is not [id, type, num]; skipped",
+                            static_cast<KvString*>(object)->getCString());
             continue;
         }
         ItemInfo item;
@@ -194,15 +193,14 @@ void PackList::applyUse(eng::Dictionary* member) {
             lines.push_back(std::to_string(item.num) + getItemName(item));
             break;
         case 13:
-            lines.push_back(std::string(texts->get("common_CN.json", "Prestige")) + "×" +
-                            std::to_string(item.num));
+            lines.push_back(std::string(commonText("Prestige")) + "×" + std::to_string(item.num));
             user->setPrestige(user->getPrestige() + item.num);
             break;
         case 3:
             lines.push_back(getItemName(item) + "×" + std::to_string(item.num));
             break;
         default:
-            eng::log("PackList: use reply item of unknown type %d; no line", item.type);
+            eng::logWarning("PackList", "use reply item of unknown type %d; no line", item.type);
             break;
         }
     }
@@ -210,26 +208,26 @@ void PackList::applyUse(eng::Dictionary* member) {
     replyInt(member, "action", action);
     if (action > 0) {
         user->setAction(user->getAction() + action);
-        lines.push_back(std::to_string(action) + texts->get("common_CN.json", "action"));
+        lines.push_back(std::to_string(action) + commonText("action"));
     }
     int warAction = 0;
     replyInt(member, "country_action", warAction);
     if (warAction > 0) {
         user->setWarAction(user->getWarAction() + warAction);
-        lines.push_back(std::to_string(warAction) + texts->get("common_CN.json", "w_action"));
+        lines.push_back(std::to_string(warAction) + commonText("w_action"));
     }
     int vipExp = 0;
     replyInt(member, "vip_exp", vipExp);
     if (vipExp > 0) {
         user->setVipMoney(user->getVipMoney() + vipExp);
-        lines.push_back(std::to_string(vipExp) + texts->get("common_CN.json", "vipExp"));
+        lines.push_back(std::to_string(vipExp) + commonText("vipExp"));
     }
     const eng::Size screen = eng::Director::instance()->getWinSize();
     const float top = (screen.height - kLineHeight * static_cast<float>(lines.size())) / 2;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         KvFloatMessage::showFloatMessageColorEx(
             eng::Point(screen.width / 2, top + kLineHeight * static_cast<float>(i)), lines[i].c_str(), 14,
-            eng::Color3B(255, 255, 0));
+            kColorYellow);
     }
 }
 
@@ -255,7 +253,7 @@ void PackList::updateEquipment(eng::Dictionary* block) {
     }
     for (eng::Ref* text : *arrayMember(block, "info")) {
         if (!isObjectText(static_cast<KvString*>(text))) {
-            eng::log("PackList: equipment entry is not an object; skipped");
+            eng::logWarning("PackList", "equipment entry is not an object; skipped");
             continue;
         }
         UpItemInfo state;
@@ -290,21 +288,23 @@ void PackList::placeEntry(eng::Dictionary* object) {
     } else if (entry.item_type == Equip::kItemType) {
         Equip* piece = equipList->getEquipByEid(entry.content);
         if (!piece) {
-            eng::log("PackList: bag entry %d names piece %d that is not owned; made from sheet row %d",
-                     entry.pid, entry.content, entry.item_id);
+            eng::logWarning("PackList",
+                            "bag entry %d names piece %d that is not owned; made from sheet row %d",
+                            entry.pid, entry.content, entry.item_id);
             piece = new Equip(equipList->getEquipInfo(entry.item_id));
             piece->setId(entry.content);
             equipList->addEquip(piece);
         }
         item = piece;
     } else {
-        eng::log("PackList: bag entry %d of unknown item type %d; skipped", entry.pid, entry.item_type);
+        eng::logWarning("PackList", "bag entry %d of unknown item type %d; skipped", entry.pid,
+                        entry.item_type);
         return;
     }
     PackGrid* slot = getGridByPos(entry.pos);
     if (!slot) {
-        eng::log("PackList: bag entry %d for slot %d outside the bag of %d; not placed", entry.pid, entry.pos,
-                 getPackLen());
+        eng::logWarning("PackList", "bag entry %d for slot %d outside the bag of %d; not placed", entry.pid,
+                        entry.pos, getPackLen());
         if (item->itemType() == Prop::kItemType) delete item;
         return;
     }
@@ -326,7 +326,7 @@ void PackList::updatePackage(eng::Dictionary* block) {
     }
     for (eng::Ref* text : *arrayMember(block, "info")) {
         if (!isObjectText(static_cast<KvString*>(text))) {
-            eng::log("PackList: bag entry is not an object; skipped");
+            eng::logWarning("PackList", "bag entry is not an object; skipped");
             continue;
         }
         placeEntry(KvJsonParser::readJsonObject(static_cast<KvString*>(text)));
@@ -485,18 +485,11 @@ void PackList::clear() {
 }
 
 void PackList::update() {
-    const std::vector<PackListDelegate*> snapshot = listeners;
-    for (PackListDelegate* listener : snapshot) {
-        if (!listener) continue;
-        if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) continue;
-        listener->onPackSel(kUpdateCode);
-    }
+    listeners.notify([](PackListDelegate* listener) { listener->onPackSel(kUpdateCode); });
 }
 
 void PackList::destroy(PackListDelegate* listener) {
-    if (!listener) return;
-    auto it = std::find(listeners.begin(), listeners.end(), listener);
-    if (it != listeners.end()) listeners.erase(it);
+    listeners.removeOne(listener);
 }
 
 void PackList::clearData() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/net/KvHttpPost1Delegate.h"
+#include "model/KvListenerList.h"
 #include "model/PackGrid.h"
 #include "model/PropInfo.h"
 #include "model/RewardGroupInfo.h"
@@ -81,7 +82,7 @@ public:
     // Not loaded, no slots, no pieces.
     void clearData();
 
-    std::vector<PackListDelegate*> listeners;
+    KvListenerList<PackListDelegate> listeners;
     EquipList* equipList = nullptr;
 
 private:

@@ -13,6 +13,7 @@
 #include "frame/KvRCHelper.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
 #include "model/GlobalConfig.h"
@@ -33,11 +34,11 @@ namespace {
 constexpr const char* kStageColumns =
     "select id,c_id,name,bg_id,desc,war_score,need_s_id,free_num,reward from stage_list ";
 constexpr int kMaxStageId = 99999;
-constexpr int kGetEliteStage = 178;
-constexpr int kBuyElite = 179;
-constexpr int kDoGetInvadeRank = 227;
-constexpr int kGetUserInvade = 228;
-constexpr int kInvadeRank = 230;
+constexpr int kGetEliteStage = commandId(KvCommand::PveGetEliteStage);
+constexpr int kBuyElite = commandId(KvCommand::PveBuyElite);
+constexpr int kDoGetInvadeRank = commandId(KvCommand::BarbariansDoGetInvadeRank);
+constexpr int kGetUserInvade = commandId(KvCommand::BarbariansGetUserInvade);
+constexpr int kInvadeRank = commandId(KvCommand::BarbariansInvadeRank);
 
 // The first number of every '|'-group that is not 0.
 std::vector<int> rewardIds(const std::string& text) {
@@ -121,16 +122,16 @@ void StageModelList::readPositionFile() {
     std::vector<unsigned char> bytes;
     if (files->getData("assets/campaign_pos.xml", bytes) && !bytes.empty()) {
         if (!files->writeFile(copy, bytes.data(), bytes.size()))
-            eng::log("open file = %s failed ", copy.c_str());
+            eng::logError("StageModelList", "open file = %s failed ", copy.c_str());
     }
     tinyxml2::XMLDocument doc;
     if (doc.LoadFile(copy.c_str()) != tinyxml2::XML_SUCCESS) {
-        eng::log("StageModelList: %s cannot be read; no stages", copy.c_str());
+        eng::logWarning("StageModelList", "%s cannot be read; no stages", copy.c_str());
         return;
     }
     const tinyxml2::XMLElement* root = doc.RootElement();
     if (!root) {
-        eng::log("StageModelList: %s has no root element; no stages", copy.c_str());
+        eng::logWarning("StageModelList", "%s has no root element; no stages", copy.c_str());
         return;
     }
     for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
@@ -143,7 +144,7 @@ void StageModelList::readPositionFile() {
             if (std::strcmp(name, "id") == 0) {
                 int id = replyToInt(text);
                 if (id > kMaxStageId) {
-                    eng::log("StageModelList: stage id %d is above %d; no stage", id, kMaxStageId);
+                    eng::logWarning("StageModelList", "stage id %d is above %d; no stage", id, kMaxStageId);
                     break;
                 }
                 stage = std::make_unique<StageModel>();
@@ -162,37 +163,38 @@ void StageModelList::readPositionFile() {
         }
         if (!stage) continue;
         if (!hasX || !hasY)
-            eng::log("StageModelList: stage %d has no %s; placed at 0 there", stage->id, hasX ? "y" : "x");
+            eng::logWarning("StageModelList", "stage %d has no %s; placed at 0 there", stage->id,
+                            hasX ? "y" : "x");
         m_stages.push_back(std::move(stage));
     }
 }
 
-void StageModelList::post(StageModelListDelegate* requester, int cmdId, const std::string& query,
+void StageModelList::post(StageModelListDelegate* requester, KvCommand command, const std::string& query,
                           const char* waitKey) {
     listener = requester;
-    KvHttpPost1::instance()->postToUrl(this, cmdId, query.c_str(), nullptr,
-                                       KvTextManage::instance()->get("common_CN.json", waitKey), true, false,
-                                       true);
+    KvHttpPost1::instance()->postToUrl(this, command, query.c_str(), nullptr, commonText(waitKey));
 }
 
 void StageModelList::getEliteStage(StageModelListDelegate* requester, int level) {
-    post(requester, kGetEliteStage, KvString::format("&lv=%d", level)->getCString(), "Post_getEliteStage");
+    post(requester, KvCommand::PveGetEliteStage, KvString::format("&lv=%d", level)->getCString(),
+         "Post_getEliteStage");
 }
 
 void StageModelList::buyElite(StageModelListDelegate* requester, int stageId) {
-    post(requester, kBuyElite, KvString::format("&s_id=%d", stageId)->getCString(), "Post_buyElite");
+    post(requester, KvCommand::PveBuyElite, KvString::format("&s_id=%d", stageId)->getCString(),
+         "Post_buyElite");
 }
 
 void StageModelList::doGetInvadeRank(StageModelListDelegate* requester) {
-    post(requester, kDoGetInvadeRank, "", "Post_doGetInvadeRank");
+    post(requester, KvCommand::BarbariansDoGetInvadeRank, "", "Post_doGetInvadeRank");
 }
 
 void StageModelList::getUserInvade(StageModelListDelegate* requester) {
-    post(requester, kGetUserInvade, "", "Post_getUserInvade");
+    post(requester, KvCommand::BarbariansGetUserInvade, "", "Post_getUserInvade");
 }
 
 void StageModelList::invadeRank(StageModelListDelegate* requester) {
-    post(requester, kInvadeRank, "", "Post_invadeRank");
+    post(requester, KvCommand::BarbariansInvadeRank, "", "Post_invadeRank");
 }
 
 void StageModelList::onHttpPostBack(PostInfo* info) {
@@ -220,7 +222,7 @@ void StageModelList::onHttpPostBack(PostInfo* info) {
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     KvString* text = replyMember(reply, key);
     if (!text) {
-        eng::log("StageModelList: reply to command %d has no member %s", info->cmdId, key);
+        eng::logWarning("StageModelList", "reply to command %d has no member %s", info->cmdId, key);
         return;
     }
     eng::Dictionary* member = KvJsonParser::readJsonObject(text);
@@ -238,7 +240,7 @@ void StageModelList::onHttpPostBack(PostInfo* info) {
         break;
     case kGetUserInvade:
         if (!isObjectText(text)) {
-            eng::log("StageModelList: %s is not an object", key);
+            eng::logWarning("StageModelList", "%s is not an object", key);
             return;
         }
         readUserInvade(member);
@@ -257,7 +259,8 @@ void StageModelList::readElite(eng::Dictionary* member) {
     for (eng::Ref* object : *arrayMember(member, "stage")) {
         KvString* text = static_cast<KvString*>(object);
         if (!isObjectText(text)) {
-            eng::log("StageModelList: elite entry '%s' is not an object; skipped", text->getCString());
+            eng::logWarning("StageModelList", "elite entry '%s' is not an object; skipped",
+                            text->getCString());
             continue;
         }
         eng::Dictionary* entry = KvJsonParser::readJsonObject(text);
@@ -285,8 +288,8 @@ void StageModelList::readRewards(eng::Dictionary* reply, eng::Dictionary* member
     for (eng::Ref* object : *arrayMember(member, "reward")) {
         eng::Array* fields = KvJsonParser::readJsonArray(static_cast<KvString*>(object));
         if (fields->count() < 3) {
-            eng::log("StageModelList: ranking reward '%s' is not [type, id, num]; skipped",
-                     static_cast<KvString*>(object)->getCString());
+            eng::logWarning("StageModelList", "ranking reward '%s' is not [type, id, num]; skipped",
+                            static_cast<KvString*>(object)->getCString());
             continue;
         }
         reward r;
@@ -325,7 +328,8 @@ std::vector<InvadeRank> StageModelList::readRanks(eng::Dictionary* member, const
     for (eng::Ref* object : *arrayMember(member, key)) {
         KvString* text = static_cast<KvString*>(object);
         if (!isObjectText(text)) {
-            eng::log("StageModelList: ranking entry '%s' is not an object; skipped", text->getCString());
+            eng::logWarning("StageModelList", "ranking entry '%s' is not an object; skipped",
+                            text->getCString());
             continue;
         }
         eng::Dictionary* entry = KvJsonParser::readJsonObject(text);

@@ -4,6 +4,7 @@
 // opened at a stage. A singleton owning its stages and rows; main thread only.
 #pragma once
 
+#include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "model/InvadeModel.h"
 #include "model/InvadeRank.h"
@@ -96,7 +97,8 @@ private:
     StageModelList();
     void loadChapters();
     void readPositionFile();
-    void post(StageModelListDelegate* requester, int cmdId, const std::string& query, const char* waitKey);
+    void post(StageModelListDelegate* requester, KvCommand command, const std::string& query,
+              const char* waitKey);
     // Reads the rows of a stage query; for each row the normal stage of its id (null when it is not
     // in the position file), which gets the row when it has none.
     std::vector<StageModel*> loadRows(const char* where, int value);
