@@ -110,6 +110,7 @@ TEST_F(KvSetPanelTest, TabsAreBuiltOnFirstSelectionAndTheSelectedTabDoesNothing)
     EXPECT_EQ(settings->getSysTab(), nullptr);
     EXPECT_EQ(settings->getKFTab(), nullptr);
     EXPECT_EQ(settings->getTabButton(0)->getUpFrameName(), "set_tag_1.png");
+    EXPECT_EQ(settings->getTabButton(0)->getContentSize(), eng::Size(68, 55)) << "the sample sheet's tab";
 
     settings->onButtonClick(settings->getTabButton(0));
     EXPECT_EQ(settings->getSelectedTab(), 0);
