@@ -12,7 +12,7 @@ Application*& current() {
 } // namespace
 
 Application::Application() {
-    if (current()) log("a second application object replaces the first");
+    if (current()) logWarning("Application", "a second application object replaces the first");
     current() = this;
 }
 
@@ -26,7 +26,7 @@ Application* Application::getInstance() {
 
 int Application::run() {
     _launched = applicationDidFinishLaunching();
-    if (!_launched) log("the application did not launch");
+    if (!_launched) logError("Application", "the application did not launch");
     return _launched ? 0 : 1;
 }
 

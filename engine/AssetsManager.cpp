@@ -78,7 +78,7 @@ bool AssetsManager::recordVersion(const std::string& version) const {
 
 void AssetsManager::update() {
     if (_running) {
-        log("assets: an update is already running");
+        logWarning("AssetsManager", "assets: an update is already running");
         return;
     }
     if (_worker.joinable()) _worker.join(); // the previous run has finished
@@ -91,7 +91,7 @@ void AssetsManager::update() {
 
 void AssetsManager::updateNow() {
     if (_running) {
-        log("assets: an update is already running");
+        logWarning("AssetsManager", "assets: an update is already running");
         return;
     }
     _running = true;
@@ -163,7 +163,7 @@ void AssetsManager::run() {
     if (r.failure == HttpDownload::Failure::Cancelled) return;
     std::string version = trimmed(page);
     if (!r.ok() || version.empty()) {
-        if (r.ok()) log("assets: the version page is empty");
+        if (r.ok()) logWarning("AssetsManager", "assets: the version page is empty");
         return fail(ErrorCode::Network);
     }
     if (version == getVersion()) return fail(ErrorCode::NoNewVersion);
@@ -171,7 +171,7 @@ void AssetsManager::run() {
     std::error_code ec;
     fs::create_directories(_storagePath, ec);
     if (!fs::is_directory(_storagePath)) {
-        log("assets: cannot make %s", _storagePath.c_str());
+        logError("AssetsManager", "assets: cannot make %s", _storagePath.c_str());
         return fail(ErrorCode::CreateFile);
     }
     _lastPercent = -1;
@@ -196,7 +196,7 @@ void AssetsManager::run() {
     if (unpacked == ZipUnpacker::Result::CannotWrite) return fail(ErrorCode::CreateFile);
     if (unpacked != ZipUnpacker::Result::Ok) return fail(ErrorCode::Uncompress);
     if (!recordVersion(version)) {
-        log("assets: cannot record version %s", version.c_str());
+        logWarning("AssetsManager", "assets: cannot record version %s", version.c_str());
         return fail(ErrorCode::CreateFile);
     }
     Event done;

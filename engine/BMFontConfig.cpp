@@ -78,7 +78,7 @@ std::optional<BMFontConfig> BMFontConfig::parse(const std::string& text) {
             auto f = fieldsOf(line, sp);
             long lh = 0;
             if (!intField(f, "lineHeight", lh) || lh <= 0) {
-                log("fnt: line %d: \"common\" without a line height", lineNo);
+                logWarning("BMFontConfig", "fnt: line %d: \"common\" without a line height", lineNo);
                 return std::nullopt;
             }
             config._lineHeight = int(lh);
@@ -91,7 +91,7 @@ std::optional<BMFontConfig> BMFontConfig::parse(const std::string& text) {
             auto f = fieldsOf(line, sp);
             long id = 0, advance = 0;
             if (!intField(f, "id", id) || id < 0 || !intField(f, "xadvance", advance)) {
-                log("fnt: line %d: char without \"id\" or \"xadvance\"", lineNo);
+                logWarning("BMFontConfig", "fnt: line %d: char without \"id\" or \"xadvance\"", lineNo);
                 return std::nullopt;
             }
             BMFontChar c;
@@ -106,18 +106,19 @@ std::optional<BMFontConfig> BMFontConfig::parse(const std::string& text) {
             long first = 0, second = 0, amount = 0;
             if (!intField(f, "first", first) || !intField(f, "second", second) ||
                 !intField(f, "amount", amount) || first < 0 || second < 0) {
-                log("fnt: line %d: kerning without \"first\", \"second\" or \"amount\"", lineNo);
+                logWarning("BMFontConfig",
+                           "fnt: line %d: kerning without \"first\", \"second\" or \"amount\"", lineNo);
                 return std::nullopt;
             }
             config._kernings[{uint32_t(first), uint32_t(second)}] = int(amount);
         }
     }
     if (!haveCommon) {
-        log("fnt: no \"common\" line");
+        logWarning("BMFontConfig", "fnt: no \"common\" line");
         return std::nullopt;
     }
     if (config._chars.empty()) {
-        log("fnt: no characters");
+        logWarning("BMFontConfig", "fnt: no characters");
         return std::nullopt;
     }
     return config;
@@ -126,7 +127,7 @@ std::optional<BMFontConfig> BMFontConfig::parse(const std::string& text) {
 std::optional<BMFontConfig> BMFontConfig::parseFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        log("fnt: cannot open %s", path.c_str());
+        logError("BMFontConfig", "fnt: cannot open %s", path.c_str());
         return std::nullopt;
     }
     return parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));

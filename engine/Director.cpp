@@ -32,7 +32,7 @@ void Director::setOpenGLView(GLView* view) {
 
 void Director::setContentScaleFactor(float scale) {
     if (scale <= 0) {
-        log("content scale %f refused", static_cast<double>(scale));
+        logWarning("Director", "content scale %f refused", static_cast<double>(scale));
         return;
     }
     _contentScaleFactor = scale;
@@ -49,7 +49,7 @@ Size Director::getWinSize() const {
 void Director::runWithScene(Scene* scene) {
     if (!scene) return;
     if (_runningScene) {
-        log("runWithScene while a scene runs: replacing it");
+        logWarning("Director", "runWithScene while a scene runs: replacing it");
         replaceScene(scene);
         return;
     }

@@ -81,7 +81,8 @@ std::string FileUtils::getWritablePath() const {
         std::error_code error;
         fs::create_directories(_writablePath, error);
         if (error)
-            log("cannot make the writable folder %s: %s", _writablePath.c_str(), error.message().c_str());
+            logError("FileUtils", "cannot make the writable folder %s: %s", _writablePath.c_str(),
+                     error.message().c_str());
     }
     return _writablePath;
 }

@@ -31,12 +31,12 @@ FT_FaceRec_* FreeTypeTextMetric::face(const std::string& path) {
         if (FT_Init_FreeType(&_library) != 0) {
             _library = nullptr;
             _libraryFailed = true;
-            log("text metric: FreeType cannot start");
+            logWarning("FreeTypeTextMetric", "text metric: FreeType cannot start");
         }
     }
     FT_Face f = nullptr;
     if (_library && FT_New_Face(_library, path.c_str(), 0, &f) != 0) {
-        log("text metric: cannot open font %s", path.c_str());
+        logError("FreeTypeTextMetric", "text metric: cannot open font %s", path.c_str());
         f = nullptr;
     }
     _faces[path] = f;

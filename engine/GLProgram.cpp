@@ -1,5 +1,6 @@
 #include "engine/GLProgram.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 #include <cctype>
@@ -83,19 +84,14 @@ bool hasMain(const std::vector<std::string>& t) {
 
 GLProgram* GLProgram::create(const char* vertexSource, const char* fragmentSource) {
     auto* p = new GLProgram();
-    if (!p->initWithVertexShaderByteArray(vertexSource, fragmentSource)) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
+    return eng::finishCreate(p, p->initWithVertexShaderByteArray(vertexSource, fragmentSource));
 }
 
 GLProgram::GLProgram() : _id(s_nextProgramId++) {}
 
 bool GLProgram::initWithVertexShaderByteArray(const char* vertexSource, const char* fragmentSource) {
     if (!vertexSource || !*vertexSource || !fragmentSource || !*fragmentSource) {
-        log("shader: a program needs both a vertex and a fragment source");
+        logWarning("GLProgram", "shader: a program needs both a vertex and a fragment source");
         return false;
     }
     _vertexSource = vertexSource;
@@ -113,7 +109,7 @@ bool GLProgram::link() {
     std::vector<std::string> vert = tokensOf(_vertexSource);
     std::vector<std::string> frag = tokensOf(_fragmentSource);
     if (!hasMain(vert) || !hasMain(frag)) {
-        log("shader: program %u has a source without main()", _id);
+        logWarning("GLProgram", "shader: program %u has a source without main()", _id);
         _linked = false;
         return false;
     }

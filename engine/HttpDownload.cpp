@@ -108,7 +108,7 @@ HttpDownload::Result HttpDownload::fetchText(const std::string& url, std::string
     if (r.ok())
         text = std::move(body);
     else
-        log("download: %s: %s", url.c_str(), r.message.c_str());
+        logWarning("HttpDownload", "download: %s: %s", url.c_str(), r.message.c_str());
     return r;
 }
 
@@ -118,7 +118,7 @@ HttpDownload::Result HttpDownload::fetchFile(const std::string& url, const std::
     Sink sink;
     sink.file = std::fopen(part.c_str(), "wb");
     if (!sink.file) {
-        log("download: cannot create %s", part.c_str());
+        logError("HttpDownload", "download: cannot create %s", part.c_str());
         Result r;
         r.failure = Failure::CreateFile;
         r.message = "cannot create " + part;
@@ -135,7 +135,7 @@ HttpDownload::Result HttpDownload::fetchFile(const std::string& url, const std::
     }
     if (!r.ok()) {
         std::remove(part.c_str());
-        log("download: %s: %s", url.c_str(), r.message.c_str());
+        logWarning("HttpDownload", "download: %s: %s", url.c_str(), r.message.c_str());
     }
     return r;
 }

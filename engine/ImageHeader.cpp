@@ -162,7 +162,8 @@ std::optional<ImageInfo> ImageHeader::readFile(const std::string& path) {
     if (!in) return std::nullopt;
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto info = read(bytes.data(), bytes.size());
-    if (!info) log("image header: %s is not a readable png, jpg or pvr.ccz", path.c_str());
+    if (!info)
+        logWarning("ImageHeader", "image header: %s is not a readable png, jpg or pvr.ccz", path.c_str());
     return info;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/DrawRecorder.h"
 #include "engine/FileUtils.h"
+#include "engine/FinishCreate.h"
 #include "engine/GLProgram.h"
 #include "engine/Log.h"
 #include "engine/ShaderCache.h"
@@ -20,12 +21,7 @@ LabelBMFont* LabelBMFont::create() {
 
 LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fntFile) {
     auto* l = new LabelBMFont();
-    if (!l->initWithString(text, fntFile)) {
-        l->release();
-        return nullptr;
-    }
-    l->autorelease();
-    return l;
+    return eng::finishCreate(l, l->initWithString(text, fntFile));
 }
 
 LabelBMFont::~LabelBMFont() {
@@ -50,7 +46,7 @@ void LabelBMFont::setFntFile(const std::string& fntFile) {
     if (!fntFile.empty()) {
         std::string full = FileUtils::instance()->fullPathForFilename(fntFile);
         if (full.empty()) {
-            log("bitmap font: %s not found", fntFile.c_str());
+            logError("LabelBMFont", "bitmap font: %s not found", fntFile.c_str());
         } else if (auto config = BMFontConfig::parseFile(full)) {
             _config = std::make_shared<const BMFontConfig>(std::move(*config));
             size_t slash = full.rfind('/');
@@ -58,7 +54,7 @@ void LabelBMFont::setFntFile(const std::string& fntFile) {
                 full.substr(0, slash == std::string::npos ? 0 : slash + 1) + _config->pageFile();
             if (!_config->pageFile().empty()) setRef(_texture, TextureCache::instance()->addImage(page));
         } else {
-            log("bitmap font: %s is not a readable font", fntFile.c_str());
+            logWarning("LabelBMFont", "bitmap font: %s is not a readable font", fntFile.c_str());
         }
     }
     updateLabel();
@@ -98,7 +94,9 @@ void LabelBMFont::updateLabel() {
         previous = uint32_t(c);
     }
     widest = std::max(widest, line);
-    if (_missing) log("bitmap font: %u characters of the text are not in %s", _missing, _fntFile.c_str());
+    if (_missing)
+        logWarning("LabelBMFont", "bitmap font: %u characters of the text are not in %s", _missing,
+                   _fntFile.c_str());
     float scale = Director::instance()->getContentScaleFactor();
     setContentSize(Size(float(widest) / scale, float(_config->lineHeight()) * float(lines) / scale));
 }

@@ -1,6 +1,7 @@
 #include "engine/LabelTTF.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/TextMetric.h"
 #include "engine/Texture2D.h"
 #include "engine/Utf8.h"
@@ -91,12 +92,7 @@ std::vector<std::string> wrap(const std::string& text, float maxWidth, const std
 
 LabelTTF* LabelTTF::create() {
     auto* l = new LabelTTF();
-    if (!l->init()) {
-        l->release();
-        return nullptr;
-    }
-    l->autorelease();
-    return l;
+    return eng::finishCreate(l, l->init());
 }
 
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
@@ -106,12 +102,8 @@ LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName,
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     auto* l = new LabelTTF();
-    if (!l->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment)) {
-        l->release();
-        return nullptr;
-    }
-    l->autorelease();
-    return l;
+    return eng::finishCreate(l,
+                             l->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment));
 }
 
 bool LabelTTF::init() {

@@ -58,24 +58,24 @@ std::optional<PlistValue> convert(const tinyxml2::XMLElement* e, int depth) {
 std::optional<PlistValue> PlistValue::parse(const char* xml, size_t length) {
     tinyxml2::XMLDocument doc;
     if (doc.Parse(xml, length) != tinyxml2::XML_SUCCESS) {
-        log("plist: malformed XML (%s)", doc.ErrorName());
+        logWarning("PlistValue", "plist: malformed XML (%s)", doc.ErrorName());
         return std::nullopt;
     }
     const tinyxml2::XMLElement* root = doc.RootElement();
     if (root && std::strcmp(root->Name(), "plist") == 0) root = root->FirstChildElement();
     if (!root) {
-        log("plist: no value in the document");
+        logWarning("PlistValue", "plist: no value in the document");
         return std::nullopt;
     }
     auto value = convert(root, 0);
-    if (!value) log("plist: unexpected element or unpaired key");
+    if (!value) logWarning("PlistValue", "plist: unexpected element or unpaired key");
     return value;
 }
 
 std::optional<PlistValue> PlistValue::parseFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        log("plist: cannot open %s", path.c_str());
+        logError("PlistValue", "plist: cannot open %s", path.c_str());
         return std::nullopt;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

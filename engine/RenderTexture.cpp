@@ -1,6 +1,7 @@
 #include "engine/RenderTexture.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
@@ -11,12 +12,7 @@ namespace eng {
 
 RenderTexture* RenderTexture::create(int width, int height) {
     auto* r = new RenderTexture();
-    if (!r->initWithWidthAndHeight(width, height)) {
-        r->release();
-        return nullptr;
-    }
-    r->autorelease();
-    return r;
+    return eng::finishCreate(r, r->initWithWidthAndHeight(width, height));
 }
 
 RenderTexture::~RenderTexture() {
@@ -29,7 +25,7 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height) {
     Texture2D* texture = Texture2D::createWithSize(int(std::ceil(float(width) * scale)),
                                                    int(std::ceil(float(height) * scale)), true);
     if (!texture) {
-        log("render texture: cannot make one of %d x %d points", width, height);
+        logError("RenderTexture", "render texture: cannot make one of %d x %d points", width, height);
         return false;
     }
     _sprite = Sprite::createWithTexture(texture);

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/DrawRecorder.h"
+#include "engine/FinishCreate.h"
 #include "engine/GLProgram.h"
 #include "engine/Log.h"
 #include "engine/ShaderCache.h"
@@ -18,12 +19,7 @@ namespace {
 
 template <typename Init> Sprite* make(Init init) {
     auto* s = new Sprite();
-    if (!init(s)) {
-        s->release();
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return eng::finishCreate(s, init(s));
 }
 
 } // namespace

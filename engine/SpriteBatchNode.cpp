@@ -1,6 +1,7 @@
 #include "engine/SpriteBatchNode.h"
 
 #include "engine/DrawRecorder.h"
+#include "engine/FinishCreate.h"
 #include "engine/GLProgram.h"
 #include "engine/Log.h"
 #include "engine/ShaderCache.h"
@@ -17,12 +18,7 @@ SpriteBatchNode* SpriteBatchNode::create(const std::string& file, unsigned capac
 
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, unsigned capacity) {
     auto* b = new SpriteBatchNode();
-    if (!b->initWithTexture(texture, capacity)) {
-        b->release();
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return eng::finishCreate(b, b->initWithTexture(texture, capacity));
 }
 
 SpriteBatchNode::~SpriteBatchNode() {
@@ -50,7 +46,7 @@ void SpriteBatchNode::addChild(Node* child, int z) {
 void SpriteBatchNode::addChild(Node* child, int z, int tag) {
     auto* sprite = dynamic_cast<Sprite*>(child);
     if (!sprite || sprite->getTexture() != _texture) {
-        log("sprite batch: only sprites of the batch's texture can be added");
+        logWarning("SpriteBatchNode", "sprite batch: only sprites of the batch's texture can be added");
         return;
     }
     sprite->setBatchNode(this);

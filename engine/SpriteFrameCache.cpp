@@ -27,13 +27,13 @@ std::string withExtension(const std::string& path, const std::string& ext) {
 std::optional<SpriteSheetContent> readSheet(const std::string& plist, std::string& fullPath) {
     fullPath = FileUtils::instance()->fullPathForFilename(plist);
     if (fullPath.empty()) {
-        log("sprite frames: %s not found", plist.c_str());
+        logError("SpriteFrameCache", "sprite frames: %s not found", plist.c_str());
         return std::nullopt;
     }
     std::string text = FileUtils::instance()->getStringFromFile(fullPath);
     auto root = PlistValue::parse(text.data(), text.size());
     if (!root) {
-        log("sprite frames: %s is not a readable plist", plist.c_str());
+        logWarning("SpriteFrameCache", "sprite frames: %s is not a readable plist", plist.c_str());
         return std::nullopt;
     }
     return SpriteSheet::read(*root);
@@ -67,12 +67,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
     std::string full = FileUtils::instance()->fullPathForFilename(plist);
     if (full.empty()) {
-        log("sprite frames: %s not found", plist.c_str());
+        logError("SpriteFrameCache", "sprite frames: %s not found", plist.c_str());
         return false;
     }
     Texture2D* texture = TextureCache::instance()->addImage(textureFile);
     if (!texture) {
-        log("sprite frames: texture %s of %s cannot be loaded", textureFile.c_str(), plist.c_str());
+        logWarning("SpriteFrameCache", "sprite frames: texture %s of %s cannot be loaded",
+                   textureFile.c_str(), plist.c_str());
         return false;
     }
     return addSpriteFramesWithFile(plist, texture);
@@ -114,7 +115,7 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
         if (alias != _aliases.end()) it = _frames.find(alias->second);
     }
     if (it == _frames.end()) {
-        log("sprite frames: no frame named %s", name.c_str());
+        logWarning("SpriteFrameCache", "sprite frames: no frame named %s", name.c_str());
         return nullptr;
     }
     return it->second;

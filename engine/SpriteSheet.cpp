@@ -125,7 +125,7 @@ std::optional<Rect> SpriteSheet::rectFromString(const std::string& text) {
 std::optional<SpriteSheetContent> SpriteSheet::read(const PlistValue& root) {
     const PlistValue* frames = root.find("frames");
     if (!root.isDictionary() || !frames || !frames->isDictionary()) {
-        log("sprite sheet: no \"frames\" dictionary");
+        logWarning("SpriteSheet", "sprite sheet: no \"frames\" dictionary");
         return std::nullopt;
     }
     SpriteSheetContent out;
@@ -136,14 +136,14 @@ std::optional<SpriteSheetContent> SpriteSheet::read(const PlistValue& root) {
         if (out.textureFileName.empty()) out.textureFileName = textOf(*meta, "textureFileName");
     }
     if (format < 0 || format > 3) {
-        log("sprite sheet: unknown format %d", format);
+        logWarning("SpriteSheet", "sprite sheet: unknown format %d", format);
         return std::nullopt;
     }
     for (const auto& m : frames->members()) {
         SpriteSheetFrame f;
         f.name = m.first;
         if (!readFrame(m.second, format, f)) {
-            log("sprite sheet: frame \"%s\" is malformed", m.first.c_str());
+            logWarning("SpriteSheet", "sprite sheet: frame \"%s\" is malformed", m.first.c_str());
             return std::nullopt;
         }
         out.frames.push_back(std::move(f));

@@ -57,7 +57,7 @@ std::string makeFolder() {
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!::mkdtemp(buffer.data())) {
-        log("cannot make a writable folder for the test");
+        logError("TestKit", "cannot make a writable folder for the test");
         return std::string();
     }
     return std::string(buffer.data());

@@ -1,6 +1,7 @@
 #include "engine/Texture2D.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 namespace eng {
@@ -11,22 +12,12 @@ unsigned s_nextTextureName = 1;
 
 Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
     auto* t = new Texture2D();
-    if (!t->initWithImageFile(fullPath)) {
-        t->release();
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
+    return eng::finishCreate(t, t->initWithImageFile(fullPath));
 }
 
 Texture2D* Texture2D::createWithSize(int pixelsWide, int pixelsHigh, bool premultipliedAlpha) {
     auto* t = new Texture2D();
-    if (!t->initWithSize(pixelsWide, pixelsHigh, premultipliedAlpha)) {
-        t->release();
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
+    return eng::finishCreate(t, t->initWithSize(pixelsWide, pixelsHigh, premultipliedAlpha));
 }
 
 Texture2D::Texture2D() : _name(s_nextTextureName++) {}
@@ -34,7 +25,7 @@ Texture2D::Texture2D() : _name(s_nextTextureName++) {}
 bool Texture2D::initWithImageFile(const std::string& fullPath) {
     auto info = ImageHeader::readFile(fullPath);
     if (!info) {
-        log("texture: cannot load %s", fullPath.c_str());
+        logWarning("Texture2D", "texture: cannot load %s", fullPath.c_str());
         return false;
     }
     _pixelsWide = info->width;
@@ -46,7 +37,7 @@ bool Texture2D::initWithImageFile(const std::string& fullPath) {
 
 bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh, bool premultipliedAlpha) {
     if (pixelsWide <= 0 || pixelsHigh <= 0 || pixelsWide > 16384 || pixelsHigh > 16384) {
-        log("texture: cannot make a texture of %d x %d pixels", pixelsWide, pixelsHigh);
+        logError("Texture2D", "texture: cannot make a texture of %d x %d pixels", pixelsWide, pixelsHigh);
         return false;
     }
     _pixelsWide = pixelsWide;

@@ -35,7 +35,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (it != _textures.end()) return it->second;
     std::string full = FileUtils::instance()->fullPathForFilename(path);
     if (full.empty()) {
-        log("texture cache: %s not found", path.c_str());
+        logError("TextureCache", "texture cache: %s not found", path.c_str());
         return nullptr;
     }
     Texture2D* texture = Texture2D::createWithImageFile(full);

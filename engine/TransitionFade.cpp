@@ -3,6 +3,7 @@
 #include "engine/CallFunc.h"
 #include "engine/FadeIn.h"
 #include "engine/FadeOut.h"
+#include "engine/FinishCreate.h"
 #include "engine/LayerColor.h"
 #include "engine/Sequence.h"
 
@@ -16,12 +17,7 @@ TransitionFade* TransitionFade::create(float duration, Scene* scene) {
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
     TransitionFade* transition = new TransitionFade();
-    if (!transition->initWithDuration(duration, scene, color)) {
-        delete transition;
-        return nullptr;
-    }
-    transition->autorelease();
-    return transition;
+    return eng::finishCreate(transition, transition->initWithDuration(duration, scene, color));
 }
 
 bool TransitionFade::initWithDuration(float duration, Scene* scene, const Color3B& color) {

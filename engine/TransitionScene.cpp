@@ -1,18 +1,14 @@
 #include "engine/TransitionScene.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/TouchDispatcher.h"
 
 namespace eng {
 
 TransitionScene* TransitionScene::create(float duration, Scene* scene) {
     TransitionScene* transition = new TransitionScene();
-    if (!transition->initWithDuration(duration, scene)) {
-        delete transition;
-        return nullptr;
-    }
-    transition->autorelease();
-    return transition;
+    return eng::finishCreate(transition, transition->initWithDuration(duration, scene));
 }
 
 TransitionScene::~TransitionScene() {

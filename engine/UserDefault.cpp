@@ -108,7 +108,7 @@ void UserDefault::load() {
     std::ostringstream content;
     content << in.rdbuf();
     if (!parse(content.str(), _values)) {
-        log("settings store %s is damaged; starting empty", filePath().c_str());
+        logWarning("UserDefault", "settings store %s is damaged; starting empty", filePath().c_str());
         _values.clear();
     }
 }
@@ -192,7 +192,7 @@ bool UserDefault::flush() {
     std::string temporary = path + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file) {
-        log("cannot write the settings store %s", temporary.c_str());
+        logWarning("UserDefault", "cannot write the settings store %s", temporary.c_str());
         return false;
     }
     bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
@@ -200,7 +200,7 @@ bool UserDefault::flush() {
     ok = ::fsync(::fileno(file)) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
     if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        log("cannot replace the settings store %s", path.c_str());
+        logWarning("UserDefault", "cannot replace the settings store %s", path.c_str());
         std::remove(temporary.c_str());
         return false;
     }

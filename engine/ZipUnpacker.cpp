@@ -84,12 +84,12 @@ ZipUnpacker::Result extractAll(unzFile zip, const std::string& staging) {
         char name[1024];
         if (unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK ||
             info.size_filename >= sizeof name) {
-            log("unzip: unreadable entry header");
+            logWarning("ZipUnpacker", "unzip: unreadable entry header");
             return ZipUnpacker::Result::Corrupt;
         }
         std::string entry(name);
         if (entry.size() != info.size_filename || !ZipUnpacker::isSafeEntryName(entry)) {
-            log("unzip: refused entry \"%s\"", entry.c_str());
+            logWarning("ZipUnpacker", "unzip: refused entry \"%s\"", entry.c_str());
             return ZipUnpacker::Result::UnsafeEntry;
         }
         std::error_code ec;
@@ -100,14 +100,14 @@ ZipUnpacker::Result extractAll(unzFile zip, const std::string& staging) {
         } else {
             fs::create_directories(target.parent_path(), ec);
             if (ec) {
-                log("unzip: cannot make the folder of \"%s\"", entry.c_str());
+                logError("ZipUnpacker", "unzip: cannot make the folder of \"%s\"", entry.c_str());
                 return ZipUnpacker::Result::CannotWrite;
             }
             if (unzOpenCurrentFile(zip) != UNZ_OK) return ZipUnpacker::Result::Corrupt;
             FILE* out = std::fopen(target.c_str(), "wb");
             if (!out) {
                 unzCloseCurrentFile(zip);
-                log("unzip: cannot create \"%s\"", entry.c_str());
+                logError("ZipUnpacker", "unzip: cannot create \"%s\"", entry.c_str());
                 return ZipUnpacker::Result::CannotWrite;
             }
             uLong written = 0;
@@ -121,14 +121,14 @@ ZipUnpacker::Result extractAll(unzFile zip, const std::string& staging) {
             int closeRc = unzCloseCurrentFile(zip); // checks the CRC of a fully read entry
             if (writeFailed) return ZipUnpacker::Result::CannotWrite;
             if (n < 0 || closeRc != UNZ_OK || written != info.uncompressed_size) {
-                log("unzip: entry \"%s\" is damaged or cut short", entry.c_str());
+                logWarning("ZipUnpacker", "unzip: entry \"%s\" is damaged or cut short", entry.c_str());
                 return ZipUnpacker::Result::Corrupt;
             }
         }
         rc = unzGoToNextFile(zip);
     }
     if (rc != UNZ_END_OF_LIST_OF_FILE) {
-        log("unzip: damaged central directory");
+        logWarning("ZipUnpacker", "unzip: damaged central directory");
         return ZipUnpacker::Result::Corrupt;
     }
     return ZipUnpacker::Result::Ok;
@@ -146,7 +146,7 @@ ZipUnpacker::Result moveIntoPlace(const std::string& staging, const std::string&
             if (!fs::is_directory(target)) fs::create_directories(target, ec);
         } else {
             if (fs::is_directory(target)) {
-                log("unzip: a folder stands where \"%s\" goes", rel.c_str());
+                logWarning("ZipUnpacker", "unzip: a folder stands where \"%s\" goes", rel.c_str());
                 return ZipUnpacker::Result::CannotWrite;
             }
             fs::rename(it->path(), target, ec);
@@ -154,7 +154,8 @@ ZipUnpacker::Result moveIntoPlace(const std::string& staging, const std::string&
         if (ec) break;
     }
     if (ec) {
-        log("unzip: cannot move files into %s (%s)", folder.c_str(), ec.message().c_str());
+        logWarning("ZipUnpacker", "unzip: cannot move files into %s (%s)", folder.c_str(),
+                   ec.message().c_str());
         return ZipUnpacker::Result::CannotWrite;
     }
     return ZipUnpacker::Result::Ok;
@@ -162,7 +163,7 @@ ZipUnpacker::Result moveIntoPlace(const std::string& staging, const std::string&
 
 ZipUnpacker::Result unpack(unzFile zip, const std::string& folderIn) {
     if (!zip) {
-        log("unzip: not a zip package");
+        logWarning("ZipUnpacker", "unzip: not a zip package");
         return ZipUnpacker::Result::CannotOpen;
     }
     UnzHandle handle(zip);
@@ -170,14 +171,14 @@ ZipUnpacker::Result unpack(unzFile zip, const std::string& folderIn) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder)) {
-        log("unzip: cannot make folder %s", folder.c_str());
+        logError("ZipUnpacker", "unzip: cannot make folder %s", folder.c_str());
         return ZipUnpacker::Result::CannotWrite;
     }
     std::string pattern = folder + ".unpack-XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     if (!mkdtemp(buf.data())) {
-        log("unzip: cannot make a staging folder beside %s", folder.c_str());
+        logError("ZipUnpacker", "unzip: cannot make a staging folder beside %s", folder.c_str());
         return ZipUnpacker::Result::CannotWrite;
     }
     Staging staging{buf.data()};
@@ -221,7 +222,7 @@ bool ZipUnpacker::isSafeEntryName(const std::string& name) {
 ZipUnpacker::Result ZipUnpacker::unpackFile(const std::string& zipPath, const std::string& folder) {
     std::ifstream in(zipPath, std::ios::binary);
     if (!in) {
-        log("unzip: cannot open %s", zipPath.c_str());
+        logError("ZipUnpacker", "unzip: cannot open %s", zipPath.c_str());
         return Result::CannotOpen;
     }
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -231,7 +232,7 @@ ZipUnpacker::Result ZipUnpacker::unpackFile(const std::string& zipPath, const st
 ZipUnpacker::Result ZipUnpacker::unpackMemory(const void* data, size_t size, const std::string& folder) {
     MemoryStream stream{static_cast<const uint8_t*>(data), size, 0};
     if (!endRecordComplete(stream.data, size)) {
-        log("unzip: not a zip package, or cut short");
+        logWarning("ZipUnpacker", "unzip: not a zip package, or cut short");
         return Result::CannotOpen;
     }
     zlib_filefunc_def funcs = {memOpen, memRead, memWrite, memTell, memSeek, memClose, memError, &stream};

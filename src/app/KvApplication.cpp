@@ -49,7 +49,8 @@ bool KvApplication::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(designSize.width, designSize.height, eng::ResolutionPolicy::ExactFit);
     KvRCManager::loadBaseUIResource();
     director->runWithScene(KvFirstScene::scene());
-    eng::log("application: launched at %.0f x %.0f", view->getFrameSize().width, view->getFrameSize().height);
+    eng::logInfo("KvApplication", "application: launched at %.0f x %.0f", view->getFrameSize().width,
+                 view->getFrameSize().height);
     return true;
 }
 

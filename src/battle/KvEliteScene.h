@@ -4,26 +4,24 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "ui/KvSceneSingleton.h"
 
 namespace Korvane {
 
-class KvEliteScene : public eng::Scene {
+class KvEliteScene : public eng::Scene, private KvSceneSingleton<KvEliteScene> {
 public:
-    // Never null: creates the singleton when none exists.
-    static KvEliteScene* scene();
-    // Destroys the singleton if there is one.
+    using KvSceneSingleton<KvEliteScene>::scene;
+    using KvSceneSingleton<KvEliteScene>::IsMyRun;
+    using KvSceneSingleton<KvEliteScene>::current;
+    // Lets go of the report delegate and the stage state, then destroys the singleton.
     static void releasescene();
-    // True while the singleton is the running scene.
-    static bool IsMyRun();
-    // The singleton, or null; never creates it.
-    static KvEliteScene* current() { return s_scene; }
     // Set while a battle is being fought from this scene.
     static bool isFighting;
     virtual void load() {}
 
 private:
+    friend class KvSceneSingleton<KvEliteScene>;
     KvEliteScene() = default;
-    static KvEliteScene* s_scene;
 };
 
 } // namespace Korvane

@@ -4,24 +4,21 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "ui/KvSceneSingleton.h"
 
 namespace Korvane {
 
-class KvInvadeScene : public eng::Scene {
+class KvInvadeScene : public eng::Scene, private KvSceneSingleton<KvInvadeScene> {
 public:
-    // Never null: creates the singleton when none exists.
-    static KvInvadeScene* scene();
-    // Destroys the singleton if there is one.
-    static void releasescene();
-    // True while the singleton is the running scene.
-    static bool IsMyRun();
-    // The singleton, or null; never creates it.
-    static KvInvadeScene* current() { return s_scene; }
+    using KvSceneSingleton<KvInvadeScene>::scene;
+    using KvSceneSingleton<KvInvadeScene>::releasescene;
+    using KvSceneSingleton<KvInvadeScene>::IsMyRun;
+    using KvSceneSingleton<KvInvadeScene>::current;
     virtual void load() {}
 
 private:
+    friend class KvSceneSingleton<KvInvadeScene>;
     KvInvadeScene() = default;
-    static KvInvadeScene* s_scene;
 };
 
 } // namespace Korvane

@@ -29,7 +29,7 @@ const char* sheetQuery(int type) {
 
 bool KvStageTip::getAward(StageAward& award) {
     if (award.type == 13) {
-        const char* name = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "Prestige");
+        const char* name = commonText("Prestige");
         if (!name || !*name) return false;
         award.name = name;
         award.pic = "ui_prestige.png";

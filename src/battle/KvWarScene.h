@@ -4,26 +4,24 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "ui/KvSceneSingleton.h"
 
 namespace Korvane {
 
-class KvWarScene : public eng::Scene {
+class KvWarScene : public eng::Scene, private KvSceneSingleton<KvWarScene> {
 public:
-    // Never null: creates the singleton when none exists.
-    static KvWarScene* scene();
-    // Destroys the singleton if there is one.
+    using KvSceneSingleton<KvWarScene>::scene;
+    using KvSceneSingleton<KvWarScene>::IsMyRun;
+    using KvSceneSingleton<KvWarScene>::current;
+    // Lets go of the report delegate and the stage state, then destroys the singleton.
     static void releasescene();
-    // True while the singleton is the running scene.
-    static bool IsMyRun();
-    // The singleton, or null; never creates it.
-    static KvWarScene* current() { return s_scene; }
     // Set while a battle is being fought from this scene.
     static bool isFighting;
     virtual void load() {}
 
 private:
+    friend class KvSceneSingleton<KvWarScene>;
     KvWarScene() = default;
-    static KvWarScene* s_scene;
 };
 
 } // namespace Korvane

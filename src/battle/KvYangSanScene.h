@@ -4,24 +4,22 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "ui/KvSceneSingleton.h"
 
 namespace Korvane {
 
-class KvYangSanScene : public eng::Scene {
+class KvYangSanScene : public eng::Scene, private KvSceneSingleton<KvYangSanScene> {
 public:
-    // Never null: creates the singleton when none exists.
-    static KvYangSanScene* scene();
-    // Destroys the singleton if there is one.
+    using KvSceneSingleton<KvYangSanScene>::scene;
+    using KvSceneSingleton<KvYangSanScene>::IsMyRun;
+    using KvSceneSingleton<KvYangSanScene>::current;
+    // Lets go of the report delegate and the stage state, then destroys the singleton.
     static void releasescene();
-    // True while the singleton is the running scene.
-    static bool IsMyRun();
-    // The singleton, or null; never creates it.
-    static KvYangSanScene* current() { return s_scene; }
     virtual void load() {}
 
 private:
+    friend class KvSceneSingleton<KvYangSanScene>;
     KvYangSanScene() = default;
-    static KvYangSanScene* s_scene;
 };
 
 } // namespace Korvane

@@ -48,7 +48,7 @@ bool KvDBReader::next() {
     if (rc == SQLITE_DONE) {
         finish();
     } else {
-        eng::log("KvDBReader: step failed: %s", sqlite3_errmsg(sqlite3_db_handle(m_statement)));
+        eng::logWarning("KvDBReader", "step failed: %s", sqlite3_errmsg(sqlite3_db_handle(m_statement)));
         m_onRow = false;
     }
     return false;
@@ -66,11 +66,11 @@ int KvDBReader::getColumnIndexByCStr(const char* name) const {
 
 int KvDBReader::columnForRead(const char* name) const {
     if (!m_onRow) {
-        eng::log("KvDBReader: column %s read without a current row", name ? name : "(null)");
+        eng::logWarning("KvDBReader", "column %s read without a current row", name ? name : "(null)");
         return -1;
     }
     const int index = getColumnIndexByCStr(name);
-    if (index < 0) eng::log("KvDBReader: no column %s in the result", name ? name : "(null)");
+    if (index < 0) eng::logWarning("KvDBReader", "no column %s in the result", name ? name : "(null)");
     return index;
 }
 

@@ -28,8 +28,8 @@ bool KvDatabase::Value::bindTo(sqlite3_stmt* statement, int index) const {
         break;
     }
     if (rc != SQLITE_OK)
-        eng::log("KvDatabase: cannot bind parameter %d: %s", index,
-                 sqlite3_errmsg(sqlite3_db_handle(statement)));
+        eng::logWarning("KvDatabase", "cannot bind parameter %d: %s", index,
+                        sqlite3_errmsg(sqlite3_db_handle(statement)));
     return rc == SQLITE_OK;
 }
 
@@ -59,17 +59,17 @@ std::string KvDatabase::writableCopyPath() {
 void KvDatabase::copyPackagedDatabase() const {
     std::vector<unsigned char> bytes;
     if (!eng::FileUtils::instance()->getData("assets/config.db", bytes) || bytes.empty()) {
-        eng::log("KvDatabase: no packaged assets/config.db; using any earlier copy");
+        eng::logWarning("KvDatabase", "no packaged assets/config.db; using any earlier copy");
         return;
     }
     const std::string copy = writableCopyPath();
     std::FILE* file = std::fopen(copy.c_str(), "wb");
     if (!file) {
-        eng::log("open file = %s failed ", copy.c_str());
+        eng::logError("KvDatabase", "open file = %s failed ", copy.c_str());
         return;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (std::fclose(file) != 0 || !written) eng::log("KvDatabase: writing %s failed", copy.c_str());
+    if (std::fclose(file) != 0 || !written) eng::logWarning("KvDatabase", "writing %s failed", copy.c_str());
 }
 
 bool KvDatabase::open() {
@@ -83,14 +83,15 @@ bool KvDatabase::open() {
     const std::string copy = writableCopyPath();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        eng::log("KvDatabase: cannot open %s: %s", copy.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
+        eng::logError("KvDatabase", "cannot open %s: %s", copy.c_str(),
+                      db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close_v2(db);
         return false;
     }
     // SQLite opens any file lazily; reading the schema here tells a corrupt or foreign file from a
     // database, so that a broken copy is reported as a failed open rather than as an empty one.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        eng::log("KvDatabase: %s is not a readable database: %s", copy.c_str(), sqlite3_errmsg(db));
+        eng::logError("KvDatabase", "%s is not a readable database: %s", copy.c_str(), sqlite3_errmsg(db));
         sqlite3_close_v2(db);
         return false;
     }
@@ -108,28 +109,28 @@ bool KvDatabase::close() {
 
 sqlite3_stmt* KvDatabase::prepare(const char* sql) const {
     if (!sql) {
-        eng::log("KvDatabase: no SQL given");
+        eng::logWarning("KvDatabase", "no SQL given");
         return nullptr;
     }
     if (!m_db) {
-        eng::log("KvDatabase: not open; cannot run %s", sql);
+        eng::logWarning("KvDatabase", "not open; cannot run %s", sql);
         return nullptr;
     }
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(m_db, sql, -1, &statement, &tail) != SQLITE_OK) {
-        eng::log("KvDatabase: cannot prepare %s: %s", sql, sqlite3_errmsg(m_db));
+        eng::logWarning("KvDatabase", "cannot prepare %s: %s", sql, sqlite3_errmsg(m_db));
         sqlite3_finalize(statement);
         return nullptr;
     }
     if (!statement) {
-        eng::log("KvDatabase: no statement in \"%s\"", sql);
+        eng::logWarning("KvDatabase", "no statement in \"%s\"", sql);
         return nullptr;
     }
     // One statement only: a second one behind the first would silently never run.
     for (; tail && *tail; ++tail) {
         if (*tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n' && *tail != ';') {
-            eng::log("KvDatabase: more than one statement in %s", sql);
+            eng::logWarning("KvDatabase", "more than one statement in %s", sql);
             sqlite3_finalize(statement);
             return nullptr;
         }
@@ -146,7 +147,8 @@ KvDBReader* KvDatabase::executeReader(const char* sql, const std::vector<Value>&
     if (!statement) return nullptr;
     const int wanted = sqlite3_bind_parameter_count(statement);
     if (wanted != static_cast<int>(values.size())) {
-        eng::log("KvDatabase: %s takes %d values, %d given", sql, wanted, static_cast<int>(values.size()));
+        eng::logWarning("KvDatabase", "%s takes %d values, %d given", sql, wanted,
+                        static_cast<int>(values.size()));
         sqlite3_finalize(statement);
         return nullptr;
     }
@@ -166,7 +168,7 @@ bool KvDatabase::execute(const char* sql, RowCallback callback, void* userData) 
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         if (callback) callback(userData, statement);
     }
-    if (rc != SQLITE_DONE) eng::log("KvDatabase: step failed in %s: %s", sql, sqlite3_errmsg(m_db));
+    if (rc != SQLITE_DONE) eng::logWarning("KvDatabase", "step failed in %s: %s", sql, sqlite3_errmsg(m_db));
     sqlite3_finalize(statement);
     return true;
 }

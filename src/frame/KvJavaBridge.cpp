@@ -30,7 +30,7 @@ bool clearPending(JNIEnv* env) {
 
 bool clearThrown(JNIEnv* env, const char* method) {
     if (!clearPending(env)) return false;
-    eng::log("java bridge: %s threw; result dropped", method);
+    eng::logWarning("KvJavaBridge", "java bridge: %s threw; result dropped", method);
     return true;
 }
 
@@ -40,13 +40,13 @@ public:
     StaticMethod(const char* name, const char* signature) : m_name(name) {
         m_env = KvJavaBridge::getEnv();
         if (!m_env) {
-            eng::log("java bridge: no Java environment on this thread for %s", name);
+            eng::logError("KvJavaBridge", "java bridge: no Java environment on this thread for %s", name);
             return;
         }
         m_class = m_env->FindClass(KvJavaBridge::className());
         bool thrown = clearPending(m_env);
         if (!m_class || thrown) {
-            eng::log("java bridge: class %s not found for %s", kClassText, name);
+            eng::logError("KvJavaBridge", "java bridge: class %s not found for %s", kClassText, name);
             if (m_class) m_env->DeleteLocalRef(m_class);
             m_class = nullptr;
             return;
@@ -54,7 +54,7 @@ public:
         m_method = m_env->GetStaticMethodID(m_class, name, signature);
         thrown = clearPending(m_env);
         if (!m_method || thrown) {
-            eng::log("java bridge: method %s%s not found", name, signature);
+            eng::logError("KvJavaBridge", "java bridge: method %s%s not found", name, signature);
             m_method = nullptr;
         }
     }

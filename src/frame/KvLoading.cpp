@@ -1,6 +1,7 @@
 // The loading screen: picture, tip, self-running bar, and the half and completion notices.
 #include "frame/KvLoading.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvLoadingDelegate.h"
 #include "frame/KvMarqueeSink.h"
 #include "frame/KvRCManager.h"
@@ -8,6 +9,7 @@
 #include "ui/KvUIRateLayer.h"
 
 #include "engine/FileUtils.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
@@ -33,11 +35,11 @@ void copyPackagedTips(const std::string& copy) {
     if (!eng::FileUtils::instance()->getData(kPackagedTips, bytes)) bytes.clear();
     std::FILE* file = std::fopen(copy.c_str(), "wb");
     if (!file) {
-        eng::log("open file = %s failed \n", copy.c_str());
+        eng::logError("KvLoading", "open file = %s failed \n", copy.c_str());
         return;
     }
     const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (std::fclose(file) != 0 || !written) eng::log("KvLoading: writing %s failed", copy.c_str());
+    if (std::fclose(file) != 0 || !written) eng::logWarning("KvLoading", "writing %s failed", copy.c_str());
 }
 
 } // namespace
@@ -49,7 +51,7 @@ void KvLoading::loadTipXml() {
     copyPackagedTips(copy);
     tinyxml2::XMLDocument document;
     if (document.LoadFile(copy.c_str()) != tinyxml2::XML_SUCCESS) {
-        eng::log("KvLoading: no loading tips in %s", copy.c_str());
+        eng::logWarning("KvLoading", "no loading tips in %s", copy.c_str());
         return;
     }
     const tinyxml2::XMLElement* root = document.RootElement();
@@ -60,12 +62,7 @@ void KvLoading::loadTipXml() {
 
 KvLoading* KvLoading::creat() {
     auto* loading = new KvLoading();
-    if (!loading->init()) {
-        loading->release();
-        return nullptr;
-    }
-    loading->autorelease();
-    return loading;
+    return eng::finishCreate(loading, loading->init());
 }
 
 KvLoading::~KvLoading() {
@@ -101,7 +98,7 @@ bool KvLoading::init() {
     loadTipXml();
     const std::string tip = s_tips.empty() ? std::string() : s_tips[lrand48() % s_tips.size()];
     m_tipLabel = eng::LabelTTF::create(tip, "Arial", 14);
-    m_tipLabel->setColor(eng::Color3B(255, 255, 0));
+    m_tipLabel->setColor(kColorYellow);
     m_tipLabel->setAnchorPoint(eng::Point(0.5f, 0));
     m_tipLabel->setPosition(box.width / 2, 25);
     m_container->addChild(m_tipLabel);
@@ -110,7 +107,7 @@ bool KvLoading::init() {
     if (!m_rateLayer) return false;
     m_rateLayer->setAnchorPoint(eng::Point(0.5f, 0.5f));
     m_rateLayer->setPosition(box.width / 2, 70);
-    m_rateLayer->setLabel("Arial", 14, eng::Color3B(255, 255, 0), 1);
+    m_rateLayer->setLabel("Arial", 14, kColorYellow, 1);
     if (eng::LabelTTF* percent = m_rateLayer->getLabel())
         percent->setPosition(percent->getPositionX() + 15, percent->getPositionY() - 10);
     m_rateLayer->m_delegate = this;

@@ -76,7 +76,7 @@ const char* KvRCHelper::uncompressZippedData(const char* data, unsigned length) 
     unsigned long long produced = kInflateLimit;
     if (!data || gzdecompress(reinterpret_cast<unsigned char*>(const_cast<char*>(data)), length,
                               buffer.data(), &produced) != 0) {
-        eng::log("uncompress: reply of %u bytes is not gzip", length);
+        eng::logWarning("KvRCHelper", "uncompress: reply of %u bytes is not gzip", length);
         return nullptr;
     }
     return reinterpret_cast<const char*>(buffer.data());
@@ -84,6 +84,12 @@ const char* KvRCHelper::uncompressZippedData(const char* data, unsigned length) 
 
 std::string KvRCHelper::utf8ToChinaString(const char* text) {
     return getChinaString(text ? text : "");
+}
+
+std::string KvRCHelper::serverText(const std::string& text) {
+    if (text.find("\\u") == std::string::npos) return text;
+    std::string decoded = utf8ToChinaString(text.c_str());
+    return decoded.empty() ? text : decoded;
 }
 
 std::string KvRCHelper::regularExpression(const char* text, const char* pattern) {

@@ -28,6 +28,9 @@ public:
 
     // Backslash-u escapes of server texts turned into text, by the Java side.
     static std::string utf8ToChinaString(const char* text);
+    // A server text with its escapes decoded; as sent when it has none or when the Java side is
+    // missing or gives nothing, so that it never vanishes.
+    static std::string serverText(const std::string& text);
     // The matches of pattern masked, by the Java side's regular expressions.
     static std::string regularExpression(const char* text, const char* pattern);
     static std::string getBundleId();

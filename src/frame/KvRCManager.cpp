@@ -124,7 +124,7 @@ KvRCManager::AnimationSettings KvRCManager::cacheResource(void* owner, const cha
                 eng::SpriteFrameCache::instance()->addSpriteFrame(frame, baseName(image));
                 images()[image] = 1;
             } else {
-                eng::log("resource cache: image %s did not load", image);
+                eng::logWarning("KvRCManager", "resource cache: image %s did not load", image);
             }
         } else {
             ++found->second;
@@ -139,7 +139,7 @@ KvRCManager::AnimationSettings KvRCManager::cacheResource(void* owner, const cha
         if (texture) {
             reportBytes(texture, outBytes);
             if (!eng::SpriteFrameCache::instance()->addSpriteFramesWithFile(plist, texture))
-                eng::log("resource cache: sheet %s gave no frames", plist);
+                eng::logWarning("KvRCManager", "resource cache: sheet %s gave no frames", plist);
             readAnimationKeys(plist, settings);
             SheetEntry entry;
             entry.kind = kindOf(image);
@@ -147,7 +147,8 @@ KvRCManager::AnimationSettings KvRCManager::cacheResource(void* owner, const cha
             entry.settings = settings;
             sheets()[plist] = entry;
         } else {
-            eng::log("resource cache: texture %s of sheet %s did not load", image, plist);
+            eng::logWarning("KvRCManager", "resource cache: texture %s of sheet %s did not load", image,
+                            plist);
         }
     } else {
         ++found->second.count;

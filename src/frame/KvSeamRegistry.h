@@ -51,7 +51,7 @@ public:
         auto found = m_entries.find(key);
         if (found == m_entries.end()) {
             if (m_reported.insert(key).second)
-                eng::log("%s: nothing installed for %s", m_name, text(key).c_str());
+                eng::logWarning("KvSeamRegistry", "%s: nothing installed for %s", m_name, text(key).c_str());
             return R();
         }
         // A copy: the entry may replace itself while it runs.

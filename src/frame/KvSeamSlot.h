@@ -22,7 +22,7 @@ public:
     Delegate* get() {
         if (!m_delegate && !m_reported) {
             m_reported = true;
-            eng::log("%s: nothing installed", m_name);
+            eng::logWarning("KvSeamSlot", "%s: nothing installed", m_name);
         }
         return m_delegate;
     }

@@ -23,10 +23,10 @@ void KvText::loadTextFile(const char* file) {
     eng::Dictionary* members =
         m_fileName.empty() ? nullptr : KvJsonParser::jsonObjectFromFile(m_fileName.c_str());
     if (!members) {
-        eng::log("KvText: text table %s cannot be read", m_fileName.c_str());
+        eng::logWarning("KvText", "text table %s cannot be read", m_fileName.c_str());
         return;
     }
-    if (members->count() == 0) eng::log("KvText: text table %s holds no texts", m_fileName.c_str());
+    if (members->count() == 0) eng::logWarning("KvText", "text table %s holds no texts", m_fileName.c_str());
     eng::setRef(m_dictionary, members);
 }
 
@@ -38,7 +38,7 @@ const char* KvText::get(const char* key) const {
     if (!m_dictionary || !key) return "";
     auto* text = static_cast<KvString*>(m_dictionary->objectForKey(key));
     if (!text) {
-        eng::log("KvText: no text %s in %s", key, m_fileName.c_str());
+        eng::logWarning("KvText", "no text %s in %s", key, m_fileName.c_str());
         return "";
     }
     return text->getCString();

@@ -38,7 +38,7 @@ const char* KvTextManage::get(const char* file, const char* key) {
 const char* KvTextManage::getLinked(const char* link, const char* key) {
     const char* file = get(COMMON_TABLE, link);
     if (!*file) {
-        eng::log("KvTextManage: %s names no text table", link ? link : "(null)");
+        eng::logWarning("KvTextManage", "%s names no text table", link ? link : "(null)");
         return "";
     }
     return get(file, key);
@@ -53,6 +53,14 @@ void KvTextManage::destroy(const char* file) {
             return;
         }
     }
+}
+
+const char* commonText(const char* key) {
+    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
+}
+
+const char* loginText(const char* key) {
+    return KvTextManage::instance()->get("login_CN.json", key);
 }
 
 } // namespace Korvane

@@ -36,4 +36,9 @@ private:
     eng::Array* m_tables = nullptr;
 };
 
+// The text under key in "common_CN.json"; empty when missing.
+const char* commonText(const char* key);
+// The text under key in "login_CN.json"; empty when missing.
+const char* loginText(const char* key);
+
 } // namespace Korvane

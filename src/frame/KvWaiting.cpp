@@ -1,6 +1,7 @@
 // The gift-claiming waiting box: the claim by tag, the gain text and the end of the box.
 #include "frame/KvWaiting.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvRCManager.h"
 #include "frame/KvString.h"
@@ -13,6 +14,7 @@
 #include "model/LeagueGiftInfo.h"
 #include "model/PackList.h"
 #include "model/ReceiveGiftInfo.h"
+#include "model/ReplyValue.h"
 #include "model/ResourceListModel.h"
 #include "model/UserData.h"
 #include "ui/KvDialog.h"
@@ -20,36 +22,22 @@
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
-
-#include <cstdlib>
+#include "engine/FinishCreate.h"
 
 namespace Korvane {
 
 namespace {
 
-const char* commonText(const char* key) {
-    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
-}
-
-KvString* memberOf(eng::Dictionary* root, const char* key) {
-    return root ? dynamic_cast<KvString*>(root->objectForKey(key)) : nullptr;
-}
-
 int intOf(eng::Ref* value) {
     auto* text = dynamic_cast<KvString*>(value);
-    return text ? std::atoi(text->getCString()) : 0;
+    return text ? replyToInt(text->getCString()) : 0;
 }
 
 } // namespace
 
 KvWaiting* KvWaiting::creat(const char* text) {
     auto* box = new KvWaiting();
-    if (!box->init(text)) {
-        box->release();
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
+    return eng::finishCreate(box, box->init(text));
 }
 
 KvWaiting::~KvWaiting() {
@@ -61,26 +49,25 @@ bool KvWaiting::init(const char* text) {
     (void)text;
     if (!KvDialogPanel::init()) return false;
     KvRCManager::cacheResource(this, "wait.png", "wait.plist", nullptr);
-    int command = 0;
+    KvCommand command = KvCommand::UnionDoGetDayReward;
     const char* waitKey = nullptr;
     switch (getTag()) {
     case kUnionDailyReward:
-        command = 83;
+        command = KvCommand::UnionDoGetDayReward;
         waitKey = "Post_doGetDayReward";
         break;
     case kActionPoints:
-        command = 224;
+        command = KvCommand::WarReceiveAction;
         waitKey = "Post_receiveAction";
         break;
     case kOnlineGiftBag:
-        command = 225;
+        command = KvCommand::GiftBagReceiveGiftBag;
         waitKey = "Post_receiveGiftBag";
         break;
     default:
         return true;
     }
-    KvHttpPost1::instance()->postToUrl(this, command, nullptr, nullptr, commonText(waitKey), true, false,
-                                       true);
+    KvHttpPost1::instance()->postToUrl(this, command, nullptr, nullptr, commonText(waitKey));
     return true;
 }
 
@@ -111,7 +98,7 @@ void KvWaiting::floatGain(const std::string& text) {
     eng::Node* parent = getParent();
     const eng::Size size = parent ? parent->getContentSize() : getContentSize();
     KvFloatMessage::showFloatMessageColorEx(eng::Point(size.width / 2, size.height / 2), text.c_str(), 14,
-                                            eng::Color3B(255, 255, 0));
+                                            kColorYellow);
 }
 
 std::string KvWaiting::gainText(eng::Dictionary* member) {
@@ -120,7 +107,7 @@ std::string KvWaiting::gainText(eng::Dictionary* member) {
     if (prestige > 0)
         text +=
             KvString::format("%s ＋ %d", commonText("Prestige"), prestige)->getCString() + std::string("\n");
-    if (KvString* rewards = memberOf(member, "reward")) {
+    if (KvString* rewards = replyMember(member, "reward")) {
         if (eng::Array* entries = KvJsonParser::readJsonArray(rewards)) {
             for (std::size_t i = 0; i < entries->count(); ++i) {
                 eng::Array* entry =
@@ -150,8 +137,8 @@ void KvWaiting::onHttpPostBack(PostInfo* info) {
     eng::Dictionary* root = KvJsonParser::readJsonObject(info->reply.c_str());
     UserData* user = UserData::instance();
     switch (info->cmdId) {
-    case 83: {
-        KvString* member = memberOf(root, "union|dogetdayreward");
+    case commandId(KvCommand::UnionDoGetDayReward): {
+        KvString* member = replyMember(root, "union|dogetdayreward");
         if (!member) return badData();
         GeneralListModel::instance()->updateGenerals(root);
         floatGain(gainText(KvJsonParser::readJsonObject(member)));
@@ -160,13 +147,13 @@ void KvWaiting::onHttpPostBack(PostInfo* info) {
         loadOver();
         return;
     }
-    case 225: {
-        KvString* member = memberOf(root, "giftbag|receivegiftbag");
+    case commandId(KvCommand::GiftBagReceiveGiftBag): {
+        KvString* member = replyMember(root, "giftbag|receivegiftbag");
         if (!member) return badData();
         GeneralListModel::instance()->updateGenerals(root);
         std::string text;
         const int bag = ReceiveGiftInfo::instance()->getBagID();
-        KvString* actions = memberOf(root, "War|getActionNum");
+        KvString* actions = replyMember(root, "War|getActionNum");
         if ((bag == 3 || bag == 4 || bag == 5) && actions) {
             const int action =
                 KvJsonParser::getJsonIntValue(KvJsonParser::readJsonObject(actions), "action", 0);
@@ -181,8 +168,8 @@ void KvWaiting::onHttpPostBack(PostInfo* info) {
         loadOver();
         return;
     }
-    case 224: {
-        KvString* member = memberOf(root, "war|receiveaction");
+    case commandId(KvCommand::WarReceiveAction): {
+        KvString* member = replyMember(root, "war|receiveaction");
         if (!member) return badData();
         eng::Dictionary* claim = KvJsonParser::readJsonObject(member);
         const int action = KvJsonParser::getJsonIntValue(claim, "action", 0);

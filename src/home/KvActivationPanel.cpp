@@ -1,6 +1,7 @@
 // Role creation.
 #include "home/KvActivationPanel.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvDBReader.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
@@ -19,6 +20,7 @@
 #include "ui/KvTextInput.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -28,12 +30,6 @@
 namespace Korvane {
 
 namespace {
-const char* loginText(const char* key) {
-    return KvTextManage::instance()->get("login_CN.json", key);
-}
-const char* common(const char* key) {
-    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
-}
 std::string trimmed(const std::string& text) {
     std::size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return "";
@@ -44,12 +40,7 @@ std::string trimmed(const std::string& text) {
 
 KvActivationPanel* KvActivationPanel::create() {
     auto* panel = new KvActivationPanel();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init());
 }
 
 KvActivationPanel::~KvActivationPanel() {
@@ -71,7 +62,7 @@ bool KvActivationPanel::init() {
     eng::Size backSize = back->getContentSize();
 
     m_countdownLabel = eng::LabelTTF::create(loginText("login_5"), "Arial", 20);
-    m_countdownLabel->setColor(eng::Color3B(240, 167, 40));
+    m_countdownLabel->setColor(kColorGold);
     m_countdownLabel->setAnchorPoint(eng::Point(0.5f, 0));
     m_countdownLabel->setPosition(eng::Point(win.width / 2, win.height / 3));
     m_countdownLabel->setVisible(false);
@@ -150,9 +141,9 @@ void KvActivationPanel::onButtonClick(KvButton* button) {
         closeKeyboard();
         std::string query =
             "&name=" + KvUrlEncoder::encode(name) + "&from=" + KvUrlEncoder::encode(originText());
-        eng::log("login: send command %d", kCreateCmd);
-        KvHttpPost1::instance()->postToUrl(this, kCreateCmd, query.c_str(), nullptr, loginText("login_7"),
-                                           true, false, true);
+        eng::logInfo("KvActivationPanel", "login: send command %d", kCreateCmd);
+        KvHttpPost1::instance()->postToUrl(this, KvCommand::UserDoActivation, query.c_str(), nullptr,
+                                           loginText("login_7"));
         return;
     }
     if (button && button == m_randomButton) {
@@ -199,14 +190,14 @@ void KvActivationPanel::onHttpPostBack(PostInfo* info) {
     eng::Dictionary* member =
         replyObject(KvJsonParser::readJsonObject(info->reply.c_str()), "user|doactivation");
     if (!member) {
-        KvDialog::showMessageBox(common("CURLE_BADDATA"), common("OpErr"), nullptr);
+        KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("OpErr"), nullptr);
         return;
     }
     int ok = 0;
     replyInt(member, "is_ok", ok);
     if (ok != 1) return;
-    eng::log("login: role created");
-    KvFloatMessage::showFloatMessageEx(m_createButton, loginText("login_9"), 10, eng::Color3B(243, 234, 160),
+    eng::logInfo("KvActivationPanel", "login: role created");
+    KvFloatMessage::showFloatMessageEx(m_createButton, loginText("login_9"), 10, kColorPale,
                                        KvFloatMessageAbove);
     closeKeyboard();
     if (m_nameField) m_nameField->setVisible(true);

@@ -4,6 +4,7 @@
 // scene; main thread only.
 #pragma once
 
+#include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "ui/KvPanelV2.h"
 #include "ui/KvTextFieldDelegate.h"
@@ -22,7 +23,7 @@ class KvTextField;
 
 class KvActivationPanel : public KvPanelV2, public KvTextFieldDelegate, public KvHttpPost1Delegate {
 public:
-    static constexpr int kCreateCmd = 76;
+    static constexpr int kCreateCmd = commandId(KvCommand::UserDoActivation);
     static constexpr int kMaxNameChars = 20;
     static constexpr std::int32_t kCountdown = 5;
 

@@ -35,7 +35,7 @@ void KvChatMenu::openChatRoom() {
         KvNetMonitor::sharedNetMonitor()->getChatConfig();
         return;
     }
-    eng::log("chat strip: the chat room has no screen yet");
+    eng::logWarning("KvChatMenu", "chat strip: the chat room has no screen yet");
 }
 
 void KvChatMenu::closeChatRoom() {

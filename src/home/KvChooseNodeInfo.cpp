@@ -5,6 +5,7 @@
 #include "ui/KvButton.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -25,12 +26,7 @@ eng::Sprite* frameSprite(const char* name, const eng::Point& at, eng::Node* pare
 
 KvChooseNodeInfo* KvChooseNodeInfo::create(KvButtonDelegate* delegate) {
     auto* row = new KvChooseNodeInfo();
-    if (!row->initWithDelegate(delegate)) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
+    return eng::finishCreate(row, row->initWithDelegate(delegate));
 }
 
 KvChooseNodeInfo::~KvChooseNodeInfo() {

@@ -8,6 +8,7 @@
 
 #include "engine/Array.h"
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/Sprite.h"
 
 namespace Korvane {
@@ -18,12 +19,7 @@ constexpr float kRowHeight = 55;
 
 KvChoosePanel* KvChoosePanel::create(const std::vector<chooseItem>& roles) {
     auto* panel = new KvChoosePanel();
-    if (!panel->init(roles)) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init(roles));
 }
 
 bool KvChoosePanel::init(const std::vector<chooseItem>& roles) {

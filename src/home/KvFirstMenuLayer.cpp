@@ -5,6 +5,7 @@
 #include "ui/KvButton.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 namespace Korvane {
@@ -20,12 +21,7 @@ constexpr float kButtonGap = 44;
 
 KvFirstMenuLayer* KvFirstMenuLayer::create() {
     KvFirstMenuLayer* layer = new KvFirstMenuLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return eng::finishCreate(layer, layer->init());
 }
 
 KvButton* KvFirstMenuLayer::makeButton(const char* format, int index) {
@@ -77,7 +73,7 @@ bool KvFirstMenuLayer::init() {
 
 void KvFirstMenuLayer::request(const std::string& what) {
     m_lastRequest = what;
-    eng::log("main menu: %s has no screen yet", what.c_str());
+    eng::logWarning("KvFirstMenuLayer", "main menu: %s has no screen yet", what.c_str());
 }
 
 void KvFirstMenuLayer::onButtonClick(KvButton* button) {

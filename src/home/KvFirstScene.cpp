@@ -45,8 +45,6 @@
 namespace Korvane {
 
 namespace {
-KvFirstScene* s_scene = nullptr;
-
 constexpr int kMenuZ = 10000;
 constexpr int kClockZ = 10000;
 constexpr int kHouseZ = 1;
@@ -108,15 +106,6 @@ KvLoading* KvFirstScene::s_Loading = nullptr;
 int KvFirstScene::s_wandererTicks = 0;
 int KvFirstScene::s_minuteTicks = 0;
 
-KvFirstScene* KvFirstScene::scene() {
-    if (!s_scene) {
-        s_scene = new KvFirstScene();
-        s_scene->load();
-        s_scene->init();
-    }
-    return s_scene;
-}
-
 KvFirstScene::~KvFirstScene() {
     if (m_duelLayer) m_duelLayer->release();
     if (m_visitLayer) m_visitLayer->release();
@@ -152,7 +141,7 @@ bool KvFirstScene::init() {
     errand->registerGuideData(205001, 0, m_houses[0]);
     errand->registerGuideData(114001, 0, m_houses[1]);
     errand->registerGuideData(141001, 0, m_houses[5]);
-    eng::log("town hub: ready");
+    eng::logInfo("KvFirstScene", "town hub: ready");
     return true;
 }
 
@@ -488,10 +477,10 @@ void KvFirstScene::openLoading(int tag, int from, int to) {
     m_lastTag = tag;
     m_lastFrom = from;
     m_lastTo = to;
-    eng::log("town hub: loading tag %d (%d%% to %d%%)", tag, from, to);
+    eng::logInfo("KvFirstScene", "town hub: loading tag %d (%d%% to %d%%)", tag, from, to);
     KvLoading* loading = KvLoading::creat();
     if (!loading) {
-        eng::log("town hub: no loading screen for tag %d", tag);
+        eng::logWarning("KvFirstScene", "town hub: no loading screen for tag %d", tag);
         return;
     }
     loading->setDelegate(this);
@@ -519,7 +508,7 @@ eng::Scene* KvFirstScene::loadingHalf(int tag) {
         if (!m_duelLayer) m_duelLayer = KvHubSeams::layers().call(kDuel, this);
         return nullptr;
     case kVisit:
-        if (!m_visitLayer) eng::log("town hub: the friend's city has no screen yet");
+        if (!m_visitLayer) eng::logWarning("KvFirstScene", "town hub: the friend's city has no screen yet");
         return nullptr;
     default:
         return nullptr;

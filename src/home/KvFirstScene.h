@@ -13,6 +13,7 @@
 #include "ui/KvButtonDelegate.h"
 #include "ui/KvDialogPanelDelegate.h"
 #include "ui/KvScene.h"
+#include "ui/KvSceneSingleton.h"
 #include "union/FriendInfo.h"
 #include "union/KvFriendDelegate.h"
 
@@ -42,7 +43,8 @@ class KvFirstScene : public KvScene,
                      public KvFightDelegate,
                      public KvHomeDelegate,
                      public KvReportInfoDelegate,
-                     public KvDialogPanelDelegate {
+                     public KvDialogPanelDelegate,
+                     private KvSceneSingleton<KvFirstScene> {
 public:
     // Loading tags: what a scene change through the loading screen leads to.
     enum LoadingTag {
@@ -65,7 +67,7 @@ public:
     static KvLoading* s_Loading;
 
     // The singleton, built on first use (construct, load, init); nothing ever releases it.
-    static KvFirstScene* scene();
+    using KvSceneSingleton<KvFirstScene>::scene;
     // Numbered navigation to features from anywhere; an unknown code does nothing.
     static void Goto(int code);
     // Opens a campaign stage (through loading tag 2) and closes the windows opened in front of the guide.
@@ -135,6 +137,7 @@ public:
     static int s_minuteTicks;
 
 private:
+    friend class KvSceneSingleton<KvFirstScene>;
     KvFirstScene() = default;
     ~KvFirstScene() override;
 

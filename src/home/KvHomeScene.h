@@ -4,24 +4,21 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "ui/KvSceneSingleton.h"
 
 namespace Korvane {
 
-class KvHomeScene : public eng::Scene {
+class KvHomeScene : public eng::Scene, private KvSceneSingleton<KvHomeScene> {
 public:
-    // Never null: creates the singleton when none exists.
-    static KvHomeScene* scene();
-    // Destroys the singleton if there is one.
-    static void releasescene();
-    // True while the singleton is the running scene.
-    static bool IsMyRun();
-    // The singleton, or null; never creates it.
-    static KvHomeScene* current() { return s_scene; }
+    using KvSceneSingleton<KvHomeScene>::scene;
+    using KvSceneSingleton<KvHomeScene>::releasescene;
+    using KvSceneSingleton<KvHomeScene>::IsMyRun;
+    using KvSceneSingleton<KvHomeScene>::current;
     virtual void load() {}
 
 private:
+    friend class KvSceneSingleton<KvHomeScene>;
     KvHomeScene() = default;
-    static KvHomeScene* s_scene;
 };
 
 } // namespace Korvane

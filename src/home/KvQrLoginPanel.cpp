@@ -1,6 +1,7 @@
 // The login panel and its chain of requests.
 #include "home/KvQrLoginPanel.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvJavaBridge.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvRCHelper.h"
@@ -52,43 +53,25 @@ namespace {
 
 KvQrLoginPanel* s_instance = nullptr;
 
-constexpr int kPassportCmd = 0;
-constexpr int kRoleLoginCmd = 1;
-constexpr int kInterfaceCmd = 2;
-constexpr int kQuestCmd = 3;
-constexpr int kLegionsCmd = 105;
-constexpr int kEventsCmd = 193;
-constexpr int kLoginSendCmd = 202;
-constexpr int kNoticeCmd = 252;
-constexpr int kRoleListCmd = 324;
-
-const eng::Color3B kGold(240, 167, 40);
-const eng::Color3B kPale(243, 234, 160);
-
-const char* common(const char* key) {
-    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
-}
-
-const char* loginText(const char* key) {
-    return KvTextManage::instance()->get("login_CN.json", key);
-}
-
-// Without the Java side (or when it gives nothing) the text stays as sent rather than vanishing.
-std::string serverText(const std::string& text) {
-    if (text.find("\\u") == std::string::npos) return text;
-    std::string decoded = KvRCHelper::utf8ToChinaString(text.c_str());
-    return decoded.empty() ? text : decoded;
-}
+constexpr KvCommand kPassportCmd = KvCommand::UserDoPassportLogin;
+constexpr KvCommand kRoleLoginCmd = KvCommand::UserDoLogin;
+constexpr KvCommand kInterfaceCmd = KvCommand::MainGetInterface;
+constexpr KvCommand kQuestCmd = KvCommand::ErrandGetCurErrand;
+constexpr KvCommand kLegionsCmd = KvCommand::CorpsGetCorpsList;
+constexpr KvCommand kEventsCmd = KvCommand::MainGetActivityList;
+constexpr KvCommand kLoginSendCmd = KvCommand::ActivityGetLoginSend;
+constexpr KvCommand kNoticeCmd = KvCommand::MainGetServerNotice;
+constexpr KvCommand kRoleListCmd = KvCommand::UserDoGetPersonByAccount;
 
 bool isChainCommand(int cmdId) {
     switch (cmdId) {
-    case kPassportCmd:
-    case kRoleLoginCmd:
-    case kInterfaceCmd:
-    case kQuestCmd:
-    case kLegionsCmd:
-    case kEventsCmd:
-    case kRoleListCmd:
+    case commandId(kPassportCmd):
+    case commandId(kRoleLoginCmd):
+    case commandId(kInterfaceCmd):
+    case commandId(kQuestCmd):
+    case commandId(kLegionsCmd):
+    case commandId(kEventsCmd):
+    case commandId(kRoleListCmd):
         return true;
     default:
         return false;
@@ -164,15 +147,15 @@ bool KvQrLoginPanel::init() {
         box->setVisible(false);
         m_content->addChild(box);
     }
-    m_zoneLabel = KvColorLabel::create(loginText("login_1"), kGold, "Arial", 12);
+    m_zoneLabel = KvColorLabel::create(loginText("login_1"), kColorGold, "Arial", 12);
     if (m_zoneLabel) {
         const std::string& saved = SetFile::instance()->zonename;
-        m_zoneLabel->appendString(saved.empty() ? loginText("login_2") : saved.c_str(), kPale, 12);
+        m_zoneLabel->appendString(saved.empty() ? loginText("login_2") : saved.c_str(), kColorPale, 12);
         m_zoneLabel->setPosition(eng::Point(size.width / 2 - 40, 96));
         m_zoneLabel->setVisible(false);
         m_content->addChild(m_zoneLabel);
     }
-    m_zoneButton = KvButton::buttonWithURL(loginText("login_3"), kGold, 10, eng::TextHAlignment::Center,
+    m_zoneButton = KvButton::buttonWithURL(loginText("login_3"), kColorGold, 10, eng::TextHAlignment::Center,
                                            "com_click.wav");
     if (m_zoneButton) {
         m_zoneButton->setPosition(eng::Point(size.width / 2 + 60, 96));
@@ -187,7 +170,7 @@ bool KvQrLoginPanel::init() {
     m_versionLabel->setAnchorPoint(eng::Point(0.5f, 0));
     m_versionLabel->setPosition(eng::Point(size.width / 2, 2));
     m_content->addChild(m_versionLabel);
-    eng::log("login: panel built, waiting for the account service");
+    eng::logInfo("KvQrLoginPanel", "login: panel built, waiting for the account service");
     return true;
 }
 
@@ -195,7 +178,7 @@ void KvQrLoginPanel::showOver(eng::Node* parent, KvLoginDelegate* delegate) {
     m_loginDelegate = delegate;
     if (!parent || getParent() == parent) return;
     showInParent(parent, false);
-    eng::log("login: panel shown");
+    eng::logInfo("KvQrLoginPanel", "login: panel shown");
 }
 
 bool KvQrLoginPanel::isLoginBtnEnabled() const {
@@ -220,7 +203,7 @@ void KvQrLoginPanel::setLoginBtn(bool enabled) {
 void KvQrLoginPanel::onButtonClick(KvButton* button) {
     if (button && button == m_startButton) {
         if (auto* hub = dynamic_cast<KvFirstScene*>(m_loginDelegate)) hub->closeNotice();
-        eng::log("login: start pressed, asking the store channel");
+        eng::logInfo("KvQrLoginPanel", "login: start pressed, asking the store channel");
         loginSdk();
         setLoginBtn(false);
     } else if (button && button == m_zoneButton) {
@@ -239,7 +222,7 @@ void KvQrLoginPanel::onButtonClick(KvButton* button) {
 void KvQrLoginPanel::severLoginOk(const std::string& zoneName, const std::string& zoneUrl,
                                   const std::string& account, const std::string& password) {
     if (zoneUrl.empty() || account.empty()) {
-        eng::log("login: the store channel gave no zone or no account");
+        eng::logWarning("KvQrLoginPanel", "login: the store channel gave no zone or no account");
         setLoginBtn(true);
         return;
     }
@@ -258,14 +241,15 @@ void KvQrLoginPanel::severLoginOk(const std::string& zoneName, const std::string
     m_retries = 0;
     m_loginSendPosted = false;
     setLoginBtn(false);
-    eng::log("login: channel login for zone %s", zoneName.c_str());
+    eng::logInfo("KvQrLoginPanel", "login: channel login for zone %s", zoneName.c_str());
     passportLogin();
 }
 
-void KvQrLoginPanel::post(int cmdId, const std::string& query, const char* waitKey, bool showWait) {
-    const char* wait = waitKey ? (*waitKey ? common(waitKey) : "") : nullptr;
-    eng::log("login: send command %d", cmdId);
-    KvHttpPost1::instance()->postToUrl(this, cmdId, query.c_str(), nullptr, wait, showWait, false, true);
+void KvQrLoginPanel::post(KvCommand command, const std::string& query, const char* waitKey, bool showWait) {
+    const char* wait = waitKey ? (*waitKey ? commonText(waitKey) : "") : nullptr;
+    eng::logInfo("KvQrLoginPanel", "login: send command %d", commandId(command));
+    KvHttpPost1::instance()->postToUrl(this, command, query.c_str(), nullptr, wait,
+                                       showWait ? KvPostFlags::Default : KvPostFlags::HideWhenDone);
 }
 
 void KvQrLoginPanel::passportLogin() {
@@ -293,7 +277,7 @@ void KvQrLoginPanel::onZoneSel(ZoneInfo* zone) {
 
 void KvQrLoginPanel::onActiveSuc(bool created) {
     if (created) {
-        eng::log("login: role created, passport login again");
+        eng::logInfo("KvQrLoginPanel", "login: role created, passport login again");
         passportLogin();
         return;
     }
@@ -314,13 +298,13 @@ void KvQrLoginPanel::onCallBackVerify() {
 }
 
 void KvQrLoginPanel::failChain(const std::string& text, const std::string& title) {
-    eng::log("login: chain stopped");
+    eng::logWarning("KvQrLoginPanel", "login: chain stopped");
     KvDialog::showMessageBox(text.c_str(), title.c_str(), nullptr);
     endChain();
 }
 
 void KvQrLoginPanel::failBadData(const char* titleKey) {
-    failChain(common("CURLE_BADDATA"), common(titleKey));
+    failChain(commonText("CURLE_BADDATA"), commonText(titleKey));
 }
 
 void KvQrLoginPanel::endChain() {
@@ -334,43 +318,43 @@ void KvQrLoginPanel::onHttpPostBack(PostInfo* info) {
     if (info->status != PostInfo::Success) {
         // The channel has shown its error already; the chain ends and the panel can start again.
         if (isChainCommand(info->cmdId) && m_chainRunning) {
-            eng::log("login: command %d failed", info->cmdId);
+            eng::logWarning("KvQrLoginPanel", "login: command %d failed", info->cmdId);
             endChain();
         }
         return;
     }
-    eng::log("login: reply of command %d", info->cmdId);
+    eng::logInfo("KvQrLoginPanel", "login: reply of command %d", info->cmdId);
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     switch (info->cmdId) {
-    case kPassportCmd:
+    case commandId(kPassportCmd):
         onPassportBack(reply);
         break;
-    case kRoleListCmd:
+    case commandId(kRoleListCmd):
         onRoleListBack(reply);
         break;
-    case kRoleLoginCmd:
+    case commandId(kRoleLoginCmd):
         onRoleLoginBack(reply);
         break;
-    case kInterfaceCmd:
+    case commandId(kInterfaceCmd):
         onInterfaceBack(reply);
         break;
-    case kLegionsCmd:
+    case commandId(kLegionsCmd):
         if (!CropModelList::instance()->upCorpsList(reply)) {
             failBadData();
             return;
         }
         post(kQuestCmd, "", "Post_getCurErrand");
         break;
-    case kQuestCmd:
+    case commandId(kQuestCmd):
         Errand::instance()->updateCurErrandInfo(reply);
         post(kEventsCmd, "", "Post_getActivityList");
         // Queued right behind the events, so its reply comes before the login-send flag's.
         post(kNoticeCmd, "", nullptr, false);
         break;
-    case kEventsCmd:
+    case commandId(kEventsCmd):
         onEventsBack(reply);
         break;
-    case kLoginSendCmd:
+    case commandId(kLoginSendCmd):
         onLoginSendBack(reply);
         break;
     default:
@@ -388,7 +372,7 @@ void KvQrLoginPanel::onPassportBack(eng::Dictionary* reply) {
     std::string msg;
     replyText(member, "msg", msg);
     if (!replyInt(member, "a", a) || a != 1) {
-        failChain(serverText(msg), common("OpErr"));
+        failChain(KvRCHelper::serverText(msg), commonText("OpErr"));
         return;
     }
     std::string session;
@@ -426,7 +410,7 @@ void KvQrLoginPanel::onRoleListBack(eng::Dictionary* reply) {
         KvChoosePanel* panel = KvChoosePanel::create(roles);
         if (panel) {
             panel->m_chooseDelegate = this;
-            eng::log("login: role choice shown with %zu roles", roles.size());
+            eng::logInfo("KvQrLoginPanel", "login: role choice shown with %zu roles", roles.size());
             panel->showInScene(true);
             return;
         }
@@ -462,7 +446,7 @@ void KvQrLoginPanel::onRoleLoginBack(eng::Dictionary* reply) {
         user->setVerify(verify);
         user->setZoneId(settings->zoneid);
         user->setZoneName(settings->zonename);
-        eng::log("login: role %d logged in", uid);
+        eng::logInfo("KvQrLoginPanel", "login: role %d logged in", uid);
         updateResources();
         break;
     }
@@ -480,7 +464,7 @@ void KvQrLoginPanel::onRoleLoginBack(eng::Dictionary* reply) {
             return;
         }
         panel->m_activationDelegate = this;
-        eng::log("login: role creation shown");
+        eng::logInfo("KvQrLoginPanel", "login: role creation shown");
         panel->showInScene(true);
         break;
     }
@@ -495,7 +479,7 @@ void KvQrLoginPanel::onRoleLoginBack(eng::Dictionary* reply) {
         passportLogin();
         break;
     default:
-        eng::log("login: role login answered %d", ret);
+        eng::logInfo("KvQrLoginPanel", "login: role login answered %d", ret);
         endChain();
         break;
     }
@@ -507,12 +491,12 @@ void KvQrLoginPanel::updateResources() {
         updateResOver();
         return;
     }
-    eng::log("login: resource update started");
+    eng::logInfo("KvQrLoginPanel", "login: resource update started");
     addChild(layer);
 }
 
 void KvQrLoginPanel::updateResOver() {
-    eng::log("login: resource update over");
+    eng::logInfo("KvQrLoginPanel", "login: resource update over");
     post(kInterfaceCmd, "", "Post_getInterface");
 }
 
@@ -550,7 +534,7 @@ void KvQrLoginPanel::onEventsBack(eng::Dictionary* reply) {
     if (std::find(resources->listeners.begin(), resources->listeners.end(), this) ==
         resources->listeners.end())
         resources->listeners.push_back(this);
-    eng::log("login: send command 47");
+    eng::logInfo("KvQrLoginPanel", "login: send command 47");
     resources->getDepotResInfo();
 }
 
@@ -568,7 +552,7 @@ void KvQrLoginPanel::onResourceListSel(unsigned char code) {
     // Kept alive to the end of this frame: freeing the singleton below drops the last reference.
     retain();
     autorelease();
-    eng::log("login: depot resources in, starting the chat monitor");
+    eng::logInfo("KvQrLoginPanel", "login: depot resources in, starting the chat monitor");
     KvNetMonitor::sharedNetMonitor()->getChatConfig();
     ReceiveGiftInfo::instance()->ispostUserHeartbeat(true);
     FriendInfoList::instance()->getFriendList();
@@ -578,7 +562,7 @@ void KvQrLoginPanel::onResourceListSel(unsigned char code) {
     UserData::instance()->setLoginFinished(1);
     m_chainRunning = false;
     setLoginBtn(true);
-    eng::log("login: done, telling the hub");
+    eng::logInfo("KvQrLoginPanel", "login: done, telling the hub");
     if (m_loginDelegate) m_loginDelegate->onLoginSuc();
     removeFromParent();
     if (s_instance == this) freeInstance();

@@ -6,6 +6,7 @@
 // the hub frees and re-creates each time it shows it. Main thread only.
 #pragma once
 
+#include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "home/KvActivationPanelDelegate.h"
 #include "home/KvChargeWjDelegate.h"
@@ -93,7 +94,7 @@ private:
     void failChain(const std::string& text, const std::string& title);
     void failBadData(const char* titleKey = "OpErr");
     void endChain();
-    void post(int cmdId, const std::string& query, const char* waitKey, bool showWait = true);
+    void post(KvCommand command, const std::string& query, const char* waitKey, bool showWait = true);
 
     eng::Node* m_content = nullptr;          // child
     KvButton* m_startButton = nullptr;       // child of the content

@@ -1,6 +1,7 @@
 // A zone button.
 #include "home/KvZoneButton.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvTextManage.h"
 #include "home/ZoneInfo.h"
 #include "ui/KvButton.h"
@@ -12,11 +13,7 @@
 
 namespace Korvane {
 
-namespace {
-const char* common(const char* key) {
-    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
-}
-} // namespace
+namespace {} // namespace
 
 KvZoneButton* KvZoneButton::create(KvButtonDelegate* delegate) {
     auto* node = new KvZoneButton();
@@ -40,11 +37,11 @@ bool KvZoneButton::init() {
     m_button->setPosition(eng::Point(size.width / 2, size.height / 2));
     addChild(m_button);
     m_number = eng::LabelTTF::create("", "Arial", 10);
-    m_number->setColor(eng::Color3B(240, 167, 40));
+    m_number->setColor(kColorGold);
     m_number->setPosition(eng::Point(size.width / 2, 29));
     addChild(m_number);
     m_name = eng::LabelTTF::create("", "Arial", 12);
-    m_name->setColor(eng::Color3B(243, 234, 160));
+    m_name->setColor(kColorPale);
     m_name->setPosition(eng::Point(size.width / 2, 12));
     addChild(m_name);
     return true;
@@ -54,13 +51,13 @@ void KvZoneButton::setInfo(ZoneInfo* zone) {
     m_zone = zone;
     if (!zone) return;
     // The table's text carries one number; it is never used as a format with server text.
-    std::string number = common("setpanel_zone");
+    std::string number = commonText("setpanel_zone");
     std::size_t at = number.find("%d");
     if (at != std::string::npos) number.replace(at, 2, std::to_string(zone->id));
     m_number->setString(number);
     static const char* const kStatus[] = {"zone_2", "zone_3", "zone_4", "zone_5", "zone_6"};
     std::string name = zone->name;
-    if (zone->status >= 1 && zone->status <= 5) name += common(kStatus[zone->status - 1]);
+    if (zone->status >= 1 && zone->status <= 5) name += commonText(kStatus[zone->status - 1]);
     m_name->setString(name);
     setSel(false);
 }

@@ -1,6 +1,7 @@
 // The zone list.
 #include "home/KvZonePanel.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvRCManager.h"
 #include "frame/KvString.h"
@@ -19,18 +20,13 @@
 
 #include "engine/Array.h"
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 
 namespace Korvane {
 
 namespace {
-const eng::Color3B kGold(240, 167, 40);
-const eng::Color3B kPale(243, 234, 160);
-
-const char* common(const char* key) {
-    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
-}
 
 eng::Node* box(const eng::Size& size, const eng::Point& at, eng::Node* parent) {
     eng::Node* node = eng::Node::create();
@@ -44,12 +40,7 @@ eng::Node* box(const eng::Size& size, const eng::Point& at, eng::Node* parent) {
 
 KvZonePanel* KvZonePanel::create(const char* account) {
     auto* panel = new KvZonePanel();
-    if (!panel->init(account)) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init(account));
 }
 
 KvZonePanel::~KvZonePanel() {
@@ -61,7 +52,7 @@ bool KvZonePanel::init(const char* account) {
     (void)account;
     eng::Size win = eng::Director::instance()->getWinSize();
     eng::Size size(win.width - 12, 288);
-    if (!KvPanelV2::init(common("setpanel_role_4"), size)) return false;
+    if (!KvPanelV2::init(commonText("setpanel_role_4"), size)) return false;
     KvRCManager::cacheResource(this, "zone.pvr.ccz", "zone.plist", nullptr);
     eng::Node* parent = m_content ? m_content : this;
     float contentWidth = m_content ? m_content->getContentSize().width : size.width;
@@ -72,7 +63,7 @@ bool KvZonePanel::init(const char* account) {
     m_infoBox = box(eng::Size(boxWidth - 44, 46), eng::Point(boxWidth / 2, 120), m_listBox);
     eng::Size info = m_infoBox->getContentSize();
 
-    m_enterButton = KvButton::getCommonButtonV2(common("setpanel_zone_enter"), 65541, "com_click.wav");
+    m_enterButton = KvButton::getCommonButtonV2(commonText("setpanel_zone_enter"), 65541, "com_click.wav");
     if (!m_enterButton) return false;
     m_enterButton->setPosition(eng::Point(boxWidth / 2, 100));
     m_enterButton->m_delegate = this;
@@ -98,17 +89,17 @@ bool KvZonePanel::init(const char* account) {
         m_listBox->addChild(arrow);
     }
 
-    m_roleLabel = KvColorLabel::create(common("setpanel_zone_0"), kGold, "Arial", 12);
-    m_officerLabel = KvColorLabel::create(common("setpanel_zone_1"), kGold, "Arial", 12);
+    m_roleLabel = KvColorLabel::create(commonText("setpanel_zone_0"), kColorGold, "Arial", 12);
+    m_officerLabel = KvColorLabel::create(commonText("setpanel_zone_1"), kColorGold, "Arial", 12);
     if (!m_roleLabel || !m_officerLabel) return false;
-    m_roleLabel->appendString("", kPale, 12);
-    m_officerLabel->appendString("", kPale, 12);
+    m_roleLabel->appendString("", kColorPale, 12);
+    m_officerLabel->appendString("", kColorPale, 12);
     m_roleLabel->setPosition(eng::Point(info.width / 2, info.height / 2 + 8));
     m_officerLabel->setPosition(eng::Point(info.width / 2, info.height / 2 - 8));
     m_infoBox->addChild(m_roleLabel);
     m_infoBox->addChild(m_officerLabel);
-    m_noRoleLabel = eng::LabelTTF::create(common("setpanel_zone_2"), "Arial", 10);
-    m_noRoleLabel->setColor(kGold);
+    m_noRoleLabel = eng::LabelTTF::create(commonText("setpanel_zone_2"), "Arial", 10);
+    m_noRoleLabel->setColor(kColorGold);
     m_noRoleLabel->setPosition(eng::Point(info.width / 2, info.height / 2));
     m_noRoleLabel->setVisible(false);
     m_infoBox->addChild(m_noRoleLabel);
@@ -121,9 +112,9 @@ bool KvZonePanel::init(const char* account) {
 void KvZonePanel::onSevListBack(bool ok, const char* text) {
     setDisabled(false);
     if (!ok) {
-        KvDialog* dialog = KvDialog::dialogWithText(text ? text : "", common("Ok"), nullptr);
+        KvDialog* dialog = KvDialog::dialogWithText(text ? text : "", commonText("Ok"), nullptr);
         if (dialog) {
-            dialog->addTitle(common("zone_1"));
+            dialog->addTitle(commonText("zone_1"));
             dialog->show(KvDialog::kMessageBoxZOrder);
         }
         return;
@@ -132,7 +123,7 @@ void KvZonePanel::onSevListBack(bool ok, const char* text) {
     KvString* list = replyMember(reply, "list");
     eng::Array* entries = list ? KvJsonParser::readJsonArray(list->getCString()) : nullptr;
     if (!entries) {
-        eng::log("zone list: the reply is not a zone list");
+        eng::logWarning("KvZonePanel", "zone list: the reply is not a zone list");
         return;
     }
     m_all.clear();

@@ -6,6 +6,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
@@ -23,12 +24,7 @@ std::string s_versionUrl;
 
 UpdateLayer* UpdateLayer::create() {
     auto* layer = new UpdateLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return eng::finishCreate(layer, layer->init());
 }
 
 void UpdateLayer::setUpdateUrls(const std::string& packageUrl, const std::string& versionUrl) {
@@ -69,7 +65,8 @@ void UpdateLayer::createDownloadedDir() {
     m_path = eng::FileUtils::instance()->getWritablePath() + "brovRes";
     struct stat info {};
     if (stat(m_path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return;
-    if (mkdir(m_path.c_str(), 0777) != 0) eng::log("update: cannot create %s", m_path.c_str());
+    if (mkdir(m_path.c_str(), 0777) != 0)
+        eng::logError("UpdateLayer", "update: cannot create %s", m_path.c_str());
 }
 
 void UpdateLayer::startUpdate() {
@@ -109,7 +106,7 @@ void UpdateLayer::onSuccess() {
 }
 
 void UpdateLayer::onError(eng::AssetsManager::ErrorCode code) {
-    eng::log("update: ended with error %d, the login goes on", static_cast<int>(code));
+    eng::logWarning("UpdateLayer", "update: ended with error %d, the login goes on", static_cast<int>(code));
     finish();
 }
 

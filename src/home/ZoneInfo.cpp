@@ -14,9 +14,7 @@ void ZoneInfo::read(const char* text) {
     id = static_cast<std::uint16_t>(number);
     std::string raw;
     if (replyText(entry, "name", raw)) {
-        std::string decoded =
-            raw.find("\\u") == std::string::npos ? raw : KvRCHelper::utf8ToChinaString(raw.c_str());
-        name = decoded.empty() ? raw : decoded;
+        name = KvRCHelper::serverText(raw);
     }
     replyText(entry, "url", address);
     replyInt(entry, "status", status);

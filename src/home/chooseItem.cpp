@@ -19,19 +19,13 @@ int intAt(eng::Array* array, std::size_t index) {
     KvString* text = element(array, index);
     return text ? replyToInt(text->getCString()) : 0;
 }
-// Without the Java side (or when it gives nothing) the text stays as sent rather than vanishing.
-std::string serverText(const std::string& text) {
-    if (text.find("\\u") == std::string::npos) return text;
-    std::string decoded = KvRCHelper::utf8ToChinaString(text.c_str());
-    return decoded.empty() ? text : decoded;
-}
 } // namespace
 
 void chooseItem::decode(const char* text) {
     eng::Array* values = KvJsonParser::readJsonArray(text ? text : "");
     id = intAt(values, 0);
     KvString* label = element(values, 1);
-    name = label ? serverText(label->getCString()) : std::string();
+    name = label ? KvRCHelper::serverText(label->getCString()) : std::string();
     officer = intAt(values, 2);
     vip = intAt(values, 3);
     gold = intAt(values, 4);

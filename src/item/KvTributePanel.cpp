@@ -2,6 +2,7 @@
 #include "item/KvTributePanel.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 #include "frame/KvString.h"
 #include "frame/net/KvPushMessage.h"
@@ -19,12 +20,7 @@ namespace Korvane {
 
 KvTributePanel* KvTributePanel::create() {
     KvTributePanel* panel = new KvTributePanel();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init());
 }
 
 KvTributePanel* KvTributePanel::inScene(KvTributeScene* scene) {
@@ -61,7 +57,7 @@ void KvTributePanel::newShipEnter(const char* text) {
     int number = 0;
     if (parts.size() != 3 || !KvPushMessage::toInt(parts[0], number) ||
         !KvPushMessage::toInt(parts[1], number) || !KvPushMessage::toInt(parts[2], number)) {
-        eng::log("[Tribute] announced ship is malformed, dropped");
+        eng::logWarning("KvTributePanel", "[Tribute] announced ship is malformed, dropped");
         return;
     }
     ShipModelList* model = ShipModelList::instance();

@@ -4,24 +4,22 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "ui/KvSceneSingleton.h"
 
 namespace Korvane {
 
-class KvTributeScene : public eng::Scene {
+class KvTributeScene : public eng::Scene, private KvSceneSingleton<KvTributeScene> {
 public:
-    // Never null: creates the singleton when none exists.
-    static KvTributeScene* scene();
-    // Destroys the singleton if there is one.
+    using KvSceneSingleton<KvTributeScene>::scene;
+    using KvSceneSingleton<KvTributeScene>::IsMyRun;
+    using KvSceneSingleton<KvTributeScene>::current;
+    // Lets go of the report delegate and the stage state, then destroys the singleton.
     static void releasescene();
-    // True while the singleton is the running scene.
-    static bool IsMyRun();
-    // The singleton, or null; never creates it.
-    static KvTributeScene* current() { return s_scene; }
     virtual void load() {}
 
 private:
+    friend class KvSceneSingleton<KvTributeScene>;
     KvTributeScene() = default;
-    static KvTributeScene* s_scene;
 };
 
 } // namespace Korvane

@@ -43,13 +43,13 @@ void FriendInfoList::mergeBlackList(const eng::Array* records) {
 
 void FriendInfoList::getFriendList() {
     m_friendListRequested = true;
-    const char* wait = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "Post_getFriend");
-    KvHttpPost1::instance()->postToUrl(this, 249, "&c_p=1&p_n=50", nullptr, wait, true, false, true);
+    const char* wait = commonText("Post_getFriend");
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::RelationGetFriend, "&c_p=1&p_n=50", nullptr, wait);
 }
 
 void FriendInfoList::getBlackList() {
-    const char* wait = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "Post_getBlack");
-    KvHttpPost1::instance()->postToUrl(this, 247, "&c_p=1&p_n=10", nullptr, wait, true, false, true);
+    const char* wait = commonText("Post_getBlack");
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::RelationGetBlack, "&c_p=1&p_n=10", nullptr, wait);
 }
 
 void FriendInfoList::clearData() {

@@ -119,17 +119,11 @@ GeneralModel* GeneralListModel::delGeneralModel(int gId) {
 }
 
 void GeneralListModel::updateFinish() {
-    // A listener may leave while being told; walk a copy.
-    const std::vector<GeneralListDelegate*> current = listeners;
-    for (GeneralListDelegate* listener : current) {
-        if (listener) listener->onGeneralSel(136);
-    }
+    listeners.notify([](GeneralListDelegate* listener) { listener->onGeneralSel(136); });
 }
 
 void GeneralListModel::destroy(GeneralListDelegate* listener) {
-    if (!listener) return;
-    auto it = std::find(listeners.begin(), listeners.end(), listener);
-    if (it != listeners.end()) listeners.erase(it);
+    listeners.removeOne(listener);
 }
 
 } // namespace Korvane

@@ -5,6 +5,7 @@
 #include "model/GeneralInfo.h"
 #include "model/GeneralListDelegate.h"
 #include "model/GeneralModel.h"
+#include "model/KvListenerList.h"
 
 #include <vector>
 
@@ -40,7 +41,7 @@ public:
     void destroy(GeneralListDelegate* listener);
 
     // Panels register by appending.
-    std::vector<GeneralListDelegate*> listeners;
+    KvListenerList<GeneralListDelegate> listeners;
 
 private:
     GeneralListModel() = default;

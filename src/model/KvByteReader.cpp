@@ -7,7 +7,7 @@ namespace Korvane {
 
 KvByteReader* KvByteReader::create(const void* data, std::size_t size) {
     if (size > kMaxLength || (size > 0 && !data)) {
-        eng::log("byte reader: %zu bytes is more than a reader holds", size);
+        eng::logWarning("KvByteReader", "byte reader: %zu bytes is more than a reader holds", size);
         return nullptr;
     }
     auto* reader = new KvByteReader();

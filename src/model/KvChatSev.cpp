@@ -3,20 +3,16 @@
 #include "engine/Dictionary.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
+#include "model/ReplyValue.h"
 
 namespace Korvane {
 
-namespace {
-std::string textOf(const eng::Dictionary* info, const char* key) {
-    const KvString* value = static_cast<const KvString*>(info->objectForKey(key));
-    return value ? value->m_text : std::string();
-}
-} // namespace
-
 void KvChatSev::read(const eng::Dictionary* info) {
     if (!info) return;
-    key = textOf(info, "key");
-    server = textOf(info, "server");
+    key.clear();
+    server.clear();
+    replyText(info, "key", key);
+    replyText(info, "server", server);
     port = KvJsonParser::getJsonIntValue(info, "port", 0);
 }
 

@@ -101,7 +101,7 @@ bool readAsset(const char* name, std::string& out) {
     const std::string path = files->fullPathForFilename(name);
     std::vector<unsigned char> data;
     if (path.empty() || !files->getData(path, data)) {
-        eng::log("home city: %s cannot be read", name);
+        eng::logWarning("KvHomeInfo", "home city: %s cannot be read", name);
         return false;
     }
     out.assign(data.begin(), data.end());
@@ -123,8 +123,8 @@ int firstNumber(const char* record) {
 // A record that would put an object outside the grid keeps the object's old cell.
 void keepInsideMap(KvBuildId* object, int oldCol, int oldRow) {
     if (KvHomeInfo::isInsideMap(object->col, object->row)) return;
-    eng::log("home city: cell (%d, %d) of object %u is outside the map", object->col, object->row,
-             object->serverId);
+    eng::logWarning("KvHomeInfo", "home city: cell (%d, %d) of object %u is outside the map", object->col,
+                    object->row, object->serverId);
     object->col = oldCol;
     object->row = oldRow;
 }
@@ -182,12 +182,13 @@ bool KvHomeInfo::loadMapData(const void* data, std::size_t size) {
     int32_t width = 0;
     int32_t height = 0;
     if (!reader->readInt32(width) || !reader->readInt32(height) || width <= 0 || height <= 0) {
-        eng::log("map file: bad grid size");
+        eng::logWarning("KvHomeInfo", "map file: bad grid size");
         return false;
     }
     const uint64_t cells = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
     if (cells * 8 > reader->remaining()) {
-        eng::log("map file: %d x %d cells announced, %zu bytes present", width, height, reader->remaining());
+        eng::logWarning("KvHomeInfo", "map file: %d x %d cells announced, %zu bytes present", width, height,
+                        reader->remaining());
         return false;
     }
     MAP_WIDTH = width;
@@ -236,7 +237,8 @@ void KvHomeInfo::loadbuildText(const std::string& text) {
         object->col = replyToInt(parts[1].c_str());
         object->row = replyToInt(parts[2].c_str());
         if (!isInsideMap(object->col, object->row)) {
-            eng::log("builds: cell (%d, %d) is outside the map", object->col, object->row);
+            eng::logWarning("KvHomeInfo", "builds: cell (%d, %d) is outside the map", object->col,
+                            object->row);
             continue;
         }
         object->level = 1;
@@ -281,8 +283,8 @@ void KvHomeInfo::readbuildJosn(const char* text) {
         auto object = std::make_unique<KvBuildId>();
         (object.get()->*read)(ReportFields::text(item));
         if (!isInsideMap(object->col, object->row)) {
-            eng::log("home city: object %u at (%d, %d) is outside the map", object->serverId, object->col,
-                     object->row);
+            eng::logWarning("KvHomeInfo", "home city: object %u at (%d, %d) is outside the map",
+                            object->serverId, object->col, object->row);
             return;
         }
         if (collect) kinds.insert(object->id);
@@ -788,7 +790,7 @@ bool KvHomeInfo::savebuild() const {
     const std::string path = eng::FileUtils::instance()->getWritablePath() + "bulid.md";
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
-        eng::log("open file = %s failed \n", path.c_str());
+        eng::logError("KvHomeInfo", "open file = %s failed \n", path.c_str());
         return false;
     }
     const uint32_t v = static_cast<uint32_t>(MAP_WIDTH);

@@ -31,32 +31,32 @@ KvReportInfo KvReportInfo::s_ReportInfo;
 namespace {
 
 struct ReportCommand {
-    int cmdId;
+    KvCommand command;
     const char* member;
     void (KvReportInfoDelegate::*callback)();
 };
 
 // 172 serves both the player contest and the unused getWarReport request.
 const ReportCommand kCommands[] = {
-    {104, "war|campaign", &KvReportInfoDelegate::campaignBack},
-    {177, "war|commonraid", &KvReportInfoDelegate::commonRaidBack},
-    {188, "ship|robbery", &KvReportInfoDelegate::robberyBack},
-    {189, "ship|robberynpc", &KvReportInfoDelegate::robberyNpcBack},
-    {122, "country|dowar", &KvReportInfoDelegate::countryWarBack},
-    {172, "best_user|getwarreport", &KvReportInfoDelegate::BestUserWarBack},
-    {120, "country|dogetreport", &KvReportInfoDelegate::countryReportBack},
-    {229, "barbarians|invade", &KvReportInfoDelegate::invadeWarBack},
-    {236, "sports|dosports", &KvReportInfoDelegate::sportsWarBack},
-    {234, "sports|dogetsportsreport", &KvReportInfoDelegate::sportsReportBack},
-    {246, "relation|dofriendpk", &KvReportInfoDelegate::friendPKBack},
-    {273, "best_union|getwarreport", &KvReportInfoDelegate::getWarReportBack},
-    {301, "team_pve|startwar", &KvReportInfoDelegate::startWarBack},
-    {291, "team_pve|getteamreport", &KvReportInfoDelegate::getTeamReportBack},
+    {KvCommand::WarCampaign, "war|campaign", &KvReportInfoDelegate::campaignBack},
+    {KvCommand::WarCommonRaid, "war|commonraid", &KvReportInfoDelegate::commonRaidBack},
+    {KvCommand::ShipRobbery, "ship|robbery", &KvReportInfoDelegate::robberyBack},
+    {KvCommand::ShipRobberyNpc, "ship|robberynpc", &KvReportInfoDelegate::robberyNpcBack},
+    {KvCommand::CountryDoWar, "country|dowar", &KvReportInfoDelegate::countryWarBack},
+    {KvCommand::BestUserGetWarReport, "best_user|getwarreport", &KvReportInfoDelegate::BestUserWarBack},
+    {KvCommand::CountryDoGetReport, "country|dogetreport", &KvReportInfoDelegate::countryReportBack},
+    {KvCommand::BarbariansInvade, "barbarians|invade", &KvReportInfoDelegate::invadeWarBack},
+    {KvCommand::SportsDoSports, "sports|dosports", &KvReportInfoDelegate::sportsWarBack},
+    {KvCommand::SportsDoGetSportsReport, "sports|dogetsportsreport", &KvReportInfoDelegate::sportsReportBack},
+    {KvCommand::RelationDoFriendPK, "relation|dofriendpk", &KvReportInfoDelegate::friendPKBack},
+    {KvCommand::BestUnionGetWarReport, "best_union|getwarreport", &KvReportInfoDelegate::getWarReportBack},
+    {KvCommand::TeamPveStartWar, "team_pve|startwar", &KvReportInfoDelegate::startWarBack},
+    {KvCommand::TeamPveGetTeamReport, "team_pve|getteamreport", &KvReportInfoDelegate::getTeamReportBack},
 };
 
 const ReportCommand* findCommand(int cmdId) {
     for (const ReportCommand& c : kCommands) {
-        if (c.cmdId == cmdId) return &c;
+        if (commandId(c.command) == cmdId) return &c;
     }
     return nullptr;
 }
@@ -83,7 +83,7 @@ void appendRewards(const char* text, std::vector<reward>& out) {
 }
 
 std::string waitText() {
-    return KvTextManage::instance()->get("common_CN.json", "Post_campaign");
+    return commonText("Post_campaign");
 }
 
 // A reply without its report member: the player is told, nobody is called back.
@@ -100,78 +100,87 @@ KvReportInfo::~KvReportInfo() {
     clear();
 }
 
-void KvReportInfo::post(KvReportInfoDelegate* delegate, int targetId, int kind, int cmdId,
+void KvReportInfo::post(KvReportInfoDelegate* delegate, int targetId, int kind, KvCommand command,
                         const std::string& query) {
     m_delegate = delegate;
     m_targetId = targetId;
     m_battleKind = kind;
-    KvHttpPost1::instance()->postToUrl(this, cmdId, query.c_str(), nullptr, waitText().c_str(), true, false,
-                                       true);
+    KvHttpPost1::instance()->postToUrl(this, command, query.c_str(), nullptr, waitText().c_str());
 }
 
 void KvReportInfo::campaign(KvReportInfoDelegate* delegate, int chapterId, int stageId) {
-    post(delegate, stageId, Campaign, 104, KvString::format("&c_id=%d&s_id=%d", chapterId, stageId)->m_text);
+    post(delegate, stageId, Campaign, KvCommand::WarCampaign,
+         KvString::format("&c_id=%d&s_id=%d", chapterId, stageId)->m_text);
 }
 
 void KvReportInfo::commonRaid(KvReportInfoDelegate* delegate, int chapterId, int stageId, int count) {
-    post(delegate, stageId, Campaign, 177,
+    post(delegate, stageId, Campaign, KvCommand::WarCommonRaid,
          KvString::format("&c_id=%d&s_id=%d&num=%d", chapterId, stageId, count)->m_text);
 }
 
 void KvReportInfo::robbery(KvReportInfoDelegate* delegate, int userId) {
     m_robbedUserId = userId;
-    post(delegate, 0, ShipRobbery, 188, KvString::format("&dfdUId=%d", userId)->m_text);
+    post(delegate, 0, ShipRobbery, KvCommand::ShipRobbery, KvString::format("&dfdUId=%d", userId)->m_text);
 }
 
 void KvReportInfo::robberyNpc(KvReportInfoDelegate* delegate, int npcShipId) {
-    post(delegate, npcShipId, ShipRobbery, 189, KvString::format("&nId=%d", npcShipId)->m_text);
+    post(delegate, npcShipId, ShipRobbery, KvCommand::ShipRobberyNpc,
+         KvString::format("&nId=%d", npcShipId)->m_text);
 }
 
 void KvReportInfo::countryWar(KvReportInfoDelegate* delegate, int id, int cityId, bool npc) {
-    post(delegate, npc ? cityId : 0, Other, 122, KvString::format("&id=%d&c_id=%d", id, cityId)->m_text);
+    post(delegate, npc ? cityId : 0, Other, KvCommand::CountryDoWar,
+         KvString::format("&id=%d&c_id=%d", id, cityId)->m_text);
 }
 
 void KvReportInfo::BestUserWar(KvReportInfoDelegate* delegate, int id, int aId, int num) {
-    post(delegate, 0, Other, 172, KvString::format("&id=%d&a_id=%d&num=%d", id, aId, num)->m_text);
+    post(delegate, 0, Other, KvCommand::BestUserGetWarReport,
+         KvString::format("&id=%d&a_id=%d&num=%d", id, aId, num)->m_text);
 }
 
 void KvReportInfo::countryReport(KvReportInfoDelegate* delegate, const char* name, int id) {
     // The report name came from the server's war log: encoded so it stays one value.
-    post(delegate, 0, Other, 120,
+    post(delegate, 0, Other, KvCommand::CountryDoGetReport,
          KvString::format("&name=%s&id=%d", KvUrlEncoder::encode(name).c_str(), id)->m_text);
 }
 
 void KvReportInfo::invadeWar(KvReportInfoDelegate* delegate, int chapterId, int stageId) {
-    post(delegate, stageId, Invasion, 229, KvString::format("&c_id=%d&s_id=%d", chapterId, stageId)->m_text);
+    post(delegate, stageId, Invasion, KvCommand::BarbariansInvade,
+         KvString::format("&c_id=%d&s_id=%d", chapterId, stageId)->m_text);
 }
 
 void KvReportInfo::sportsWar(KvReportInfoDelegate* delegate, int rank) {
-    post(delegate, 0, Other, 236, KvString::format("&atk=%d", rank)->m_text);
+    post(delegate, 0, Other, KvCommand::SportsDoSports, KvString::format("&atk=%d", rank)->m_text);
 }
 
 void KvReportInfo::sportsReport(KvReportInfoDelegate* delegate, const char* name) {
-    post(delegate, 0, Other, 234, KvString::format("&name=%s", KvUrlEncoder::encode(name).c_str())->m_text);
+    post(delegate, 0, Other, KvCommand::SportsDoGetSportsReport,
+         KvString::format("&name=%s", KvUrlEncoder::encode(name).c_str())->m_text);
 }
 
 void KvReportInfo::friendPK(KvReportInfoDelegate* delegate, int otherUserId) {
-    post(delegate, 0, Other, 246, KvString::format("&o_id=%d", otherUserId)->m_text);
+    post(delegate, 0, Other, KvCommand::RelationDoFriendPK,
+         KvString::format("&o_id=%d", otherUserId)->m_text);
 }
 
 void KvReportInfo::getWarReport(KvReportInfoDelegate* delegate, int id, int aId) {
     // Keeps the battle kind of the request before.
-    post(delegate, 0, m_battleKind, 172, KvString::format("&id=%d&a_id=%d", id, aId)->m_text);
+    post(delegate, 0, m_battleKind, KvCommand::BestUserGetWarReport,
+         KvString::format("&id=%d&a_id=%d", id, aId)->m_text);
 }
 
 void KvReportInfo::getWarReport2(KvReportInfoDelegate* delegate, int id, int aId) {
-    post(delegate, 0, Other, 273, KvString::format("&id=%d&a_id=%d", id, aId)->m_text);
+    post(delegate, 0, Other, KvCommand::BestUnionGetWarReport,
+         KvString::format("&id=%d&a_id=%d", id, aId)->m_text);
 }
 
 void KvReportInfo::startWar(KvReportInfoDelegate* delegate, int teamCampaignId) {
-    post(delegate, teamCampaignId, TeamCampaign, 301, std::string());
+    post(delegate, teamCampaignId, TeamCampaign, KvCommand::TeamPveStartWar, std::string());
 }
 
 void KvReportInfo::getTeamReport(KvReportInfoDelegate* delegate, int reportId) {
-    post(delegate, reportId, TeamCampaign, 291, KvString::format("&id=%d", reportId)->m_text);
+    post(delegate, reportId, TeamCampaign, KvCommand::TeamPveGetTeamReport,
+         KvString::format("&id=%d", reportId)->m_text);
 }
 
 void KvReportInfo::setTeamReport(int id, eng::Dictionary* reply) {
@@ -227,8 +236,8 @@ void KvReportInfo::onHttpPostBack(PostInfo* info) {
         return;
     }
     if (eng::Dictionary* report = parseObject(member->getCString())) {
-        switch (command->cmdId) {
-        case 104:
+        switch (command->command) {
+        case KvCommand::WarCampaign:
             readArmiesAndRounds(report);
             readAttributes(report, root);
             readResultArmies(report);
@@ -236,28 +245,28 @@ void KvReportInfo::onHttpPostBack(PostInfo* info) {
             readExperience(report);
             applyFrontier();
             break;
-        case 177:
+        case KvCommand::WarCommonRaid:
             readAttributes(report, root);
             readExperience(report);
             readRewardLists(report);
             break;
-        case 188:
+        case KvCommand::ShipRobbery:
             readArmiesAndRounds(report);
             readAttributes(report, root);
             readRewards(report);
             ShipModelList::instance()->setRobTime(m_robTime);
             break;
-        case 189:
-        case 236:
+        case KvCommand::ShipRobberyNpc:
+        case KvCommand::SportsDoSports:
             readArmiesAndRounds(report);
             readAttributes(report, root);
             readRewards(report);
             break;
-        case 122:
+        case KvCommand::CountryDoWar:
             readAttributes(report, root);
             if (m_atkCity == 1) readArmiesAndRounds(report);
             break;
-        case 229:
+        case KvCommand::BarbariansInvade:
             readArmiesAndRounds(report);
             readAttributes(report, root);
             readResultArmies(report);

@@ -4,6 +4,7 @@
 // thread only. A report stays until the next decode replaces it.
 #pragma once
 
+#include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "model/KvArmyInfo.h"
 #include "model/KvReportInfoDelegate.h"
@@ -106,7 +107,8 @@ public:
     static constexpr int kMaxSweepBattles = 1000;
 
 private:
-    void post(KvReportInfoDelegate* delegate, int targetId, int kind, int cmdId, const std::string& query);
+    void post(KvReportInfoDelegate* delegate, int targetId, int kind, KvCommand command,
+              const std::string& query);
     void readArmiesAndRounds(eng::Dictionary* report);
     void readArmies(const char* text, std::vector<KvArmyInfo>& out);
     void readAttributes(eng::Dictionary* report, eng::Dictionary* root);

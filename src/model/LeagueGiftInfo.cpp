@@ -10,22 +10,19 @@
 
 namespace Korvane {
 
-namespace {
-constexpr int kDayRewardCmd = 86;
-}
-
 LeagueGiftInfo* LeagueGiftInfo::instance() {
     static LeagueGiftInfo* s_instance = new LeagueGiftInfo();
     return s_instance;
 }
 
 void LeagueGiftInfo::onPostLeagueGift() {
-    const char* wait = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "Post_getDayReward");
-    KvHttpPost1::instance()->postToUrl(this, kDayRewardCmd, "", nullptr, wait, true, true, true);
+    const char* wait = commonText("Post_getDayReward");
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionGetDayReward, "", nullptr, wait,
+                                       KvPostFlags::Default | KvPostFlags::ErrorsToDelegate);
 }
 
 void LeagueGiftInfo::onHttpPostBack(PostInfo* info) {
-    if (!info || info->cmdId != kDayRewardCmd) return;
+    if (!info || info->cmdId != commandId(KvCommand::UnionGetDayReward)) return;
     bool waiting = false;
     if (info->status == PostInfo::Success) {
         eng::Dictionary* member =

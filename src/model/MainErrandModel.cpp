@@ -37,11 +37,7 @@ void MainErrandModel::updateCurErrandInfo(eng::Dictionary* reply) {
     }
     m_loaded = true;
     if (!changed) return;
-    const std::vector<MainErrandDelegate*> snapshot = listeners;
-    for (MainErrandDelegate* listener : snapshot) {
-        if (!listener || std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) continue;
-        listener->onMainErrandSel(kChangeCode);
-    }
+    listeners.notify([](MainErrandDelegate* listener) { listener->onMainErrandSel(kChangeCode); });
 }
 
 bool MainErrandModel::checkComplete(unsigned eId) const {
@@ -50,9 +46,7 @@ bool MainErrandModel::checkComplete(unsigned eId) const {
 }
 
 void MainErrandModel::destroy(MainErrandDelegate* listener) {
-    if (!listener) return;
-    auto it = std::find(listeners.begin(), listeners.end(), listener);
-    if (it != listeners.end()) listeners.erase(it);
+    listeners.removeOne(listener);
 }
 
 void MainErrandModel::clearData() {

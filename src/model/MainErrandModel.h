@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/CompletionStatus.h"
+#include "model/KvListenerList.h"
 #include "model/MainErrandInfo.h"
 
 #include <vector>
@@ -36,7 +37,7 @@ public:
     const std::vector<CompletionStatus>& completion() const { return m_completion; }
     bool isLoaded() const { return m_loaded; }
 
-    std::vector<MainErrandDelegate*> listeners;
+    KvListenerList<MainErrandDelegate> listeners;
 
 private:
     MainErrandModel() = default;

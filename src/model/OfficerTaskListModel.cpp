@@ -42,11 +42,7 @@ void OfficerTaskListModel::updateCurErrandInfo(eng::Dictionary* reply) {
         changed = true;
     }
     if (!changed) return;
-    const std::vector<OfficerTaskListDelegate*> snapshot = listeners;
-    for (OfficerTaskListDelegate* listener : snapshot) {
-        if (!listener || std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) continue;
-        listener->onOfficerTaskSel(kChangeCode);
-    }
+    listeners.notify([](OfficerTaskListDelegate* listener) { listener->onOfficerTaskSel(kChangeCode); });
 }
 
 OfficerTaskModel* OfficerTaskListModel::getOfficerTaskModelByEid(unsigned eId) const {
@@ -57,9 +53,7 @@ OfficerTaskModel* OfficerTaskListModel::getOfficerTaskModelByEid(unsigned eId) c
 }
 
 void OfficerTaskListModel::destroy(OfficerTaskListDelegate* listener) {
-    if (!listener) return;
-    auto it = std::find(listeners.begin(), listeners.end(), listener);
-    if (it != listeners.end()) listeners.erase(it);
+    listeners.removeOne(listener);
 }
 
 } // namespace Korvane

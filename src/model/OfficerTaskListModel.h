@@ -2,6 +2,7 @@
 // its records; main thread only.
 #pragma once
 
+#include "model/KvListenerList.h"
 #include "model/OfficerTaskModel.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ public:
     void destroy(OfficerTaskListDelegate* listener);
     void clearData() { m_tasks.clear(); }
 
-    std::vector<OfficerTaskListDelegate*> listeners;
+    KvListenerList<OfficerTaskListDelegate> listeners;
 
 private:
     OfficerTaskListModel() = default;

@@ -154,7 +154,7 @@ void PackList::updateItem(eng::Dictionary* reply) {
             item->setNum(entry.item_num);
             PackGrid* slot = getGridByPos(entry.pos);
             if (!slot) {
-                eng::log("PackList: bag entry for slot %d outside the bag; not placed", entry.pos);
+                eng::logWarning("PackList", "bag entry for slot %d outside the bag; not placed", entry.pos);
                 if (item->itemType() == Prop::kItemType) delete item;
                 continue;
             }
@@ -207,18 +207,11 @@ PropInfo PackList::getPropInfo(int id) const {
 }
 
 void PackList::update() {
-    const std::vector<PackListDelegate*> snapshot = listeners;
-    for (PackListDelegate* listener : snapshot) {
-        if (!listener) continue;
-        if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) continue;
-        listener->onPackSel(kUpdateCode);
-    }
+    listeners.notify([](PackListDelegate* listener) { listener->onPackSel(kUpdateCode); });
 }
 
 void PackList::destroy(PackListDelegate* listener) {
-    if (!listener) return;
-    auto it = std::find(listeners.begin(), listeners.end(), listener);
-    if (it != listeners.end()) listeners.erase(it);
+    listeners.removeOne(listener);
 }
 
 void PackList::clearData() {

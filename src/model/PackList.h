@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/net/KvHttpPost1Delegate.h"
+#include "model/KvListenerList.h"
 #include "model/PackGrid.h"
 #include "model/PropInfo.h"
 
@@ -42,7 +43,7 @@ public:
     // Not loaded, no slots.
     void clearData();
 
-    std::vector<PackListDelegate*> listeners;
+    KvListenerList<PackListDelegate> listeners;
 
 private:
     PackList();

@@ -10,10 +10,6 @@
 
 namespace Korvane {
 
-namespace {
-constexpr int kHeartbeatCmd = 254;
-}
-
 ReceiveGiftInfo* ReceiveGiftInfo::instance() {
     static ReceiveGiftInfo* s_instance = new ReceiveGiftInfo();
     return s_instance;
@@ -27,12 +23,14 @@ void ReceiveGiftInfo::clearData() {
 
 void ReceiveGiftInfo::ispostUserHeartbeat(bool go) {
     if (!go) return;
-    const char* wait = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "Post_doHeartbeat");
-    KvHttpPost1::instance()->postToUrl(this, kHeartbeatCmd, "", nullptr, wait, false, true);
+    const char* wait = commonText("Post_doHeartbeat");
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::UserDoHeartbeat, "", nullptr, wait,
+                                       KvPostFlags::ErrorsToDelegate | KvPostFlags::HideWhenDone);
 }
 
 void ReceiveGiftInfo::onHttpPostBack(PostInfo* info) {
-    if (!info || info->status != PostInfo::Success || info->cmdId != kHeartbeatCmd) return;
+    if (!info || info->status != PostInfo::Success || info->cmdId != commandId(KvCommand::UserDoHeartbeat))
+        return;
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     if (!reply || !replyMember(reply, "user|doheartbeat")) return;
     if (KvString* mail = replyMember(reply, "Mail|getNewMailNum")) {

@@ -67,12 +67,13 @@ void ResourceListModel::rebuildRecords() {
 }
 
 void ResourceListModel::getDepotResInfo() {
-    KvHttpPost1::instance()->postToUrl(this, 47, "", nullptr, "获取资源数据", true, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::DepotGetDepotResInfo, "", nullptr, "获取资源数据");
 }
 
 void ResourceListModel::getResNum(int r_id) {
-    KvHttpPost1::instance()->postToUrl(this, 48, KvString::format("&r_id=%d", r_id)->getCString(), nullptr,
-                                       "获取资源数量", true, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::DepotGetResNum,
+                                       KvString::format("&r_id=%d", r_id)->getCString(), nullptr,
+                                       "获取资源数量");
 }
 
 void ResourceListModel::onHttpPostBack(PostInfo* info) {
@@ -80,10 +81,10 @@ void ResourceListModel::onHttpPostBack(PostInfo* info) {
     static const struct {
         int cmd;
         const char* member;
-    } kMembers[] = {{46, "depot|getdepotinfo"},
-                    {47, "depot|getdepotresinfo"},
-                    {49, "depot|getdepotupresinfo"},
-                    {48, "depot|getresnum"}};
+    } kMembers[] = {{commandId(KvCommand::DepotGetDepotInfo), "depot|getdepotinfo"},
+                    {commandId(KvCommand::DepotGetDepotResInfo), "depot|getdepotresinfo"},
+                    {commandId(KvCommand::DepotGetDepotUpResInfo), "depot|getdepotupresinfo"},
+                    {commandId(KvCommand::DepotGetResNum), "depot|getresnum"}};
     const char* member = nullptr;
     for (const auto& m : kMembers) {
         if (m.cmd == info->cmdId) member = m.member;
@@ -97,7 +98,7 @@ void ResourceListModel::onHttpPostBack(PostInfo* info) {
                                  texts->get("common_CN.json", "tip"), nullptr);
         return;
     }
-    if (info->cmdId != 48) {
+    if (info->cmdId != commandId(KvCommand::DepotGetResNum)) {
         updateRes(reply);
         return;
     }
@@ -177,18 +178,11 @@ int ResourceListModel::num() const {
 }
 
 void ResourceListModel::updateFinish() {
-    const std::vector<ResourceListDelegate*> snapshot = listeners;
-    for (ResourceListDelegate* listener : snapshot) {
-        if (!listener) continue;
-        if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) continue;
-        listener->onResourceListSel(kUpdateCode);
-    }
+    listeners.notify([](ResourceListDelegate* listener) { listener->onResourceListSel(kUpdateCode); });
 }
 
 void ResourceListModel::destroy(ResourceListDelegate* listener) {
-    if (!listener) return;
-    auto it = std::find(listeners.begin(), listeners.end(), listener);
-    if (it != listeners.end()) listeners.erase(it);
+    listeners.removeOne(listener);
 }
 
 void ResourceListModel::clearData() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/net/KvHttpPost1Delegate.h"
+#include "model/KvListenerList.h"
 #include "model/ResourceInfo.h"
 #include "model/ResourceModel.h"
 
@@ -49,7 +50,7 @@ public:
     // Back to not loaded with every amount 0; capacity and listeners stay.
     void clearData();
 
-    std::vector<ResourceListDelegate*> listeners;
+    KvListenerList<ResourceListDelegate> listeners;
 
 private:
     ResourceListModel();

@@ -29,7 +29,7 @@ bool ShipModel::readShipLit(const char* text) {
     int uid = 0, shipType = 0, end = 0;
     if (parts.size() < 3 || !KvPushMessage::toInt(parts[0], uid) ||
         !KvPushMessage::toInt(parts[1], shipType) || !KvPushMessage::toInt(parts[2], end)) {
-        eng::log("[Ship] announced ship is malformed, dropped");
+        eng::logWarning("ShipModel", "[Ship] announced ship is malformed, dropped");
         return false;
     }
     id = uid;

@@ -72,7 +72,7 @@ void StageModelList::readPositionFile() {
     std::vector<unsigned char> bytes;
     if (files->getData("assets/campaign_pos.xml", bytes) && !bytes.empty()) {
         if (!files->writeFile(copy, bytes.data(), bytes.size()))
-            eng::log("open file = %s failed ", copy.c_str());
+            eng::logError("StageModelList", "open file = %s failed ", copy.c_str());
     }
     tinyxml2::XMLDocument doc;
     if (doc.LoadFile(copy.c_str()) != tinyxml2::XML_SUCCESS) return;

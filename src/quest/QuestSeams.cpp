@@ -13,7 +13,8 @@ namespace {
 class ErrandView : public ErrandViewDelegate {
 public:
     void openTaskPanel(bool direct) override {
-        eng::log("quest controller: task panel (direct %d) has no screen yet", direct ? 1 : 0);
+        eng::logWarning("ErrandView", "quest controller: task panel (direct %d) has no screen yet",
+                        direct ? 1 : 0);
     }
     void closeGuide() override {}
 };

@@ -9,6 +9,7 @@
 
 #include "frame/KvTouchEvent.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Utf8.h"
@@ -38,15 +39,6 @@ const char* orEmpty(const char* text) {
 std::string underlineFor(float textWidth) {
     int n = static_cast<int>(std::ceil(textWidth / 6));
     return std::string(static_cast<std::size_t>(n > 0 ? n : 0), '_');
-}
-
-template <typename T> T* created(T* button, bool ok) {
-    if (!ok) {
-        button->release();
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
 }
 
 } // namespace
@@ -79,13 +71,13 @@ float KvButton::styleFontSize(KvButtonStyle style) {
 
 KvButton* KvButton::getCommonButtonV2(const char* title, KvButtonStyle style, const char* sound) {
     KvButton* button = new KvButton();
-    return created(button, button->initWithStyle(title, style, sound));
+    return eng::finishCreate(button, button->initWithStyle(title, style, sound));
 }
 
 KvButton* KvButton::buttonWithTitleImages(const char* title, const char* up, const char* down,
                                           const char* disabled, const char* sound) {
     KvButton* button = new KvButton();
-    return created(button, button->initWithTitleImages(title, up, down, disabled, sound));
+    return eng::finishCreate(button, button->initWithTitleImages(title, up, down, disabled, sound));
 }
 
 KvButton* KvButton::buttonWithImages(const char* up, const char* down, const char* disabled,
@@ -100,13 +92,13 @@ KvButton* KvButton::buttonWithTitle(const char* title, const char* sound) {
 
 KvButton* KvButton::buttonWithNode(eng::Node* node, const char* sound) {
     KvButton* button = new KvButton();
-    return created(button, button->initWithNode(node, eng::TextHAlignment::Center, sound));
+    return eng::finishCreate(button, button->initWithNode(node, eng::TextHAlignment::Center, sound));
 }
 
 KvButton* KvButton::buttonWithURL(const char* text, const eng::Color3B& color, float fontSize,
                                   eng::TextHAlignment alignment, const char* sound) {
     KvButton* button = new KvButton();
-    return created(button, button->initWithURL(text, color, fontSize, alignment, sound));
+    return eng::finishCreate(button, button->initWithURL(text, color, fontSize, alignment, sound));
 }
 
 KvButton::KvButton() : KvTouchResponder(this) {}

@@ -9,6 +9,7 @@
 
 #include "engine/Animate.h"
 #include "engine/CallFunc.h"
+#include "engine/FinishCreate.h"
 #include "engine/SpriteFrameCache.h"
 
 #include <algorithm>
@@ -17,22 +18,12 @@ namespace Korvane {
 
 KvCartoon* KvCartoon::create(const char* name, int frameCount, const char* sound, float delay) {
     KvCartoon* cartoon = new KvCartoon();
-    if (!cartoon->init(name, frameCount, sound, delay)) {
-        cartoon->release();
-        return nullptr;
-    }
-    cartoon->autorelease();
-    return cartoon;
+    return eng::finishCreate(cartoon, cartoon->init(name, frameCount, sound, delay));
 }
 
 KvCartoon* KvCartoon::create(const char* atlas, const char* action, const char* sound, float delay) {
     KvCartoon* cartoon = new KvCartoon();
-    if (!cartoon->init(atlas, action, sound, delay)) {
-        cartoon->release();
-        return nullptr;
-    }
-    cartoon->autorelease();
-    return cartoon;
+    return eng::finishCreate(cartoon, cartoon->init(atlas, action, sound, delay));
 }
 
 KvCartoon::~KvCartoon() {

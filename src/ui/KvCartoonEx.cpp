@@ -5,6 +5,7 @@
 #include "ui/KvAnimationManager.h"
 
 #include "engine/Animate.h"
+#include "engine/FinishCreate.h"
 #include "engine/SpriteFrameCache.h"
 
 #include <algorithm>
@@ -13,12 +14,7 @@ namespace Korvane {
 
 KvCartoonEx* KvCartoonEx::create(const char* name, int frameCount, const char* sound, float delay) {
     KvCartoonEx* cartoon = new KvCartoonEx();
-    if (!cartoon->init(name, frameCount, sound, delay)) {
-        cartoon->release();
-        return nullptr;
-    }
-    cartoon->autorelease();
-    return cartoon;
+    return eng::finishCreate(cartoon, cartoon->init(name, frameCount, sound, delay));
 }
 
 KvCartoonEx::~KvCartoonEx() {

@@ -4,18 +4,14 @@
 #include "ui/KvButton.h"
 #include "ui/KvSprite.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 
 namespace Korvane {
 
 KvCheckBox* KvCheckBox::CheckBoxWithImages(const char* box, const char* mark) {
     KvCheckBox* checkBox = new KvCheckBox();
-    if (!checkBox->init(box, mark)) {
-        checkBox->release();
-        return nullptr;
-    }
-    checkBox->autorelease();
-    return checkBox;
+    return eng::finishCreate(checkBox, checkBox->init(box, mark));
 }
 
 bool KvCheckBox::init(const char* box, const char* mark) {

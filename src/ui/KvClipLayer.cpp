@@ -1,17 +1,13 @@
 #include "ui/KvClipLayer.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/GLView.h"
 
 namespace Korvane {
 
 KvClipLayer* KvClipLayer::create() {
     auto* layer = new KvClipLayer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return eng::finishCreate(layer, layer->init());
 }
 
 void KvClipLayer::visit() {

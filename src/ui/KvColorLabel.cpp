@@ -1,6 +1,8 @@
 // The colour label; see KvColorLabel.h.
 #include "ui/KvColorLabel.h"
 
+#include "engine/FinishCreate.h"
+
 #include <cstdio>
 
 namespace Korvane {
@@ -18,9 +20,7 @@ std::array<std::string, 3> colorToC(const eng::Color3B& color) {
 
 KvColorLabel* KvColorLabel::label() {
     KvColorLabel* label = new KvColorLabel();
-    label->init();
-    label->autorelease();
-    return label;
+    return eng::finishCreate(label, label->init());
 }
 
 KvColorLabel* KvColorLabel::create(const char* text, const eng::Color3B& color, const char* font, int size) {

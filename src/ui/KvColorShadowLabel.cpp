@@ -1,15 +1,14 @@
 // The shadowed colour label; see KvColorShadowLabel.h.
 #include "ui/KvColorShadowLabel.h"
 
+#include "engine/FinishCreate.h"
 #include "ui/KvColorShadowLabelLine.h"
 
 namespace Korvane {
 
 KvColorShadowLabel* KvColorShadowLabel::label() {
     KvColorShadowLabel* label = new KvColorShadowLabel();
-    label->init();
-    label->autorelease();
-    return label;
+    return eng::finishCreate(label, label->init());
 }
 
 KvColorShadowLabel* KvColorShadowLabel::create(const char* text, const eng::Color3B& color, const char* font,

@@ -2,6 +2,7 @@
 // guards that keep a closing dialog from reporting twice.
 #include "ui/KvDialog.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvEventCenter.h"
 #include "frame/KvTextManage.h"
 #include "ui/KvAnimationPlayer.h"
@@ -14,6 +15,7 @@
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/FadeTo.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
@@ -76,7 +78,7 @@ bool KvDialog::init() {
 
 eng::Node* KvDialog::dialogTextWithBackground(const char* text) {
     eng::LabelTTF* label = eng::LabelTTF::create(text ? text : "", "Arial", 14);
-    label->setColor(eng::Color3B(243, 234, 160));
+    label->setColor(kColorPale);
     const eng::Size& words = label->getContentSize();
     eng::Node* background = framedNode(
         "com_box.png", eng::Size(std::max(185.0f, words.width + 24), std::max(64.0f, words.height + 24)));
@@ -92,11 +94,7 @@ KvDialog* KvDialog::withContent(eng::Node* content, std::string text,
         buttons.push_back(KvButton::getCommonButtonV2(titles[i].c_str(), i == 0 ? kRedStyle : kPlainStyle,
                                                       "com_click.wav"));
     auto* dialog = new KvDialog();
-    if (!dialog->initWithContent(content, buttons)) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
+    if (!eng::finishCreate(dialog, dialog->initWithContent(content, buttons))) return nullptr;
     dialog->m_text = std::move(text);
     dialog->m_buttonTitles = titles;
     return dialog;
@@ -194,7 +192,7 @@ bool KvDialog::initWithContent(eng::Node* content, const std::vector<KvButton*>&
 }
 
 KvDialog* KvDialog::showMessageBox(const char* text, const char* title, KvDialogDelegate* delegate) {
-    const char* ok = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "Ok");
+    const char* ok = commonText("Ok");
     KvDialog* dialog = dialogWithText(text, ok, nullptr);
     if (!dialog) return nullptr;
     if (delegate) dialog->setDelegate(delegate);
@@ -206,7 +204,7 @@ KvDialog* KvDialog::showMessageBox(const char* text, const char* title, KvDialog
 void KvDialog::addTitle(const char* text) {
     m_title = text ? text : "";
     eng::LabelTTF* label = eng::LabelTTF::create(m_title, "Arial", 14);
-    label->setColor(eng::Color3B(240, 167, 40));
+    label->setColor(kColorGold);
     addTitleContent(label);
 }
 

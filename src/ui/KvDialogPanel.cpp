@@ -10,6 +10,8 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
+#include <cassert>
+
 namespace Korvane {
 
 bool KvDialogPanel::init() {
@@ -18,6 +20,21 @@ bool KvDialogPanel::init() {
 
 void KvDialogPanel::afterShowCall() {
     if (m_panelDelegate) m_panelDelegate->onDialogPanelOpen(this);
+}
+
+KvButton* KvDialogPanel::addCloseButton(const char* up, const char* down, const char* disabled,
+                                        eng::Node* parent, const eng::Point& topRight) {
+    assert(parent && "the close button needs the node it sits in");
+    m_closeButton = KvButton::buttonWithImages(up, down, disabled, "com_click.wav");
+    if (!m_closeButton) return nullptr;
+    const eng::Size& button = m_closeButton->getContentSize();
+    m_closeButton->m_scaleOnPress = true;
+    m_closeButton->m_delegate = this;
+    m_closeButton->ignoreAnchorPointForPosition(false);
+    m_closeButton->setAnchorPoint(eng::Point(0, 0));
+    m_closeButton->setPosition(topRight.x - button.width, topRight.y - button.height);
+    parent->addChild(m_closeButton, kPanelZOrder);
+    return m_closeButton;
 }
 
 void KvDialogPanel::onButtonClick(KvButton* button) {

@@ -9,7 +9,8 @@
 
 namespace eng {
 class Node;
-}
+struct Point;
+} // namespace eng
 
 namespace Korvane {
 
@@ -40,8 +41,16 @@ public:
     KvButton* getCloseButton() const { return m_closeButton; }
     KvUILayer* getDisablingCover() const { return m_cover; }
 
-    KvButton* m_closeButton = nullptr;                // a descendant, set by subclasses
     KvDialogPanelDelegate* m_panelDelegate = nullptr; // not owned
+
+protected:
+    // Builds the close button from its pictures (click sound, scaled while pressed, reporting to this
+    // panel) with its top right corner at topRight of parent, at kPanelZOrder; null when a picture
+    // is missing.
+    KvButton* addCloseButton(const char* up, const char* down, const char* disabled, eng::Node* parent,
+                             const eng::Point& topRight);
+
+    KvButton* m_closeButton = nullptr; // a descendant
 
 private:
     KvUILayer* m_cover = nullptr; // child

@@ -1,6 +1,7 @@
 #include "ui/KvFlashSprite.h"
 
 #include "engine/FadeTo.h"
+#include "engine/FinishCreate.h"
 #include "engine/RepeatForever.h"
 #include "engine/Sequence.h"
 #include "engine/SpriteFrameCache.h"
@@ -10,11 +11,9 @@ namespace Korvane {
 KvFlashSprite* KvFlashSprite::CreateFlashSprite(const char* frameName, float fadeIn, float fadeOut) {
     if (!frameName) return nullptr;
     auto* sprite = new KvFlashSprite();
-    if (!sprite->initWithSpriteFrame(eng::SpriteFrameCache::instance()->spriteFrameByName(frameName))) {
-        sprite->release();
+    if (!eng::finishCreate(sprite, sprite->initWithSpriteFrame(
+                                       eng::SpriteFrameCache::instance()->spriteFrameByName(frameName))))
         return nullptr;
-    }
-    sprite->autorelease();
     sprite->setHightlight(true);
     sprite->setOpacity(0);
     sprite->runAction(eng::RepeatForever::create(eng::Sequence::createWithTwoActions(

@@ -7,6 +7,7 @@
 #include "ui/KvSprite.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/ScaleBy.h"
 #include "engine/Scene.h"
@@ -19,8 +20,7 @@ namespace Korvane {
 KvFloatMessage* KvFloatMessage::make() {
     if (!eng::Director::instance()->getRunningScene()) return nullptr;
     auto* message = new KvFloatMessage();
-    message->init();
-    message->autorelease();
+    if (!eng::finishCreate(message, message->init())) return nullptr;
     message->ignoreAnchorPointForPosition(false);
     message->setAnchorPoint(eng::Point(0.5f, 0));
     return message;

@@ -1,6 +1,7 @@
 // The glowing button; see KvLightButton.h.
 #include "ui/KvLightButton.h"
 
+#include "engine/FinishCreate.h"
 #include "ui/KvButton.h"
 #include "ui/KvCartoon.h"
 
@@ -8,12 +9,7 @@ namespace Korvane {
 
 KvLightButton* KvLightButton::create(KvButton* button) {
     KvLightButton* light = new KvLightButton();
-    if (!light->init(button)) {
-        light->release();
-        return nullptr;
-    }
-    light->autorelease();
-    return light;
+    return eng::finishCreate(light, light->init(button));
 }
 
 bool KvLightButton::init(KvButton* button) {

@@ -33,16 +33,9 @@ bool KvPanelV2::build(const eng::Size& size) {
 }
 
 void KvPanelV2::addCloseButton(const eng::Size& size) {
-    m_closeButton = KvButton::buttonWithImages("com_dialog_close_up.png", "com_dialog_close_down.png",
-                                               "com_dialog_close_disable.png", "com_click.wav");
-    if (!m_closeButton) return;
-    const eng::Size& button = m_closeButton->getContentSize();
-    m_closeButton->ignoreAnchorPointForPosition(false);
-    m_closeButton->setAnchorPoint(eng::Point(0, 0));
-    m_closeButton->setPosition(size.width - button.width, size.height - button.height);
-    m_closeButton->m_delegate = this;
-    m_closeButton->m_scaleOnPress = true;
-    m_frame->addChild(m_closeButton, kPanelZOrder);
+    KvDialogPanel::addCloseButton("com_dialog_close_up.png", "com_dialog_close_down.png",
+                                  "com_dialog_close_disable.png", m_frame,
+                                  eng::Point(size.width, size.height));
 }
 
 void KvPanelV2::addContent() {

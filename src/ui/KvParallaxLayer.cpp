@@ -1,16 +1,13 @@
 // The parallax pager; see KvParallaxLayer.h.
 #include "ui/KvParallaxLayer.h"
 
+#include "engine/FinishCreate.h"
+
 namespace Korvane {
 
 KvParallaxLayer* KvParallaxLayer::create() {
     auto* layer = new KvParallaxLayer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return eng::finishCreate(layer, layer->init());
 }
 
 void KvParallaxLayer::addChild(eng::Node* child) {

@@ -7,6 +7,7 @@
 #include "ui/KvSprite.h"
 
 #include "engine/CallFunc.h"
+#include "engine/FinishCreate.h"
 #include "engine/MoveTo.h"
 #include "engine/Sequence.h"
 
@@ -38,12 +39,8 @@ KvProgressBar* KvProgressBar::create(const char* background, const char* bar, in
 KvProgressBar* KvProgressBar::create(eng::Node* background, eng::Node* bar, int maximum, int value,
                                      bool label, bool rightToLeft) {
     auto* progress = new KvProgressBar();
-    if (!progress->initWith(background, bar, maximum, value, label, rightToLeft)) {
-        progress->release();
-        return nullptr;
-    }
-    progress->autorelease();
-    return progress;
+    return eng::finishCreate(progress,
+                             progress->initWith(background, bar, maximum, value, label, rightToLeft));
 }
 
 bool KvProgressBar::initWith(eng::Node* background, eng::Node* bar, int maximum, int value, bool label,

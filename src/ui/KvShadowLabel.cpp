@@ -1,28 +1,20 @@
 // The shadowed label; see KvShadowLabel.h.
 #include "ui/KvShadowLabel.h"
 
+#include "engine/FinishCreate.h"
+
 namespace Korvane {
 
 KvShadowLabel* KvShadowLabel::create(const char* text, const char* font, float size) {
     KvShadowLabel* label = new KvShadowLabel();
-    if (!label->initWithString(text ? text : "", font ? font : "Arial", size)) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return eng::finishCreate(label, label->initWithString(text ? text : "", font ? font : "Arial", size));
 }
 
 KvShadowLabel* KvShadowLabel::create(const char* text, const eng::Size& dimensions,
                                      eng::TextHAlignment alignment, const char* font, float size) {
     KvShadowLabel* label = new KvShadowLabel();
-    if (!label->initWithString(text ? text : "", font ? font : "Arial", size, dimensions, alignment,
-                               eng::TextVAlignment::Top)) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return eng::finishCreate(label, label->initWithString(text ? text : "", font ? font : "Arial", size,
+                                                          dimensions, alignment, eng::TextVAlignment::Top));
 }
 
 void KvShadowLabel::shiftQuad(float dx, float dy) {

@@ -1,6 +1,7 @@
 #include "ui/KvSprite.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
@@ -14,12 +15,7 @@ namespace {
 
 template <typename Init> KvSprite* make(Init init) {
     auto* sprite = new KvSprite();
-    if (!init(sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return eng::finishCreate(sprite, init(sprite));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ui/KvStretchableImage.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
@@ -42,24 +43,15 @@ eng::Node* KvStretchableImage::boxOfFrame(const char* frameName, const eng::Size
 
 KvStretchableImage* KvStretchableImage::stretchableImage(eng::SpriteFrame* frame, bool baking) {
     auto* image = new KvStretchableImage();
-    if (!image->initWithFrame(frame, baking)) {
-        image->release();
-        return nullptr;
-    }
-    image->autorelease();
-    return image;
+    return eng::finishCreate(image, image->initWithFrame(frame, baking));
 }
 
 KvStretchableImage* KvStretchableImage::stretchableImage(eng::SpriteFrame* frame, const eng::Point& point,
                                                          bool baking) {
     auto* image = new KvStretchableImage();
     float scale = contentScale();
-    if (!image->initWithFrame(frame, eng::Point(point.x / scale, point.y / scale), baking)) {
-        image->release();
-        return nullptr;
-    }
-    image->autorelease();
-    return image;
+    return eng::finishCreate(
+        image, image->initWithFrame(frame, eng::Point(point.x / scale, point.y / scale), baking));
 }
 
 KvStretchableImage::~KvStretchableImage() {
@@ -83,8 +75,7 @@ KvSprite* KvStretchableImage::makePiece(eng::SpriteFrame* frame, const eng::Poin
     eng::SpriteFrame* pieceFrame =
         eng::SpriteFrame::create(frame->getTexture(), rect, frame->isRotated(), eng::Point(), size);
     auto* piece = new KvSprite();
-    piece->autorelease();
-    if (!piece->initWithSpriteFrame(pieceFrame)) return nullptr;
+    if (!eng::finishCreate(piece, piece->initWithSpriteFrame(pieceFrame))) return nullptr;
     piece->setAnchorPoint(anchor);
     m_batch->addChild(piece, -1);
     return piece;

@@ -1,18 +1,15 @@
 // The outlined label; see KvStrokeLabel.h.
 #include "ui/KvStrokeLabel.h"
 
+#include "engine/FinishCreate.h"
+
 namespace Korvane {
 
 KvStrokeLabel* KvStrokeLabel::create(const char* text, const char* font, float size,
                                      const eng::Color3B& textColor, const eng::Color3B& lineColor,
                                      float width) {
     KvStrokeLabel* label = new KvStrokeLabel();
-    if (!label->init(text, font, size, textColor, lineColor, width)) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return eng::finishCreate(label, label->init(text, font, size, textColor, lineColor, width));
 }
 
 bool KvStrokeLabel::init(const char* text, const char* font, float size, const eng::Color3B& textColor,

@@ -1,6 +1,7 @@
 // The grid table; see KvTable.h.
 #include "ui/KvTable.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 namespace Korvane {
@@ -31,12 +32,7 @@ float verticalAnchor(std::uint8_t flags) {
 
 KvTable* KvTable::create() {
     auto* table = new KvTable();
-    if (!table->init()) {
-        table->release();
-        return nullptr;
-    }
-    table->autorelease();
-    return table;
+    return eng::finishCreate(table, table->init());
 }
 
 KvTable::KvTable() {
@@ -116,7 +112,7 @@ void KvTable::placeNode(eng::Node* node, int row, int column, std::uint8_t flags
     if (!node) return;
     KvTableCell* cell = cellAt(row, column);
     if (!cell) {
-        eng::log("KvTable: no cell at row %d, column %d", row, column);
+        eng::logWarning("KvTable", "no cell at row %d, column %d", row, column);
         return;
     }
     putNode(node, *cell, flags);

@@ -7,6 +7,7 @@
 #include "ui/KvXScrollLayer.h"
 
 #include "engine/Array.h"
+#include "engine/FinishCreate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,12 +16,7 @@ namespace Korvane {
 
 KvTableView* KvTableView::create(const eng::Size& size) {
     auto* view = new KvTableView();
-    if (!view->initWithSize(size)) {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return eng::finishCreate(view, view->initWithSize(size));
 }
 
 KvTableView::KvTableView() = default;
@@ -34,11 +30,7 @@ bool KvTableView::initWithSize(const eng::Size& size) {
     setContentSize(size);
     if (!m_rowNodes) m_rowNodes = new eng::Array();
     auto* scroll = new KvScrollLayer();
-    if (!scroll->initWithFrameSize(size)) {
-        scroll->release();
-        return false;
-    }
-    scroll->autorelease();
+    if (!eng::finishCreate(scroll, scroll->initWithFrameSize(size))) return false;
     scroll->setAnchorPoint(eng::Point(0, 0));
     addChild(scroll);
     scroll->getInnerLayer()->m_scrollEnabled = false;

@@ -5,6 +5,7 @@
 #include "ui/KvTextInput.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
 #include "engine/Touch.h"
@@ -19,12 +20,7 @@ constexpr int kTouchPriority = 100;
 
 KvTextField* KvTextField::create(float fontSize) {
     KvTextField* field = new KvTextField();
-    if (!field->init(fontSize)) {
-        delete field;
-        return nullptr;
-    }
-    field->autorelease();
-    return field;
+    return eng::finishCreate(field, field->init(fontSize));
 }
 
 KvTextField::~KvTextField() {

@@ -3,6 +3,7 @@
 #include "ui/KvKvTextInputDelegate.h"
 #include "ui/KvUTF8Char.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/TextFieldDelegate.h"
 
 #include <vector>
@@ -16,9 +17,8 @@ const char* const kBullet = "\xE2\x80\xA2";
 
 KvTextInput* KvTextInput::create(const char* placeholder, const char* font, float fontSize) {
     KvTextInput* input = new KvTextInput();
-    input->initWithPlaceHolder(placeholder ? placeholder : "", font ? font : "Arial", fontSize);
-    input->autorelease();
-    return input;
+    return eng::finishCreate(
+        input, input->initWithPlaceHolder(placeholder ? placeholder : "", font ? font : "Arial", fontSize));
 }
 
 KvTextInput::~KvTextInput() {

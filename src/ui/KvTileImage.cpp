@@ -3,6 +3,7 @@
 
 #include "engine/Director.h"
 #include "engine/DrawRecorder.h"
+#include "engine/FinishCreate.h"
 #include "engine/GLProgram.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
@@ -13,9 +14,8 @@ namespace Korvane {
 
 KvTileImage* KvTileImage::tileImageWithFrame(const char* name) {
     auto* image = new KvTileImage();
-    image->autorelease();
-    if (!name || !image->initWithSpriteFrameName(name)) {
-        eng::log("tile image: no sprite frame %s", name ? name : "(null)");
+    if (!eng::finishCreate(image, name && image->initWithSpriteFrameName(name))) {
+        eng::logWarning("KvTileImage", "tile image: no sprite frame %s", name ? name : "(null)");
         return nullptr;
     }
     image->setAnchorPoint(eng::Point(0.5f, 0.5f));

@@ -6,6 +6,7 @@
 #include "ui/KvStretchableImage.h"
 #include "ui/KvTipPanel.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 
@@ -18,12 +19,7 @@ constexpr int kCloseButtonZ = 10000;
 
 KvTip* KvTip::create(const eng::Size& size, const char* frameName) {
     KvTip* tip = new KvTip();
-    if (!tip->init(size, frameName)) {
-        delete tip;
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return eng::finishCreate(tip, tip->init(size, frameName));
 }
 
 bool KvTip::init(const eng::Size& size, const char* frameName) {
@@ -38,7 +34,7 @@ bool KvTip::init(const eng::Size& size, const char* frameName) {
         m_background->setPosition(eng::Point(0, 0));
         addChild(m_background);
     } else {
-        eng::log("tip: no frame %s for the background", frameName ? frameName : "(null)");
+        eng::logWarning("KvTip", "tip: no frame %s for the background", frameName ? frameName : "(null)");
     }
     m_closeButton = KvButton::buttonWithImages("com_dialog_close_up.png", "com_dialog_close_down.png",
                                                "com_dialog_close_disable.png", "com_click.wav");

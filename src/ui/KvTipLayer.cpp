@@ -4,6 +4,7 @@
 #include "ui/KvUILayer.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
@@ -19,12 +20,7 @@ constexpr int kTipZ = 10000;
 
 KvTipLayer* KvTipLayer::create(eng::Node* target, eng::Node* content, const eng::Point& offset) {
     KvTipLayer* layer = new KvTipLayer();
-    if (!layer->initWithTargetContent(target, content, offset)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return eng::finishCreate(layer, layer->initWithTargetContent(target, content, offset));
 }
 
 KvTipLayer::~KvTipLayer() {

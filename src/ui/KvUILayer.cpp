@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/DrawRecorder.h"
+#include "engine/FinishCreate.h"
 #include "engine/GLProgram.h"
 #include "engine/ShaderCache.h"
 
@@ -9,12 +10,7 @@ namespace Korvane {
 
 KvUILayer* KvUILayer::create() {
     auto* layer = new KvUILayer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return eng::finishCreate(layer, layer->init());
 }
 
 KvUILayer::KvUILayer() : KvTouchResponder(this) {

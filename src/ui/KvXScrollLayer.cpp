@@ -7,6 +7,7 @@
 #include "engine/CallFunc.h"
 #include "engine/EaseOut.h"
 #include "engine/EaseSineOut.h"
+#include "engine/FinishCreate.h"
 #include "engine/MoveTo.h"
 #include "engine/Sequence.h"
 
@@ -17,12 +18,7 @@ namespace Korvane {
 
 KvXScrollLayer* KvXScrollLayer::create() {
     auto* layer = new KvXScrollLayer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return eng::finishCreate(layer, layer->init());
 }
 
 KvXScrollLayer::~KvXScrollLayer() = default;

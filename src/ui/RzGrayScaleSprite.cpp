@@ -1,5 +1,6 @@
 #include "ui/RzGrayScaleSprite.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/GLProgram.h"
 
 namespace Korvane {
@@ -26,12 +27,7 @@ void main()
 RzGrayScaleSprite* RzGrayScaleSprite::create(const char* path) {
     if (!path) return nullptr;
     auto* sprite = new RzGrayScaleSprite();
-    if (!sprite->initWithFile(path)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return eng::finishCreate(sprite, sprite->initWithFile(path));
 }
 
 RzGrayScaleSprite::~RzGrayScaleSprite() {

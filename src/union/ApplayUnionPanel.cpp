@@ -19,7 +19,7 @@ ApplayUnionPanel::~ApplayUnionPanel() {
 bool ApplayUnionPanel::init(std::vector<std::unique_ptr<Union>> unions) {
     m_unions = std::move(unions);
     const eng::Size win = eng::Director::instance()->getWinSize();
-    const char* title = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "union");
+    const char* title = commonText("union");
     return KvPanelV2::init(title, eng::Size(win.width - 12, 288));
 }
 

@@ -3,24 +3,21 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "ui/KvSceneSingleton.h"
 
 namespace Korvane {
 
-class BestUnionScene : public eng::Scene {
+class BestUnionScene : public eng::Scene, private KvSceneSingleton<BestUnionScene> {
 public:
-    // Never null: creates the singleton (construct, load, init) when none exists.
-    static BestUnionScene* scene();
-    // Destroys the singleton if there is one.
-    static void releasescene();
-    // The singleton, or null; never creates it.
-    static BestUnionScene* current() { return s_scene; }
+    using KvSceneSingleton<BestUnionScene>::scene;
+    using KvSceneSingleton<BestUnionScene>::releasescene;
+    using KvSceneSingleton<BestUnionScene>::current;
 
     virtual void load() {}
 
 private:
+    friend class KvSceneSingleton<BestUnionScene>;
     BestUnionScene() = default;
-
-    static BestUnionScene* s_scene;
 };
 
 } // namespace Korvane

@@ -3,24 +3,21 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "ui/KvSceneSingleton.h"
 
 namespace Korvane {
 
-class BestUserScene : public eng::Scene {
+class BestUserScene : public eng::Scene, private KvSceneSingleton<BestUserScene> {
 public:
-    // Never null: creates the singleton (construct, load, init) when none exists.
-    static BestUserScene* scene();
-    // Destroys the singleton if there is one.
-    static void releasescene();
-    // The singleton, or null; never creates it.
-    static BestUserScene* current() { return s_scene; }
+    using KvSceneSingleton<BestUserScene>::scene;
+    using KvSceneSingleton<BestUserScene>::releasescene;
+    using KvSceneSingleton<BestUserScene>::current;
 
     virtual void load() {}
 
 private:
+    friend class KvSceneSingleton<BestUserScene>;
     BestUserScene() = default;
-
-    static BestUserScene* s_scene;
 };
 
 } // namespace Korvane

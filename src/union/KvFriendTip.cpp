@@ -1,6 +1,7 @@
 // The player card: layout, button row per relation and filling from the card record.
 #include "union/KvFriendTip.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvRCManager.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
@@ -12,6 +13,7 @@
 #include "union/FriendInfo.h"
 #include "union/FriendInfoEx.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
@@ -26,15 +28,9 @@ constexpr float kButtonY = 20;
 constexpr int kLastOfficerBadge = 18;
 const char* const kFriendTable = "friend_CN.json";
 const char* const kWorldTable = "world_CN.json";
-const eng::Color3B kCaptionColor(240, 167, 40);
-const eng::Color3B kValueColor(243, 234, 160);
 
 const char* text(const char* table, const char* key) {
     return KvTextManage::instance()->get(table, key);
-}
-
-const char* common(const char* key) {
-    return text(KvTextManage::COMMON_TABLE, key);
 }
 
 KvStretchableImage* stretched(const char* frameName, const eng::Size& size) {
@@ -62,12 +58,7 @@ std::string number(int value) {
 
 KvFriendTip* KvFriendTip::create(bool isFriend, Bleeds layout, bool isBlack) {
     KvFriendTip* tip = new KvFriendTip();
-    if (!tip->init(isFriend, layout, isBlack)) {
-        delete tip;
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return eng::finishCreate(tip, tip->init(isFriend, layout, isBlack));
 }
 
 KvFriendTip::~KvFriendTip() {
@@ -89,8 +80,9 @@ bool KvFriendTip::init(bool isFriend, Bleeds layout, bool isBlack) {
     m_rankLabel = addRunBox("friend_rank", 140, eng::Point(1, 1), eng::Point(297, 107));
     m_stageLabel = addRunBox("friend_stage", 289, eng::Point(0, 1), eng::Point(8, 70));
 
-    visitButton = KvButton::getCommonButtonV2(common("Visit"), 2 | kKvButtonStyleRed, "com_click.wav");
-    fightButton = KvButton::getCommonButtonV2(common("Interchange"), 2 | kKvButtonStyleRed, "com_click.wav");
+    visitButton = KvButton::getCommonButtonV2(commonText("Visit"), 2 | kKvButtonStyleRed, "com_click.wav");
+    fightButton =
+        KvButton::getCommonButtonV2(commonText("Interchange"), 2 | kKvButtonStyleRed, "com_click.wav");
     addFriendButton = KvButton::getCommonButtonV2(text(kFriendTable, "friend_4"), 2, "com_click.wav");
     blackButton = KvButton::getCommonButtonV2(text(kFriendTable, "friend_3"), 2, "com_click.wav");
     for (KvButton* button : {visitButton, fightButton, addFriendButton, blackButton}) {
@@ -131,7 +123,7 @@ void KvFriendTip::addRows() {
     };
     for (const Row& row : rows) {
         eng::LabelTTF* caption = eng::LabelTTF::create(text(kFriendTable, row.captionKey), "Arial", 10);
-        caption->setColor(kCaptionColor);
+        caption->setColor(kColorGold);
         caption->setAnchorPoint(eng::Point(1, 1));
         caption->setPosition(row.x, row.y);
         addChild(caption);
@@ -168,8 +160,8 @@ KvColorLabel* KvFriendTip::addRunBox(const char* captionKey, float width, const 
     box->setPosition(position);
     addChild(box);
     KvColorLabel* label = KvColorLabel::label();
-    label->appendString(common(captionKey), kCaptionColor, 10);
-    label->appendString(" ", kValueColor, 10);
+    label->appendString(commonText(captionKey), kColorGold, 10);
+    label->appendString(" ", kColorPale, 10);
     label->setAnchorPoint(eng::Point(0, 0.5f));
     label->setPosition(5, 14);
     box->addChild(label);
@@ -206,10 +198,10 @@ void KvFriendTip::setParam(bool isFriend, Bleeds layout, bool isBlack) {
 
 void KvFriendTip::setDatas(FriendInfo* info, FriendInfoEx* card) {
     if (!info || !card) {
-        eng::log("player card: no %s to show", info ? "card" : "player");
+        eng::logWarning("KvFriendTip", "player card: no %s to show", info ? "card" : "player");
         return;
     }
-    const char* none = common("None");
+    const char* none = commonText("None");
     m_unionName = card->union_name.empty() ? none : card->union_name;
     m_country = card->country;
     m_boom = card->boom;
@@ -237,9 +229,10 @@ void KvFriendTip::setDatas(FriendInfo* info, FriendInfoEx* card) {
     m_boomLabel->setString(number(m_boom));
     m_prestigeLabel->setString(number(m_prestige));
     m_warScoreLabel->setString(number(m_warScore));
-    m_waveLabel->setString(withNumber(common("invade_wave"), m_topNum));
+    m_waveLabel->setString(withNumber(commonText("invade_wave"), m_topNum));
     m_unionLabel->setString(1, m_unionName.c_str());
-    m_rankLabel->setString(1, m_ranking == 0 ? none : withNumber(common("invade_rank_2"), m_ranking).c_str());
+    m_rankLabel->setString(1, m_ranking == 0 ? none
+                                             : withNumber(commonText("invade_rank_2"), m_ranking).c_str());
 }
 
 void KvFriendTip::showBadge(int officer) {

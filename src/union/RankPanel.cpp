@@ -26,17 +26,8 @@ bool RankPanel::init() {
     m_content->setPosition(size.width / 2, size.height / 2);
     addChild(m_content);
 
-    m_closeButton =
-        KvButton::buttonWithImages("com_back.png", "com_back.png", "com_back.png", "com_click.wav");
-    if (!m_closeButton) return false;
-    const eng::Size& button = m_closeButton->getContentSize();
-    m_closeButton->m_scaleOnPress = true;
-    m_closeButton->m_delegate = this;
-    m_closeButton->ignoreAnchorPointForPosition(false);
-    m_closeButton->setAnchorPoint(eng::Point(0, 0));
-    m_closeButton->setPosition(size.width - button.width - 6, size.height - button.height - 4);
-    addChild(m_closeButton, kPanelZOrder);
-    return true;
+    return addCloseButton("com_back.png", "com_back.png", "com_back.png", this,
+                          eng::Point(size.width - 6, size.height - 4)) != nullptr;
 }
 
 } // namespace Korvane

@@ -3,24 +3,21 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "ui/KvSceneSingleton.h"
 
 namespace Korvane {
 
-class SportsScene : public eng::Scene {
+class SportsScene : public eng::Scene, private KvSceneSingleton<SportsScene> {
 public:
-    // Never null: creates the singleton (construct, load, init) when none exists.
-    static SportsScene* scene();
-    // Destroys the singleton if there is one.
-    static void releasescene();
-    // The singleton, or null; never creates it.
-    static SportsScene* current() { return s_scene; }
+    using KvSceneSingleton<SportsScene>::scene;
+    using KvSceneSingleton<SportsScene>::releasescene;
+    using KvSceneSingleton<SportsScene>::current;
 
     virtual void load() {}
 
 private:
+    friend class KvSceneSingleton<SportsScene>;
     SportsScene() = default;
-
-    static SportsScene* s_scene;
 };
 
 } // namespace Korvane

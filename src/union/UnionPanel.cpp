@@ -21,7 +21,7 @@ UnionPanel::~UnionPanel() {
 
 bool UnionPanel::init() {
     const eng::Size win = eng::Director::instance()->getWinSize();
-    const char* title = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "union");
+    const char* title = commonText("union");
     return KvPanelV2::init(title, eng::Size(win.width - 12, 288));
 }
 

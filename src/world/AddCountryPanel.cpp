@@ -27,17 +27,8 @@ bool AddCountryPanel::init(std::vector<CountryInfo> countries) {
     if (!KvDialogPanel::init()) return false;
     m_countries = std::move(countries);
     const eng::Size& size = getContentSize();
-    m_closeButton = KvButton::buttonWithImages("wars_join_backup.png", "wars_join_backdown.png",
-                                               "wars_join_backup.png", "com_click.wav");
-    if (!m_closeButton) return false;
-    const eng::Size& button = m_closeButton->getContentSize();
-    m_closeButton->m_scaleOnPress = true;
-    m_closeButton->m_delegate = this;
-    m_closeButton->ignoreAnchorPointForPosition(false);
-    m_closeButton->setAnchorPoint(eng::Point(0, 0));
-    m_closeButton->setPosition(size.width - button.width - 6, size.height - button.height - 4);
-    addChild(m_closeButton, kPanelZOrder);
-    return true;
+    return addCloseButton("wars_join_backup.png", "wars_join_backdown.png", "wars_join_backup.png", this,
+                          eng::Point(size.width - 6, size.height - 4)) != nullptr;
 }
 
 void AddCountryPanel::afterShowCall() {

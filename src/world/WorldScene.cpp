@@ -1,39 +1,27 @@
 // The world map scene singleton.
 #include "world/WorldScene.h"
 
-#include "engine/Director.h"
 #include "frame/net/KvHttpPost1.h"
 
 namespace Korvane {
 
-WorldScene* WorldScene::s_worldScene = nullptr;
 bool WorldScene::s_valid = false;
 bool WorldScene::isAddCountry = false;
 std::vector<CountryInfo> WorldScene::countryList;
 
 WorldScene* WorldScene::scene() {
-    if (!s_worldScene) {
-        s_worldScene = new WorldScene();
-        s_worldScene->init();
-    }
-    s_valid = true;
-    return s_worldScene;
+    WorldScene* built = KvSceneSingleton<WorldScene>::scene();
+    if (built) s_valid = true;
+    return built;
 }
 
 void WorldScene::releasescene() {
     s_valid = false;
-    if (!s_worldScene) return;
-    WorldScene* old = s_worldScene;
-    s_worldScene = nullptr;
-    old->release();
+    KvSceneSingleton<WorldScene>::releasescene();
 }
 
 WorldScene::~WorldScene() {
     KvHttpPost1::instance()->destroy(this);
-}
-
-bool WorldScene::IsMyRun() {
-    return s_worldScene && eng::Director::instance()->getRunningScene() == s_worldScene;
 }
 
 void WorldScene::setCityCountry(unsigned city, unsigned newCountry, int oldCountry) {
@@ -54,7 +42,7 @@ void WorldScene::setHp(int value) {
 }
 
 void WorldScene::refreshHandler() {
-    KvHttpPost1::instance()->postToUrl(this, 129, "", nullptr, "", true, false, true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::CountryGetCityList, "", nullptr, "");
 }
 
 } // namespace Korvane

@@ -6,23 +6,24 @@
 
 #include "engine/Scene.h"
 #include "frame/net/KvHttpPost1Delegate.h"
+#include "ui/KvSceneSingleton.h"
 #include "world/CountryInfo.h"
 
 #include <vector>
 
 namespace Korvane {
 
-class WorldScene : public eng::Scene, public KvHttpPost1Delegate {
+class WorldScene : public eng::Scene, public KvHttpPost1Delegate, private KvSceneSingleton<WorldScene> {
 public:
-    // Never null: creates the singleton when none exists, and marks the world map valid.
+    using KvSceneSingleton<WorldScene>::IsMyRun;
+    using KvSceneSingleton<WorldScene>::current;
+
+    // Creates the singleton when none exists and marks the world map valid; null only when it could
+    // not be built.
     static WorldScene* scene();
     // Marks the world map invalid and destroys the singleton if there is one.
     static void releasescene();
-    // True when the running scene is the world map singleton.
-    static bool IsMyRun();
     static bool isValid() { return s_valid; }
-    // The singleton, or null; never creates it.
-    static WorldScene* current() { return s_worldScene; }
 
     void setCityCountry(unsigned city, unsigned newCountry, int oldCountry);
     void captrue(int city, int country);
@@ -35,10 +36,10 @@ public:
     static std::vector<CountryInfo> countryList;
 
 private:
+    friend class KvSceneSingleton<WorldScene>;
     WorldScene() = default;
     ~WorldScene() override;
 
-    static WorldScene* s_worldScene;
     static bool s_valid;
 };
 

@@ -2,6 +2,7 @@
 #include "frame/net/KvActivityIndicator.h"
 
 #include "engine/DelayTime.h"
+#include "engine/FinishCreate.h"
 #include "engine/RepeatForever.h"
 #include "engine/RotateBy.h"
 #include "engine/Sequence.h"
@@ -11,12 +12,7 @@ namespace Korvane {
 
 KvActivityIndicator* KvActivityIndicator::create(float size) {
     auto* indicator = new KvActivityIndicator();
-    if (!indicator->initWithSize(size)) {
-        delete indicator;
-        return nullptr;
-    }
-    indicator->autorelease();
-    return indicator;
+    return eng::finishCreate(indicator, indicator->initWithSize(size));
 }
 
 bool KvActivityIndicator::initWithSize(float size) {

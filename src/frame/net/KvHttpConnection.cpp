@@ -104,10 +104,6 @@ std::shared_ptr<KvHttpTransfer> newTransfer(const std::string& url, const std::s
     return transfer;
 }
 
-const char* textOf(const char* key) {
-    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
-}
-
 } // namespace
 
 KvHttpConnection* KvHttpConnection::connectionWithDelegate(KvHttpConnectionDelegate* delegate) {
@@ -175,7 +171,7 @@ void KvHttpConnection::sendPostThread() {
     clearContent();
     m_transfer = newTransfer(m_url, m_body);
     if (!m_transfer->handle) {
-        eng::log("http: no transfer handle for %s", m_url.c_str());
+        eng::logWarning("KvHttpConnection", "http: no transfer handle for %s", m_url.c_str());
         m_transfer->result = CURLE_FAILED_INIT;
         m_transfer->state.store(Ended);
         return;
@@ -221,14 +217,14 @@ void KvHttpConnection::update(float) {
         if (result == CURLE_OK)
             m_delegate->onHttpRequestComplete(this, static_cast<int>(m_responseCode), m_data, m_dataLength);
         else
-            m_delegate->onHttpRequestError(this, textOf(errorKeyForResult(result)));
+            m_delegate->onHttpRequestError(this, commonText(errorKeyForResult(result)));
         return;
     }
     if (eng::Clock::monotonic() - m_startTime > kTimeoutSeconds) {
         m_transfer->abandoned.store(true);
         m_transfer.reset();
         connectFinished();
-        if (m_delegate) m_delegate->onHttpRequestError(this, textOf("CURLE_OPERATION_TIMEOUTED"));
+        if (m_delegate) m_delegate->onHttpRequestError(this, commonText("CURLE_OPERATION_TIMEOUTED"));
     }
 }
 

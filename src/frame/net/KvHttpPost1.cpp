@@ -1,6 +1,7 @@
 // The request channel: the queue and the request side, then the reply envelope and its dispatch.
 #include "frame/net/KvHttpPost1.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvNodeHelper.h"
 #include "frame/KvRCHelper.h"
@@ -24,6 +25,8 @@
 #include "engine/ResetHooks.h"
 #include "engine/Scene.h"
 
+#include <cassert>
+
 namespace Korvane {
 
 namespace {
@@ -31,22 +34,19 @@ namespace {
 constexpr int kOverlayZ = 10001;
 const char* const kSessionLost = "report_msg_4";
 
-std::string commonText(const char* key) {
-    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
-}
-
 // The commands that may leave before a role is logged in: passport login, role login, role
 // creation, passport registration and the role list.
 bool mayLeaveBeforeLogin(int cmdId) {
-    return cmdId == 0 || cmdId == 1 || cmdId == 76 || cmdId == 305 || cmdId == 324;
-}
-
-// Server texts carry backslash-u escapes; the Java side turns them into text. Without it (or when it
-// gives nothing) the text stays as sent rather than vanishing.
-std::string decodeServerText(const std::string& text) {
-    if (text.find("\\u") == std::string::npos) return text;
-    std::string decoded = KvRCHelper::utf8ToChinaString(text.c_str());
-    return decoded.empty() ? text : decoded;
+    switch (cmdId) {
+    case commandId(KvCommand::UserDoPassportLogin):
+    case commandId(KvCommand::UserDoLogin):
+    case commandId(KvCommand::UserDoActivation):
+    case commandId(KvCommand::UserDoPassportRegister):
+    case commandId(KvCommand::UserDoGetPersonByAccount):
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::string reportMessage(const std::string& reply, const std::string& key) {
@@ -56,7 +56,7 @@ std::string reportMessage(const std::string& reply, const std::string& key) {
         eng::Array* array = KvJsonParser::readJsonArray(argsText.c_str());
         for (eng::Ref* item : *array) {
             auto* arg = static_cast<KvString*>(item);
-            args.push_back(decodeServerText(arg ? arg->m_text : std::string()));
+            args.push_back(KvRCHelper::serverText(arg ? arg->m_text : std::string()));
         }
     }
     const char* text = KvTextManage::instance()->getLinked("txt_report_msg", key.c_str());
@@ -87,7 +87,7 @@ bool KvHttpPost1::init() {
     m_label = eng::LabelTTF::create("", "Arial", 12);
     m_label->setAnchorPoint(eng::Point(0.5f, 1));
     m_label->setPosition(win.width / 2, win.height / 2 - 30);
-    m_label->setColor(eng::Color3B(243, 234, 160));
+    m_label->setColor(kColorPale);
     addChild(m_label);
     m_indicator = KvActivityIndicator::create(20);
     m_indicator->setPosition(win.width / 2, win.height / 2);
@@ -143,6 +143,12 @@ void KvHttpPost1::postToUrl(KvHttpPost1Delegate* delegate, int cmdId, const char
     if (m_channelState == Idle) popPost();
 }
 
+void KvHttpPost1::postToUrl(KvHttpPost1Delegate* delegate, KvCommand command, const char* query,
+                            void* userData, const char* waitText, KvPostFlags flags) {
+    postToUrl(delegate, commandId(command), query, userData, waitText, hasFlag(flags, KvPostFlags::ShowWait),
+              hasFlag(flags, KvPostFlags::ErrorsToDelegate), hasFlag(flags, KvPostFlags::HideWhenDone));
+}
+
 void KvHttpPost1::popPost() {
     if (m_channelState != Idle || m_current || m_box) return;
     UserData* user = UserData::instance();
@@ -159,9 +165,9 @@ void KvHttpPost1::popPost() {
         setLabelText(head->waitText);
 
         std::string body = "v=nmjson";
-        if (head->cmdId == 1) {
+        if (head->cmdId == commandId(KvCommand::UserDoLogin)) {
             body += "&sess_id=" + user->getSessId();
-        } else if (head->cmdId != 0) {
+        } else if (head->cmdId != commandId(KvCommand::UserDoPassportLogin)) {
             body += "&sess_id=" + user->getSessId() + "&u=" + std::to_string(user->getUid()) +
                     "&vf=" + user->getVerify();
         }
@@ -236,15 +242,12 @@ void KvHttpPost1::onHttpRequestComplete(KvHttpConnection*, int, const char* data
     // Copied first: a request posted from a callback below frees the connection's buffer.
     std::string body = data && length ? std::string(data, length) : std::string();
     if (m_sevListMode) {
-        m_sevListMode = false;
-        m_sevListBusy = false;
-        KvHttpPost1Delegate* delegate = m_sevListDelegate;
-        m_sevListDelegate = nullptr;
+        KvHttpPost1Delegate* delegate = finishSevList();
         if (!delegate) return;
         if (!body.empty())
             delegate->onSevListBack(true, body.c_str());
         else
-            delegate->onSevListBack(false, commonText("CURLE_BADDATA").c_str());
+            delegate->onSevListBack(false, commonText("CURLE_BADDATA"));
         return;
     }
     m_sevListBusy = false;
@@ -263,7 +266,8 @@ void KvHttpPost1::onHttpRequestComplete(KvHttpConnection*, int, const char* data
     std::string text;
     if (!KvReplyEnvelope::inflateGzip(body.data(), static_cast<unsigned>(body.size()), text)) {
         if (KvReplyEnvelope::looksGzipped(body.data(), static_cast<unsigned>(body.size())))
-            eng::log("http: reply of command %d is broken gzip (%u bytes)", m_current->cmdId, length);
+            eng::logWarning("KvHttpPost1", "http: reply of command %d is broken gzip (%u bytes)",
+                            m_current->cmdId, length);
         text = body;
     }
     m_channelState = ReplyReceived;
@@ -273,25 +277,9 @@ void KvHttpPost1::onHttpRequestComplete(KvHttpConnection*, int, const char* data
 
     if (state == 1) {
         m_channelState = Dispatching;
-        PostInfo* info = m_current;
-        info->retain();
-        reply->retain();
-        info->status = PostInfo::Success;
-        m_queue->removeObject(info);
-        if (info->delegate) info->delegate->onHttpPostBack(info);
-        int blocks = KvReplyEnvelope::blocksIn(text);
-        if (blocks & KvReplyEnvelope::ErrandBlock) Errand::instance()->updateCurErrandInfo(reply);
-        if (blocks & KvReplyEnvelope::DepotBlock) ResourceListModel::instance()->updateRes(reply);
-        if (blocks & KvReplyEnvelope::ItemBlock) PackList::instance()->updateItem(reply);
-        reply->release();
-        bool stillCurrent = m_current == info;
-        if (stillCurrent) {
-            eng::clearRef(m_current);
-            m_channelState = Idle;
-        }
-        bool hideAfter = stillCurrent && info->hideWhenDone;
-        info->release();
-        if (hideAfter) hide();
+        m_current->status = PostInfo::Success;
+        bool hideWhenDone = m_current->hideWhenDone;
+        if (finishCurrent(reply) && hideWhenDone) hide();
         return;
     }
 
@@ -305,7 +293,7 @@ void KvHttpPost1::onHttpRequestComplete(KvHttpConnection*, int, const char* data
         std::string key = KvReplyEnvelope::reportKey(text);
         m_current->reply = key;
         if (key.find("report") == std::string::npos)
-            m_current->message = decodeServerText(key);
+            m_current->message = KvRCHelper::serverText(key);
         else
             m_current->message = reportMessage(text, key);
     }
@@ -315,10 +303,7 @@ void KvHttpPost1::onHttpRequestComplete(KvHttpConnection*, int, const char* data
 void KvHttpPost1::onHttpRequestError(KvHttpConnection*, const char* message) {
     std::string text = message ? message : "";
     if (m_sevListMode) {
-        m_sevListMode = false;
-        m_sevListBusy = false;
-        KvHttpPost1Delegate* delegate = m_sevListDelegate;
-        m_sevListDelegate = nullptr;
+        KvHttpPost1Delegate* delegate = finishSevList();
         if (delegate) delegate->onSevListBack(false, text.c_str());
         return;
     }
@@ -335,6 +320,7 @@ void KvHttpPost1::onHttpRequestError(KvHttpConnection*, const char* message) {
 }
 
 void KvHttpPost1::dispatchFailure(bool checkSessionLoss) {
+    assert(m_current && "a failure is dispatched for the request in flight only");
     PostInfo* info = m_current;
     bool lost = checkSessionLoss && info->reply == kSessionLost;
     if (lost) {
@@ -346,31 +332,58 @@ void KvHttpPost1::dispatchFailure(bool checkSessionLoss) {
         showFailureBox();
         return;
     }
+    bool hideWhenDone = info->hideWhenDone;
+    if (!finishCurrent()) return;
+    // A lost session ends at the login panel whoever reads the error.
+    if (lost) {
+        hide();
+        returnToLogin();
+    } else if (hideWhenDone) {
+        hide();
+    }
+}
+
+KvHttpPost1Delegate* KvHttpPost1::finishSevList() {
+    m_sevListMode = false;
+    m_sevListBusy = false;
+    KvHttpPost1Delegate* delegate = m_sevListDelegate;
+    m_sevListDelegate = nullptr;
+    return delegate;
+}
+
+bool KvHttpPost1::finishCurrent(eng::Dictionary* reply) {
+    PostInfo* info = m_current;
+    if (!info) return false;
+    // Both may be dropped by whatever the delegate or a model's listener does while told.
     info->retain();
+    if (reply) reply->retain();
     m_queue->removeObject(info);
+    const int blocks = reply ? KvReplyEnvelope::blocksIn(info->reply) : 0;
     if (info->delegate) info->delegate->onHttpPostBack(info);
-    if (m_current == info) {
+    if (reply) {
+        if (blocks & KvReplyEnvelope::ErrandBlock) Errand::instance()->updateCurErrandInfo(reply);
+        if (blocks & KvReplyEnvelope::DepotBlock) ResourceListModel::instance()->updateRes(reply);
+        if (blocks & KvReplyEnvelope::ItemBlock) PackList::instance()->updateItem(reply);
+        reply->release();
+    }
+    bool stillCurrent = m_current == info;
+    if (stillCurrent) {
         eng::clearRef(m_current);
         m_channelState = Idle;
-        // A lost session ends at the login panel whoever reads the error.
-        if (lost) {
-            hide();
-            returnToLogin();
-        } else if (info->hideWhenDone) {
-            hide();
-        }
     }
     info->release();
+    return stillCurrent;
 }
 
 void KvHttpPost1::showFailureBox() {
-    KvDialog* box = KvDialog::showMessageBox(m_current->message.c_str(), commonText("OpErr").c_str(), this);
+    assert(m_current && "the failure box belongs to the request in flight");
+    KvDialog* box = KvDialog::showMessageBox(m_current->message.c_str(), commonText("OpErr"), this);
     if (box && box->getParent()) {
         m_box = box;
         return;
     }
     // No scene to show it in: the player cannot close it, so the request ends as if it was closed.
-    eng::log("http: no scene for the failure box of command %d", m_current->cmdId);
+    eng::logWarning("KvHttpPost1", "http: no scene for the failure box of command %d", m_current->cmdId);
     m_box = box;
     onDialogButtonClick(box, 0);
 }
@@ -383,17 +396,9 @@ void KvHttpPost1::onDialogClose(KvDialog* dialog) {
 void KvHttpPost1::onDialogButtonClick(KvDialog* dialog, int) {
     if (dialog != m_box) return;
     m_box = nullptr;
-    bool lost = false;
-    bool hideAfter = true;
-    if (PostInfo* info = m_current) {
-        info->retain();
-        lost = info->reply == kSessionLost;
-        m_queue->removeObject(info);
-        eng::clearRef(m_current);
-        if (info->delegate) info->delegate->onHttpPostBack(info);
-        hideAfter = info->hideWhenDone;
-        info->release();
-    }
+    bool lost = m_current && m_current->reply == kSessionLost;
+    bool hideAfter = !m_current || m_current->hideWhenDone;
+    finishCurrent();
     m_channelState = Idle;
     if (!hideAfter && !lost) return;
     hide();

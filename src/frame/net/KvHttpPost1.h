@@ -4,8 +4,10 @@
 #pragma once
 
 #include "frame/KvSeamSlot.h"
+#include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpConnectionDelegate.h"
 #include "frame/net/KvHttpPost1Delegate.h"
+#include "frame/net/KvPostFlags.h"
 #include "frame/net/KvSessionLossDelegate.h"
 #include "frame/net/PostInfo.h"
 #include "ui/KvDialogDelegate.h"
@@ -15,6 +17,7 @@
 
 namespace eng {
 class Array;
+class Dictionary;
 class LabelTTF;
 class LayerColor;
 } // namespace eng
@@ -43,6 +46,8 @@ public:
     void postToUrl(KvHttpPost1Delegate* delegate, int cmdId, const char* query, void* userData,
                    const char* waitText, bool showWait = true, bool errorsToDelegate = false,
                    bool hideWhenDone = true);
+    void postToUrl(KvHttpPost1Delegate* delegate, KvCommand command, const char* query, void* userData,
+                   const char* waitText, KvPostFlags flags = KvPostFlags::Default);
     void popPost();
     // Hides the overlay and starts the next queued request.
     void hide();
@@ -83,8 +88,11 @@ private:
     void onEngineReset();
     // Status, delegate and queue after a failure (status 4 or 5) of the current request.
     void dispatchFailure(bool checkSessionLoss);
-    // Hands the current request to its delegate and lets it go; true when it was still current.
-    bool finishCurrent();
+    // Hands the current request to its delegate, merges the shared blocks of a successful reply
+    // (when given) and lets the request go; true when it was still current, the channel then idle.
+    bool finishCurrent(eng::Dictionary* reply = nullptr);
+    // Ends the zone-list request; the delegate to tell, or null when it left meanwhile.
+    KvHttpPost1Delegate* finishSevList();
     void showFailureBox();
     void returnToLogin();
 

@@ -193,7 +193,7 @@ void KvNetConnection::receiveLoop() {
         int length = word[0] | (word[1] << 8);
         if (length < 4) {
             // Too short for a version and a command; skip what it claims and keep the stream.
-            eng::log("[Net receive] frame length %d is under 4, dropped", length);
+            eng::logWarning("KvNetConnection", "[Net receive] frame length %d is under 4, dropped", length);
             if (length == 3 && !recvAll(socket, buffer.data(), 1)) break;
             continue;
         }
@@ -202,7 +202,8 @@ void KvNetConnection::receiveLoop() {
         if (!recvAll(socket, buffer.data(), body)) break;
         KvNetDataReader* reader = KvNetDataReader::getPooledReader();
         reader->initWithData(buffer.data(), static_cast<unsigned short>(body));
-        eng::log("[Net receive] revc suc code 0x%04x(size = %d)", reader->getCommand(), length);
+        eng::logInfo("KvNetConnection", "[Net receive] revc suc code 0x%04x(size = %d)", reader->getCommand(),
+                     length);
         _receivedQueue.putOwned(reader);
     }
     endRunning();
@@ -228,7 +229,7 @@ void KvNetConnection::sendLoop() {
                 _sentQueue.putOwned(writer);
                 continue;
             }
-            eng::log("[Net send] frame 0x%04x failed", writer->getCommand());
+            eng::logWarning("KvNetConnection", "[Net send] frame 0x%04x failed", writer->getCommand());
             writer->setFailed(true);
             _refusedQueue.putOwned(writer);
             while (KvNetDataWriter* rest = _sendQueue.get()) {
@@ -354,7 +355,7 @@ void KvNetConnection::dispatch(KvNetDataReader* reader) {
     }
     unsigned short command = reader->getCommand();
     if (!isProtocolCommand(command)) {
-        eng::log("[Net] frame with unknown command %u dropped", command);
+        eng::logWarning("KvNetConnection", "[Net] frame with unknown command %u dropped", command);
         return;
     }
     // A handler may unregister itself or another one while frames are being handed out.
@@ -364,7 +365,7 @@ void KvNetConnection::dispatch(KvNetDataReader* reader) {
         try {
             handler->proccessDatas(reader);
         } catch (const std::exception& e) {
-            eng::log("[Net] handler failed on command %u: %s", command, e.what());
+            eng::logWarning("KvNetConnection", "[Net] handler failed on command %u: %s", command, e.what());
         }
     }
 }

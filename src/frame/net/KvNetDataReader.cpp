@@ -46,7 +46,7 @@ void KvNetDataReader::release() {
         std::lock_guard<std::mutex> lock(p.mutex);
         if (p.spare.size() < kPoolSize) {
             p.spare.push_back(this);
-            eng::log("reader pooled");
+            eng::logInfo("KvNetDataReader", "reader pooled");
             return;
         }
     }

@@ -30,7 +30,8 @@ bool KvNetDataWriter::reserve(std::size_t extra) {
     std::size_t needed = static_cast<std::size_t>(_length) + extra;
     if (needed > static_cast<std::size_t>(kMaxFrame)) {
         // The length word cannot say more; sending a cut frame would desynchronise the stream.
-        eng::log("[Net] frame 0x%04x too long (%zu bytes), refused", _command, needed);
+        eng::logWarning("KvNetDataWriter", "[Net] frame 0x%04x too long (%zu bytes), refused", _command,
+                        needed);
         _failed = true;
         return false;
     }

@@ -39,7 +39,6 @@ const unsigned short kCmdLogin = 4;
 const unsigned short kCmdHeartbeat = 6;
 const unsigned short kCmdChat = 8;
 const unsigned short kCmdNickname = 16;
-const int kCmdChatConfig = 257;
 const int kMarqueePasses = 3;
 const char* const kTickKey = "KvNetMonitor::update";
 
@@ -108,12 +107,12 @@ bool KvNetMonitor::isTickRunning() const {
 }
 
 void KvNetMonitor::getChatConfig() {
-    const char* wait = KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, "Post_getChatConfig");
-    KvHttpPost1::instance()->postToUrl(this, kCmdChatConfig, "", nullptr, wait, true, false, true);
+    const char* wait = commonText("Post_getChatConfig");
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::ChatGetChatConfig, "", nullptr, wait);
 }
 
 void KvNetMonitor::onHttpPostBack(PostInfo* info) {
-    if (!info || info->cmdId != kCmdChatConfig) return;
+    if (!info || info->cmdId != commandId(KvCommand::ChatGetChatConfig)) return;
     eng::Dictionary* config = nullptr;
     eng::Dictionary* server = nullptr;
     if (info->status == PostInfo::Success) {
@@ -122,14 +121,14 @@ void KvNetMonitor::onHttpPostBack(PostInfo* info) {
     }
     if (!server) {
         if (info->status == PostInfo::Success)
-            eng::log("[Net] chat configuration without its server, chat stays down");
+            eng::logWarning("KvNetMonitor", "[Net] chat configuration without its server, chat stays down");
         KvChatList::instance()->onChatNet(false);
         return;
     }
     KvChatSev& record = KvChatList::instance()->getChatSev();
     record.read(server);
     if (record.port <= 0 || record.port > 0xFFFF || record.server.empty()) {
-        eng::log("[Net] chat configuration names no usable server, chat stays down");
+        eng::logWarning("KvNetMonitor", "[Net] chat configuration names no usable server, chat stays down");
         KvChatList::instance()->onChatNet(false);
         return;
     }
@@ -320,7 +319,7 @@ bool KvNetMonitor::marqueeText(int group, int kind, const std::string& data,
     // A notice whose data lacks the pieces its text needs is dropped rather than shown half-filled.
     auto need = [&list](std::size_t n) {
         if (list.size() >= n) return true;
-        eng::log("[Net push] marquee notice with %zu data pieces, %zu needed, dropped", list.size(), n);
+        eng::logWarning("KvNetMonitor", "[Net push] marquee notice with %zu data pieces, %zu needed, dropped", list.size(), n);
         return false;
     };
     auto name = [this, &list](int table, std::size_t i) { return getNameFromDB(table, number(at(list, i))); };

@@ -30,7 +30,7 @@ bool KvPushMessage::parse(const char* text) {
     _type = 0;
     spliteStr(text ? text : "", _fields, '|');
     if (_fields.empty() || !toInt(_fields[0], _type)) {
-        eng::log("[Net push] push without a type, dropped");
+        eng::logWarning("KvPushMessage", "[Net push] push without a type, dropped");
         _type = 0;
         return false;
     }
@@ -46,7 +46,7 @@ bool KvPushMessage::tributeShip(std::string& text) const {
     if (_fields.size() >= 2) spliteStr(_fields[1].c_str(), parts, ':');
     int n = 0;
     if (parts.size() < 3 || !toInt(parts[0], n) || !toInt(parts[1], n) || !toInt(parts[2], n)) {
-        eng::log("[Net push] tribute ship push is malformed, dropped");
+        eng::logWarning("KvPushMessage", "[Net push] tribute ship push is malformed, dropped");
         return false;
     }
     text = _fields[1];
@@ -58,7 +58,7 @@ bool KvPushMessage::topUp(int& userId, int& gold, int& vipMoney) const {
     if (_fields.size() >= 2) spliteStr(_fields[1].c_str(), parts, ':');
     if (parts.size() < 3 || !toInt(parts[0], userId) || !toInt(parts[1], gold) ||
         !toInt(parts[2], vipMoney)) {
-        eng::log("[Net push] top-up push is malformed, dropped");
+        eng::logWarning("KvPushMessage", "[Net push] top-up push is malformed, dropped");
         return false;
     }
     return true;
@@ -66,7 +66,7 @@ bool KvPushMessage::topUp(int& userId, int& gold, int& vipMoney) const {
 
 bool KvPushMessage::cityCaptured(int& city, int& newCountry, int& oldCountry) const {
     if (!field(1, city) || !field(2, newCountry) || !field(4, oldCountry)) {
-        eng::log("[Net push] city push is malformed, dropped");
+        eng::logWarning("KvPushMessage", "[Net push] city push is malformed, dropped");
         return false;
     }
     return true;
@@ -74,7 +74,7 @@ bool KvPushMessage::cityCaptured(int& city, int& newCountry, int& oldCountry) co
 
 bool KvPushMessage::ownHp(int& userId, int& value) const {
     if (!field(1, userId) || !field(2, value)) {
-        eng::log("[Net push] HP push is malformed, dropped");
+        eng::logWarning("KvPushMessage", "[Net push] HP push is malformed, dropped");
         return false;
     }
     return true;
@@ -82,7 +82,7 @@ bool KvPushMessage::ownHp(int& userId, int& value) const {
 
 bool KvPushMessage::marquee(int& group, int& kind, std::string& data, std::vector<std::string>& list) const {
     if (!field(1, group) || !field(2, kind) || _fields.size() < 4) {
-        eng::log("[Net push] marquee push is malformed, dropped");
+        eng::logWarning("KvPushMessage", "[Net push] marquee push is malformed, dropped");
         return false;
     }
     data = _fields[3];

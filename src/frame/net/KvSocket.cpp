@@ -33,7 +33,7 @@ bool KvSocket::Connect(const char* address, unsigned short port, const std::atom
     addr.sin_family = AF_INET;
     addr.sin_port = htons(port);
     if (::inet_pton(AF_INET, address, &addr.sin_addr) != 1) {
-        eng::log("Net connect: not an IPv4 address: %s", address);
+        eng::logWarning("KvSocket", "Net connect: not an IPv4 address: %s", address);
         return false;
     }
     int flags = ::fcntl(_fd, F_GETFL, 0);
@@ -42,7 +42,7 @@ bool KvSocket::Connect(const char* address, unsigned short port, const std::atom
     if (rc != 0) {
         if (errno != EINPROGRESS) {
             _error = errno;
-            eng::log("Net connect: %s", std::strerror(_error));
+            eng::logWarning("KvSocket", "Net connect: %s", std::strerror(_error));
             return false;
         }
         int waited = 0;
@@ -62,7 +62,7 @@ bool KvSocket::Connect(const char* address, unsigned short port, const std::atom
             waited += kAbortSliceMs;
         }
         if (!writable) {
-            eng::log("Net connect: timed out");
+            eng::logWarning("KvSocket", "Net connect: timed out");
             return false;
         }
         // A refused connect also wakes the wait; without this check it would pass for a connection.
@@ -70,7 +70,7 @@ bool KvSocket::Connect(const char* address, unsigned short port, const std::atom
         socklen_t size = sizeof error;
         if (::getsockopt(_fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
             _error = error;
-            eng::log("Net connect: %s", std::strerror(error));
+            eng::logWarning("KvSocket", "Net connect: %s", std::strerror(error));
             return false;
         }
     }
@@ -108,7 +108,7 @@ bool KvSocket::DnsParse(const char* name, char* out) {
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* result = nullptr;
     if (::getaddrinfo(name, nullptr, &hints, &result) != 0 || !result) {
-        eng::log("Net dns: cannot resolve %s", name);
+        eng::logWarning("KvSocket", "Net dns: cannot resolve %s", name);
         return false;
     }
     const unsigned char* b =

@@ -15,7 +15,8 @@ bool tagPKT_CHAT_ACK::decode(KvNetDataReader& reader) {
               reader.readText(body, kMaxText);
     reader.setReadPos(start);
     if (!ok) {
-        eng::log("[Net] chat frame of %d bytes is shorter than its fields, dropped", reader.getSize() + 2);
+        eng::logWarning("tagPKT_CHAT_ACK", "[Net] chat frame of %d bytes is shorter than its fields, dropped",
+                        reader.getSize() + 2);
         return false;
     }
     length = static_cast<unsigned short>(body.size());

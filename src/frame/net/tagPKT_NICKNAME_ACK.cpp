@@ -14,8 +14,9 @@ bool tagPKT_NICKNAME_ACK::decode(KvNetDataReader& reader) {
     bool ok = reader.readInt(userId) && reader.readText(body, kMaxName);
     reader.setReadPos(start);
     if (!ok) {
-        eng::log("[Net] nickname frame of %d bytes is shorter than its fields, dropped",
-                 reader.getSize() + 2);
+        eng::logWarning("tagPKT_NICKNAME_ACK",
+                        "[Net] nickname frame of %d bytes is shorter than its fields, dropped",
+                        reader.getSize() + 2);
         return false;
     }
     length = static_cast<unsigned short>(body.size());
