@@ -1,8 +1,6 @@
 // Shared parts of the account forms.
 #include "home/KvAccountFormParts.h"
 
-#include "ui/KvButton.h"
-#include "ui/KvDialogPanel.h"
 #include "ui/KvSprite.h"
 #include "ui/KvStretchableImage.h"
 #include "ui/KvTextField.h"
@@ -17,20 +15,17 @@ namespace {
 const eng::Size kInputBoxSize(330, 150);
 } // namespace
 
-KvButton* addFrame(eng::Node* form, KvButtonDelegate* delegate) {
+void addFrame(eng::Node* form) {
     const eng::Size win = form->getContentSize();
     eng::Node* box = KvStretchableImage::boxOfFrame("com_box.png", win);
     box->setAnchorPoint(eng::Point(0.5f, 0.5f));
     box->setPosition(eng::Point(win.width / 2, win.height / 2));
     form->addChild(box);
-    KvButton* close =
-        KvButton::buttonWithImages("com_back.png", "com_back.png", "com_back.png", "com_click.wav");
-    if (!close) return nullptr;
-    close->setAnchorPoint(eng::Point(1, 1));
-    close->setPosition(eng::Point(win.width - 6, win.height - 4));
-    close->m_delegate = delegate;
-    form->addChild(close, KvDialogPanel::kPanelZOrder);
-    return close;
+}
+
+eng::Point closeCorner(eng::Node* form) {
+    const eng::Size win = form->getContentSize();
+    return eng::Point(win.width - 6, win.height - 4);
 }
 
 eng::Node* addInputBox(eng::Node* form) {

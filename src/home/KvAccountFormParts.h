@@ -1,6 +1,5 @@
-// What the account and registration forms build alike: the window-sized box with its close
-// button in the top-right corner, the input box hanging from the top edge, and the 150 x 32 text
-// fields without background. Main thread only.
+// What the account and registration forms build alike: the window-sized box, the input box
+// hanging from the top edge, and the 150 x 32 text fields without background. Main thread only.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -11,14 +10,14 @@ class Node;
 
 namespace Korvane {
 
-class KvButton;
-class KvButtonDelegate;
 class KvTextField;
 
 namespace KvAccountFormParts {
 
-// The box and the close button (z-order 10000, the delegate's); the close button is returned.
-KvButton* addFrame(eng::Node* form, KvButtonDelegate* delegate);
+// The window-sized box behind the form.
+void addFrame(eng::Node* form);
+// The close button's top right corner: 6 and 4 points in from the form's.
+eng::Point closeCorner(eng::Node* form);
 // "login_Input box.png" anchored at its top centre at the top of the form, or a placeholder of
 // the picture's size when the sheet is missing.
 eng::Node* addInputBox(eng::Node* form);

@@ -1,6 +1,7 @@
 // Binding a mobile number.
 #include "home/KvBandMobilePanel.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "home/KvBandMobileDelegate.h"
@@ -12,6 +13,7 @@
 #include "ui/KvTextInput.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 
@@ -20,34 +22,20 @@
 
 namespace Korvane {
 
-namespace {
-const char* common(const char* key) {
-    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
-}
-const char* loginText(const char* key) {
-    return KvTextManage::instance()->get("login_CN.json", key);
-}
-} // namespace
-
 KvBandMobilePanel* KvBandMobilePanel::create() {
     auto* panel = new KvBandMobilePanel();
-    if (!panel->init()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init());
 }
 
 bool KvBandMobilePanel::init() {
     eng::Size win = eng::Director::instance()->getWinSize();
-    if (!KvPanelV2::init(common("setpanel_role_7_0"), win)) return false;
+    if (!KvPanelV2::init(commonText("setpanel_role_7_0"), win)) return false;
     if (m_closeButton) m_closeButton->changImages("com_back.png", "com_back.png", "com_back.png", true);
     eng::Node* content = getContent();
     const eng::Size size = content->getContentSize();
 
-    m_prompt = eng::LabelTTF::create(common("setpanel_role_9"), "Arial", 12);
-    m_prompt->setColor(eng::Color3B(243, 234, 160));
+    m_prompt = eng::LabelTTF::create(commonText("setpanel_role_9"), "Arial", 12);
+    m_prompt->setColor(kColorPale);
     m_prompt->setAnchorPoint(eng::Point(0.5f, 0));
     m_prompt->setPosition(eng::Point(size.width / 2, size.height - 80));
     content->addChild(m_prompt);
@@ -70,8 +58,8 @@ bool KvBandMobilePanel::init() {
     m_field->m_delegate = this;
     content->addChild(m_field, 1);
 
-    m_nextButton = KvButton::getCommonButtonV2(common("nextstep"), 5, "com_click.wav");
-    m_okButton = KvButton::getCommonButtonV2(common("setpanel_ok"), 65541, "com_click.wav");
+    m_nextButton = KvButton::getCommonButtonV2(commonText("nextstep"), 5, "com_click.wav");
+    m_okButton = KvButton::getCommonButtonV2(commonText("setpanel_ok"), 65541, "com_click.wav");
     if (!m_nextButton || !m_okButton) return false;
     for (KvButton* button : {m_nextButton, m_okButton}) {
         button->setPosition(eng::Point(size.width / 2, size.height - 150));
@@ -108,7 +96,7 @@ void KvBandMobilePanel::nextStep() {
         return;
     }
     m_number = number;
-    m_prompt->setString(common("setpanel_role_10"));
+    m_prompt->setString(commonText("setpanel_role_10"));
     m_nextButton->setVisible(false);
     m_okButton->setVisible(true);
     if (KvTextInput* input = m_field->getInput()) input->setText("");

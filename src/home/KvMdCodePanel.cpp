@@ -1,6 +1,7 @@
 // Changing the password.
 #include "home/KvMdCodePanel.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "home/KvMdCodeDelegate.h"
@@ -11,6 +12,7 @@
 #include "ui/KvTextInput.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 
 #include <string>
@@ -18,11 +20,6 @@
 namespace Korvane {
 
 namespace {
-const eng::Color3B kPale(243, 234, 160);
-
-const char* common(const char* key) {
-    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
-}
 
 std::string trimmedText(KvTextField* field) {
     const char* text = field ? field->getString() : nullptr;
@@ -32,12 +29,7 @@ std::string trimmedText(KvTextField* field) {
 
 KvMdCodePanel* KvMdCodePanel::create() {
     auto* panel = new KvMdCodePanel();
-    if (!panel->init()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init());
 }
 
 KvMdCodePanel::~KvMdCodePanel() {
@@ -49,8 +41,8 @@ KvMdCodePanel::~KvMdCodePanel() {
 KvTextField* KvMdCodePanel::makeField(const char* labelKey, float y) {
     eng::Node* content = getContent();
     float x = content->getContentSize().width / 2;
-    eng::LabelTTF* label = eng::LabelTTF::create(common(labelKey), "Arial", 12);
-    label->setColor(kPale);
+    eng::LabelTTF* label = eng::LabelTTF::create(commonText(labelKey), "Arial", 12);
+    label->setColor(kColorPale);
     label->setAnchorPoint(eng::Point(1, 0.5f));
     label->setPosition(eng::Point(x - 95, y));
     content->addChild(label);
@@ -69,15 +61,15 @@ KvTextField* KvMdCodePanel::makeField(const char* labelKey, float y) {
 
 bool KvMdCodePanel::init() {
     eng::Size win = eng::Director::instance()->getWinSize();
-    if (!KvPanelV2::init(common("setpanel_role_5"), win)) return false;
+    if (!KvPanelV2::init(commonText("setpanel_role_5"), win)) return false;
     if (m_closeButton) m_closeButton->changImages("com_back.png", "com_back.png", "com_back.png", true);
     const eng::Size size = getContent()->getContentSize();
     m_oldField = makeField("setpanel_old_code", size.height - 80);
     m_newField = makeField("setpanel_new_code", size.height - 120);
     m_showBox = KvCheckBox::CheckBoxWithImages("develop_box.png", "develop_right.png");
-    m_modifyButton = KvButton::getCommonButtonV2(common("Modify"), 65538, "com_click.wav");
+    m_modifyButton = KvButton::getCommonButtonV2(commonText("Modify"), 65538, "com_click.wav");
     if (!m_oldField || !m_newField || !m_showBox || !m_modifyButton) return false;
-    m_showBox->setString(common("setpanel_show_code"), kPale, 12);
+    m_showBox->setString(commonText("setpanel_show_code"), kColorPale, 12);
     m_showBox->setPosition(eng::Point(size.width / 2 - 60, size.height - 155));
     m_showBox->m_delegate = this;
     getContent()->addChild(m_showBox, 1);
@@ -107,9 +99,7 @@ void KvMdCodePanel::onKeyReturn(KvTextField* field) {
 void KvMdCodePanel::onButtonClick(KvButton* button) {
     if (button && button == m_modifyButton) {
         if (trimmedText(m_oldField).empty() || trimmedText(m_newField).empty()) {
-            KvFloatMessage::showFloatMessage(KvFloatMessageText,
-                                             KvTextManage::instance()->get("login_CN.json", "activate_3"),
-                                             m_modifyButton);
+            KvFloatMessage::showFloatMessage(KvFloatMessageText, loginText("activate_3"), m_modifyButton);
             return;
         }
         closeKeyboards();

@@ -4,18 +4,14 @@
 #include "frame/KvJavaBridge.h"
 #include "model/GlobalConfig.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 namespace Korvane {
 
 KvNoticePanel* KvNoticePanel::create() {
     auto* panel = new KvNoticePanel();
-    if (!panel->init()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init());
 }
 
 std::string KvNoticePanel::noticeUrl() {
@@ -26,7 +22,7 @@ bool KvNoticePanel::init() {
     if (!KvDialogPanel::init()) return false;
     std::string url = noticeUrl();
     if (url.empty()) {
-        eng::log("KvNoticePanel: no notice page is configured");
+        eng::logWarning("KvNoticePanel", "no notice page is configured");
         return true;
     }
     openURL(url);

@@ -4,7 +4,9 @@
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
+#include "frame/net/KvPostFlags.h"
 #include "frame/net/KvUrlEncoder.h"
 #include "frame/net/PostInfo.h"
 #include "home/KvAccountFormParts.h"
@@ -16,6 +18,7 @@
 #include "ui/KvTextField.h"
 #include "ui/KvTextInput.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 
@@ -24,12 +27,6 @@
 namespace Korvane {
 
 namespace {
-const char* loginText(const char* key) {
-    return KvTextManage::instance()->get("login_CN.json", key);
-}
-const char* common(const char* key) {
-    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
-}
 std::string trimmedText(KvTextField* field) {
     const char* text = field ? field->getString() : nullptr;
     return KvString::stringWithCString(text ? text : "")->trim(' ')->getCString();
@@ -38,12 +35,7 @@ std::string trimmedText(KvTextField* field) {
 
 KvRegisterPanel* KvRegisterPanel::create() {
     auto* panel = new KvRegisterPanel();
-    if (!panel->init()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init());
 }
 
 const char* KvRegisterPanel::codeText(int code) {
@@ -70,7 +62,9 @@ KvRegisterPanel::~KvRegisterPanel() {
 bool KvRegisterPanel::init() {
     if (!KvDialogPanel::init()) return false;
     const eng::Size win = getContentSize();
-    m_closeButton = KvAccountFormParts::addFrame(this, this);
+    KvAccountFormParts::addFrame(this);
+    addCloseButton("com_back.png", "com_back.png", "com_back.png", this,
+                   KvAccountFormParts::closeCorner(this));
     KvAccountFormParts::addPicture(this, "login_reg.png", eng::Point(win.width / 2, win.height - 20), 2);
     m_inputBox = KvAccountFormParts::addInputBox(this);
     const eng::Size box = m_inputBox->getContentSize();
@@ -99,7 +93,7 @@ bool KvRegisterPanel::init() {
     }
 
     m_registerButton = KvButton::getCommonButtonV2(loginText("activate_22"), 65541, "com_click.wav");
-    m_resetButton = KvButton::getCommonButtonV2(common("reset_2"), 5, "com_click.wav");
+    m_resetButton = KvButton::getCommonButtonV2(commonText("reset_2"), 5, "com_click.wav");
     if (!m_registerButton || !m_resetButton) return false;
     m_registerButton->setAnchorPoint(eng::Point(0.5f, 1));
     m_registerButton->setPosition(eng::Point(win.width / 2 + 60, win.height - box.height - 5));
@@ -143,13 +137,13 @@ void KvRegisterPanel::submit() {
     closeKeyboards();
     // Typed text goes into the query percent-encoded; the password is not logged.
     std::string query = "&act=" + KvUrlEncoder::encode(account) + "&pwd=" + KvUrlEncoder::encode(password);
-    eng::log("KvRegisterPanel: registering an account");
-    KvHttpPost1::instance()->postToUrl(this, kRegisterCmd, query.c_str(), nullptr,
-                                       common("Post_User_doPassportRegister"), true, false, true);
+    eng::logInfo("KvRegisterPanel", "registering an account");
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::UserDoPassportRegister, query.c_str(), nullptr,
+                                       commonText("Post_User_doPassportRegister"), KvPostFlags::Default);
 }
 
 KvDialog* KvRegisterPanel::setDialogString(const char* text, bool listen) {
-    KvDialog* dialog = KvDialog::dialogWithText(text ? text : "", common("Ok"), nullptr);
+    KvDialog* dialog = KvDialog::dialogWithText(text ? text : "", commonText("Ok"), nullptr);
     if (!dialog) return nullptr;
     if (listen) {
         dialog->setTag(kSuccessTag);
@@ -161,23 +155,25 @@ KvDialog* KvRegisterPanel::setDialogString(const char* text, bool listen) {
 }
 
 void KvRegisterPanel::onHttpPostBack(PostInfo* info) {
-    if (!info || info->status != PostInfo::Success || info->cmdId != kRegisterCmd) return;
+    if (!info || info->status != PostInfo::Success ||
+        info->cmdId != static_cast<int>(KvCommand::UserDoPassportRegister))
+        return;
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     eng::Dictionary* member = replyObject(reply, "user|dopassportregister");
     if (!member) {
-        eng::log("KvRegisterPanel: the reply has no registration member");
-        KvDialog::showMessageBox(common("CURLE_BADDATA"), common("OpErr"), nullptr);
+        eng::logWarning("KvRegisterPanel", "the reply has no registration member");
+        KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("OpErr"), nullptr);
         return;
     }
     KvString* msg = replyMember(member, "msg");
     if (!msg) {
-        eng::log("KvRegisterPanel: the registration reply has no code");
+        eng::logWarning("KvRegisterPanel", "the registration reply has no code");
         return;
     }
     int code = replyToInt(msg->getCString());
     const char* key = codeText(code);
     if (!key) {
-        eng::log("KvRegisterPanel: registration code %d is not one the form knows", code);
+        eng::logWarning("KvRegisterPanel", "registration code %d is not one the form knows", code);
         return;
     }
     setDialogString(loginText(key), code == 1);

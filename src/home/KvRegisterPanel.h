@@ -25,7 +25,6 @@ class KvRegisterPanel : public KvDialogPanel,
                         public KvHttpPost1Delegate,
                         public KvDialogDelegate {
 public:
-    static constexpr int kRegisterCmd = 305;
     static constexpr int kMaxChars = 20;
     static constexpr int kSuccessTag = 0;
 

@@ -37,14 +37,6 @@ KvSetPanel* s_instance = nullptr;
 const char* const kTabUp = "set_tag_0.png";
 const char* const kTabSelected = "set_tag_1.png";
 
-const char* common(const char* key) {
-    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
-}
-
-const char* loginText(const char* key) {
-    return KvTextManage::instance()->get("login_CN.json", key);
-}
-
 void floatOver(KvButton* button, const char* text) {
     if (button)
         KvFloatMessage::showFloatMessageEx(button, text, 14, eng::Color3B::WHITE, KvFloatMessageAbove);
@@ -56,7 +48,7 @@ KvSetPanel* KvSetPanel::instance() {
     if (!s_instance) {
         auto* panel = new KvSetPanel();
         if (!panel->init()) {
-            eng::log("KvSetPanel: the settings window could not be built");
+            eng::logError("KvSetPanel", "the settings window could not be built");
             panel->release();
             return nullptr;
         }
@@ -80,7 +72,7 @@ KvSetPanel::~KvSetPanel() {
 
 bool KvSetPanel::init() {
     eng::Size win = eng::Director::instance()->getWinSize();
-    if (!KvPanelV2::init(common("Set"), eng::Size(win.width - 12, 288))) return false;
+    if (!KvPanelV2::init(commonText("Set"), eng::Size(win.width - 12, 288))) return false;
     KvRCManager::cacheResource(this, "set.pvr.ccz", "set.plist", nullptr);
     eng::Node* content = getContent();
     const eng::Size& contentSize = content->getContentSize();
@@ -103,7 +95,7 @@ bool KvSetPanel::init() {
     const float ys[kTabCount] = {185, 125, 65};
     for (int i = 0; i < kTabCount; ++i) {
         std::string key = "setpanel_type_" + std::to_string(i);
-        m_tabs[i] = KvButton::buttonWithTitleImages(common(key.c_str()), kTabUp, kTabSelected, kTabUp,
+        m_tabs[i] = KvButton::buttonWithTitleImages(commonText(key.c_str()), kTabUp, kTabSelected, kTabUp,
                                                     "com_click.wav");
         if (!m_tabs[i]) return false;
         m_tabs[i]->setAnchorPoint(eng::Point(0, 0));
@@ -166,10 +158,10 @@ void KvSetPanel::onButtonClick(KvButton* button) {
 
 void KvSetPanel::askLogout() {
     KvDialog* dialog =
-        KvDialog::dialogWithText(loginText("activate_27"), common("Ok"), common("Cancel"), nullptr);
+        KvDialog::dialogWithText(loginText("activate_27"), commonText("Ok"), commonText("Cancel"), nullptr);
     if (!dialog) return;
     dialog->showCloseButton();
-    dialog->addTitle(common("setpanel_role_6"));
+    dialog->addTitle(commonText("setpanel_role_6"));
     dialog->setDefultButton(1);
     dialog->setDelegate(this);
     dialog->show(KvDialog::kMessageBoxZOrder);
@@ -233,7 +225,7 @@ void KvSetPanel::onZoneSel(ZoneInfo* zone) {
     settings->zonename = zone->name;
     settings->domin = zone->address;
     settings->save();
-    eng::log("KvSetPanel: zone switched to %d, logging out of the old one", zone->id);
+    eng::logInfo("KvSetPanel", "zone switched to %d, leaving the old session", zone->id);
     leaveSession();
 }
 

@@ -1,6 +1,7 @@
 // The settings window's role tab.
 #include "home/KvSetRoleTab.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvTextManage.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -10,15 +11,11 @@
 
 #include <string>
 
+#include "engine/FinishCreate.h"
+
 namespace Korvane {
 
 namespace {
-const eng::Color3B kGold(240, 167, 40);
-const eng::Color3B kPale(243, 234, 160);
-
-const char* common(const char* key) {
-    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
-}
 
 // The player state keeps "-" until a number is bound.
 bool hasMobile(const std::string& mobile) {
@@ -28,12 +25,7 @@ bool hasMobile(const std::string& mobile) {
 
 KvSetRoleTab* KvSetRoleTab::create(const eng::Size& size, KvButtonDelegate* delegate) {
     auto* tab = new KvSetRoleTab();
-    if (!tab->init(size, delegate)) {
-        tab->release();
-        return nullptr;
-    }
-    tab->autorelease();
-    return tab;
+    return eng::finishCreate(tab, tab->init(size, delegate));
 }
 
 KvSetRoleTab::~KvSetRoleTab() {
@@ -63,18 +55,18 @@ bool KvSetRoleTab::init(const eng::Size& size, KvButtonDelegate* delegate) {
         addChild(title);
     }
     addRows(176, 132);
-    m_nameLabel = KvColorLabel::create(common("setpanel_role_0"), kPale, "Arial", 12);
-    m_zoneLabel = KvColorLabel::create(common("setpanel_role_1"), kGold, "Arial", 12);
+    m_nameLabel = KvColorLabel::create(commonText("setpanel_role_0"), kColorPale, "Arial", 12);
+    m_zoneLabel = KvColorLabel::create(commonText("setpanel_role_1"), kColorGold, "Arial", 12);
     if (!m_nameLabel || !m_zoneLabel) return false;
-    m_nameLabel->appendString(user->getName().c_str(), kPale, 12);
+    m_nameLabel->appendString(user->getName().c_str(), kColorPale, 12);
     m_nameLabel->setPosition(eng::Point(w / 2, 192));
     addChild(m_nameLabel, 1);
-    m_zoneLabel->appendString(user->getZoneName().c_str(), kPale, 12);
+    m_zoneLabel->appendString(user->getZoneName().c_str(), kColorPale, 12);
     m_zoneLabel->setAnchorPoint(eng::Point(0, 0.5f));
     m_zoneLabel->setPosition(eng::Point(30, 150));
     addChild(m_zoneLabel, 1);
     // The zone comes from the store channel's login: its switch stays hidden.
-    m_zoneButton = KvButton::getCommonButtonV2(common("setpanel_role_4"), 65538, "com_click.wav");
+    m_zoneButton = KvButton::getCommonButtonV2(commonText("setpanel_role_4"), 65538, "com_click.wav");
     if (!m_zoneButton) return false;
     m_zoneButton->setAnchorPoint(eng::Point(1, 0.5f));
     m_zoneButton->setPosition(eng::Point(w - 18, 150));
@@ -87,14 +79,14 @@ bool KvSetRoleTab::init(const eng::Size& size, KvButtonDelegate* delegate) {
         addChild(title);
     }
     addRows(50, 6);
-    m_uidLabel = KvColorLabel::create(common("setpanel_role_2"), kGold, "Arial", 12);
+    m_uidLabel = KvColorLabel::create(commonText("setpanel_role_2"), kColorGold, "Arial", 12);
     if (!m_uidLabel) return false;
-    m_uidLabel->appendString(std::to_string(user->getUid()).c_str(), kPale, 12);
+    m_uidLabel->appendString(std::to_string(user->getUid()).c_str(), kColorPale, 12);
     m_uidLabel->setAnchorPoint(eng::Point(0, 0.5f));
     m_uidLabel->setPosition(eng::Point(30, 67));
     addChild(m_uidLabel, 1);
-    m_logoutButton = KvButton::getCommonButtonV2(common("setpanel_role_6"), 2, "com_click.wav");
-    m_centerButton = KvButton::getCommonButtonV2(common("setpanel_role_11"), 2, "com_click.wav");
+    m_logoutButton = KvButton::getCommonButtonV2(commonText("setpanel_role_6"), 2, "com_click.wav");
+    m_centerButton = KvButton::getCommonButtonV2(commonText("setpanel_role_11"), 2, "com_click.wav");
     if (!m_logoutButton || !m_centerButton) return false;
     m_logoutButton->setAnchorPoint(eng::Point(1, 0.5f));
     m_logoutButton->setPosition(eng::Point(w - 18, 67));
@@ -109,12 +101,12 @@ bool KvSetRoleTab::init(const eng::Size& size, KvButtonDelegate* delegate) {
     // Built for the bind-mobile and change-password flows, which the tab does not show.
     const std::string& mobile = user->getMobile();
     bool bound = hasMobile(mobile);
-    m_mobileLabel = KvColorLabel::create(common("setpanel_role_3"), kGold, "Arial", 12);
-    m_codeButton = KvButton::getCommonButtonV2(common("setpanel_role_5"), 65541, "com_click.wav");
-    m_bandButton = KvButton::getCommonButtonV2(common(bound ? "setpanel_role_7_1" : "setpanel_role_7_0"),
+    m_mobileLabel = KvColorLabel::create(commonText("setpanel_role_3"), kColorGold, "Arial", 12);
+    m_codeButton = KvButton::getCommonButtonV2(commonText("setpanel_role_5"), 65541, "com_click.wav");
+    m_bandButton = KvButton::getCommonButtonV2(commonText(bound ? "setpanel_role_7_1" : "setpanel_role_7_0"),
                                                65538, "com_click.wav");
     if (!m_mobileLabel || !m_codeButton || !m_bandButton) return false;
-    m_mobileLabel->appendString(bound ? mobile.c_str() : common("setpanel_role_8"), kPale, 12);
+    m_mobileLabel->appendString(bound ? mobile.c_str() : commonText("setpanel_role_8"), kColorPale, 12);
     m_codeButton->m_delegate = delegate;
     m_bandButton->m_delegate = delegate;
     m_mobileLabel->retain();
@@ -125,7 +117,7 @@ bool KvSetRoleTab::init(const eng::Size& size, KvButtonDelegate* delegate) {
 
 void KvSetRoleTab::bandSuc() {
     if (m_mobileLabel) m_mobileLabel->setString(1, UserData::instance()->getMobile().c_str());
-    if (m_bandButton) m_bandButton->setTitle(common("setpanel_role_7_1"));
+    if (m_bandButton) m_bandButton->setTitle(commonText("setpanel_role_7_1"));
 }
 
 } // namespace Korvane

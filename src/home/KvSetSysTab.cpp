@@ -1,10 +1,12 @@
 // The settings window's system tab.
 #include "home/KvSetSysTab.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvTextManage.h"
 #include "ui/KvCheckBox.h"
 #include "ui/KvStretchableImage.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 
 #include <string>
@@ -13,12 +15,7 @@ namespace Korvane {
 
 KvSetSysTab* KvSetSysTab::create(const eng::Size& size, KvCheckBoxDelegate* delegate) {
     auto* tab = new KvSetSysTab();
-    if (!tab->init(size, delegate)) {
-        tab->release();
-        return nullptr;
-    }
-    tab->autorelease();
-    return tab;
+    return eng::finishCreate(tab, tab->init(size, delegate));
 }
 
 bool SetFile::*KvSetSysTab::switchOf(int row) {
@@ -32,7 +29,6 @@ bool KvSetSysTab::init(const eng::Size& size, KvCheckBoxDelegate* delegate) {
     if (!eng::Node::init()) return false;
     setContentSize(size);
     SetFile* settings = SetFile::instance();
-    KvTextManage* texts = KvTextManage::instance();
     for (int i = 0; i < kRows; ++i) {
         eng::Node* row = KvStretchableImage::boxOfFrame("com_box.png", eng::Size(size.width - 88, 33));
         row->setAnchorPoint(eng::Point(0, 0));
@@ -40,9 +36,8 @@ bool KvSetSysTab::init(const eng::Size& size, KvCheckBoxDelegate* delegate) {
         addChild(row);
         const eng::Size& rowSize = row->getContentSize();
         std::string key = "setpanel_sys_" + std::to_string(i);
-        eng::LabelTTF* label =
-            eng::LabelTTF::create(texts->get(KvTextManage::COMMON_TABLE, key.c_str()), "Arial", 12);
-        label->setColor(eng::Color3B(243, 234, 160));
+        eng::LabelTTF* label = eng::LabelTTF::create(commonText(key.c_str()), "Arial", 12);
+        label->setColor(kColorPale);
         label->setPosition(eng::Point(rowSize.width / 2, rowSize.height / 2));
         row->addChild(label);
         KvCheckBox* box = KvCheckBox::CheckBoxWithImages("develop_box.png", "develop_right.png");

@@ -1,6 +1,7 @@
 // The account form.
 #include "home/KvVerifyPanel.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvRCManager.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
@@ -17,17 +18,12 @@
 #include "ui/KvTextField.h"
 #include "ui/KvTextInput.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/UserDefault.h"
 
 namespace Korvane {
 
 namespace {
-const eng::Color3B kGold(240, 167, 40);
-const eng::Color3B kPale(243, 234, 160);
-
-const char* loginText(const char* key) {
-    return KvTextManage::instance()->get("login_CN.json", key);
-}
 
 void refuse(KvButton* button, const char* key) {
     KvFloatMessage::showFloatMessageEx(button, loginText(key), 10, eng::Color3B::WHITE, KvFloatMessageAbove);
@@ -41,12 +37,7 @@ std::string textOf(KvTextField* field) {
 
 KvVerifyPanel* KvVerifyPanel::create() {
     auto* panel = new KvVerifyPanel();
-    if (!panel->init()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init());
 }
 
 KvVerifyPanel::~KvVerifyPanel() {
@@ -57,15 +48,17 @@ KvVerifyPanel::~KvVerifyPanel() {
 bool KvVerifyPanel::init() {
     if (!KvDialogPanel::init()) return false;
     KvRCManager::cacheResource(this, "login.png", "login.plist", nullptr);
-    m_closeButton = KvAccountFormParts::addFrame(this, this);
+    KvAccountFormParts::addFrame(this);
+    addCloseButton("com_back.png", "com_back.png", "com_back.png", this,
+                   KvAccountFormParts::closeCorner(this));
     m_inputBox = KvAccountFormParts::addInputBox(this);
     const eng::Size box = m_inputBox->getContentSize();
     const eng::Size win = getContentSize();
 
     const std::string& zone = SetFile::instance()->zonename;
-    m_zoneLabel = KvColorLabel::create(loginText("activate_12"), kGold, "Arial", 12);
+    m_zoneLabel = KvColorLabel::create(loginText("activate_12"), kColorGold, "Arial", 12);
     if (!m_zoneLabel) return false;
-    m_zoneLabel->appendString(zone.empty() ? loginText("activate_13") : zone.c_str(), kPale, 12);
+    m_zoneLabel->appendString(zone.empty() ? loginText("activate_13") : zone.c_str(), kColorPale, 12);
     m_zoneLabel->setAnchorPoint(eng::Point(0.5f, 1));
     m_zoneLabel->setPosition(eng::Point(box.width / 2, box.height - 10));
     m_inputBox->addChild(m_zoneLabel, 2);
@@ -83,9 +76,9 @@ bool KvVerifyPanel::init() {
     std::string saved = eng::UserDefault::instance()->getStringForKey("name", "");
     if (KvTextInput* input = m_accountField->getInput()) input->setText(saved.c_str());
 
-    m_zoneButton = KvButton::buttonWithURL(loginText("activate_14"), kGold, 11, eng::TextHAlignment::Center,
-                                           "com_click.wav");
-    m_registerButton = KvButton::buttonWithURL(loginText("activate_15"), kGold, 11,
+    m_zoneButton = KvButton::buttonWithURL(loginText("activate_14"), kColorGold, 11,
+                                           eng::TextHAlignment::Center, "com_click.wav");
+    m_registerButton = KvButton::buttonWithURL(loginText("activate_15"), kColorGold, 11,
                                                eng::TextHAlignment::Center, "com_click.wav");
     m_loginButton = KvButton::getCommonButtonV2(loginText("activate_16"), 65541, "com_click.wav");
     if (!m_zoneButton || !m_registerButton || !m_loginButton) return false;

@@ -3,6 +3,7 @@
 
 #include "ui/KvSprite.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 
 namespace Korvane {
@@ -11,22 +12,12 @@ const eng::Color3B Kv3DText::kDark(50, 36, 23);
 
 Kv3DText* Kv3DText::create(const eng::Size& size, float fontSize) {
     auto* tile = new Kv3DText();
-    if (!tile->init(size, fontSize)) {
-        tile->release();
-        return nullptr;
-    }
-    tile->autorelease();
-    return tile;
+    return eng::finishCreate(tile, tile->init(size, fontSize));
 }
 
 Kv3DText* Kv3DText::create(const eng::Size& size, const char* frameName) {
     auto* tile = new Kv3DText();
-    if (!tile->init(size, frameName)) {
-        tile->release();
-        return nullptr;
-    }
-    tile->autorelease();
-    return tile;
+    return eng::finishCreate(tile, tile->init(size, frameName));
 }
 
 bool Kv3DText::init(const eng::Size& size, float fontSize) {

@@ -6,16 +6,13 @@
 
 #include <cmath>
 
+#include "engine/FinishCreate.h"
+
 namespace Korvane {
 
 KvDirectLayer* KvDirectLayer::create() {
     auto* layer = new KvDirectLayer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return eng::finishCreate(layer, layer->init());
 }
 
 bool KvDirectLayer::init() {

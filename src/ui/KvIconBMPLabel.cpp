@@ -4,6 +4,7 @@
 #include "ui/KvIconLabel.h"
 #include "ui/KvSprite.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelBMFont.h"
 
 #include <algorithm>
@@ -13,12 +14,7 @@ namespace Korvane {
 KvIconBMPLabel* KvIconBMPLabel::labelWithIconString(const char* iconFrame, const char* text,
                                                     const char* fontFile) {
     auto* label = new KvIconBMPLabel();
-    if (!label->initWithIconString(iconFrame, text, fontFile)) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return eng::finishCreate(label, label->initWithIconString(iconFrame, text, fontFile));
 }
 
 bool KvIconBMPLabel::initWithIconString(const char* iconFrame, const char* text, const char* fontFile) {

@@ -3,6 +3,7 @@
 
 #include "ui/KvSprite.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 
 #include <algorithm>
@@ -19,12 +20,7 @@ KvSprite* iconOf(const char* frame) {
 
 KvIconLabel* KvIconLabel::labelWithIcon(const char* iconFrame, const char* text, float fontSize) {
     auto* label = new KvIconLabel();
-    if (!label->initWithIconTitle(iconFrame, text, "Arial", fontSize)) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return eng::finishCreate(label, label->initWithIconTitle(iconFrame, text, "Arial", fontSize));
 }
 
 KvIconLabel* KvIconLabel::labelWithIconNumber(const char* iconFrame, int number, const char* font,
@@ -32,12 +28,7 @@ KvIconLabel* KvIconLabel::labelWithIconNumber(const char* iconFrame, int number,
     char text[16];
     std::snprintf(text, sizeof text, isSigned ? "%+d" : "%d", number);
     auto* label = new KvIconLabel();
-    if (!label->initWithIconTitle(iconFrame, text, font, fontSize)) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return eng::finishCreate(label, label->initWithIconTitle(iconFrame, text, font, fontSize));
 }
 
 bool KvIconLabel::initWithIconTitle(const char* iconFrame, const char* text, const char* font,

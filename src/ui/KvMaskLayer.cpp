@@ -2,6 +2,7 @@
 #include "ui/KvMaskLayer.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 
 namespace Korvane {
 
@@ -10,14 +11,10 @@ KvMaskLayer::KvMaskLayer() : KvTouchResponder(this) {
 }
 
 KvMaskLayer* KvMaskLayer::create() {
-    auto* layer = new KvMaskLayer();
     eng::Size win = eng::Director::instance()->getWinSize();
-    if (!layer->initWithColor(eng::Color4B(0, 0, 0, kOpacity), win.width, win.height)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    auto* layer = new KvMaskLayer();
+    return eng::finishCreate(layer,
+                             layer->initWithColor(eng::Color4B(0, 0, 0, kOpacity), win.width, win.height));
 }
 
 } // namespace Korvane

@@ -7,6 +7,7 @@
 #include "ui/KvSprite.h"
 #include "ui/KvXScrollLayer.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -23,19 +24,14 @@ KvSprite* picture(const char* name) {
 
 KvNumSlider* KvNumSlider::create(float width, const char* background, const char* foreground) {
     auto* slider = new KvNumSlider();
-    if (!slider->init(width, background, foreground)) {
-        slider->release();
-        return nullptr;
-    }
-    slider->autorelease();
-    return slider;
+    return eng::finishCreate(slider, slider->init(width, background, foreground));
 }
 
 bool KvNumSlider::init(float width, const char* background, const char* foreground) {
     if (!eng::Node::init()) return false;
     KvSprite* back = picture(background);
     if (!back) {
-        eng::log("KvNumSlider: no background picture %s", background ? background : "(null)");
+        eng::logWarning("KvNumSlider", "no background picture %s", background ? background : "(null)");
         return false;
     }
     const eng::Size size = back->getContentSize();
@@ -61,7 +57,7 @@ bool KvNumSlider::init(float width, const char* background, const char* foregrou
 void KvNumSlider::creatList(const std::vector<int>& values, int lastIndex, int visibleCount, float fontSize,
                             const char* suffix) {
     if (values.empty()) {
-        eng::log("KvNumSlider: no values to pick from");
+        eng::logWarning("KvNumSlider", "no values to pick from");
         return;
     }
     // The tile width is the window divided by the visible count.

@@ -3,16 +3,13 @@
 
 #include <cstdio>
 
+#include "engine/FinishCreate.h"
+
 namespace Korvane {
 
 KvSNum* KvSNum::create(const eng::Size& size, float fontSize) {
     auto* tile = new KvSNum();
-    if (!tile->init(size, fontSize)) {
-        tile->release();
-        return nullptr;
-    }
-    tile->autorelease();
-    return tile;
+    return eng::finishCreate(tile, tile->init(size, fontSize));
 }
 
 void KvSNum::setnum(std::int32_t number, const char* suffix) {

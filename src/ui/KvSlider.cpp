@@ -6,6 +6,7 @@
 #include "ui/KvSprite.h"
 #include "ui/KvXScrollLayer.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -22,19 +23,14 @@ KvSprite* picture(const char* name) {
 
 KvSlider* KvSlider::create(float width, const char* background, const char* foreground) {
     auto* slider = new KvSlider();
-    if (!slider->init(width, background, foreground)) {
-        slider->release();
-        return nullptr;
-    }
-    slider->autorelease();
-    return slider;
+    return eng::finishCreate(slider, slider->init(width, background, foreground));
 }
 
 bool KvSlider::init(float width, const char* background, const char* foreground) {
     if (!eng::Node::init()) return false;
     KvSprite* back = picture(background);
     if (!back) {
-        eng::log("KvSlider: no background picture %s", background ? background : "(null)");
+        eng::logWarning("KvSlider", "no background picture %s", background ? background : "(null)");
         return false;
     }
     const eng::Size size = back->getContentSize();
