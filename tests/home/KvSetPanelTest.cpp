@@ -247,6 +247,14 @@ TEST_F(KvSetPanelTest, ZoneSwitchLeavesTheOldSessionBeforeTheLoginPanelShows) {
     expectLoggedOut();
 }
 
+TEST_F(KvSetPanelTest, TheChannelsLogoutNoticeLeavesTheSessionAsWell) {
+    logIn();
+    KvSetPanel* settings = openSettings(hub);
+    settings->onChargeLogout();
+    EXPECT_EQ(settings->getParent(), nullptr);
+    expectLoggedOut();
+}
+
 namespace {
 struct FormListener : KvBandMobileDelegate, KvMdCodeDelegate {
     void onBandMobileSuc() override { ++bound; }
