@@ -24,6 +24,19 @@ struct DemoRole {
     int gold = 0;
 };
 
+// The role's quests: the current main quest of the sample line and one officer quest.
+struct DemoQuests {
+    int mainRecord = 11;
+    int mainQuest = 1;
+    bool mainDone = false;
+    // Heartbeats since the current main quest began; the second completes it.
+    int heartbeats = 0;
+    int officerRecord = 21;
+    int officerQuest = 1001;
+    // Spent daily activity points.
+    int usedActivity = 0;
+};
+
 struct DemoAccount {
     std::string password;
     std::vector<DemoRole> roles;
@@ -61,6 +74,10 @@ public:
 
     // The world's answer to one request; what the game server's handler calls.
     std::optional<GameReply> answer(const GameRequest& request);
+    // The role's quest state, as the quest replies leave it (tests).
+    DemoQuests quests(const std::string& account) const;
+    // The sample main quest line ends here.
+    static constexpr int kLastMainQuest = 6;
 
     // A zip of stored (uncompressed) entries, name and content, in order.
     static std::string zipStored(const std::vector<std::pair<std::string, std::string>>& entries);
@@ -77,6 +94,11 @@ private:
     // not 6 to 20 characters.
     GameReply registerAccount(const std::map<std::string, std::string>& form);
     std::string sessionAccount(const std::map<std::string, std::string>& form) const;
+    // Quest replies (commands 3, 218, 221, 304) and the quest block others carry; null when the
+    // route is not a quest route. In DemoQuests.cpp.
+    std::optional<GameReply> questAnswer(const std::string& account, const std::string& route,
+                                         const std::map<std::string, std::string>& form);
+    std::string questBlock(const DemoQuests& quests, bool withOfficer, int deletedRecord) const;
 
     GameServer m_game;
     ChatServer m_chat;
@@ -86,6 +108,7 @@ private:
     std::map<std::string, std::string> m_sessions;
     // Account name to the role that logged in last.
     std::map<std::string, DemoRole> m_current;
+    std::map<std::string, DemoQuests> m_quests;
     std::string m_version;
     std::string m_package;
     std::string m_serverList;

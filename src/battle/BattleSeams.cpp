@@ -7,6 +7,7 @@
 #include "battle/KvYangSanScene.h"
 #include "home/KvFirstScene.h"
 #include "home/KvHubSeams.h"
+#include "model/Errand.h"
 
 namespace Korvane {
 
@@ -26,6 +27,10 @@ void installBattleSeams() {
     releases.install("KvEliteScene", [] { KvEliteScene::releasescene(); });
     releases.install("KvYangSanScene", [] { KvYangSanScene::releasescene(); });
     releases.install("KvInvadeScene", [] { KvInvadeScene::releasescene(); });
+    Errand::Checks& checks = Errand::checks();
+    checks.install(Errand::kCampaignRuns, [] { return KvWarScene::IsMyRun(); });
+    checks.install(Errand::kEliteRuns, [] { return KvEliteScene::IsMyRun(); });
+    checks.install(Errand::kBattleFought, [] { return KvWarScene::isFighting || KvEliteScene::isFighting; });
 }
 
 } // namespace Korvane

@@ -3,13 +3,19 @@
 #include "frame/KvJavaBridge.h"
 #include "frame/KvMarqueeSink.h"
 #include "frame/net/KvHttpPost1.h"
+#include "home/KvFirstMenuLayer.h"
 #include "home/KvFirstScene.h"
+#include "home/KvHomeLayer.h"
+#include "home/KvHomeMenuLayer.h"
 #include "home/KvHomeScene.h"
 #include "home/KvHubSeams.h"
 #include "home/KvMarquee.h"
 #include "home/KvQrLoginPanel.h"
 #include "home/KvSetPanel.h"
 #include "home/Marquee.h"
+#include "model/Errand.h"
+#include "ui/KvButton.h"
+#include "ui/KvMenuLayer.h"
 
 #include "engine/Director.h"
 
@@ -55,9 +61,53 @@ public:
     }
 };
 
+KvFirstMenuLayer* hubMenu() {
+    KvFirstScene* hub = KvFirstScene::current();
+    return hub ? hub->getMenu() : nullptr;
+}
+
+KvHomeScene* runningHome() {
+    return KvHomeScene::IsMyRun() ? KvHomeScene::current() : nullptr;
+}
+
+// What the quest controller asks of the hub and the home city.
+void installErrandSeams() {
+    Errand::Checks& checks = Errand::checks();
+    checks.install(Errand::kHubRuns, [] {
+        KvFirstScene* hub = KvFirstScene::current();
+        return hub && eng::Director::instance()->getRunningScene() == hub;
+    });
+    checks.install(Errand::kHomeRuns, [] { return KvHomeScene::IsMyRun(); });
+    Errand::Calls& calls = Errand::calls();
+    calls.install(Errand::kResetMenus, [](bool) {
+        if (KvFirstMenuLayer* menu = hubMenu()) menu->resetBottuon();
+        if (KvHomeScene* home = runningHome()) {
+            if (KvHomeMenuLayer* menu = home->getMenu()) menu->resetBottuon();
+        }
+    });
+    calls.install(Errand::kShowQuestButton, [](bool shown) {
+        KvFirstMenuLayer* menu = hubMenu();
+        KvButton* quest = menu ? menu->getTopIcon(KvFirstMenuLayer::kQuestIcon) : nullptr;
+        if (!quest) return;
+        quest->setVisible(shown);
+        if (auto* attached = static_cast<eng::Node*>(quest->getUserData())) attached->setVisible(shown);
+    });
+    calls.install(Errand::kCancelCreateTip, [](bool) {
+        if (KvHomeScene* home = runningHome()) {
+            if (KvHomeLayer* layer = home->getHomeLayer()) layer->cancelCreateTip();
+        }
+    });
+    // The menus' back button.
+    KvMenuLayer::setBackToHub([] {
+        Errand::instance()->closeGuide();
+        eng::Director::instance()->replaceScene(KvFirstScene::scene());
+    });
+}
+
 } // namespace
 
 void installHomeSeams() {
+    installErrandSeams();
     static JavaCallbacks s_javaCallbacks;
     static MarqueeSink s_marqueeSink;
     static SessionLoss s_sessionLoss;

@@ -22,6 +22,8 @@ public:
     static constexpr int kDrawerButtons = 4;
     static constexpr int kRoundButtons = 4;
     static constexpr int kTopIcons = 10;
+    // The top icon of the main quest.
+    static constexpr int kQuestIcon = 4;
 
     // Autoreleased; null when init fails.
     static KvFirstMenuLayer* create();

@@ -141,6 +141,9 @@ bool KvFirstScene::init() {
     errand->registerGuideData(205001, 0, m_houses[0]);
     errand->registerGuideData(114001, 0, m_houses[1]);
     errand->registerGuideData(141001, 0, m_houses[5]);
+    // The lock check shows every button it does not know to be locked; the team campaign's
+    // entrance stays closed until the quest line unlocks it.
+    m_houses[2]->setVisible(false);
     eng::logInfo("KvFirstScene", "town hub: ready");
     return true;
 }

@@ -68,6 +68,8 @@ public:
 
     // The singleton, built on first use (construct, load, init); nothing ever releases it.
     using KvSceneSingleton<KvFirstScene>::scene;
+    // The singleton, or null; never creates it.
+    using KvSceneSingleton<KvFirstScene>::current;
     // Numbered navigation to features from anywhere; an unknown code does nothing.
     static void Goto(int code);
     // Opens a campaign stage (through loading tag 2) and closes the windows opened in front of the guide.

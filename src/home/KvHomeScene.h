@@ -8,6 +8,9 @@
 
 namespace Korvane {
 
+class KvHomeLayer;
+class KvHomeMenuLayer;
+
 class KvHomeScene : public eng::Scene, private KvSceneSingleton<KvHomeScene> {
 public:
     using KvSceneSingleton<KvHomeScene>::scene;
@@ -15,10 +18,15 @@ public:
     using KvSceneSingleton<KvHomeScene>::IsMyRun;
     using KvSceneSingleton<KvHomeScene>::current;
     virtual void load() {}
+    // The map layer and the menu, null until the home city builds them.
+    KvHomeLayer* getHomeLayer() const { return m_layer; }
+    KvHomeMenuLayer* getMenu() const { return m_menu; }
 
 private:
     friend class KvSceneSingleton<KvHomeScene>;
     KvHomeScene() = default;
+    KvHomeLayer* m_layer = nullptr;    // child
+    KvHomeMenuLayer* m_menu = nullptr; // child
 };
 
 } // namespace Korvane

@@ -23,7 +23,6 @@
 #include "model/ActivityInfoList.h"
 #include "model/ActivityListModel.h"
 #include "model/CropModelList.h"
-#include "model/Errand.h"
 #include "model/FriendInfoList.h"
 #include "model/KvUserLoginInfo.h"
 #include "model/LeagueGiftInfo.h"
@@ -346,7 +345,8 @@ void KvQrLoginPanel::onHttpPostBack(PostInfo* info) {
         post(kQuestCmd, "", "Post_getCurErrand");
         break;
     case commandId(kQuestCmd):
-        Errand::instance()->updateCurErrandInfo(reply);
+        // The quest block of this reply reaches the controller through the channel, as every
+        // reply's does; handing it over here as well announced the quest twice.
         post(kEventsCmd, "", "Post_getActivityList");
         // Queued right behind the events, so its reply comes before the login-send flag's.
         post(kNoticeCmd, "", nullptr, false);

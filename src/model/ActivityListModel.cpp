@@ -5,6 +5,7 @@
 #include "frame/KvString.h"
 #include "model/ReplyValue.h"
 #include "quest/ActivityInfo.h"
+#include "quest/RspGetActivityList.h"
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -23,18 +24,12 @@ std::size_t ActivityListModel::eventCount() const {
 }
 
 void ActivityListModel::updateActivity(eng::Dictionary* reply) {
-    eng::Dictionary* member = replyObject(reply, "main|getactivitylist");
-    if (!member) return;
+    if (!replyObject(reply, "main|getactivitylist")) return;
     m_events->removeAllObjects();
-    KvString* list = replyMember(member, "list");
-    if (!list) return;
-    eng::Array* entries = KvJsonParser::readJsonObjectArray(KvString::stringWithCString(list->getCString()));
-    if (!entries) return;
-    for (eng::Ref* object : *entries) {
-        ActivityInfo* info = ActivityInfo::create();
-        info->read(dynamic_cast<eng::Dictionary*>(object));
+    RspGetActivityList decoded;
+    decoded.decode(reply);
+    for (ActivityInfo* info : decoded.list)
         m_events->addObject(info);
-    }
 }
 
 ActivityInfo* ActivityListModel::firstOfType(int type) const {

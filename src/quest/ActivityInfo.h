@@ -2,9 +2,12 @@
 // the second reading of the same list; plain data, main thread only.
 #pragma once
 
+#include "quest/StageAward.h"
+
 #include "engine/Ref.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 class Dictionary;
@@ -33,6 +36,8 @@ public:
     std::string value;
     int startTime = 0;
     int endTime = 0;
+    // The reward lines of the event kinds whose value lists rewards; filled with those kinds.
+    std::vector<StageAward> rewards;
     // For the login-send event: whether today's login gift is still to be sent.
     bool loginSend = true;
 };

@@ -2,6 +2,7 @@
 #include "quest/ErrandData.h"
 
 #include "engine/Array.h"
+#include "engine/Log.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
 #include "model/ReplyValue.h"
@@ -21,6 +22,9 @@ void ErrandData::decode(const eng::Dictionary* dict) {
     if (!list) return;
     for (eng::Ref* pairText : *KvJsonParser::readJsonArray(list->getCString())) {
         eng::Array* pair = KvJsonParser::readJsonArray(static_cast<KvString*>(pairText)->getCString());
+        if (pair->count() != 2)
+            eng::logWarning("ErrandData", "quest %d has a completion entry of %zu values", e_id,
+                            pair->count());
         CompletionStatus c;
         if (auto* done = static_cast<KvString*>(pair->objectAtIndex(0)))
             c.done = replyToInt(done->getCString()) == 1;

@@ -2,6 +2,10 @@
 #include "quest/GuideConfig.h"
 
 #include "frame/KvDatabase.h"
+#include "frame/KvString.h"
+#include "model/ReplyValue.h"
+
+#include "engine/Log.h"
 
 namespace Korvane {
 
@@ -22,9 +26,50 @@ MainErrandInfo GuideConfig::getMainErrandInfo(unsigned eId) {
         info.type = r->getInt("type");
         info.desc = r->getString("desc");
         info.need_lv = r->getInt("need_lv");
+    } else {
+        eng::logWarning("GuideConfig", "quest %u is not in main_errand", eId);
     }
     db->close();
     return info;
+}
+
+namespace {
+
+enum class Rows { Before, FromOn, Only };
+
+// The feature ids of the rows picked, in quest order.
+std::vector<int> featuresOf(Rows rows, int eId) {
+    std::vector<int> ids;
+    KvDatabase* db = KvDatabase::shareDataBase();
+    if (!db->open()) return ids;
+    const char* sql = rows == Rows::Before   ? "select func from main_errand where e_id<? order by e_id"
+                      : rows == Rows::FromOn ? "select func from main_errand where e_id>=? order by e_id"
+                                             : "select func from main_errand where e_id=? order by e_id";
+    KvDBReader* r = db->executeReader(sql, {KvDatabase::Value(eId)});
+    while (r && r->next()) {
+        std::vector<std::string> parts;
+        spliteStr(r->getString("func").c_str(), parts, '|');
+        for (const std::string& part : parts) {
+            int id = replyToInt(part.c_str());
+            if (id != 0) ids.push_back(id);
+        }
+    }
+    db->close();
+    return ids;
+}
+
+} // namespace
+
+std::vector<int> GuideConfig::getUnLockData(int eId) {
+    return featuresOf(Rows::Before, eId);
+}
+
+std::vector<int> GuideConfig::getLockData(int eId) {
+    return featuresOf(Rows::FromOn, eId);
+}
+
+std::vector<int> GuideConfig::getCurrentData(int eId) {
+    return featuresOf(Rows::Only, eId);
 }
 
 } // namespace Korvane

@@ -1,29 +1,45 @@
+// The quest windows behind the tutorial's view.
 #include "quest/QuestSeams.h"
 
 #include "model/Errand.h"
-
-#include "engine/Log.h"
+#include "quest/GuidePanel.h"
+#include "quest/MainTaskPanel.h"
+#include "quest/UnLockPanel.h"
 
 namespace Korvane {
 
 namespace {
 
-// The quest panels and the guide overlay are not built yet: the task panel is only logged and there is
-// never an overlay to close.
-class ErrandView : public ErrandViewDelegate {
+class QuestWindows : public ErrandViewDelegate {
 public:
-    void openTaskPanel(bool direct) override {
-        eng::logWarning("ErrandView", "quest controller: task panel (direct %d) has no screen yet",
-                        direct ? 1 : 0);
+    GuideOverlay* createGuidePanel(KvDialogPanelDelegate* delegate) override {
+        GuidePanel* panel = GuidePanel::create();
+        if (panel) panel->m_panelDelegate = delegate;
+        return panel;
     }
-    void closeGuide() override {}
+    TaskWindow* createMainTaskPanel(KvDialogPanelDelegate* delegate) override {
+        MainTaskPanel* panel = MainTaskPanel::create();
+        if (!panel) return nullptr;
+        panel->m_panelDelegate = delegate;
+        panel->showInScene(true);
+        return panel;
+    }
+    KvDialogPanel* createUnLockPanel(UnLockPanelDelegate* delegate, const std::vector<int>& ids,
+                                     int kind) override {
+        auto* panel = new UnLockPanel();
+        panel->autorelease();
+        if (!panel->init(ids, kind)) return nullptr;
+        panel->m_unlockDelegate = delegate;
+        panel->showInScene();
+        return panel;
+    }
 };
 
 } // namespace
 
 void installQuestSeams() {
-    static ErrandView s_view;
-    Errand::view().install(&s_view);
+    static QuestWindows s_windows;
+    Errand::view().install(&s_windows);
 }
 
 } // namespace Korvane

@@ -112,6 +112,8 @@ public:
     const std::string& getDisabledFrameName() const { return m_disabledName; }
     const std::string& getShownFrameName() const { return m_shownName; }
     const std::string& getClickSound() const { return m_clickSound; }
+    // A null or empty sound turns the click sound off.
+    void setClickSound(const char* sound) { storeSound(sound); }
     bool isSoundOn() const { return m_soundOn; }
     bool isPressed() const { return m_pressed; }
     bool isDragging() const { return m_dragging; }

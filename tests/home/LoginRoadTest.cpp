@@ -9,6 +9,9 @@
 #include "model/ActivityInfoList.h"
 #include "model/ActivityListModel.h"
 #include "model/CropModelList.h"
+#include "model/MainErrandDelegate.h"
+#include "model/MainErrandModel.h"
+#include "model/OfficerTaskListModel.h"
 #include "quest/ActivityInfo.h"
 #include "ui/KvButton.h"
 #include "ui/KvTableView.h"
@@ -46,6 +49,11 @@ std::string readFile(const std::string& path) {
 using LoginRoadTest = LoginRoadFixture;
 
 TEST_F(LoginRoadTest, OneRoleWalksTheWholeChainToTheHub) {
+    struct QuestCount : MainErrandDelegate {
+        int calls = 0;
+        void onMainErrandSel(unsigned) override { ++calls; }
+    } questCount;
+    MainErrandModel::instance()->listeners.push_back(&questCount);
     startLogin("solo");
     EXPECT_FALSE(panel->isLoginBtnEnabled()) << "start stays off while the chain runs";
     ASSERT_TRUE(runToHub());
@@ -91,6 +99,11 @@ TEST_F(LoginRoadTest, OneRoleWalksTheWholeChainToTheHub) {
     EXPECT_FALSE(second->isPaySpree());
     EXPECT_EQ(KvQrLoginPanel::current(), nullptr) << "the panel freed itself";
     EXPECT_TRUE(world.chat().waitForConnections(1, 3000)) << "the chat monitor connected";
+    // The current quest of command 3 reached the quest models once, through the channel.
+    EXPECT_EQ(MainErrandModel::instance()->getQuestId(), 1);
+    ASSERT_NE(OfficerTaskListModel::instance()->getOfficerTaskModelByEid(1001), nullptr);
+    EXPECT_EQ(questCount.calls, 1);
+    MainErrandModel::instance()->destroy(&questCount);
 }
 
 TEST_F(LoginRoadTest, TwoRolesOpenTheChoiceAndLogInWithTheTappedRole) {

@@ -1,0 +1,20 @@
+# The menu button's, the tutorial's and the unlock panel's sample pictures, tiny files made by
+# kv_mkpics (hub.cmake): the start button and its plus sign, the back button, the tutorial's hand
+# and one picture per feature that the sample quests unlock ("<feature id>.png").
+set(KV_QUEST_PICTURE_SPECS
+    ui_start_btn.png 80x80 ui_start_add.png 32x32 com_back.png 72x72 guide_hand.png 48x64
+    12.png 96x96 13.png 96x96 101.png 96x96 102.png 96x96 103.png 96x96 104.png 96x96)
+set(KV_QUEST_PICTURES)
+foreach(item ${KV_QUEST_PICTURE_SPECS})
+    if(item MATCHES "\\.png$")
+        list(APPEND KV_QUEST_PICTURES ${KV_ASSETS_OUT}/iphone/${item})
+    endif()
+endforeach()
+add_custom_command(OUTPUT ${KV_QUEST_PICTURES}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KV_ASSETS_OUT}/iphone
+    COMMAND kv_mkpics ${KV_ASSETS_OUT}/iphone ${KV_QUEST_PICTURE_SPECS}
+    DEPENDS kv_mkpics
+    COMMENT "Making the menu and quest sample pictures"
+    VERBATIM)
+add_custom_target(quest_pictures DEPENDS ${KV_QUEST_PICTURES})
+add_dependencies(sample_assets quest_pictures)

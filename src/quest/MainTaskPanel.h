@@ -1,0 +1,50 @@
+// The main quest panel: the current main quest's name, description and the progress of each
+// target, with a go button (closes asking to go to the first unfinished target) and, once every
+// target is complete, a reward button that ends the quest (command 218). Created by the quest
+// controller with itself as delegate; main thread only.
+#pragma once
+
+#include "frame/net/KvHttpPost1Delegate.h"
+#include "quest/TaskDialog.h"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class LabelTTF;
+}
+
+namespace Korvane {
+
+class KvButton;
+
+class MainTaskPanel : public TaskDialog, public KvHttpPost1Delegate {
+public:
+    // Autoreleased; null when init fails.
+    static MainTaskPanel* create();
+    MainTaskPanel() = default;
+    ~MainTaskPanel() override;
+    bool init() override;
+
+    void onButtonClick(KvButton* button) override;
+    void onHttpPostBack(PostInfo* info) override;
+
+    KvButton* getGoButton() const { return m_goButton; }
+    KvButton* getRewardButton() const { return m_rewardButton; }
+    // The target lines as shown.
+    const std::vector<std::string>& getTargetTexts() const { return m_targetTexts; }
+    eng::LabelTTF* getNameLabel() const { return m_name; }
+
+private:
+    void refresh();
+    std::vector<int> firstOpenTarget() const;
+
+    eng::LabelTTF* m_name = nullptr;    // child of the content
+    eng::LabelTTF* m_desc = nullptr;    // child of the content
+    eng::LabelTTF* m_targets = nullptr; // child of the content
+    KvButton* m_goButton = nullptr;     // child of the content
+    KvButton* m_rewardButton = nullptr; // child of the content
+    std::vector<std::string> m_targetTexts;
+};
+
+} // namespace Korvane

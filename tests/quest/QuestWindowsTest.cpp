@@ -1,0 +1,130 @@
+// The quest folder's windows open and close (their contents come with their features), the unlock
+// panel tells its kind, and the event list reply record reads its entries.
+#include "quest/ActiveRewardPanel.h"
+#include "quest/ActivityInfo.h"
+#include "quest/ActivityPanel.h"
+#include "quest/KvActivePanel.h"
+#include "quest/KvCheckinsPanel.h"
+#include "quest/KvLoginGiftPanel.h"
+#include "quest/KvTopUpPanel.h"
+#include "quest/KvVipPanel.h"
+#include "quest/OfficerPanel.h"
+#include "quest/RspGetActivityList.h"
+#include "quest/UnLockPanel.h"
+#include "quest/UnLockPanelDelegate.h"
+
+#include "frame/KvJsonParser.h"
+
+#include "engine/FixedTextMetric.h"
+#include "engine/Scene.h"
+#include "engine/TestKit.h"
+
+#include "support/SampleAssets.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Korvane;
+
+namespace {
+
+class QuestWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::TestKit::reset();
+        eng::TextMetric::install(std::make_unique<eng::FixedTextMetric>());
+        KvTest::useSampleAssets(eng::TestKit::writableFolder());
+        scene = eng::Scene::create();
+        eng::TestKit::runScene(scene);
+    }
+    void TearDown() override {
+        eng::TestKit::reset();
+        eng::TextMetric::install(nullptr);
+    }
+    eng::Scene* scene = nullptr;
+};
+
+struct KindLog : UnLockPanelDelegate {
+    std::vector<int> kinds;
+    void onUnLockPanelClose(int kind) override { kinds.push_back(kind); }
+};
+
+template <typename T> KvPanelV2* made() {
+    auto* panel = new T();
+    panel->autorelease();
+    return panel->init() ? panel : nullptr;
+}
+
+} // namespace
+
+TEST_F(QuestWindowsTest, WindowsOpenInTheSceneAndCloseThroughTheirButton) {
+    auto* reward = new ActiveRewardPanel();
+    reward->autorelease();
+    reward->setRewardType(10);
+    ASSERT_TRUE(reward->init());
+    EXPECT_EQ(reward->getRewardType(), 10);
+    std::vector<KvPanelV2*> windows = {made<OfficerPanel>(),
+                                       made<ActivityPanel>(),
+                                       made<KvTopUpPanel>(),
+                                       made<KvActivePanel>(),
+                                       KvCheckinsPanel::create(),
+                                       KvLoginGiftPanel::create(),
+                                       reward};
+    // Held here: each frame stepped drains the pool that holds the others.
+    for (KvPanelV2* window : windows)
+        ASSERT_NE(window, nullptr);
+    for (KvPanelV2* window : windows)
+        window->retain();
+    for (KvPanelV2* window : windows) {
+        window->showInScene(true);
+        EXPECT_EQ(window->getParent(), scene);
+        eng::TestKit::advance(0.5f);
+        ASSERT_NE(window->getCloseButton(), nullptr);
+        window->onButtonClick(window->getCloseButton());
+        EXPECT_EQ(window->getParent(), nullptr);
+        window->release();
+    }
+    const std::size_t before = scene->getChildren().size();
+    KvVipPanel::openVipPanel();
+    EXPECT_EQ(scene->getChildren().size(), before + 1);
+}
+
+TEST_F(QuestWindowsTest, UnlockPanelShowsPicturesOfKnownFeaturesAndTellsItsKind) {
+    KindLog log;
+    auto* features = new UnLockPanel();
+    ASSERT_TRUE(features->init({12, 999, 13}, 1));
+    EXPECT_EQ(features->pictureCount(), 2u); // 999 has no picture
+    features->m_unlockDelegate = &log;
+    features->showInScene();
+    eng::TestKit::advance(0.5f);
+    features->onClose();
+    auto* kinds = new UnLockPanel();
+    kinds->autorelease();
+    ASSERT_TRUE(kinds->init({3001}, 2));
+    EXPECT_EQ(kinds->pictureCount(), 0u);
+    kinds->m_unlockDelegate = &log;
+    kinds->showInScene();
+    kinds->onClose();
+    EXPECT_EQ(log.kinds, (std::vector<int>{1, 2}));
+    EXPECT_EQ(features->getParent(), nullptr);
+    features->release();
+}
+
+TEST_F(QuestWindowsTest, EventListRecordReadsEntriesAndRefusesAMissingList) {
+    RspGetActivityList rsp;
+    EXPECT_FALSE(rsp.decode(KvJsonParser::readJsonObject(R"({"state":1})")));
+    EXPECT_FALSE(rsp.decode(KvJsonParser::readJsonObject(R"({"main|getactivitylist":{}})")));
+    ASSERT_TRUE(rsp.decode(KvJsonParser::readJsonObject(
+        R"({"main|getactivitylist":{"list":[{"a_id":8,"name":"Login","content":"c","pic":"p","value":"v",)"
+        R"("start_time":5,"end_time":9},{"a_id":20}]}})")));
+    ASSERT_EQ(rsp.list.size(), 2u);
+    EXPECT_EQ(rsp.list[0]->type, 8);
+    EXPECT_EQ(rsp.list[0]->value, "v");
+    EXPECT_EQ(rsp.list[0]->startTime, 5);
+    EXPECT_EQ(rsp.list[0]->endTime, 9);
+    EXPECT_TRUE(rsp.list[0]->loginSend);
+    EXPECT_EQ(rsp.list[1]->type, 20);
+    EXPECT_TRUE(rsp.list[1]->rewards.empty());
+}
