@@ -181,6 +181,8 @@ void KvRegisterPanel::onHttpPostBack(PostInfo* info) {
 
 void KvRegisterPanel::onDialogButtonClick(KvDialog* dialog, int index) {
     if (!dialog || dialog != m_listened || dialog->getTag() != kSuccessTag || index != 0) return;
+    // The dialog closes after this and would tell the form, which is gone by then.
+    dialog->setDelegate(nullptr);
     m_listened = nullptr;
     std::string account = trimmedText(m_accountField);
     std::string password = trimmedText(m_passwordField);

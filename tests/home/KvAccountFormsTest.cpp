@@ -102,7 +102,8 @@ TEST_F(KvAccountFormsTest, AccountFormRefusesWithoutAZoneOrWithEmptyFields) {
     setText(form->getAccountField(), "solo");
     setText(form->getPasswordField(), "demo");
     form->onButtonClick(form->getLoginButton());
-    EXPECT_EQ(form->getParent(), nullptr) << "the form closes once the login panel has the account";
+    EXPECT_EQ(findInScene<KvVerifyPanel>(), nullptr)
+        << "the form closes once the login panel has the account";
     ASSERT_TRUE(runUntil([&] { return !requestsTo("user/doPassportLogin").empty(); }));
     EXPECT_EQ(requestsTo("user/doPassportLogin")[0].body, "v=nmjson&act=solo&pwd=demo");
     EXPECT_EQ(eng::UserDefault::instance()->getStringForKey("name", ""), "solo");
@@ -147,7 +148,7 @@ TEST_F(KvAccountFormsTest, RegistrationFillsTheAccountFormAndTheNewAccountLogsIn
     ASSERT_TRUE(boxShows(login("activate_34")));
     EXPECT_NE(form->getParent(), nullptr) << "open until the dialog is confirmed";
     closeBoxes();
-    EXPECT_EQ(form->getParent(), nullptr);
+    EXPECT_EQ(findInScene<KvRegisterPanel>(), nullptr);
     EXPECT_EQ(textOf(verify->getAccountField()), "newbie1");
     EXPECT_EQ(textOf(verify->getPasswordField()), "p&w=d 1");
     EXPECT_EQ(world.account("newbie1").password, "p&w=d 1");
@@ -211,7 +212,7 @@ TEST_F(KvAccountFormsTest, RefusalsShowTheirCodesTextAndBrokenRepliesShowNothing
     EXPECT_EQ(textOf(form->getAccountField()), "");
     EXPECT_EQ(textOf(form->getPasswordField()), "");
     form->onButtonClick(form->getCloseButton());
-    EXPECT_EQ(form->getParent(), nullptr);
+    EXPECT_EQ(findInScene<KvRegisterPanel>(), nullptr);
     verify->removeFromParent();
 }
 

@@ -301,7 +301,7 @@ TEST_F(KvSetPanelTest, BindMobileChecksTheNumberKeepsItAndTellsTheRoleTab) {
     unsigned before = static_cast<unsigned>(world.game().requests().size());
     setText(band->getField(), "4321");
     band->onButtonClick(band->getOkButton());
-    EXPECT_EQ(band->getParent(), nullptr);
+    EXPECT_EQ(inRunningScene<KvBandMobilePanel>(), nullptr);
     EXPECT_EQ(UserData::instance()->getMobile(), "13800");
     EXPECT_EQ(settings->getRoleTab()->getMobileLabel()->runAt(1)->getString(), "13800");
     EXPECT_EQ(settings->getRoleTab()->getBandButton()->getTitleLabel()->getString(),
@@ -338,7 +338,7 @@ TEST_F(KvSetPanelTest, ChangePasswordNeedsBothFieldsAndSendsNothing) {
     setText(code->getNewField(), "newer");
     code->onButtonClick(code->getModifyButton());
     EXPECT_EQ(listener.modified, 1);
-    EXPECT_EQ(code->getParent(), nullptr);
+    EXPECT_EQ(inRunningScene<KvMdCodePanel>(), nullptr);
     EXPECT_TRUE(world.game().requests().empty());
 
     // Through the settings window the success is a floating message over its button.
