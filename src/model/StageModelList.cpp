@@ -65,6 +65,15 @@ void StageModelList::loadChapters() {
     db->close();
 }
 
+void StageModelList::reset() {
+    m_rows.clear();
+    m_stages.clear();
+    m_chapters.clear();
+    loadChapters();
+    readPositionFile();
+    initParam();
+}
+
 void StageModelList::readPositionFile() {
     if (!m_stages.empty()) return;
     eng::FileUtils* files = eng::FileUtils::instance();

@@ -28,6 +28,8 @@ public:
     void initParam();
     // Forgets the rows read so far: every stage reads its row again at its next look-up.
     void unloadRows();
+    // Reads chapters and the position file again and forgets the rows, as at the first use (fixtures).
+    void reset();
     int getInvadeNum() const { return m_invadeNum; }
     std::size_t stageCount() const { return m_stages.size(); }
 
