@@ -1,6 +1,7 @@
-// kv_mkpics: writes the hub's sample pictures, tiny files whose headers carry the sizes the game
-// lays out with: "<name>.png WxH" makes a blank RGBA PNG, "<name>.jpg WxH" a baseline JPEG header
-// and end marker (the engine reads only the header). Usage: kv_mkpics <out dir> <name> <WxH> ...
+// kv_mkpics: writes the sample pictures, tiny files whose headers carry the sizes the game lays
+// out with: "<name>.png WxH" makes a blank RGBA PNG, "<name>.jpg WxH" a baseline JPEG header and
+// end marker (the engine reads only the header), "<name>.pvr.ccz WxH" a zlib-packed version 3 PVR
+// header without pixels. Usage: kv_mkpics <out dir> <name> <WxH> ...
 #include <zlib.h>
 
 #include <cstdint>
@@ -57,6 +58,30 @@ std::string jpg(std::uint32_t w, std::uint32_t h) {
     return b;
 }
 
+void putLe32(std::string& b, std::uint32_t v) {
+    for (int s = 0; s <= 24; s += 8)
+        b.push_back(static_cast<char>(v >> s));
+}
+
+std::string pvrCcz(std::uint32_t w, std::uint32_t h) {
+    std::string pvr;
+    for (std::uint32_t v : {0x03525650u, 0u, 0x61626772u, 0x08080808u, 0u, 0u, h, w, 1u, 1u, 1u, 1u, 0u})
+        putLe32(pvr, v);
+    std::string b = std::string("CCZ!\x00\x00\x00\x02\x00\x00\x00\x00", 12);
+    putBe32(b, static_cast<std::uint32_t>(pvr.size()));
+    uLongf length = compressBound(static_cast<uLong>(pvr.size()));
+    std::string packed(length, '\0');
+    compress(reinterpret_cast<Bytef*>(&packed[0]), &length, reinterpret_cast<const Bytef*>(pvr.data()),
+             static_cast<uLong>(pvr.size()));
+    packed.resize(length);
+    return b + packed;
+}
+
+bool endsWith(const std::string& name, const char* tail) {
+    std::string t = tail;
+    return name.size() > t.size() && name.compare(name.size() - t.size(), t.size(), t) == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -72,8 +97,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "kv_mkpics: bad size %s\n", argv[i + 1]);
             return 2;
         }
-        bool isJpg = name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0;
-        std::string body = isJpg ? jpg(w, h) : png(w, h);
+        std::string body = endsWith(name, ".jpg") ? jpg(w, h) : endsWith(name, ".pvr.ccz") ? pvrCcz(w, h) : png(w, h);
         std::ofstream out(dir + "/" + name, std::ios::binary);
         out.write(body.data(), static_cast<std::streamsize>(body.size()));
         if (!out) {

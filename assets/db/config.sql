@@ -16,5 +16,7 @@ INSERT INTO config (name, value) VALUES
     ('tactical_exp_quality', '1'),
     ('best_user_join_time', '4|5|0|24'),
     ('best_union_join_time', '1|3|0|24'),
+    -- The notice page the notice panel opens in the platform's browser.
+    ('notice_url', 'http://127.0.0.1:8080/notice.html'),
     -- A name with a quote in it: the lookup binds the name, so this row is found exactly.
     ('sample_it''s_quoted', 'quoted');

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 
@@ -249,6 +251,24 @@ GameReply DemoWorld::activate(const std::map<std::string, std::string>& form) {
     return ok("\"user|doactivation\":{\"is_ok\":1}");
 }
 
+// --- Account registration -------------------------------------------------------------------
+GameReply DemoWorld::registerAccount(const std::map<std::string, std::string>& form) {
+    std::string name = valueOf(form, "act");
+    std::string password = valueOf(form, "pwd");
+    auto code = [](int c) {
+        return ok("\"user|dopassportregister\":{\"msg\":\"" + std::to_string(c) + "\"}");
+    };
+    bool plain = name.size() >= 6 && name.size() <= 20 &&
+                 std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+    if (!plain) return code(-3);
+    if (password.size() < 6 || password.size() > 20) return code(-4);
+    if (m_accounts.count(name)) return code(-2);
+    DemoAccount account;
+    account.password = password;
+    m_accounts[name] = account;
+    return code(1);
+}
+
 std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const std::string& route = request.route;
@@ -283,6 +303,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     }
     if (route == "user/doLogin") return login(form);
     if (route == "user/doActivation") return activate(form);
+    if (route == "user/doPassportRegister") return registerAccount(form);
 
     // Everything below belongs to a logged-in role.
     std::string name = sessionAccount(form);

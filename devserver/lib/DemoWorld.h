@@ -91,6 +91,10 @@ private:
     std::string roleList(const DemoAccount& account) const;
     GameReply login(const std::map<std::string, std::string>& form);
     GameReply activate(const std::map<std::string, std::string>& form);
+    // Account registration (command 305): 1 and a new account without a role, -2 for a taken
+    // account, -3 for an account that is not 6 to 20 letters or digits, -4 for a password that is
+    // not 6 to 20 characters.
+    GameReply registerAccount(const std::map<std::string, std::string>& form);
     std::string sessionAccount(const std::map<std::string, std::string>& form) const;
     // Quest replies (commands 3, 218, 221, 304) and the quest block others carry; null when the
     // route is not a quest route. In DemoQuests.cpp.

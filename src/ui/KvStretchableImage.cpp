@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 
@@ -29,6 +30,16 @@ float heightOf(const KvSprite* piece) {
 }
 
 } // namespace
+
+eng::Node* KvStretchableImage::boxOfFrame(const char* frameName, const eng::Size& size) {
+    eng::SpriteFrame* frame =
+        frameName ? eng::SpriteFrameCache::instance()->spriteFrameByName(frameName) : nullptr;
+    eng::Node* box = frame ? stretchableImage(frame, false) : nullptr;
+    if (!box) box = eng::Node::create();
+    box->setContentSize(size);
+    box->ignoreAnchorPointForPosition(false);
+    return box;
+}
 
 KvStretchableImage* KvStretchableImage::stretchableImage(eng::SpriteFrame* frame, bool baking) {
     auto* image = new KvStretchableImage();

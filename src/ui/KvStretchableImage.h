@@ -26,6 +26,10 @@ public:
     // The stretch point in pixels.
     static KvStretchableImage* stretchableImage(eng::SpriteFrame* frame, const eng::Point& point,
                                                 bool baking);
+    // A box of the named frame at the size, or a plain node of that size when the frame is not
+    // cached, so a window's layout holds without its art. Autoreleased; anchor and position are
+    // the caller's.
+    static eng::Node* boxOfFrame(const char* frameName, const eng::Size& size);
     ~KvStretchableImage() override;
 
     // The stretch point in points.

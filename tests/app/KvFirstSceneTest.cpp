@@ -468,8 +468,9 @@ TEST_F(KvFirstSceneTest, LogoutOnTheHubClosesTheSettingsAndShowsTheLoginPanelAga
     KvQrLoginPanel::current()->removeFromParent();
     finishLoading();
     logIn();
-    auto* settings = new KvSetPanel();
-    settings->autorelease();
+    KvSetPanel::freeInstance();
+    KvSetPanel* settings = KvSetPanel::instance();
+    ASSERT_NE(settings, nullptr);
     hub->addChild(settings, 10000);
     ASSERT_NE(settings->getParent(), nullptr);
 
