@@ -9,6 +9,7 @@
 #include "model/KvChatSev.h"
 #include "model/KvChatUser.h"
 
+#include <string>
 #include <vector>
 
 namespace Korvane {
@@ -38,6 +39,16 @@ public:
     void addChatUserName(const tagPKT_NICKNAME_ACK& packet);
     // The cached name of id, or null.
     const char* getChatUserName(int id) const;
+    // Masks the first forbidden word pattern that changes the text; true when the text passed
+    // unchanged. A filter call that fails (no Java side, a rejected pattern, an empty answer for a
+    // non-empty text) counts as no match.
+    bool shield(std::string& text) const;
+    // Reads the word list again from the packaged "assets/shieldLang.xml" through its writable copy;
+    // a missing or unparsable list leaves none, so every text passes.
+    void loadPatterns();
+    const std::vector<std::string>& patterns() const { return m_patterns; }
+    // The first line of that type in the working tab, or null.
+    const KvChat* getChat(unsigned short type) const;
     void handleChat();
     void onChatNet(bool up);
     void setTabIndex(int tab) { m_tabIndex = tab; }
@@ -50,7 +61,7 @@ public:
     KvChatDelegate* listener = nullptr;
 
 private:
-    KvChatList() = default;
+    KvChatList();
     ~KvChatList();
     void deleteLines();
     int channelOf(int receiver) const;
@@ -60,6 +71,7 @@ private:
     std::vector<KvChat*> m_tabs[kTabCount];
     std::vector<KvChatUser> m_names;
     std::vector<tagPKT_CHAT_ACK> m_waiting;
+    std::vector<std::string> m_patterns;
     int m_reentry = -1;
     KvChatSev m_chatSev;
     int m_tabIndex = 0;
