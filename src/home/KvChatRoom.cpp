@@ -73,11 +73,16 @@ eng::Node* stretched(const char* frameName, const eng::Size& size) {
 
 const char* tabTitle(int tab) {
     switch (tab) {
-    case 0: return loginText("chat_20");
-    case 1: return loginText("chat_4");
-    case 2: return loginText("chat_21");
-    case 3: return commonText("union");
-    default: return KvTextManage::instance()->get("mail_CN.json", "mail_2");
+    case 0:
+        return loginText("chat_20");
+    case 1:
+        return loginText("chat_4");
+    case 2:
+        return loginText("chat_21");
+    case 3:
+        return commonText("union");
+    default:
+        return KvTextManage::instance()->get("mail_CN.json", "mail_2");
     }
 }
 
@@ -165,8 +170,9 @@ bool KvChatRoom::init() {
     m_scroll->addChild(m_listNode);
 
     for (int tab = 0; tab < kTabCount; ++tab) {
-        KvButton* button = KvButton::buttonWithTitleImages(tabTitle(tab), "com_tab_normal.png", "com_tab_choose.png",
-                                                           "com_tab_disable.png", "com_click.wav");
+        KvButton* button =
+            KvButton::buttonWithTitleImages(tabTitle(tab), "com_tab_normal.png", "com_tab_choose.png",
+                                            "com_tab_disable.png", "com_click.wav");
         if (!button) return false;
         button->ignoreAnchorPointForPosition(false);
         button->setAnchorPoint(eng::Point(0, 0));
@@ -181,8 +187,9 @@ bool KvChatRoom::init() {
 }
 
 KvButton* KvChatRoom::getTabButton(int tab) const {
-    return tab >= 0 && tab < static_cast<int>(m_tabButtons.size()) ? m_tabButtons[static_cast<std::size_t>(tab)]
-                                                                   : nullptr;
+    return tab >= 0 && tab < static_cast<int>(m_tabButtons.size())
+               ? m_tabButtons[static_cast<std::size_t>(tab)]
+               : nullptr;
 }
 
 void KvChatRoom::show() {
@@ -220,7 +227,9 @@ void KvChatRoom::onButtonClick(KvButton* button) {
     if (m_card) {
         KvPlayerCard* cards = KvPlayerCard::slot().get();
         switch (cards ? cards->buttonOf(m_card, button) : KvPlayerCard::Button::None) {
-        case KvPlayerCard::Button::Visit: onFriendTabVisit(cards->player(m_card)); return;
+        case KvPlayerCard::Button::Visit:
+            onFriendTabVisit(cards->player(m_card));
+            return;
         case KvPlayerCard::Button::Fight:
             if (FriendInfo* player = cards->player(m_card)) onFriendTabFight(player->uid);
             return;
@@ -234,7 +243,8 @@ void KvChatRoom::onButtonClick(KvButton* button) {
             FriendInfoList::instance()->listener = this;
             FriendInfoList::instance()->addBlack(m_selected.uid, m_selected.name.c_str());
             return;
-        case KvPlayerCard::Button::None: break;
+        case KvPlayerCard::Button::None:
+            break;
         }
     }
     if (m_senderMenu && (button == m_senderMenu->lookButton || button == m_senderMenu->friendButton ||
@@ -438,7 +448,8 @@ void KvChatRoom::onRelation(relation kind, bool ok) {
             failure(loginText("chat_8"));
         }
         return;
-    default: return;
+    default:
+        return;
     }
 }
 

@@ -93,14 +93,14 @@ private:
 
     std::vector<KvChatRoomItem*> m_rows; // children of the list node, retained while cached
     FriendInfo m_selected;
-    KvClipLayer* m_clip = nullptr;       // child of the chat area
-    KvScrollLayer* m_scroll = nullptr;   // child of the clip area
-    KvButton* m_sendButton = nullptr;    // child of the input area
+    KvClipLayer* m_clip = nullptr;     // child of the chat area
+    KvScrollLayer* m_scroll = nullptr; // child of the clip area
+    KvButton* m_sendButton = nullptr;  // child of the input area
     eng::Node* m_inputBackground = nullptr;
-    eng::Node* m_chatArea = nullptr;     // child of the content
-    eng::Node* m_inputArea = nullptr;    // child of the content
-    eng::Node* m_listNode = nullptr;     // inside the scroll layer
-    KvTextField* m_textField = nullptr;  // child of the input area
+    eng::Node* m_chatArea = nullptr;    // child of the content
+    eng::Node* m_inputArea = nullptr;   // child of the content
+    eng::Node* m_listNode = nullptr;    // inside the scroll layer
+    KvTextField* m_textField = nullptr; // child of the input area
     eng::Node* m_listBackground = nullptr;
     float m_listHeight = 2;
     float m_keyboardHeight = 0;

@@ -84,7 +84,8 @@ void KvChatRoomItem::setChat(const KvChat& line) {
     m_message->setShowSize(eng::Size(72, 0));
     const bool replaced = type == KvChatChannelLabel::kReplacedType;
     const std::string text = replaced ? std::string(loginText("chat_3")) : line.text;
-    const eng::Color3B first = (type >= 1 && type <= 3) ? KvChatChannelLabel::kWhite : KvChatChannelLabel::kRed;
+    const eng::Color3B first =
+        (type >= 1 && type <= 3) ? KvChatChannelLabel::kWhite : KvChatChannelLabel::kRed;
     m_message->appendStringAutoWrap(text.c_str(), 0, 2, first, static_cast<int>(kFontSize));
     addChild(m_message);
 

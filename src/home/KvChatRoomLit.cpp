@@ -1,7 +1,7 @@
 #include "home/KvChatRoomLit.h"
 
-#include "home/KvChatChannelLabel.h"
 #include "frame/KvTextManage.h"
+#include "home/KvChatChannelLabel.h"
 #include "model/KvChat.h"
 #include "model/UserData.h"
 #include "ui/KvColorLabel.h"
@@ -74,7 +74,8 @@ void KvChatRoomLit::setChat(const KvChat* line) {
     m_message = KvColorLabel::label();
     if (!m_message) return;
     // Player texts go in as data: the colour mark-up shows, nothing is a format.
-    m_message->appendStringAutoWrap(text.c_str(), 100, 2, replaced ? KvChatChannelLabel::kRed : KvChatChannelLabel::kWhite,
+    m_message->appendStringAutoWrap(text.c_str(), 100, 2,
+                                    replaced ? KvChatChannelLabel::kRed : KvChatChannelLabel::kWhite,
                                     static_cast<int>(kFontSize));
     m_message->setAnchorPoint(eng::Point(0, 0));
     m_message->setPosition(eng::Point(m_name->getPositionX() + m_name->getContentSize().width, 0));

@@ -2,11 +2,11 @@
 
 #include "home/KvHubSeams.h"
 #include "home/KvPlayerCard.h"
+#include "ui/KvButton.h"
 #include "union/BestUnionScene.h"
 #include "union/BestUserScene.h"
 #include "union/KvFriendTip.h"
 #include "union/SportsScene.h"
-#include "ui/KvButton.h"
 
 namespace Korvane {
 
@@ -21,7 +21,8 @@ public:
         return tip;
     }
     void setParam(KvTip* card, bool isFriend, bool isBlack) override {
-        if (KvFriendTip* tip = dynamic_cast<KvFriendTip*>(card)) tip->setParam(isFriend, BleedsStandard, isBlack);
+        if (KvFriendTip* tip = dynamic_cast<KvFriendTip*>(card))
+            tip->setParam(isFriend, BleedsStandard, isBlack);
     }
     void setDatas(KvTip* card, FriendInfo* selected, FriendInfoEx* data) override {
         if (KvFriendTip* tip = dynamic_cast<KvFriendTip*>(card)) tip->setDatas(selected, data);
