@@ -1,5 +1,5 @@
-// The demo world's relations: "demo" (Liang) and "duo" (Wei) are friends from the start; adding a
-// friend or black-listing a player by name or id changes the lists, and the card of any known role
+// The demo world's chat greeting and relations: "demo" (Liang) and "duo" (Wei) are friends from the start;
+// adding a friend or black-listing a player by name or id changes the lists, and the card of any known role
 // can be read.
 #include "DemoWorld.h"
 
@@ -21,6 +21,12 @@ std::string formValue(const std::map<std::string, std::string>& form, const char
 }
 
 } // namespace
+
+void DemoWorld::greetOnChatLogin() {
+    m_chat.setNickname(201, "Wei");
+    m_chat.setNickname(101, "Liang");
+    m_chat.setLoginGreeting({{0, 999, "6|2|1|Wei:Liang"}, {201, 0, "Welcome to the demo world!"}});
+}
 
 std::optional<GameReply> DemoWorld::relationAnswer(const DemoRole& role, const std::string& route,
                                                    const std::map<std::string, std::string>& form) {

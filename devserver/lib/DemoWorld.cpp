@@ -77,6 +77,7 @@ DemoWorld::~DemoWorld() {
 }
 
 bool DemoWorld::start() {
+    greetOnChatLogin();
     if (!m_chat.start()) return false;
     m_game.setHandler([this](const GameRequest& request) { return answer(request); });
     if (!m_game.start()) {

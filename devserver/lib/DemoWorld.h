@@ -97,6 +97,8 @@ private:
     std::string questBlock(const DemoQuests& quests, bool withOfficer, int deletedRecord) const;
     // Relation replies (commands 240, 241, 247, 249, 250) from the small friend and black lists; null
     // when the route is not one of them. In DemoRelations.cpp.
+    // After a chat login: one broadcast (an arena win) and one world line from Wei. In DemoRelations.cpp.
+    void greetOnChatLogin();
     std::optional<GameReply> relationAnswer(const DemoRole& role, const std::string& route,
                                             const std::map<std::string, std::string>& form);
 
