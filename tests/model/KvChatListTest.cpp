@@ -1,5 +1,6 @@
 // The chat model's filing rules: the tab of each channel, the 50-line cap, the working index, the
-// saved history of 30 lines and its reload per player, held packets released by a nickname, and the
+// saved history of 30 lines (one atomic write of the settings store per received line) and its
+// reload per player, held packets released by a nickname, and the
 // word filter read from the sample list (headless: no Java side, so every filter call fails and
 // every text passes).
 #include "model/KvChatList.h"
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 using namespace Korvane;
@@ -154,6 +156,28 @@ TEST_F(KvChatListTest, FiftyLinesPerTabAndThirtySavedLinesReloaded) {
         EXPECT_EQ(saved.back(), "line 50");
     }
     EXPECT_TRUE(texts(2).empty());
+}
+
+TEST_F(KvChatListTest, HundredLinesInOneTabWriteTheStoreOncePerLine) {
+    eng::UserDefault* store = eng::UserDefault::instance();
+    for (int n = 0; n < 100; ++n) {
+        unsigned before = store->getWriteCount();
+        chat->addChatWhitAPK(packet(9, 5, "line " + std::to_string(n)));
+        ASSERT_EQ(store->getWriteCount(), before + 1) << "line " << n;
+    }
+    std::ifstream leftover(store->filePath() + ".tmp");
+    EXPECT_FALSE(leftover.good()) << "no half-written file is left behind";
+
+    // A new run reads the newest 30 lines of the world tab and of tab 0, oldest first.
+    store->purge();
+    chat->clearList();
+    for (int tab : {0, 1}) {
+        std::vector<KvChat> lines = chat->getChatList(tab);
+        ASSERT_EQ(lines.size(), 30u) << "tab " << tab;
+        for (int i = 0; i < 30; ++i)
+            EXPECT_EQ(lines[i].text, "line " + std::to_string(70 + i)) << "tab " << tab;
+        EXPECT_EQ(lines.back().type, 1);
+    }
 }
 
 TEST_F(KvChatListTest, HistoryBelongsToThePlayerWhoReceivedIt) {
