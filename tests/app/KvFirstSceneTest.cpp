@@ -24,6 +24,7 @@
 #include "home/KvQrLoginPanel.h"
 #include "home/KvSetPanel.h"
 #include "item/KvTributeScene.h"
+#include "model/SetFile.h"
 #include "model/StageModelList.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -57,6 +58,9 @@ protected:
         eng::TestKit::reset();
         KvTest::useSampleAssets(eng::TestKit::writableFolder());
         srand48(7);
+        // A fresh hub on a fresh session each time, however often the test runs in one process.
+        SetFile::clearData();
+        KvFirstScene::reset();
         hub = KvFirstScene::scene();
         eng::TestKit::runScene(hub);
         KvHttpPost1::instance()->clearPostList();
