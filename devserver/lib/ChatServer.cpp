@@ -154,6 +154,7 @@ void ChatServer::handle(Client* client, const ChatFrame& frame) {
         std::string key = readText(p, 4);
         bool accepted = m_loginKey.empty() || key == m_loginKey;
         LoginReply reply = m_loginReply;
+        std::vector<GreetingLine> greeting = m_greeting;
         lock.unlock();
         if (!accepted) {
             std::vector<unsigned char> code;
@@ -161,6 +162,14 @@ void ChatServer::handle(Client* client, const ChatFrame& frame) {
             writeTo(client->fd, ChatServer::frame(kCmdNotice, code));
         } else if (reply == LoginReply::Accept) {
             writeTo(client->fd, ChatServer::frame(kCmdLogin, {}));
+            for (const GreetingLine& line : greeting) {
+                std::vector<unsigned char> out;
+                putInt(out, line.sender);
+                putInt(out, line.receiver);
+                putShort(out, 0);
+                putText(out, line.text);
+                writeTo(client->fd, ChatServer::frame(kCmdChat, out));
+            }
         } else if (reply == LoginReply::Notice264) {
             std::vector<unsigned char> code;
             putInt(code, 264);
@@ -288,6 +297,11 @@ bool ChatServer::sendChat(int sender, int receiver, const std::string& text) {
     putShort(p, 0);
     putText(p, text);
     return sendFrame(kCmdChat, p);
+}
+
+void ChatServer::setLoginGreeting(const std::vector<GreetingLine>& lines) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_greeting = lines;
 }
 
 bool ChatServer::sendPush(const std::string& text) {

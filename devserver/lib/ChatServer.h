@@ -44,6 +44,13 @@ public:
     void setLoginReply(LoginReply reply);
     void setAnswerHeartbeats(bool answer);
     void setNickname(int userId, const std::string& name);
+    // Chat lines (sender, receiver, text) written to every client right after its login is accepted.
+    struct GreetingLine {
+        int sender = 0;
+        int receiver = 0;
+        std::string text;
+    };
+    void setLoginGreeting(const std::vector<GreetingLine>& lines);
     // While stalled the server reads and records but answers nothing.
     void setStalled(bool stalled);
 
@@ -102,6 +109,7 @@ private:
     bool m_answerHeartbeats = true;
     bool m_stalled = false;
     std::map<int, std::string> m_nicknames;
+    std::vector<GreetingLine> m_greeting;
 };
 
 } // namespace devserver

@@ -79,6 +79,7 @@ DemoWorld::~DemoWorld() {
 }
 
 bool DemoWorld::start() {
+    greetOnChatLogin();
     if (!m_chat.start()) return false;
     m_game.setHandler([this](const GameRequest& request) { return answer(request); });
     if (!m_game.start()) {
@@ -324,6 +325,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
         return ok("\"Corps|upCorpsList\":{\"list\":[{\"id\":" + std::to_string(role.id * 100) +
                   ",\"war_score\":0}]}");
     if (std::optional<GameReply> quest = questAnswer(name, route, form)) return quest;
+    if (std::optional<GameReply> relation = relationAnswer(role, route, form)) return relation;
     if (route == "main/getActivityList")
         return ok(
             "\"main|getactivitylist\":{\"list\":[{\"id\":1,\"g_id\":0,\"a_id\":8,\"name\":\"Login gift\","

@@ -101,6 +101,12 @@ private:
     std::optional<GameReply> questAnswer(const std::string& account, const std::string& route,
                                          const std::map<std::string, std::string>& form);
     std::string questBlock(const DemoQuests& quests, bool withOfficer, int deletedRecord) const;
+    // Relation replies (commands 240, 241, 247, 249, 250) from the small friend and black lists; null
+    // when the route is not one of them. In DemoRelations.cpp.
+    // After a chat login: one broadcast (an arena win) and one world line from Wei. In DemoRelations.cpp.
+    void greetOnChatLogin();
+    std::optional<GameReply> relationAnswer(const DemoRole& role, const std::string& route,
+                                            const std::map<std::string, std::string>& form);
 
     GameServer m_game;
     ChatServer m_chat;
@@ -115,6 +121,9 @@ private:
     // Account name to the role that logged in last.
     std::map<std::string, DemoRole> m_current;
     std::map<std::string, DemoQuests> m_quests;
+    // Role id to the role ids of its friends and of its black list.
+    std::map<int, std::vector<int>> m_friends;
+    std::map<int, std::vector<int>> m_blacks;
     std::string m_version;
     std::string m_package;
     std::string m_serverList;

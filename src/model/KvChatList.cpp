@@ -1,16 +1,71 @@
 // The chat tabs and the reload of the saved history through the settings.
 #include "model/KvChatList.h"
 
+#include "frame/KvRCHelper.h"
+
 #include "engine/Clock.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
+
+#include <tinyxml2.h>
 
 namespace Korvane {
 
 KvChatList* KvChatList::instance() {
     static KvChatList* s_instance = new KvChatList();
     return s_instance;
+}
+
+namespace {
+const char* const kPackagedWords = "assets/shieldLang.xml";
+const char* const kWordsCopy = "shieldLang.xml";
+} // namespace
+
+KvChatList::KvChatList() {
+    loadPatterns();
+}
+
+void KvChatList::loadPatterns() {
+    m_patterns.clear();
+    eng::FileUtils* files = eng::FileUtils::instance();
+    std::vector<unsigned char> bytes;
+    if (!files->getData(kPackagedWords, bytes)) bytes.clear();
+    const std::string copy = files->getWritablePath() + kWordsCopy;
+    if (!files->writeFile(copy, bytes.data(), bytes.size()))
+        eng::logWarning("KvChatList", "open file = %s failed \n", copy.c_str());
+    tinyxml2::XMLDocument document;
+    if (document.LoadFile(copy.c_str()) != tinyxml2::XML_SUCCESS) {
+        eng::logWarning("KvChatList", "no word list in %s: every text passes", copy.c_str());
+        return;
+    }
+    const tinyxml2::XMLElement* root = document.RootElement();
+    for (const tinyxml2::XMLElement* word = root ? root->FirstChildElement() : nullptr; word;
+         word = word->NextSiblingElement())
+        if (word->GetText() && *word->GetText()) m_patterns.push_back(word->GetText());
+}
+
+bool KvChatList::shield(std::string& text) const {
+    for (const std::string& pattern : m_patterns) {
+        std::string result = KvRCHelper::regularExpression(text.c_str(), pattern.c_str());
+        // Without an answer the pattern cannot have matched; taking "" as the masked text would
+        // blank every line.
+        if (result.empty() && !text.empty()) continue;
+        if (result != text) {
+            text = result;
+            return false;
+        }
+    }
+    return true;
+}
+
+const KvChat* KvChatList::getChat(unsigned short type) const {
+    if (m_tabIndex < 0 || m_tabIndex >= kTabCount) return nullptr;
+    for (const KvChat* line : m_tabs[m_tabIndex])
+        if (line->type == type) return line;
+    return nullptr;
 }
 
 KvChatList::~KvChatList() {
@@ -154,7 +209,8 @@ void KvChatList::addChatUserName(const tagPKT_NICKNAME_ACK& packet) {
             ++it;
         }
     }
-    for (const tagPKT_CHAT_ACK& line : ready) addChatWhitAPK(line);
+    for (const tagPKT_CHAT_ACK& line : ready)
+        addChatWhitAPK(line);
 }
 
 const char* KvChatList::getChatUserName(int id) const {

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace Korvane {
@@ -43,6 +44,16 @@ public:
     void addChatUserName(const tagPKT_NICKNAME_ACK& packet);
     // The cached name of id, or null.
     const char* getChatUserName(int id) const;
+    // Masks the first forbidden word pattern that changes the text; true when the text passed
+    // unchanged. A filter call that fails (no Java side, a rejected pattern, an empty answer for a
+    // non-empty text) counts as no match.
+    bool shield(std::string& text) const;
+    // Reads the word list again from the packaged "assets/shieldLang.xml" through its writable copy;
+    // a missing or unparsable list leaves none, so every text passes.
+    void loadPatterns();
+    const std::vector<std::string>& patterns() const { return m_patterns; }
+    // The first line of that type in the working tab, or null.
+    const KvChat* getChat(unsigned short type) const;
     void handleChat();
     void onChatNet(bool up);
     void setTabIndex(int tab) { m_tabIndex = tab; }
@@ -55,7 +66,7 @@ public:
     KvChatDelegate* listener = nullptr;
 
 private:
-    KvChatList() = default;
+    KvChatList();
     ~KvChatList();
     void deleteLines();
     int channelOf(int receiver) const;
@@ -65,6 +76,7 @@ private:
     std::vector<KvChat*> m_tabs[kTabCount];
     std::deque<KvChatUser> m_names;
     std::deque<tagPKT_CHAT_ACK> m_waiting;
+    std::vector<std::string> m_patterns;
     int m_reentry = -1;
     KvChatSev m_chatSev;
     int m_tabIndex = 0;

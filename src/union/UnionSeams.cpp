@@ -1,13 +1,58 @@
 #include "union/UnionSeams.h"
 
 #include "home/KvHubSeams.h"
+#include "home/KvPlayerCard.h"
+#include "ui/KvButton.h"
 #include "union/BestUnionScene.h"
 #include "union/BestUserScene.h"
+#include "union/KvFriendTip.h"
 #include "union/SportsScene.h"
 
 namespace Korvane {
 
+namespace {
+
+// The chat room's card is the friend tip.
+class PlayerCard : public KvPlayerCard {
+public:
+    KvTip* create(bool isFriend, bool isBlack, KvButtonDelegate* buttons) override {
+        KvFriendTip* tip = KvFriendTip::create(isFriend, BleedsStandard, isBlack);
+        if (tip) setButtons(tip, buttons);
+        return tip;
+    }
+    void setParam(KvTip* card, bool isFriend, bool isBlack) override {
+        if (KvFriendTip* tip = dynamic_cast<KvFriendTip*>(card))
+            tip->setParam(isFriend, BleedsStandard, isBlack);
+    }
+    void setDatas(KvTip* card, FriendInfo* selected, FriendInfoEx* data) override {
+        if (KvFriendTip* tip = dynamic_cast<KvFriendTip*>(card)) tip->setDatas(selected, data);
+    }
+    Button buttonOf(KvTip* card, KvButton* button) override {
+        KvFriendTip* tip = dynamic_cast<KvFriendTip*>(card);
+        if (!tip || !button) return Button::None;
+        if (button == tip->visitButton) return Button::Visit;
+        if (button == tip->fightButton) return Button::Fight;
+        if (button == tip->addFriendButton) return Button::AddFriend;
+        if (button == tip->blackButton) return Button::Black;
+        return Button::None;
+    }
+    FriendInfo* player(KvTip* card) override {
+        KvFriendTip* tip = dynamic_cast<KvFriendTip*>(card);
+        return tip ? tip->friendInfo() : nullptr;
+    }
+
+private:
+    static void setButtons(KvFriendTip* tip, KvButtonDelegate* buttons) {
+        for (KvButton* button : {tip->visitButton, tip->fightButton, tip->addFriendButton, tip->blackButton})
+            if (button) button->m_delegate = buttons;
+    }
+};
+
+} // namespace
+
 void installUnionSeams() {
+    static PlayerCard s_playerCard;
+    KvPlayerCard::slot().install(&s_playerCard);
     KvHubSeams::Releases& releases = KvHubSeams::releases();
     releases.install("BestUnionScene", [] { BestUnionScene::releasescene(); });
     releases.install("BestUserScene", [] { BestUserScene::releasescene(); });

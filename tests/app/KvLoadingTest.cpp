@@ -167,6 +167,8 @@ TEST_F(KvLoadingTest, OpeningTheScreenHidesARunningMarquee) {
     KvMarquee::instance()->show();
     ASSERT_TRUE(KvMarquee::instance()->isVisible());
     open(nullptr, 10, 99);
+    // The banner slides out, then it is hidden.
+    eng::TestKit::step(20);
     EXPECT_FALSE(KvMarquee::instance()->isVisible());
     KvMarquee::instance()->clearData();
 }

@@ -443,6 +443,8 @@ TEST_F(NetMonitorTest, UnionNoticeOnlyForThePlayersUnion) {
 }
 
 TEST_F(NetMonitorTest, MarqueePushQueuesANoticeAndFilesItInTheSystemTab) {
+    // The banner is shown over the running scene.
+    eng::Director::instance()->runWithScene(eng::Scene::create());
     ASSERT_TRUE(login());
     ASSERT_TRUE(server.sendPush("6|2|1|Ann:Bob"));
     ASSERT_TRUE(pumpUntil(connection, [&] { return KvMarquee::instance()->queueLength() == 1; }));

@@ -14,6 +14,9 @@
 #include "model/UserDataDelegate.h"
 #include "world/WorldScene.h"
 
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
 #include <gtest/gtest.h>
 
 #include "model/ModelTestEnv.h"
@@ -223,6 +226,8 @@ TEST_F(UserDataTest, SameStageNotifiesAgainAfterAResetButIsAnnouncedOnce) {
     Recorder rec(&log, "user");
     user->setDataDelegate(&rec, 512);
     KvMarquee* banner = KvMarquee::instance();
+    // The banner is shown over the running scene.
+    eng::Director::instance()->runWithScene(eng::Scene::create());
 
     userStatus(R"({"knockout":1})");
     EXPECT_EQ(log.size(), 1u);
