@@ -10,6 +10,8 @@ class Array;
 
 namespace Korvane {
 
+class CallbackFriendDelegate;
+
 class FriendInfoList : public KvHttpPost1Delegate {
 public:
     static FriendInfoList* instance();
@@ -31,6 +33,9 @@ public:
     void getBlackList();
     // Clears the requested flag and releases the three lists.
     void clearData();
+
+    // Not owned; a screen sets it before it asks and clears it when it closes.
+    CallbackFriendDelegate* listener = nullptr;
 
 private:
     FriendInfoList() = default;

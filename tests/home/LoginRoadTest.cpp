@@ -84,7 +84,7 @@ TEST_F(LoginRoadTest, OneRoleWalksTheWholeChainToTheHub) {
     EXPECT_EQ(SetFile::instance()->user, "solo");
     EXPECT_EQ(SetFile::instance()->domin, world.host());
     EXPECT_EQ(CropModelList::instance()->getCorpsId(), 11100);
-    ActivityInfo* loginSend = ActivityListModel::instance()->firstOfType(ActivityInfo::kLoginSend);
+    ActivityInfo* loginSend = ActivityListModel::instance()->getActivityInfo(ActivityInfo::kLoginSend);
     ASSERT_NE(loginSend, nullptr);
     EXPECT_TRUE(loginSend->loginSend);
     // The second reading of the event list keeps the chain's object and its records.
