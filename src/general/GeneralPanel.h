@@ -1,5 +1,6 @@
-// The generals window on one of its pages: roster, equipment, recruit, buy, train, souls. Its contents come with the generals and troops feature; for now it opens on its
-// page and closes. Owned by its parent; main thread only.
+// The generals window on one of its pages: roster, equipment, recruit, buy, train, souls. Its contents come
+// with the generals and troops feature; for now it opens on its page and closes. Owned by its parent; main
+// thread only.
 #pragma once
 
 #include "ui/KvPanelV2.h"

@@ -12,9 +12,9 @@ namespace Korvane {
 
 void installGeneralSeams() {
     KvHubSeams::Openers& openers = KvHubSeams::openers();
-    const int generalPages[][2] = {{KvHubSeams::kGeneral, 0},      {KvHubSeams::kGeneralEquip, 1},
+    const int generalPages[][2] = {{KvHubSeams::kGeneral, 0},        {KvHubSeams::kGeneralEquip, 1},
                                    {KvHubSeams::kGeneralRecruit, 2}, {KvHubSeams::kGeneralBuy, 3},
-                                   {KvHubSeams::kGeneralTrain, 4}, {KvHubSeams::kGeneralSoul, 5}};
+                                   {KvHubSeams::kGeneralTrain, 4},   {KvHubSeams::kGeneralSoul, 5}};
     for (const auto& entry : generalPages) {
         const int page = entry[1];
         openers.install(entry[0], [page](KvFirstScene* hub) {

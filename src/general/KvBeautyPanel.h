@@ -1,5 +1,5 @@
-// The consorts window; the opener sets where it starts before init. Its contents come with the generals and troops feature; for now it opens on its
-// page and closes. Owned by its parent; main thread only.
+// The consorts window; the opener sets where it starts before init. Its contents come with the generals and
+// troops feature; for now it opens on its page and closes. Owned by its parent; main thread only.
 #pragma once
 
 #include "ui/KvPanelV2.h"

@@ -1,5 +1,6 @@
-// The legion window on one of its pages: formation, soldiers, soldier training. Its contents come with the generals and troops feature; for now it opens on its
-// page and closes. Owned by its parent; main thread only.
+// The legion window on one of its pages: formation, soldiers, soldier training. Its contents come with the
+// generals and troops feature; for now it opens on its page and closes. Owned by its parent; main thread
+// only.
 #pragma once
 
 #include "ui/KvPanelV2.h"

@@ -1,5 +1,5 @@
-// The skill learning window, with a general preselected or none (0). Its contents come with the generals and troops feature; for now it opens on its
-// page and closes. Owned by its parent; main thread only.
+// The skill learning window, with a general preselected or none (0). Its contents come with the generals and
+// troops feature; for now it opens on its page and closes. Owned by its parent; main thread only.
 #pragma once
 
 #include "ui/KvPanelV2.h"

@@ -5,7 +5,8 @@
 namespace Korvane {
 
 bool TacticalPanel::init() {
-    return KvPanelV2::init(KvTextManage::instance()->get("tactical_CN.json", "tactical_title"), eng::Size(440, 280));
+    return KvPanelV2::init(KvTextManage::instance()->get("tactical_CN.json", "tactical_title"),
+                           eng::Size(440, 280));
 }
 
 } // namespace Korvane

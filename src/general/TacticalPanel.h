@@ -1,5 +1,5 @@
-// The tactics window (the tactic altar). Its contents come with the generals and troops feature; for now it opens on its
-// page and closes. Owned by its parent; main thread only.
+// The tactics window (the tactic altar). Its contents come with the generals and troops feature; for now it
+// opens on its page and closes. Owned by its parent; main thread only.
 #pragma once
 
 #include "ui/KvPanelV2.h"

@@ -57,8 +57,9 @@ constexpr unsigned kTopLocks[] = {0, 0, 201001, 0, 0, 143001, 152001, 0, 0, 0};
 constexpr unsigned kContestLocks[] = {149001, 146001, 136001, 142001};
 constexpr unsigned kCheckinsLocks[] = {145001, 205071};
 // The windows of the pages, by page.
-constexpr int kGeneralPages[] = {KvHubSeams::kGeneral,      KvHubSeams::kGeneralEquip, KvHubSeams::kGeneralRecruit,
-                                 KvHubSeams::kGeneralBuy,   KvHubSeams::kGeneralTrain, KvHubSeams::kGeneralSoul};
+constexpr int kGeneralPages[] = {KvHubSeams::kGeneral,        KvHubSeams::kGeneralEquip,
+                                 KvHubSeams::kGeneralRecruit, KvHubSeams::kGeneralBuy,
+                                 KvHubSeams::kGeneralTrain,   KvHubSeams::kGeneralSoul};
 constexpr int kEquipPages[] = {KvHubSeams::kEquip, KvHubSeams::kEquipCompose, KvHubSeams::kEquipStar,
                                KvHubSeams::kEquipBaptize};
 constexpr int kLegionPages[] = {KvHubSeams::kLegion, KvHubSeams::kSoldier, KvHubSeams::kSoldierTrain};
@@ -192,7 +193,8 @@ void KvFirstMenuLayer::buildRoundCluster() {
     badge->setVisible(false);
     MailModelList* mail = MailModelList::instance();
     eng::LabelTTF* count = eng::LabelTTF::create(
-        KvString::format("%d", mail->getSystemMailNum() + mail->getUserMailNum())->getCString(), "Helvetica", 10);
+        KvString::format("%d", mail->getSystemMailNum() + mail->getUserMailNum())->getCString(), "Helvetica",
+        10);
     count->setTag(kBadgeLabelTag);
     count->setPosition(eng::Point(8.5f, 8.5f));
     badge->addChild(count);
@@ -340,7 +342,8 @@ void KvFirstMenuLayer::resetBottuon() {
 }
 
 void KvFirstMenuLayer::dealActiveBtn() {
-    if (eng::Node* daily = getTopNode(kDailyActivityIcon)) Errand::instance()->checkGuideButton(143001, daily);
+    if (eng::Node* daily = getTopNode(kDailyActivityIcon))
+        Errand::instance()->checkGuideButton(143001, daily);
     ActivityListModel* events = ActivityListModel::instance();
     events->getHaveActive(20, m_top[7]);
     events->getHaveActive(19, m_top[8]);
@@ -445,8 +448,8 @@ void KvFirstMenuLayer::onWaitingOver(KvWaiting* waiting, WaitBack* back) {
 }
 
 std::string KvFirstMenuLayer::getGiftName(int id) const {
-    KvDBReader* row = KvDatabase::shareDataBase()->executeReader("select name from online_gift_bag where id=?",
-                                                                 {KvDatabase::Value(id + 1)});
+    KvDBReader* row = KvDatabase::shareDataBase()->executeReader(
+        "select name from online_gift_bag where id=?", {KvDatabase::Value(id + 1)});
     if (!row || !row->next()) return "";
     return row->getString("name");
 }
@@ -543,8 +546,9 @@ void KvFirstMenuLayer::onPackageWithDialog(const char* text, const char* first, 
 
 void KvFirstMenuLayer::onButtonClick(KvButton* button) {
     if (!button) return;
-    const bool onToolbar = m_toolsBar && button->getParent() &&
-                           (button->getParent() == m_toolsBar || button->getParent()->getParent() == m_toolsBar);
+    const bool onToolbar =
+        m_toolsBar && button->getParent() &&
+        (button->getParent() == m_toolsBar || button->getParent()->getParent() == m_toolsBar);
     if (onToolbar) m_toolsBar->setVisible(false);
     if (button == getGiftButton(kUnionGiftItem) || button == getGiftButton(kActionGiftItem))
         return onPackageWithKvWaiting(button->getTag());

@@ -166,21 +166,21 @@ private:
     KvButton* m_bottom[kDrawerButtons] = {};
     KvButton* m_right[kDrawerButtons] = {};
     KvButton* m_round[kRoundButtons] = {};
-    KvButton* m_top[kTopIcons] = {};     // icon 3 is the union gift's button
-    eng::Node* m_gift[kGiftItems] = {};  // retained
+    KvButton* m_top[kTopIcons] = {};         // icon 3 is the union gift's button
+    eng::Node* m_gift[kGiftItems] = {};      // retained
     KvButton* m_contest[kContestItems] = {}; // retained
     KvButton* m_share = nullptr;
     KvFriendDelegate* m_friendDelegate = nullptr; // not owned
-    KvAwardBtn* m_actionGift = nullptr;  // gift item 3
-    KvAwardBtn* m_onlineGift = nullptr;  // gift item 4
-    KvUserInfoBar* m_infoBar = nullptr;  // child
-    KvToolsBar* m_toolsBar = nullptr;    // child, made on first use
-    KvDialogPanel* m_friendPanel = nullptr; // descendant while open
-    eng::Node* m_roundCluster = nullptr; // child
-    KvAwardBtn* m_unionGift = nullptr;   // child, top icon 3
+    KvAwardBtn* m_actionGift = nullptr;           // gift item 3
+    KvAwardBtn* m_onlineGift = nullptr;           // gift item 4
+    KvUserInfoBar* m_infoBar = nullptr;           // child
+    KvToolsBar* m_toolsBar = nullptr;             // child, made on first use
+    KvDialogPanel* m_friendPanel = nullptr;       // descendant while open
+    eng::Node* m_roundCluster = nullptr;          // child
+    KvAwardBtn* m_unionGift = nullptr;            // child, top icon 3
     std::int32_t m_mailNum = 0;
-    KvGiftTip* m_giftTip = nullptr;      // retained, made on first use
-    eng::Node* m_mailBadge = nullptr;    // child of round 0
+    KvGiftTip* m_giftTip = nullptr;   // retained, made on first use
+    eng::Node* m_mailBadge = nullptr; // child of round 0
     eng::Size m_ringSize;
 };
 

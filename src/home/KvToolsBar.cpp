@@ -28,7 +28,8 @@ bool KvToolsBar::init() {
         m_arrow->setAnchorPoint(eng::Point(0.5f, 1));
         addChild(m_arrow, 1);
     }
-    if (eng::SpriteFrame* frame = eng::SpriteFrameCache::instance()->spriteFrameByName("first_a1_4_0_0.png")) {
+    if (eng::SpriteFrame* frame =
+            eng::SpriteFrameCache::instance()->spriteFrameByName("first_a1_4_0_0.png")) {
         m_body = KvStretchableImage::stretchableImage(frame, false);
         if (m_body) {
             m_body->setAnchorPoint(eng::Point(0, 0));

@@ -30,9 +30,9 @@ public:
 private:
     KvToolsBar() = default;
 
-    std::vector<eng::Node*> m_items;       // children while on the bar
-    KvStretchableImage* m_body = nullptr;  // child, may be null without its picture
-    KvSprite* m_arrow = nullptr;           // child, may be null without its picture
+    std::vector<eng::Node*> m_items;      // children while on the bar
+    KvStretchableImage* m_body = nullptr; // child, may be null without its picture
+    KvSprite* m_arrow = nullptr;          // child, may be null without its picture
 };
 
 } // namespace Korvane

@@ -18,10 +18,11 @@ namespace Korvane {
 
 namespace {
 
-constexpr int kWatched = UserData::OFFICER | UserData::ACTION | UserData::PRESTIGE | UserData::VIP_LV |
-                         UserData::WFEATS;
+constexpr int kWatched =
+    UserData::OFFICER | UserData::ACTION | UserData::PRESTIGE | UserData::VIP_LV | UserData::WFEATS;
 
-KvButton* pictureButton(eng::Node* parent, const char* image, const eng::Point& at, KvButtonDelegate* delegate) {
+KvButton* pictureButton(eng::Node* parent, const char* image, const eng::Point& at,
+                        KvButtonDelegate* delegate) {
     KvButton* button = KvButton::buttonWithImages(image, image, image, "com_click.wav");
     if (!button) return nullptr;
     button->m_delegate = delegate;
@@ -107,8 +108,10 @@ void KvUserInfoBar::showVip() {
 void KvUserInfoBar::onResourceListSel(unsigned char code) {
     (void)code;
     ResourceListModel* resources = ResourceListModel::instance();
-    m_moneyLabel->setString(KvString::format("%s", KvDataHelper::formatNumber(resources->getMoney()))->getCString());
-    m_coinLabel->setString(KvString::format("%s", KvDataHelper::formatNumber(resources->getCoin()))->getCString());
+    m_moneyLabel->setString(
+        KvString::format("%s", KvDataHelper::formatNumber(resources->getMoney()))->getCString());
+    m_coinLabel->setString(
+        KvString::format("%s", KvDataHelper::formatNumber(resources->getCoin()))->getCString());
     showVip();
 }
 
@@ -123,7 +126,8 @@ void KvUserInfoBar::onUserDataSel() {
             addChild(m_officerIcon, 2);
         }
     }
-    m_actionLabel->setString(KvString::format("%d/%d", user->getAction(), user->getActionMax())->getCString());
+    m_actionLabel->setString(
+        KvString::format("%d/%d", user->getAction(), user->getActionMax())->getCString());
     showVip();
     m_nameLabel->setString(user->getName());
     m_prestigeLabel->setString(KvString::format("%d", user->getPrestige())->getCString());

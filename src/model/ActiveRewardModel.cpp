@@ -42,7 +42,8 @@ ActiveRewardModel* ActiveRewardModel::instance() {
 
 void ActiveRewardModel::getSevData(int command, int grade) {
     std::string query = grade > 0 ? KvString::format("&grade=%d", grade)->getCString() : "";
-    KvHttpPost1::instance()->postToUrl(this, static_cast<KvCommand>(command), query.c_str(), nullptr, nullptr);
+    KvHttpPost1::instance()->postToUrl(this, static_cast<KvCommand>(command), query.c_str(), nullptr,
+                                       nullptr);
 }
 
 void ActiveRewardModel::onHttpPostBack(PostInfo* info) {

@@ -26,7 +26,7 @@ public:
     void setMailPage(eng::Array* page, int pageCount);
     void clearData();
 
-    HaveMailDelegate* newMailListener = nullptr;  // not owned; the main menu
+    HaveMailDelegate* newMailListener = nullptr;     // not owned; the main menu
     CallbackMailDelegate* outcomeListener = nullptr; // not owned
 
 private:

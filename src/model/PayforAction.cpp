@@ -66,7 +66,8 @@ void PayforAction::postBuy() {
 void PayforAction::isPaytoDialog() {
     ActionInfo* state = ActionInfo::instance();
     if (state->getUse_num() < state->getMax_num()) {
-        const int price = Formula::buy_action_need_gold(static_cast<unsigned>(std::max(state->getUse_num(), 0)));
+        const int price =
+            Formula::buy_action_need_gold(static_cast<unsigned>(std::max(state->getUse_num(), 0)));
         const std::string text = withNumber(payText("payaciton_2"), price);
         onPackageWithDialog(text.c_str(), commonText("Ok"), commonText("Cancel"), kPriceTag);
         return;

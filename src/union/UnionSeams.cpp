@@ -1,10 +1,10 @@
 #include "union/UnionSeams.h"
 
+#include "engine/Director.h"
+#include "engine/TransitionFade.h"
 #include "home/KvMenuWindows.h"
 #include "union/KvFriendPanel.h"
 #include "union/RankPanel.h"
-#include "engine/Director.h"
-#include "engine/TransitionFade.h"
 
 #include "home/KvHubSeams.h"
 #include "union/BestUnionScene.h"

@@ -1,7 +1,7 @@
 #include "world/WorldSeams.h"
 
-#include "world/AddCountryPanel.h"
 #include "home/KvMenuWindows.h"
+#include "world/AddCountryPanel.h"
 
 #include "frame/net/KvPushHandlers.h"
 #include "frame/net/KvPushMessage.h"

@@ -4,38 +4,37 @@
 // resets, the server clock), the money polling after a top-up, and resume before and after login.
 #include "support/SampleAssets.h"
 
+#include "app/KvApplication.h"
 #include "battle/KvEliteScene.h"
 #include "battle/KvFightLayer.h"
 #include "battle/KvInvadeScene.h"
 #include "battle/KvWarScene.h"
 #include "battle/KvYangSanScene.h"
 #include "engine/Scene.h"
-#include "app/KvApplication.h"
 #include "frame/KvJavaBridge.h"
-#include "general/GeneralPanel.h"
-#include "general/KvLegionPanel.h"
-#include "general/KvSkillLearnPanel.h"
-#include "general/TacticalPanel.h"
-#include "item/EquipPanel.h"
-#include "item/GetColdToCoinPanel.h"
-#include "model/Errand.h"
-#include "model/FriendInfoList.h"
-#include "quest/OfficerPanel.h"
-#include "world/AddCountryPanel.h"
 #include "frame/KvLoading.h"
 #include "frame/KvNodeHelper.h"
 #include "frame/net/KvHttpConnection.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "general/GeneralPanel.h"
+#include "general/KvLegionPanel.h"
+#include "general/KvSkillLearnPanel.h"
+#include "general/TacticalPanel.h"
 #include "home/KvFirstMenuLayer.h"
 #include "home/KvFirstScene.h"
 #include "home/KvHomeHouse.h"
 #include "home/KvHomeScene.h"
 #include "home/KvQrLoginPanel.h"
 #include "home/KvSetPanel.h"
+#include "item/EquipPanel.h"
+#include "item/GetColdToCoinPanel.h"
 #include "item/KvTributeScene.h"
+#include "model/Errand.h"
+#include "model/FriendInfoList.h"
 #include "model/StageModelList.h"
 #include "model/UserData.h"
+#include "quest/OfficerPanel.h"
 #include "ui/KvButton.h"
 #include "ui/KvCartoonEx.h"
 #include "ui/KvDialog.h"
@@ -43,6 +42,7 @@
 #include "ui/KvStrokeLabel.h"
 #include "ui/KvUIRateLayer.h"
 #include "union/FriendInfo.h"
+#include "world/AddCountryPanel.h"
 #include "world/WorldScene.h"
 
 #include "engine/Director.h"
@@ -260,7 +260,8 @@ TEST_F(KvFirstSceneTest, GotoCodesLeadToLoadingTagsOrMenuWindows) {
     // The menu's windows of the codes: in place in the menu or over the running scene, on their page.
     auto takeWindow = [&](auto* kind) -> decltype(kind) {
         using Window = std::remove_pointer_t<decltype(kind)>;
-        for (eng::Node* parent : {static_cast<eng::Node*>(hub->getMenu()), static_cast<eng::Node*>(running())}) {
+        for (eng::Node* parent :
+             {static_cast<eng::Node*>(hub->getMenu()), static_cast<eng::Node*>(running())}) {
             for (eng::Node* child : parent->getChildren()) {
                 if (auto* window = dynamic_cast<Window*>(child)) {
                     window->retain();
@@ -295,13 +296,25 @@ TEST_F(KvFirstSceneTest, GotoCodesLeadToLoadingTagsOrMenuWindows) {
         };
     };
     auto any = [&](auto* kind) { return [&, kind] { return takeWindow(kind) != nullptr; }; };
-    const Press presses[] = {
-        {4, any(static_cast<GetColdToCoinPanel*>(nullptr))},  {17, any(static_cast<GetColdToCoinPanel*>(nullptr))},
-        {5, general(0)},   {6, general(1)},   {7, general(2)},   {8, general(4)},   {9, general(3)},
-        {10, general(5)},  {11, equip(0)},    {12, equip(2)},    {13, equip(1)},    {14, equip(3)},
-        {15, any(static_cast<TacticalPanel*>(nullptr))},         {16, any(static_cast<KvSkillLearnPanel*>(nullptr))},
-        {18, any(static_cast<OfficerPanel*>(nullptr))},          {19, legion(0)},   {20, legion(1)},
-        {21, legion(2)},   {22, any(static_cast<AddCountryPanel*>(nullptr))}};
+    const Press presses[] = {{4, any(static_cast<GetColdToCoinPanel*>(nullptr))},
+                             {17, any(static_cast<GetColdToCoinPanel*>(nullptr))},
+                             {5, general(0)},
+                             {6, general(1)},
+                             {7, general(2)},
+                             {8, general(4)},
+                             {9, general(3)},
+                             {10, general(5)},
+                             {11, equip(0)},
+                             {12, equip(2)},
+                             {13, equip(1)},
+                             {14, equip(3)},
+                             {15, any(static_cast<TacticalPanel*>(nullptr))},
+                             {16, any(static_cast<KvSkillLearnPanel*>(nullptr))},
+                             {18, any(static_cast<OfficerPanel*>(nullptr))},
+                             {19, legion(0)},
+                             {20, legion(1)},
+                             {21, legion(2)},
+                             {22, any(static_cast<AddCountryPanel*>(nullptr))}};
     int tag = hub->lastLoadingTag();
     for (const auto& p : presses) {
         KvFirstScene::Goto(p.code);

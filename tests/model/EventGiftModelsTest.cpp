@@ -2,9 +2,13 @@
 // send caught by the game server stand-in on loopback: event readings and visibility, reward counters
 // and their info and use pairs, login gift look-ups, top-up pack order and dropped packs, the union
 // gift answer, heartbeat fields and the purchase's four roads.
+#include "frame/KvJsonParser.h"
+#include "frame/net/KvCommand.h"
+#include "frame/net/KvHttpPost1.h"
+#include "frame/net/PostInfo.h"
+#include "model/ARewardModelListDelegate.h"
 #include "model/ActionInfo.h"
 #include "model/ActiveRewardModel.h"
-#include "model/ARewardModelListDelegate.h"
 #include "model/ActivityListModel.h"
 #include "model/CallbackLoginGiftDelegate.h"
 #include "model/CallbackUserHeartDelegate.h"
@@ -18,10 +22,6 @@
 #include "model/SetFile.h"
 #include "model/TopUp.h"
 #include "model/UserData.h"
-#include "frame/KvJsonParser.h"
-#include "frame/net/KvCommand.h"
-#include "frame/net/KvHttpPost1.h"
-#include "frame/net/PostInfo.h"
 #include "quest/ActivityInfo.h"
 #include "ui/KvDialog.h"
 
@@ -46,7 +46,9 @@ using namespace Korvane;
 
 namespace {
 
-struct Listeners : ARewardModelListDelegate, CallbackLoginGiftDelegate, CallbackUserHeartDelegate,
+struct Listeners : ARewardModelListDelegate,
+                   CallbackLoginGiftDelegate,
+                   CallbackUserHeartDelegate,
                    PostLeagueGiftDelegate {
     int rewards = 0;
     int loginGifts = 0;
@@ -136,7 +138,8 @@ std::string eventList(const std::string& entries) {
 TEST_F(EventGiftModelsTest, EventListReadingsAndTheButtonsTheyShow) {
     ActivityListModel* events = ActivityListModel::instance();
     eng::Dictionary* first = KvJsonParser::readJsonObject(
-        eventList(R"({"a_id":20,"start_time":100,"end_time":200},{"a_id":8},{"a_id":20,"start_time":5})").c_str());
+        eventList(R"({"a_id":20,"start_time":100,"end_time":200},{"a_id":8},{"a_id":20,"start_time":5})")
+            .c_str());
     events->updateActivity(first);
     ASSERT_EQ(events->eventCount(), 3u);
     ASSERT_NE(events->getActivityInfo(20), nullptr);
@@ -201,11 +204,12 @@ TEST_F(EventGiftModelsTest, RewardCountersAndTheirInfoAndUsePairs) {
 TEST_F(EventGiftModelsTest, LoginGiftsThenPackStatesAndTheirLookups) {
     LoginGiftInfoList* gifts = LoginGiftInfoList::instance();
     gifts->listener = &listeners;
-    server.reply("spree/getSpreeInfo",
-                 devserver::GameReply::json(
-                     R"({"state":1,"spree|getspreeinfo":{"info":[{"uid":1,"type":2,"pos":1,"use_time":0},)"
-                     R"({"uid":1,"type":1,"pos":2,"use_time":0},{"uid":1,"type":2,"pos":3,"use_time":-1},)"
-                     R"({"uid":1,"type":2,"pos":3,"use_time":50},{"uid":1,"type":2,"pos":4,"use_time":9}]}})"));
+    server.reply(
+        "spree/getSpreeInfo",
+        devserver::GameReply::json(
+            R"({"state":1,"spree|getspreeinfo":{"info":[{"uid":1,"type":2,"pos":1,"use_time":0},)"
+            R"({"uid":1,"type":1,"pos":2,"use_time":0},{"uid":1,"type":2,"pos":3,"use_time":-1},)"
+            R"({"uid":1,"type":2,"pos":3,"use_time":50},{"uid":1,"type":2,"pos":4,"use_time":9}]}})"));
     // Kind 1 is longer than kind 0; a ragged entry is skipped.
     deliver(gifts, 201,
             R"({"state":1,"activity|getloginreward":{"info":[[[1,3,3001,2],[2,3,3002]],)"
@@ -290,9 +294,10 @@ TEST_F(EventGiftModelsTest, UnionGiftAnswers) {
 TEST_F(EventGiftModelsTest, HeartbeatFieldsAndBrokenHeartbeats) {
     ReceiveGiftInfo* heart = ReceiveGiftInfo::instance();
     heart->listener = &listeners;
-    deliver(heart, 254,
-            R"({"state":1,"user|doheartbeat":{},"Mail|getNewMailNum":{"s_n":2,"u_n":3},)"
-            R"("GiftBag|receiveGiftBagStatus":{"online_gift_bag_status":1,"gift_bag_id":4,"gift_bag_timer":1700000300}})");
+    deliver(
+        heart, 254,
+        R"({"state":1,"user|doheartbeat":{},"Mail|getNewMailNum":{"s_n":2,"u_n":3},)"
+        R"("GiftBag|receiveGiftBagStatus":{"online_gift_bag_status":1,"gift_bag_id":4,"gift_bag_timer":1700000300}})");
     EXPECT_EQ(heart->getBagState(), 1);
     EXPECT_EQ(heart->getBagID(), 4);
     EXPECT_EQ(heart->getBagTime(), 1700000300);
@@ -335,8 +340,10 @@ TEST_F(EventGiftModelsTest, ActionPurchaseRoads) {
     // First load asks for the state (231) and then shows the price of purchase 3 of 10.
     user->setAction(20);
     server.reply("war/getBuyActionNeed",
-                 devserver::GameReply::json(R"({"state":1,"war|getbuyactionneed":{"gold":20,"use_num":3,"max_num":10}})"));
-    server.reply("war/doBuyAction", devserver::GameReply::json(R"({"state":1,"war|dobuyaction":{"action":45}})"));
+                 devserver::GameReply::json(
+                     R"({"state":1,"war|getbuyactionneed":{"gold":20,"use_num":3,"max_num":10}})"));
+    server.reply("war/doBuyAction",
+                 devserver::GameReply::json(R"({"state":1,"war|dobuyaction":{"action":45}})"));
     before = dialogs();
     pay->isPayforActionOk(true);
     ASSERT_TRUE(runUntil([&] { return dialogs() == before + 1; }));
@@ -368,7 +375,8 @@ TEST_F(EventGiftModelsTest, ActionPurchaseRoads) {
     // "bnobuy": bought at once, without loading or confirming.
     state->clearData();
     SetFile::instance()->bnobuy = true;
-    server.reply("war/doBuyAction", devserver::GameReply::json(R"({"state":1,"war|dobuyaction":{"action":50}})"));
+    server.reply("war/doBuyAction",
+                 devserver::GameReply::json(R"({"state":1,"war|dobuyaction":{"action":50}})"));
     pay->isPayforActionOk(true);
     ASSERT_TRUE(runUntil([&] { return user->getAction() == 50; }));
     EXPECT_EQ(routes().back(), "war/doBuyAction");
