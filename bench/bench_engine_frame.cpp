@@ -34,6 +34,8 @@ void buildScene() {
     eng::TestKit::runScene(scene);
 }
 
+double g_lastMsPerFrame = 0;
+
 void BM_EngineFrame(benchmark::State& state) {
     buildScene();
     eng::Director* director = eng::Director::instance();
@@ -48,8 +50,7 @@ void BM_EngineFrame(benchmark::State& state) {
     state.counters["ms_per_frame"] = perFrame;
     state.counters["budget_ms"] = kBudgetMs;
     state.counters["budget_used"] = perFrame / kBudgetMs;
-    std::printf("engine frame, %d nodes: %.3f ms per frame (budget %.1f ms, %.0f%% used)\n", kNodes, perFrame,
-                kBudgetMs, 100 * perFrame / kBudgetMs);
+    g_lastMsPerFrame = perFrame;
     eng::TestKit::reset();
 }
 
@@ -57,4 +58,11 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("engine frame, %d nodes: %.3f ms per frame, budget %.1f ms, ratio %.3f (%.1f%% used)\n", kNodes,
+                g_lastMsPerFrame, kBudgetMs, g_lastMsPerFrame / kBudgetMs, 100 * g_lastMsPerFrame / kBudgetMs);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,7 +1,8 @@
 // Round trip of one request through the request channel (queue, worker thread, per-frame poll,
-// envelope) against a bare libcurl POST of the same body to the same game-server stand-in, in the
-// same run. Frames are stepped back to back, so the channel's time excludes the wait for the next
-// 1/60 s frame that a real run adds. Prints both times and the ratio.
+// envelope) against a bare libcurl POST of the same body to the same game-server stand-in (a fresh
+// handle each time, and one handle that keeps its connection), in the same run. Frames are stepped back to
+// back, so the channel's time excludes the wait for the next 1/60 s frame that a real run adds. Prints both
+// times and the ratio.
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "frame/net/PostInfo.h"
@@ -61,13 +62,17 @@ void BM_ChannelRoundTrip(benchmark::State& state) {
     UserData::instance()->setVerify("vf");
     KvHttpPost1* channel = KvHttpPost1::instance();
     Counter counter;
+    double frames = 0;
     for (auto _ : state) {
         int before = counter.done;
         channel->postToUrl(&counter, 56, kQuery, nullptr, "", true, true, true);
-        while (counter.done == before)
+        while (counter.done == before) {
             director->step(1.0f / 60);
+            ++frames;
+        }
         if (!counter.ok) state.SkipWithError("request failed");
     }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     channel->destroy(&counter);
 }
 
@@ -95,8 +100,29 @@ void BM_BareCurlPost(benchmark::State& state) {
     }
 }
 
+// One handle kept for the whole run, so every POST after the first reuses its kept-alive connection.
+void BM_BareCurlPostReused(benchmark::State& state) {
+    curl_global_init(CURL_GLOBAL_ALL);
+    std::string url = "http://" + server().host() + "/index.php?c=build&a=upBuildLv";
+    std::string body = "v=nmjson&sess_id=bench&u=7&vf=vf" + std::string(kQuery);
+    CURL* handle = curl_easy_init();
+    std::string reply;
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply);
+    for (auto _ : state) {
+        reply.clear();
+        if (curl_easy_perform(handle) != CURLE_OK) state.SkipWithError("request failed");
+    }
+    curl_easy_cleanup(handle);
+}
+
 BENCHMARK(BM_ChannelRoundTrip)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareCurlPost)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareCurlPostReused)->Unit(benchmark::kMicrosecond);
 
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
@@ -117,8 +143,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double channel = reporter.microseconds["BM_ChannelRoundTrip"];
     double bare = reporter.microseconds["BM_BareCurlPost"];
-    std::printf("\nchannel round trip: %.1f us\nbare libcurl POST:  %.1f us\n", channel, bare);
-    if (bare > 0) std::printf("ratio channel / bare: %.2f\n", channel / bare);
+    double reused = reporter.microseconds["BM_BareCurlPostReused"];
+    std::printf(
+        "\nchannel round trip: %.1f us\nbare libcurl POST, fresh handle:  %.1f us\nbare libcurl POST, "
+        "reused handle: %.1f us\n",
+        channel, bare, reused);
+    if (bare > 0) std::printf("ratio channel / bare fresh: %.2f\n", channel / bare);
+    if (reused > 0) std::printf("ratio channel / bare reused: %.2f\n", channel / reused);
     server().stop();
     benchmark::Shutdown();
     return 0;

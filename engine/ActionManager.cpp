@@ -32,6 +32,7 @@ void ActionManager::removeAt(Element* element, std::size_t index) {
     Action* action = element->actions[index];
     if (!action) return;
     element->actions[index] = nullptr;
+    _holes = true;
     if (--element->live == 0) {
         // Forget the target now: it may be destroyed and its address reused before the purge.
         element->dead = true;
@@ -131,15 +132,17 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::purge() {
-    std::vector<std::unique_ptr<Element>> kept;
-    kept.reserve(_elements.size());
+    // In place, and only after a removal: a frame in which no action ended costs nothing here.
+    if (!_holes) return;
+    _holes = false;
     for (auto& element : _elements) {
         if (element->dead) continue;
         auto& actions = element->actions;
         actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-        kept.push_back(std::move(element));
     }
-    _elements.swap(kept);
+    _elements.erase(std::remove_if(_elements.begin(), _elements.end(),
+                                   [](const std::unique_ptr<Element>& element) { return element->dead; }),
+                    _elements.end());
 }
 
 } // namespace eng

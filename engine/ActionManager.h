@@ -48,6 +48,8 @@ private:
     std::vector<std::unique_ptr<Element>> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;
     bool _updating = false;
+    // A removed action left a null slot since the last purge.
+    bool _holes = false;
 };
 
 } // namespace eng

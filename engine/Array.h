@@ -2,6 +2,7 @@
 // removal or destruction. Out-of-range reads return null rather than failing. Main thread only.
 #pragma once
 
+#include "engine/BlockCache.h"
 #include "engine/Ref.h"
 
 #include <cstddef>
@@ -18,6 +19,17 @@ public:
     Array(const Array& other);
     Array& operator=(const Array& other);
     ~Array() override;
+
+    // Made and dropped by the thousand per parsed reply: their blocks are recycled.
+    static void* operator new(std::size_t size) {
+        return size == sizeof(Array) ? BlockCache<sizeof(Array)>::take() : ::operator new(size);
+    }
+    static void operator delete(void* block, std::size_t size) {
+        if (size == sizeof(Array))
+            BlockCache<sizeof(Array)>::give(block);
+        else
+            ::operator delete(block);
+    }
 
     std::size_t count() const { return _items.size(); }
     bool empty() const { return _items.empty(); }

@@ -22,6 +22,11 @@ void AutoreleasePool::drain() {
         batch.swap(_objects);
         for (Ref* object : batch)
             object->release();
+        // The emptied room goes back, so the next frame's objects go in without a heap call.
+        if (_objects.empty()) {
+            batch.clear();
+            _objects.swap(batch);
+        }
     }
 }
 

@@ -17,7 +17,7 @@ Dictionary::Dictionary(const Dictionary& other) : Ref(other), _items(other._item
 
 Dictionary& Dictionary::operator=(const Dictionary& other) {
     if (this == &other) return *this;
-    std::map<std::string, Ref*> copy = other._items;
+    Items copy = other._items;
     for (auto& item : copy)
         item.second->retain();
     _items.swap(copy);
@@ -59,6 +59,13 @@ void Dictionary::setObject(Ref* object, const std::string& key) {
     old->release();
 }
 
+bool Dictionary::setObjectIfAbsent(Ref* object, const std::string& key) {
+    if (!object) return false;
+    if (!_items.try_emplace(key, object).second) return false;
+    object->retain();
+    return true;
+}
+
 void Dictionary::removeObjectForKey(const std::string& key) {
     auto found = _items.find(key);
     if (found == _items.end()) return;
@@ -68,7 +75,7 @@ void Dictionary::removeObjectForKey(const std::string& key) {
 }
 
 void Dictionary::removeAllObjects() {
-    std::map<std::string, Ref*> old;
+    Items old;
     old.swap(_items);
     for (auto& item : old)
         item.second->release();

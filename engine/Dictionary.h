@@ -2,6 +2,7 @@
 // in ascending byte order, so walking `keys()` gives the same order on every run. Main thread only.
 #pragma once
 
+#include "engine/BlockCache.h"
 #include "engine/Ref.h"
 
 #include <cstddef>
@@ -13,12 +14,26 @@ namespace eng {
 
 class Dictionary : public Ref {
 public:
+    using Items = std::map<std::string, Ref*, std::less<std::string>,
+                           CachedAllocator<std::pair<const std::string, Ref*>>>;
+
     static Dictionary* create();
 
     Dictionary() = default;
     Dictionary(const Dictionary& other);
     Dictionary& operator=(const Dictionary& other);
     ~Dictionary() override;
+
+    // Made and dropped by the thousand per parsed reply: their blocks are recycled.
+    static void* operator new(std::size_t size) {
+        return size == sizeof(Dictionary) ? BlockCache<sizeof(Dictionary)>::take() : ::operator new(size);
+    }
+    static void operator delete(void* block, std::size_t size) {
+        if (size == sizeof(Dictionary))
+            BlockCache<sizeof(Dictionary)>::give(block);
+        else
+            ::operator delete(block);
+    }
 
     std::size_t count() const { return _items.size(); }
     // Null when the key is absent.
@@ -28,14 +43,16 @@ public:
 
     // Replaces any value held under the key; a null object removes the key.
     void setObject(Ref* object, const std::string& key);
+    // Keeps the value already held under the key; true when the object went in.
+    bool setObjectIfAbsent(Ref* object, const std::string& key);
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
 
-    std::map<std::string, Ref*>::const_iterator begin() const { return _items.begin(); }
-    std::map<std::string, Ref*>::const_iterator end() const { return _items.end(); }
+    Items::const_iterator begin() const { return _items.begin(); }
+    Items::const_iterator end() const { return _items.end(); }
 
 private:
-    std::map<std::string, Ref*> _items;
+    Items _items;
 };
 
 } // namespace eng

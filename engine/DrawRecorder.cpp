@@ -17,16 +17,32 @@ DrawCall DrawRecorder::makeCall(const Node* node) const {
     GLView* view = GLView::sharedOpenGLView();
     call.scissorOn = view->isScissorEnabled();
     if (call.scissorOn) call.scissorBox = view->getScissorRect();
-    if (const RGBAProtocol* rgba = dynamic_cast<const RGBAProtocol*>(node)) {
+    if (const RGBAProtocol* rgba = node ? node->rgbaProtocol() : nullptr) {
         call.color = rgba->getDisplayedColor();
         call.opacity = rgba->getDisplayedOpacity();
     }
     call.transform = _transform;
+    if (!_spareKeys.empty()) {
+        call.programKey = std::move(_spareKeys.back());
+        _spareKeys.pop_back();
+        call.programKey.clear();
+    }
     return call;
+}
+
+void DrawRecorder::clear() {
+    for (DrawCall& call : _calls) {
+        if (call.programKey.capacity() > 15) _spareKeys.push_back(std::move(call.programKey));
+    }
+    _calls.clear();
 }
 
 void DrawRecorder::record(const DrawCall& call) {
     _calls.push_back(call);
+}
+
+void DrawRecorder::record(DrawCall&& call) {
+    _calls.push_back(std::move(call));
 }
 
 std::vector<DrawCall> DrawRecorder::callsFor(const Node* node) const {

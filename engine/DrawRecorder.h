@@ -36,8 +36,10 @@ public:
     // displayed colour and opacity filled in.
     DrawCall makeCall(const Node* node) const;
     void record(const DrawCall& call);
+    void record(DrawCall&& call);
     const std::vector<DrawCall>& calls() const { return _calls; }
-    void clear() { _calls.clear(); }
+    // The calls' program keys are kept as spare texts for the next frame's calls.
+    void clear();
     // The calls made for one node in the last frame.
     std::vector<DrawCall> callsFor(const Node* node) const;
 
@@ -50,6 +52,8 @@ private:
 
     std::vector<DrawCall> _calls;
     AffineTransform _transform;
+    // Texts with room for a program key, so a frame's calls cost no heap call for their keys.
+    mutable std::vector<std::string> _spareKeys;
 };
 
 } // namespace eng

@@ -23,11 +23,11 @@ FadeTo* FadeTo::clone() const {
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    if (RGBAProtocol* rgba = dynamic_cast<RGBAProtocol*>(target)) _fromOpacity = rgba->getOpacity();
+    if (RGBAProtocol* rgba = target ? target->rgbaProtocol() : nullptr) _fromOpacity = rgba->getOpacity();
 }
 
 void FadeTo::update(float t) {
-    RGBAProtocol* rgba = dynamic_cast<RGBAProtocol*>(_target);
+    RGBAProtocol* rgba = _target ? _target->rgbaProtocol() : nullptr;
     if (!rgba) return;
     rgba->setOpacity(static_cast<std::uint8_t>(_fromOpacity + (_toOpacity - _fromOpacity) * t));
 }

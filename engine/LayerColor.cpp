@@ -65,7 +65,7 @@ void LayerColor::draw() {
     DrawCall call = recorder.makeCall(this);
     call.blend = _blend;
     call.programKey = "ShaderPositionColor";
-    recorder.record(call);
+    recorder.record(std::move(call));
 }
 
 } // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/Node.h"
 
+#include "engine/RGBAProtocol.h"
+
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
 #include "engine/Camera.h"
@@ -369,6 +371,14 @@ void Node::visitChildrenAndDraw() {
     for (; i < children.size(); ++i)
         children[i]->visit();
     recorder.setCurrentTransform(saved);
+}
+
+RGBAProtocol* Node::rgbaProtocol() const {
+    if (!_rgbaKnown) {
+        _rgba = dynamic_cast<RGBAProtocol*>(const_cast<Node*>(this));
+        _rgbaKnown = true;
+    }
+    return _rgba;
 }
 
 Camera* Node::getCamera() {

@@ -16,6 +16,7 @@ namespace eng {
 class Action;
 class Camera;
 class GLProgram;
+class RGBAProtocol;
 class Touch;
 
 // A per-frame or interval callback on an engine object; see Node::schedule.
@@ -169,6 +170,9 @@ public:
     GLProgram* getShaderProgram() const { return _shaderProgram; }
     // Made on first use; only the orbit-camera action moves it.
     Camera* getCamera();
+    // The node's colour and opacity side, or null; looked up once (a node's type never changes), as
+    // the draw and the fades ask for it every frame.
+    RGBAProtocol* rgbaProtocol() const;
 
 protected:
     // Called after any change of position, anchor, size, scale or rotation.
@@ -202,6 +206,8 @@ private:
     Camera* _camera = nullptr;
     mutable AffineTransform _transform;
     mutable bool _transformDirty = true;
+    mutable RGBAProtocol* _rgba = nullptr;
+    mutable bool _rgbaKnown = false;
 };
 
 } // namespace eng

@@ -81,12 +81,15 @@ void Sequence::cancel() {
 void Sequence::update(float t) {
     double now = static_cast<double>(t) * _duration;
     while (_current < _actions.size()) {
-        FiniteTimeAction* action = _actions[_current];
         if (!_currentStarted) {
-            action->startWithTarget(_target);
+            // Kept beside the sequence's own fields, so a frame in the middle of a step reads no list.
+            _running = _actions[_current];
+            _runningStart = _starts[_current];
+            _running->startWithTarget(_target);
             _currentStarted = true;
         }
-        double start = _starts[_current];
+        FiniteTimeAction* action = _running;
+        double start = _runningStart;
         double length = action->getDuration();
         bool finishes = t >= 1 || now + kTimeSlack >= start + length;
         if (!finishes) {

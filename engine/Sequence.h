@@ -32,6 +32,9 @@ private:
     std::vector<double> _starts;
     std::size_t _current = 0;
     bool _currentStarted = false;
+    // The step under way and its start while _currentStarted holds.
+    FiniteTimeAction* _running = nullptr;
+    double _runningStart = 0;
 };
 
 } // namespace eng

@@ -35,6 +35,22 @@ std::string queryValue(const std::string& query, const std::string& name) {
     return "";
 }
 
+// The server's worker pool, counting each accepted connection as it is handed over.
+class CountingPool : public httplib::TaskQueue {
+public:
+    CountingPool(std::size_t threads, std::shared_ptr<std::atomic<std::size_t>> count)
+        : m_pool(threads), m_count(std::move(count)) {}
+    void enqueue(std::function<void()> fn) override {
+        m_count->fetch_add(1);
+        m_pool.enqueue(std::move(fn));
+    }
+    void shutdown() override { m_pool.shutdown(); }
+
+private:
+    httplib::ThreadPool m_pool;
+    std::shared_ptr<std::atomic<std::size_t>> m_count;
+};
+
 } // namespace
 
 GameReply GameReply::json(std::string body) {
@@ -117,6 +133,17 @@ std::string GameServer::gzip(const std::string& text) {
 bool GameServer::start() {
     if (m_server) return m_port > 0;
     m_server = std::make_unique<httplib::Server>();
+    m_connections->store(0);
+    auto connections = m_connections;
+    m_server->new_task_queue = [connections] {
+        return new CountingPool(CPPHTTPLIB_THREAD_POOL_COUNT, connections);
+    };
+    // An idle kept-alive connection holds a worker; a short wait keeps stop() quick when a client
+    // leaves one open.
+    m_server->set_keep_alive_timeout(1);
+    // Headers and body go out in separate writes; without this a kept-alive connection waits out the
+    // client's delayed acknowledgement on every reply.
+    m_server->set_tcp_nodelay(true);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = false;
@@ -134,6 +161,7 @@ bool GameServer::start() {
             return;
         }
         res.status = reply.status;
+        if (reply.closeAfter) res.set_header("Connection", "close");
         if (reply.kind == GameReply::Kind::Drop) {
             auto body = std::make_shared<std::string>(reply.body);
             std::size_t after = reply.dropAfter;
@@ -228,6 +256,10 @@ GameReply GameServer::answerFor(const GameRequest& request) {
 std::vector<GameRequest> GameServer::requests() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests;
+}
+
+std::size_t GameServer::connectionCount() const {
+    return m_connections->load();
 }
 
 std::size_t GameServer::requestCount() const {

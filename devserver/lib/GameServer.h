@@ -3,6 +3,7 @@
 // scripted for its route; it serves on its own threads and every call here is thread-safe.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -33,6 +34,8 @@ struct GameReply {
     int delayMs = 0;
     // For Drop: the bytes of the body written before the connection is cut.
     std::size_t dropAfter = 0;
+    // Answers with "Connection: close" and closes the connection after this reply.
+    bool closeAfter = false;
 
     static GameReply json(std::string body);
     // The same text, gzip-compressed on the wire (no Content-Encoding header, as the game server does).
@@ -48,6 +51,10 @@ struct GameReply {
     static GameReply dropped(std::string body, std::size_t after);
     GameReply& delayed(int ms) {
         delayMs = ms;
+        return *this;
+    }
+    GameReply& closing() {
+        closeAfter = true;
         return *this;
     }
 };
@@ -89,6 +96,8 @@ public:
 
     std::vector<GameRequest> requests() const;
     std::size_t requestCount() const;
+    // TCP connections accepted since start (a kept-alive connection counts once).
+    std::size_t connectionCount() const;
     // Polls until at least `count` requests have arrived or the deadline passes.
     bool waitForRequests(std::size_t count, int timeoutMs) const;
     void clearRequests();
@@ -111,6 +120,7 @@ private:
     std::map<std::string, std::deque<GameReply>> m_scripted;
     std::map<std::string, GameReply> m_defaults;
     Handler m_handler;
+    std::shared_ptr<std::atomic<std::size_t>> m_connections = std::make_shared<std::atomic<std::size_t>>(0);
 };
 
 } // namespace devserver

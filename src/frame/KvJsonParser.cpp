@@ -5,6 +5,7 @@
 #include "engine/FileUtils.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace Korvane {
@@ -19,98 +20,206 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool isQuote(unsigned char b) {
-    return b == '"' || b == '\'';
+// Byte classes of the scans. Plain bytes never change the scan's state, so runs of them are skipped
+// without looking further; a lead byte of a UTF-8 sequence stands for its whole sequence.
+enum ByteClass : unsigned char { Plain = 0, Structure = 1, Quote = 2, Lead = 3 };
+
+struct ByteTables {
+    unsigned char kind[256] = {};
+    unsigned char sequence[256] = {};
+
+    ByteTables() {
+        for (int b = 0; b < 256; ++b) {
+            sequence[b] = b >= 0xFC ? 6 : b >= 0xF8 ? 5 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+            if (sequence[b] > 1) kind[b] = Lead;
+        }
+        for (unsigned char b : {'[', ']', '{', '}', ':', ','})
+            kind[b] = Structure;
+        kind[static_cast<unsigned char>('"')] = Quote;
+        kind[static_cast<unsigned char>('\'')] = Quote;
+    }
+};
+
+const ByteTables& tables() {
+    static const ByteTables t;
+    return t;
 }
 
-// Length of the UTF-8 sequence that a lead byte opens; 1 for every other byte.
-std::size_t sequenceLength(unsigned char b) {
-    if (b >= 0xFC) return 6;
-    if (b >= 0xF8) return 5;
-    if (b >= 0xF0) return 4;
-    if (b >= 0xE0) return 3;
-    if (b >= 0xC0) return 2;
-    return 1;
+// Every occurrence of pattern present before the call replaced once, left to right.
+void replaceAll(std::string& text, const char* pattern, std::size_t patternLength, char with) {
+    std::size_t found = text.find(pattern, 0, patternLength);
+    if (found == std::string::npos) return;
+    std::size_t to = found;
+    std::size_t from = found;
+    while (found != std::string::npos) {
+        if (from != to) std::memmove(&text[to], &text[from], found - from);
+        to += found - from;
+        text[to++] = with;
+        from = found + patternLength;
+        found = text.find(pattern, from, patternLength);
+    }
+    std::memmove(&text[to], &text[from], text.size() - from);
+    text.resize(to + text.size() - from);
 }
 
-void restoreEscapes(KvString* s) {
-    s->replace(kSlash, "\\");
-    s->replace(kQuote1, "'");
-    s->replace(kQuote2, "\"");
+// Gives back the escaped characters that the placeholders stand for, one placeholder after the
+// other as the pre-scan's own order has it.
+void appendRestored(std::string& out, const char* s, std::size_t n) {
+    out.assign(s, n);
+    replaceAll(out, kSlash, 9, '\\');
+    replaceAll(out, kQuote1, 10, '\'');
+    replaceAll(out, kQuote2, 10, '"');
+}
+
+bool hasPlaceholder(const char* s, std::size_t n) {
+    if (n < 9) return false;
+    const char* end = s + n - 1;
+    for (const char* p = s; p < end; ++p) {
+        p = static_cast<const char*>(std::memchr(p, '#', static_cast<std::size_t>(end - p)));
+        if (!p) return false;
+        if (p[1] == '(') return true;
+    }
+    return false;
+}
+
+// The first "array" in [s, s + n), or null. Looks for its rarer last letter first.
+const char* findArrayWord(const char* s, std::size_t n) {
+    if (n < 5) return nullptr;
+    const char* end = s + n;
+    for (const char* p = s + 4; p < end; ++p) {
+        p = static_cast<const char*>(std::memchr(p, 'y', static_cast<std::size_t>(end - p)));
+        if (!p) return nullptr;
+        if (std::memcmp(p - 4, "arra", 4) == 0) return p - 4;
+    }
+    return nullptr;
 }
 
 // A member's or element's raw text: trimmed, and when a quoted part was seen, stripped of that
 // quote character at both ends with its escaped characters given back.
-KvString* rawValue(const std::string& text, std::size_t from, std::size_t to, bool quoted, char quote) {
-    // Trimmed by index first, so that the value is copied once.
+void valueText(std::string& out, const char* text, std::size_t from, std::size_t to, bool quoted,
+               char quote) {
     while (from < to && isBlank(text[from]))
         ++from;
     while (to > from && isBlank(text[to - 1]))
         --to;
+    // A nested object or array keeps its placeholders: its own read gives them back in its own
+    // quoted values, where a bare quote would end the inner string early.
+    const bool nested = from < to && (text[from] == '{' || text[from] == '[');
     if (quoted) {
         while (from < to && text[from] == quote)
             ++from;
         while (to > from && text[to - 1] == quote)
             --to;
     }
-    KvString* value = new KvString(text.substr(from, to - from));
+    if (quoted && !nested && hasPlaceholder(text + from, to - from)) {
+        appendRestored(out, text + from, to - from);
+    } else {
+        out.assign(text + from, to - from);
+    }
+}
+
+KvString* rawValue(const char* text, std::size_t from, std::size_t to, bool quoted, char quote) {
+    auto* value = new KvString();
     value->autorelease();
-    if (quoted && value->m_text.find("#(") != std::string::npos) restoreEscapes(value);
+    valueText(value->m_text, text, from, to, quoted, quote);
     return value;
 }
 
-// Nesting depth and quote state of a scan over a prescanned text, fed one byte at a time.
-struct ScanState {
-    long bracket = 0;
-    long brace = 0;
-    bool inQuote = false;
-    char openQuote = 0;
-
-    // Counts the byte's brackets and braces outside quotes and follows the quotes; true when the
-    // byte opened a quoted part (its quote is then openQuote).
-    bool feed(unsigned char b) {
-        if (!inQuote) {
-            if (b == '[')
-                ++bracket;
-            else if (b == ']')
-                --bracket;
-            else if (b == '{')
-                ++brace;
-            else if (b == '}')
-                --brace;
-        }
-        if (!isQuote(b)) return false;
-        if (!inQuote) {
-            inQuote = true;
-            openQuote = static_cast<char>(b);
-            return true;
-        }
-        if (b == static_cast<unsigned char>(openQuote)) inQuote = false;
-        return false;
+// The pre-scan's text: trimmed, CR and LF escapes first, then the escaped backslash, apostrophe and
+// double quote as placeholders, then the server's bare word for an empty array. One pass gives the
+// same text as the steps one after the other: no step makes a match for a later one.
+bool needsRewrite(const char* s, std::size_t n) {
+    // A backslash before any other character stays as it is, so a text already pre-scanned once (a
+    // nested text read again) is left alone without a copy.
+    const char* end = s + n;
+    for (const char* p = s; p < end;) {
+        const auto* slash = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p)));
+        if (!slash || slash + 1 >= end) break;
+        const char next = slash[1];
+        if (next == 'r' || next == 'n' || next == '\\' || next == '\'' || next == '"') return true;
+        p = slash + 1;
     }
-};
-
-} // namespace
-
-void KvJsonParser::prescan(KvString* text) {
-    text->trimStart()->trimEnd();
-    text->replace("\\r", "\r");
-    text->replace("\\n", "\n");
-    text->replace("\\\\", kSlash);
-    text->replace("\\'", kQuote1);
-    text->replace("\\\"", kQuote2);
-    // The server writes an empty array as that bare word.
-    text->replace("array", "[]");
+    return findArrayWord(s, n) != nullptr;
 }
 
-eng::Dictionary* KvJsonParser::readJsonObject(KvString* text) {
-    eng::Dictionary* result = eng::Dictionary::create();
-    if (!text) return result;
-    prescan(text);
-    const std::string& s = text->m_text;
-    const std::size_t n = s.size();
+void rewrite(const char* s, std::size_t n, std::string& out) {
+    out.clear();
+    out.reserve(n + n / 8 + 16);
+    const char* end = s + n;
+    const char* word = findArrayWord(s, n);
+    const char* p = s;
+    while (p < end) {
+        const auto* slash = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p)));
+        if (word && word < p) word = findArrayWord(p, static_cast<std::size_t>(end - p));
+        const char* stop = slash ? slash : end;
+        if (word && word < stop) {
+            out.append(p, static_cast<std::size_t>(word - p));
+            out.append("[]");
+            p = word + 5;
+            word = findArrayWord(p, static_cast<std::size_t>(end - p));
+            continue;
+        }
+        out.append(p, static_cast<std::size_t>(stop - p));
+        if (!slash) break;
+        p = slash;
+        const std::size_t left = static_cast<std::size_t>(end - p);
+        const char next = left > 1 ? p[1] : '\0';
+        if (left > 1 && next == 'r') {
+            out.push_back('\r');
+            p += 2;
+        } else if (left > 1 && next == 'n') {
+            out.push_back('\n');
+            p += 2;
+        } else if (left > 1 && next == '\\') {
+            // The second backslash belongs to a CR or LF escape, which is replaced first.
+            if (left > 2 && (p[2] == 'r' || p[2] == 'n')) {
+                out.push_back('\\');
+                ++p;
+            } else {
+                out.append(kSlash);
+                p += 2;
+            }
+        } else if (left > 1 && next == '\'') {
+            out.append(kQuote1);
+            p += 2;
+        } else if (left > 1 && next == '"') {
+            out.append(kQuote2);
+            p += 2;
+        } else {
+            out.push_back('\\');
+            ++p;
+        }
+    }
+}
 
-    ScanState scan;
+void trimView(const char*& s, std::size_t& n) {
+    while (n > 0 && isBlank(*s)) {
+        ++s;
+        --n;
+    }
+    while (n > 0 && isBlank(s[n - 1]))
+        --n;
+}
+
+// The pre-scanned view of a caller's C string: the text itself when nothing needs rewriting, else
+// the rewritten copy held in scratch.
+void prescanView(const char*& s, std::size_t& n, std::string& scratch) {
+    trimView(s, n);
+    if (!needsRewrite(s, n)) return;
+    rewrite(s, n, scratch);
+    s = scratch.data();
+    n = scratch.size();
+}
+
+std::string& scratchText() {
+    thread_local std::string scratch;
+    return scratch;
+}
+
+void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
+    const ByteTables& t = tables();
+    long bracket = 0;
+    long brace = 0;
     bool keyMode = true;
     bool keyQuoted = false;
     char keyQuote = 0;
@@ -120,34 +229,55 @@ eng::Dictionary* KvJsonParser::readJsonObject(KvString* text) {
     std::size_t valueStart = 0;
     std::string key;
 
-    for (std::size_t i = 0; i < n;) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::size_t step = sequenceLength(b);
-        if (step > 1) {
-            i += step;
+    std::size_t i = 0;
+    while (i < n) {
+        auto b = static_cast<unsigned char>(s[i]);
+        unsigned char kind = t.kind[b];
+        if (kind == Plain) {
+            ++i;
             continue;
         }
-        if (scan.feed(b)) {
+        if (kind == Lead) {
+            i += t.sequence[b];
+            continue;
+        }
+        if (kind == Quote) {
+            // A quoted part: only its own quote ends it; lead bytes still stand for their sequence.
+            const char open = static_cast<char>(b);
             if (keyMode) {
                 keyQuoted = true;
-                keyQuote = scan.openQuote;
+                keyQuote = open;
             } else {
                 valueQuoted = true;
-                valueQuote = scan.openQuote;
+                valueQuote = open;
             }
+            ++i;
+            while (i < n) {
+                b = static_cast<unsigned char>(s[i]);
+                if (b == static_cast<unsigned char>(open)) break;
+                i += t.sequence[b];
+            }
+            if (i >= n) break;
+            ++i; // the closing quote; nothing else happens on it
+            continue;
+        }
+        if (b == '[') {
+            ++bracket;
+        } else if (b == ']') {
+            --bracket;
+        } else if (b == '{') {
+            ++brace;
+        } else if (b == '}') {
+            --brace;
         }
         if (keyMode) {
-            if (b == ':' && scan.bracket == 0 && scan.brace == 1 && !scan.inQuote) {
-                KvString* k = rawValue(s, memberStart <= i ? memberStart : i, i, keyQuoted, keyQuote);
-                key = k->m_text;
+            if (b == ':' && bracket == 0 && brace == 1) {
+                valueText(key, s, memberStart <= i ? memberStart : i, i, keyQuoted, keyQuote);
                 valueStart = i + 1;
                 keyMode = false;
-                scan.brace = 1;
-                scan.inQuote = false;
                 valueQuoted = false;
             }
-        } else if (!scan.inQuote &&
-                   ((b == ',' && scan.bracket == 0 && scan.brace == 1) || (b == '}' && scan.brace == 0))) {
+        } else if ((b == ',' && bracket == 0 && brace == 1) || (b == '}' && brace == 0)) {
             KvString* value = nullptr;
             if (i == valueStart) {
                 value = new KvString();
@@ -155,7 +285,7 @@ eng::Dictionary* KvJsonParser::readJsonObject(KvString* text) {
             } else {
                 value = rawValue(s, valueStart, i, valueQuoted, valueQuote);
             }
-            if (!result->containsKey(key)) result->setObject(value, key);
+            result->setObjectIfAbsent(value, key);
             if (b == '}') break;
             memberStart = i + 1;
             keyMode = true;
@@ -163,46 +293,121 @@ eng::Dictionary* KvJsonParser::readJsonObject(KvString* text) {
         }
         ++i;
     }
+}
+
+// The array scan reads byte by byte, without the object scan's UTF-8 skipping. Each element's span
+// goes to add(from, to, quoted, quote).
+template <typename Add> void scanArray(const char* s, std::size_t n, Add add) {
+    const ByteTables& t = tables();
+    long bracket = 0;
+    long brace = 0;
+    bool quoted = false;
+    char elementQuote = 0;
+    std::size_t start = 1;
+
+    std::size_t i = 0;
+    while (i < n) {
+        auto b = static_cast<unsigned char>(s[i]);
+        unsigned char kind = t.kind[b];
+        if (kind == Plain || kind == Lead) {
+            ++i;
+            continue;
+        }
+        if (kind == Quote) {
+            const char open = static_cast<char>(b);
+            quoted = true;
+            elementQuote = open;
+            const void* close = std::memchr(s + i + 1, open, n - i - 1);
+            if (!close) break;
+            i = static_cast<std::size_t>(static_cast<const char*>(close) - s) + 1;
+            continue;
+        }
+        if (b == '[') {
+            ++bracket;
+        } else if (b == ']') {
+            --bracket;
+        } else if (b == '{') {
+            ++brace;
+        } else if (b == '}') {
+            --brace;
+        }
+        if ((b == ',' && bracket == 1 && brace == 0) || (b == ']' && bracket == 0)) {
+            if (i > start) add(start, i, quoted, elementQuote);
+            if (b == ']') break;
+            start = i + 1;
+            quoted = false;
+        }
+        ++i;
+    }
+}
+
+} // namespace
+
+void KvJsonParser::prescan(KvString* text) {
+    const char* s = text->m_text.data();
+    std::size_t n = text->m_text.size();
+    trimView(s, n);
+    if (needsRewrite(s, n)) {
+        // The old text's buffer stays behind as the next rewrite's room.
+        std::string& out = scratchText();
+        rewrite(s, n, out);
+        text->m_text.swap(out);
+        // Room for the next rewrite, not a hold on the largest text ever read.
+        if (out.capacity() > (4u << 20)) std::string().swap(out);
+    } else if (n != text->m_text.size()) {
+        const std::size_t from = static_cast<std::size_t>(s - text->m_text.data());
+        text->m_text.erase(from + n);
+        text->m_text.erase(0, from);
+    }
+}
+
+eng::Dictionary* KvJsonParser::readJsonObject(KvString* text) {
+    eng::Dictionary* result = eng::Dictionary::create();
+    if (!text) return result;
+    prescan(text);
+    scanObject(text->m_text.data(), text->m_text.size(), result);
     return result;
 }
 
 eng::Dictionary* KvJsonParser::readJsonObject(const char* text) {
-    KvString scratch(text);
-    return readJsonObject(&scratch);
+    eng::Dictionary* result = eng::Dictionary::create();
+    if (!text) return result;
+    std::size_t n = std::strlen(text);
+    prescanView(text, n, scratchText());
+    scanObject(text, n, result);
+    return result;
 }
 
 eng::Array* KvJsonParser::readJsonArray(KvString* text) {
     eng::Array* result = eng::Array::create();
     if (!text) return result;
     prescan(text);
-    const std::string& s = text->m_text;
-    const std::size_t n = s.size();
-
-    ScanState scan;
-    bool quoted = false;
-    char elementQuote = 0;
-    std::size_t start = 1;
-
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (scan.feed(b)) {
-            quoted = true;
-            elementQuote = scan.openQuote;
-        }
-        if (!scan.inQuote &&
-            ((b == ',' && scan.bracket == 1 && scan.brace == 0) || (b == ']' && scan.bracket == 0))) {
-            if (i > start) result->addObject(rawValue(s, start, i, quoted, elementQuote));
-            if (b == ']') break;
-            start = i + 1;
-            quoted = false;
-        }
-    }
+    const char* s = text->m_text.data();
+    scanArray(s, text->m_text.size(), [&](std::size_t from, std::size_t to, bool quoted, char quote) {
+        result->addObject(rawValue(s, from, to, quoted, quote));
+    });
     return result;
 }
 
 eng::Array* KvJsonParser::readJsonArray(const char* text) {
-    KvString scratch(text);
-    return readJsonArray(&scratch);
+    eng::Array* result = eng::Array::create();
+    if (!text) return result;
+    std::size_t n = std::strlen(text);
+    prescanView(text, n, scratchText());
+    scanArray(text, n, [&](std::size_t from, std::size_t to, bool quoted, char quote) {
+        result->addObject(rawValue(text, from, to, quoted, quote));
+    });
+    return result;
+}
+
+void KvJsonParser::readJsonArray(const char* text, KvJsonTexts& out) {
+    out.clear();
+    if (!text) return;
+    std::size_t n = std::strlen(text);
+    prescanView(text, n, scratchText());
+    scanArray(text, n, [&](std::size_t from, std::size_t to, bool quoted, char quote) {
+        valueText(out.append(), text, from, to, quoted, quote);
+    });
 }
 
 eng::Array* KvJsonParser::readJsonObjectArray(KvString* text) {

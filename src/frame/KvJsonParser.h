@@ -3,6 +3,7 @@
 // It never fails loudly: bad input gives fewer members or none. Results are autoreleased.
 #pragma once
 
+#include "frame/KvJsonTexts.h"
 #include "frame/KvString.h"
 
 #include "engine/Array.h"
@@ -19,6 +20,8 @@ public:
     // Array of KvString; never null.
     static eng::Array* readJsonArray(KvString* text);
     static eng::Array* readJsonArray(const char* text);
+    // The same element texts into a reusable list instead of new string objects.
+    static void readJsonArray(const char* text, KvJsonTexts& out);
     // Array of dictionaries; an element that is not an object gives an empty one.
     static eng::Array* readJsonObjectArray(KvString* text);
 

@@ -1,5 +1,7 @@
 #include "frame/KvString.h"
 
+#include "engine/BlockCache.h"
+
 #include "engine/Array.h"
 
 #include <cstdarg>
@@ -32,6 +34,18 @@ template <typename Container> KvString* joinNumbers(const Container* numbers, ch
 }
 
 } // namespace
+
+void* KvString::operator new(std::size_t size) {
+    return size == sizeof(KvString) ? eng::BlockCache<sizeof(KvString)>::take() : ::operator new(size);
+}
+
+void KvString::operator delete(void* block, std::size_t size) {
+    if (size == sizeof(KvString)) {
+        eng::BlockCache<sizeof(KvString)>::give(block);
+        return;
+    }
+    ::operator delete(block);
+}
 
 KvString::~KvString() = default;
 

@@ -6,6 +6,8 @@
 #include "engine/Color.h"
 #include "engine/Ref.h"
 
+#include <cstddef>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +25,10 @@ public:
     // A null pointer gives an empty text.
     explicit KvString(const char* text) : m_text(text ? text : "") {}
     ~KvString() override;
+
+    // Texts are made and dropped by the thousand per reply: their blocks are recycled.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     static KvString* stringWithCString(const char* text);
     // printf-style; the result is never cut, however long. Server texts go in as arguments, never

@@ -1,4 +1,4 @@
-// Reads one cast from its JSON array text.
+// Reads one cast from its JSON array text; its small arrays go through lists kept for the next cast.
 #include "model/KvActionSkill.h"
 
 #include "frame/KvJsonParser.h"
@@ -7,21 +7,25 @@
 namespace Korvane {
 
 void KvActionSkill::read(const char* text) {
-    eng::Array* parts = KvJsonParser::readJsonArray(text);
-    eng::Array* position = ReportFields::array(parts, 0);
-    if (position->count() > 0) {
+    thread_local KvJsonTexts parts;
+    thread_local KvJsonTexts position;
+    thread_local KvJsonTexts list;
+    thread_local KvJsonTexts values;
+    KvJsonParser::readJsonArray(text, parts);
+    ReportFields::array(parts, 0, position);
+    if (position.size() > 0) {
         first = ReportFields::byte(position, 0);
         second = ReportFields::byte(position, 1);
     }
     skillId = ReportFields::number(parts, 1);
-    eng::Array* list = ReportFields::array(parts, 2);
-    for (eng::Ref* item : *list) {
-        eng::Array* values = ReportFields::array(item);
+    ReportFields::array(parts, 2, list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        ReportFields::array(list, i, values);
         KvEffectSkill effect;
-        effect.name = ReportFields::text(values, 0);
+        effect.name = values.text(0);
         effect.kind = ReportFields::byte(values, 1);
-        for (int i = 0; i < 3; ++i)
-            effect.numbers[i] = ReportFields::number(values, 2 + i);
+        for (int k = 0; k < 3; ++k)
+            effect.numbers[k] = ReportFields::number(values, static_cast<std::size_t>(2 + k));
         effects.push_back(effect);
     }
 }

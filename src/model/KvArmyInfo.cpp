@@ -32,9 +32,13 @@ bool KvArmyInfo::read(const char* entry) {
     extra[1] = ReportFields::number(parts, 13);
 
     std::string units = reportTextToJsonString(ReportFields::text(parts, 14), 0);
-    for (eng::Ref* item : *KvJsonParser::readJsonArray(units.c_str())) {
-        eng::Array* unit = ReportFields::array(item);
-        eng::Array* cell = ReportFields::array(unit, 1);
+    thread_local KvJsonTexts list;
+    thread_local KvJsonTexts unit;
+    thread_local KvJsonTexts cell;
+    KvJsonParser::readJsonArray(units.c_str(), list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        ReportFields::array(list, i, unit);
+        ReportFields::array(unit, 1, cell);
         KvArmySoldier soldier;
         soldier.armyName = name;
         soldier.unitId = ReportFields::number(unit, 0);

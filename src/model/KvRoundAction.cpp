@@ -1,4 +1,5 @@
-// Reads one action from its JSON object text, members in the order "a", "b", "e", "d", "f".
+// Reads one action from its JSON object text, members in the order "a", "b", "e", "d", "f". The
+// small arrays are read into lists kept for the next action, so a report costs few heap calls.
 #include "model/KvRoundAction.h"
 
 #include "frame/KvJsonParser.h"
@@ -7,38 +8,43 @@
 namespace Korvane {
 
 void KvRoundAction::read(const char* text) {
+    thread_local KvJsonTexts list;
+    thread_local KvJsonTexts pair;
     eng::Dictionary* object = KvJsonParser::readJsonObject(text);
     actor = ReportFields::number(object, "a");
     if (const KvString* b = ReportFields::member(object, "b")) {
-        for (eng::Ref* item : *KvJsonParser::readJsonArray(b->getCString())) {
-            eng::Array* pair = ReportFields::array(item);
+        KvJsonParser::readJsonArray(b->getCString(), list);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            ReportFields::array(list, i, pair);
             buffs.push_back({ReportFields::number(pair, 0), ReportFields::number(pair, 1)});
         }
     }
     if (const KvString* e = ReportFields::member(object, "e")) {
-        for (eng::Ref* item : *KvJsonParser::readJsonArray(e->getCString())) {
-            eng::Array* pair = ReportFields::array(item);
+        KvJsonParser::readJsonArray(e->getCString(), list);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            ReportFields::array(list, i, pair);
             moves.push_back({ReportFields::byte(pair, 0), ReportFields::byte(pair, 1)});
         }
     }
     if (const KvString* d = ReportFields::member(object, "d")) {
-        for (eng::Ref* item : *KvJsonParser::readJsonArray(d->getCString())) {
+        KvJsonParser::readJsonArray(d->getCString(), list);
+        for (std::size_t i = 0; i < list.size(); ++i) {
             KvActionSkill skill;
-            skill.read(ReportFields::text(item));
+            skill.read(list.text(i));
             skills.push_back(skill);
         }
     }
     if (const KvString* f = ReportFields::member(object, "f")) {
-        eng::Array* parts = KvJsonParser::readJsonArray(f->getCString());
-        eng::Array* cell = ReportFields::array(parts, 0);
-        eng::Array* values = ReportFields::array(parts, 1);
+        KvJsonParser::readJsonArray(f->getCString(), list);
         KvActionAttack hit;
-        hit.first = ReportFields::byte(cell, 0);
-        hit.second = ReportFields::byte(cell, 1);
+        ReportFields::array(list, 0, pair);
+        hit.first = ReportFields::byte(pair, 0);
+        hit.second = ReportFields::byte(pair, 1);
+        ReportFields::array(list, 1, pair);
         for (int i = 0; i < 3; ++i)
-            hit.numbers[i] = ReportFields::number(values, i);
+            hit.numbers[i] = ReportFields::number(pair, static_cast<std::size_t>(i));
         for (int i = 0; i < 2; ++i)
-            hit.bytes[i] = ReportFields::byte(values, 3 + i);
+            hit.bytes[i] = ReportFields::byte(pair, static_cast<std::size_t>(3 + i));
         attack.push_back(hit);
     }
 }

@@ -14,17 +14,24 @@ bool KvRoundInfo::read(const char* entry) {
     const std::size_t count = parts->count();
     if (count < 2) return false;
 
+    // Conversions go into texts kept for the next round.
+    thread_local std::string converted;
+    thread_local std::string last;
     for (eng::Ref* item : *ReportFields::array(parts, 0)) {
         KvRoundSkill skill;
-        skill.read(reportTextToJsonString(ReportFields::text(item), 0).c_str());
-        skills.push_back(skill);
+        reportTextToJsonInto(ReportFields::text(item), 0, converted);
+        skill.read(converted.c_str());
+        skills.push_back(std::move(skill));
     }
 
-    std::string last = reportTextToJsonString(ReportFields::text(parts, count - 1), 0);
+    reportTextToJsonInto(ReportFields::text(parts, count - 1), 0, last);
     eng::Dictionary* tail = KvJsonParser::readJsonObject(last.c_str());
-    for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(tail, "b"))) {
-        eng::Array* pair = ReportFields::array(item);
-        mana.push_back({ReportFields::text(pair, 0), ReportFields::number(pair, 1)});
+    thread_local KvJsonTexts list;
+    thread_local KvJsonTexts pair;
+    KvJsonParser::readJsonArray(ReportFields::text(tail, "b"), list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        ReportFields::array(list, i, pair);
+        mana.push_back({pair.text(0), ReportFields::number(pair, 1)});
     }
 
     for (std::size_t i = 1; i < count; ++i) {
@@ -32,9 +39,10 @@ bool KvRoundInfo::read(const char* entry) {
         if (i == count - 1) {
             action.read(last.c_str());
         } else {
-            action.read(reportTextToJsonString(ReportFields::text(parts, i), 0).c_str());
+            reportTextToJsonInto(ReportFields::text(parts, i), 0, converted);
+            action.read(converted.c_str());
         }
-        actions.push_back(action);
+        actions.push_back(std::move(action));
     }
     return true;
 }

@@ -7,12 +7,13 @@
 namespace Korvane {
 
 void KvRoundSkill::read(const char* text) {
+    thread_local KvJsonTexts list;
     eng::Dictionary* object = KvJsonParser::readJsonObject(text);
     a = ReportFields::number(object, "a");
-    eng::Array* list = KvJsonParser::readJsonArray(ReportFields::text(object, "d"));
-    for (eng::Ref* item : *list) {
+    KvJsonParser::readJsonArray(ReportFields::text(object, "d"), list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
         KvActionSkill skill;
-        skill.read(ReportFields::text(item));
+        skill.read(list.text(i));
         skills.push_back(skill);
     }
 }

@@ -43,6 +43,18 @@ inline uint8_t byte(const eng::Array* array, std::size_t index) {
     return static_cast<uint8_t>(number(array, index));
 }
 
+// The same reads over a reused list of element texts.
+inline int32_t number(const KvJsonTexts& list, std::size_t index) {
+    return replyToInt(list.text(index));
+}
+inline uint8_t byte(const KvJsonTexts& list, std::size_t index) {
+    return static_cast<uint8_t>(number(list, index));
+}
+// The element at index of list parsed again as an array, into out.
+inline void array(const KvJsonTexts& list, std::size_t index, KvJsonTexts& out) {
+    KvJsonParser::readJsonArray(list.text(index), out);
+}
+
 inline const KvString* member(const eng::Dictionary* object, const char* key) {
     return replyMember(object, key);
 }

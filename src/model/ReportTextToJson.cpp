@@ -4,7 +4,9 @@
 
 #include "frame/KvString.h"
 
-#include <map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace Korvane {
 
@@ -52,8 +54,11 @@ void appendList(std::string_view text, unsigned depth, std::string& out) {
 }
 
 void appendRecord(std::string_view text, std::string& out) {
-    // Keys walk in ascending byte order; a key sent twice keeps its first value.
-    std::map<std::string_view, std::string> pairs;
+    // Keys walk in ascending byte order; a key sent twice keeps its first value. The pairs are views
+    // of the caller's text, sorted in a list kept for the next record; values are converted straight
+    // into the output.
+    thread_local std::vector<std::pair<std::string_view, std::string_view>> pairs;
+    pairs.clear();
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find(':', start);
@@ -61,17 +66,16 @@ void appendRecord(std::string_view text, std::string& out) {
         std::string_view piece = text.substr(start, end - start);
         std::size_t bar = piece.find('|');
         if (bar != std::string_view::npos) {
-            std::string_view key = piece.substr(0, bar);
-            if (pairs.find(key) == pairs.end()) {
-                std::string_view value = piece.substr(bar + 1);
-                value = value.substr(0, value.find('|'));
-                std::string converted;
-                appendList(value, 2, converted);
-                pairs.emplace(key, std::move(converted));
-            }
+            std::string_view value = piece.substr(bar + 1);
+            pairs.emplace_back(piece.substr(0, bar), value.substr(0, value.find('|')));
         }
         start = end + 1;
     }
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const auto& left, const auto& right) { return left.first < right.first; });
+    pairs.erase(std::unique(pairs.begin(), pairs.end(),
+                            [](const auto& left, const auto& right) { return left.first == right.first; }),
+                pairs.end());
     bool named = false;
     for (const auto& pair : pairs) {
         if (!isDigitKey(pair.first)) {
@@ -88,7 +92,7 @@ void appendRecord(std::string_view text, std::string& out) {
             out.append(pair.first);
             out.push_back(':');
         }
-        out.append(pair.second);
+        appendList(pair.second, 2, out);
     }
     out.push_back(named ? '}' : ']');
 }
@@ -97,6 +101,12 @@ void appendRecord(std::string_view text, std::string& out) {
 
 std::string reportTextToJsonString(std::string_view text, unsigned depth) {
     std::string out;
+    reportTextToJsonInto(text, depth, out);
+    return out;
+}
+
+void reportTextToJsonInto(std::string_view text, unsigned depth, std::string& out) {
+    out.clear();
     if (depth == 0) {
         appendRecord(text, out);
     } else if (depth >= 2 && depth <= kReportDeepestDepth) {
@@ -104,7 +114,6 @@ std::string reportTextToJsonString(std::string_view text, unsigned depth) {
     } else {
         out.assign(text);
     }
-    return out;
 }
 
 KvString* reportTextToJson(const char* text, unsigned depth) {

@@ -20,5 +20,7 @@ KvString* reportTextToJson(const char* text, unsigned depth);
 
 // The same conversion into a standard string, for callers that keep no engine object.
 std::string reportTextToJsonString(std::string_view text, unsigned depth);
+// The same conversion into out, replacing what it held and keeping its room (text must not lie in out).
+void reportTextToJsonInto(std::string_view text, unsigned depth, std::string& out);
 
 } // namespace Korvane

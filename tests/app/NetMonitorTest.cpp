@@ -1,6 +1,7 @@
 // The chat monitor against the chat-server stand-in: configuration, login, exact client frames,
 // heartbeats and the 60-second rule under the test clock, chat lines and nicknames, black-listed
 // senders, pushes and marquee notices, retries, reconnects and malformed frames.
+#include "frame/net/HttpTestWait.h"
 #include "ChatServer.h"
 #include "GameServer.h"
 #include "frame/net/NetTestSupport.h"
@@ -472,6 +473,7 @@ TEST_F(NetMonitorTest, ChatConfigurationComesOverTheRequestChannel) {
     EXPECT_EQ(KvChatList::instance()->getChatSev().port, server.port());
     ASSERT_TRUE(pumpUntil(connection,
                           [] { return KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle; }));
+    closeKeptConnections();
     game.stop();
     eng::Director::instance()->reset();
 }

@@ -98,6 +98,38 @@ TEST_F(KvJsonParserTest, NestedTextsParseAgain) {
     EXPECT_EQ(members(KvJsonParser::readJsonObject(unquoted)), (Members{{"k", "a#(QUOTE2)#b"}}));
 }
 
+// A quoted string inside a nested object or array keeps its escaped quote through the second read:
+// the nested text holds the placeholder, not a bare quote that would end the inner string early.
+TEST_F(KvJsonParserTest, EscapedQuoteInANestedStringSurvivesTheInnerRead) {
+    eng::Dictionary* outer =
+        KvJsonParser::readJsonObject(R"({"o":{"k":"a\"b","n":1},"l":["x\"y","z"],"s":"p\"q"})");
+    auto* nested = static_cast<KvString*>(outer->objectForKey("o"));
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(members(KvJsonParser::readJsonObject(nested->getCString())),
+              (Members{{"k", "a\"b"}, {"n", "1"}}));
+    auto* list = static_cast<KvString*>(outer->objectForKey("l"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(elements(KvJsonParser::readJsonArray(list->getCString())),
+              (std::vector<std::string>{"x\"y", "z"}));
+    EXPECT_EQ(static_cast<KvString*>(outer->objectForKey("s"))->m_text, "p\"q");
+
+    // Role rows whose names hold quotes stay two rows with their names.
+    eng::Dictionary* reply = KvJsonParser::readJsonObject(
+        R"({"user|dogetperson":{"list":[{"id":"1","name":"O\"Neil"},{"id":"2","name":"say \"hi\""}]}})");
+    auto* block = static_cast<KvString*>(reply->objectForKey("user|dogetperson"));
+    ASSERT_NE(block, nullptr);
+    auto* rows =
+        static_cast<KvString*>(KvJsonParser::readJsonObject(block->getCString())->objectForKey("list"));
+    ASSERT_NE(rows, nullptr);
+    KvString rowsText(rows->m_text);
+    eng::Array* roles = KvJsonParser::readJsonObjectArray(&rowsText);
+    ASSERT_EQ(roles->count(), 2u);
+    EXPECT_EQ(members(static_cast<eng::Dictionary*>(roles->objectAtIndex(0))),
+              (Members{{"id", "1"}, {"name", "O\"Neil"}}));
+    EXPECT_EQ(members(static_cast<eng::Dictionary*>(roles->objectAtIndex(1))),
+              (Members{{"id", "2"}, {"name", "say \"hi\""}}));
+}
+
 TEST_F(KvJsonParserTest, ReadRewritesItsArgument) {
     KvString text(R"({"a":array})");
     KvJsonParser::readJsonObject(&text);

@@ -3,6 +3,7 @@
 // in for the hub. Frames are stepped by the Director; waits for the real sockets are bounded polls.
 #pragma once
 
+#include "frame/net/HttpTestWait.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpConnection.h"
 #include "frame/net/KvHttpPost1.h"
@@ -61,6 +62,7 @@ protected:
         KvHttpPost1::instance()->clearPostList();
         KvNetMonitor::sharedNetMonitor()->disConnect();
         KvQrLoginPanel::freeInstance();
+        closeKeptConnections();
         world.stop();
         poll([] { return KvHttpConnection::runningTransfers() == 0; }, 5000);
         UpdateLayer::setUpdateUrls("", "");

@@ -41,6 +41,7 @@ protected:
     void TearDown() override {
         model.setDelegate(nullptr);
         KvHttpPost1::instance()->destroy(&model);
+        closeKeptConnections();
         server.stop();
         UserData::instance()->setUid(0);
         eng::AutoreleasePool::instance().drain();

@@ -1,6 +1,7 @@
 // The player state's own requests through the real channel to the game-server stand-in on
 // loopback: the summary (command 2) and the player contest status (command 166) outside its join
 // window. Frames are stepped by the Director; the wait for the worker thread is a bounded poll.
+#include "frame/net/HttpTestWait.h"
 #include "model/UserData.h"
 
 #include "engine/AutoreleasePool.h"
@@ -48,6 +49,7 @@ protected:
     void TearDown() override {
         user->destroy(&counter);
         runUntil([] { return KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle; });
+        closeKeptConnections();
         server.stop();
         user->clearData();
         eng::Director::instance()->reset();

@@ -51,6 +51,44 @@ void initCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
 }
 
+// The one connection cache of every transfer: a transfer leaves its kept-alive connection here when
+// it ends and the next one to that server takes it, while each keeps its own handle, buffer and
+// state. The record is never freed: an abandoned worker may still be using it when the process ends.
+struct ConnectionShare {
+    CURLSH* share = nullptr;
+    std::mutex locks[CURL_LOCK_DATA_LAST];
+};
+
+void lockShare(CURL*, curl_lock_data data, curl_lock_access, void* target) {
+    static_cast<ConnectionShare*>(target)->locks[data].lock();
+}
+
+void unlockShare(CURL*, curl_lock_data data, void* target) {
+    static_cast<ConnectionShare*>(target)->locks[data].unlock();
+}
+
+ConnectionShare& shareRecord() {
+    static ConnectionShare* record = new ConnectionShare();
+    return *record;
+}
+
+// Main thread only (transfers are made there).
+CURLSH* connectionShare() {
+    ConnectionShare& record = shareRecord();
+    if (record.share) return record.share;
+    record.share = curl_share_init();
+    if (!record.share) {
+        eng::log("http: no connection cache, this request connects anew");
+        return nullptr;
+    }
+    curl_share_setopt(record.share, CURLSHOPT_LOCKFUNC, lockShare);
+    curl_share_setopt(record.share, CURLSHOPT_UNLOCKFUNC, unlockShare);
+    curl_share_setopt(record.share, CURLSHOPT_USERDATA, &record);
+    curl_share_setopt(record.share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    curl_share_setopt(record.share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    return record.share;
+}
+
 size_t curlCallback(void* bytes, size_t size, size_t count, void* target) {
     auto* transfer = static_cast<KvHttpTransfer*>(target);
     if (transfer->abandoned.load()) return 0; // aborts the transfer: nobody will read it
@@ -94,6 +132,7 @@ std::shared_ptr<KvHttpTransfer> newTransfer(const std::string& url, const std::s
     if (!transfer->handle) return transfer;
     CURL* handle = transfer->handle;
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    if (CURLSH* share = connectionShare()) curl_easy_setopt(handle, CURLOPT_SHARE, share);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, KvHttpConnection::kConnectTimeoutSeconds);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, curlCallback);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
@@ -126,6 +165,15 @@ KvHttpConnection::~KvHttpConnection() {
     unscheduleUpdate();
     if (m_transfer) m_transfer->abandoned.store(true);
     clearContent();
+}
+
+bool KvHttpConnection::closeKeptConnections() {
+    ConnectionShare& record = shareRecord();
+    if (!record.share) return true;
+    // A handle still attached (a transfer running or not yet let go of) keeps the cache as it is.
+    if (curl_share_cleanup(record.share) != CURLSHE_OK) return false;
+    record.share = nullptr;
+    return true;
 }
 
 int KvHttpConnection::runningTransfers() {

@@ -1,7 +1,8 @@
 // One HTTP POST at a time with libcurl on a detached worker thread, reported on the main thread. The
 // worker only fills its own transfer context (a buffer under a mutex and an atomic state word); the
 // main thread polls that word once per frame and calls the delegate. Each request gets a fresh
-// context, so a transfer abandoned by the time-out can never write into a later one.
+// context, so a transfer abandoned by the time-out can never write into a later one; the contexts
+// share one connection cache, so requests to one server reuse its kept-alive connection.
 #pragma once
 
 #include "engine/Ref.h"
@@ -42,6 +43,9 @@ public:
     const std::string& getBody() const { return m_body; }
     void setDelegate(KvHttpConnectionDelegate* delegate) { m_delegate = delegate; }
 
+    // Closes the kept-alive connections that requests share; false (nothing closed) while a
+    // transfer still holds the cache. The next request connects anew.
+    static bool closeKeptConnections();
     // Workers whose transfer has not yet returned, abandoned ones included (for clean shut-down).
     static int runningTransfers();
     // The key of "common_CN.json" for a libcurl result code.

@@ -79,9 +79,10 @@ bool KvNetDataReader::readUChar(unsigned char& out) {
 }
 
 bool KvNetDataReader::readUShort(unsigned short& out) {
-    unsigned char b[2];
-    if (!readRaw(b, 2)) return false;
+    if (_readPos < 0 || 2 > _size - _readPos) return false;
+    const unsigned char* b = _data.data() + _readPos;
     out = static_cast<unsigned short>(b[0] | (b[1] << 8));
+    _readPos += 2;
     return true;
 }
 
@@ -93,11 +94,26 @@ bool KvNetDataReader::readShort(short& out) {
 }
 
 bool KvNetDataReader::readInt(int& out) {
-    unsigned char b[4];
-    if (!readRaw(b, 4)) return false;
+    if (_readPos < 0 || 4 > _size - _readPos) return false;
+    const unsigned char* b = _data.data() + _readPos;
     unsigned int u = static_cast<unsigned int>(b[0]) | (static_cast<unsigned int>(b[1]) << 8) |
                      (static_cast<unsigned int>(b[2]) << 16) | (static_cast<unsigned int>(b[3]) << 24);
     out = static_cast<int>(u);
+    _readPos += 4;
+    return true;
+}
+
+bool KvNetDataReader::readText(char* out, std::size_t keep, std::size_t& kept) {
+    int start = _readPos;
+    unsigned short count = 0;
+    if (!readUShort(count)) return false;
+    if (count > _size - _readPos) {
+        _readPos = start;
+        return false;
+    }
+    kept = count < keep ? count : keep;
+    if (kept > 0) std::memcpy(out, _data.data() + _readPos, kept);
+    _readPos += count;
     return true;
 }
 

@@ -42,6 +42,8 @@ public:
     // A u16 byte count and that many bytes, of which at most keep are stored in out. Fails, without
     // moving, when the frame holds fewer bytes than the count says.
     bool readText(std::string& out, std::size_t keep);
+    // The same into the caller's buffer of at least keep bytes (no NUL added); kept is the stored count.
+    bool readText(char* out, std::size_t keep, std::size_t& kept);
 
 private:
     KvNetDataReader() = default;

@@ -1,5 +1,6 @@
 #include "frame/net/KvNetDataWriter.h"
 
+#include "engine/BlockCache.h"
 #include "engine/Log.h"
 
 #include <cstring>
@@ -8,6 +9,21 @@ namespace Korvane {
 
 namespace {
 const std::size_t kGrowStep = 128;
+// Spare writers kept per thread: writers are made on the main thread and mostly let go of there;
+// one the send thread lets go of last joins that thread's few spares or goes back to the heap.
+const std::size_t kSpareWriters = 16;
+using WriterBlocks = eng::BlockCache<sizeof(KvNetDataWriter), kSpareWriters>;
+} // namespace
+
+void* KvNetDataWriter::operator new(std::size_t size) {
+    return size == sizeof(KvNetDataWriter) ? WriterBlocks::take() : ::operator new(size);
+}
+
+void KvNetDataWriter::operator delete(void* block, std::size_t size) {
+    if (size == sizeof(KvNetDataWriter))
+        WriterBlocks::give(block);
+    else
+        ::operator delete(block);
 }
 
 KvNetDataWriter* KvNetDataWriter::getPooledWriter(unsigned short command) {
@@ -16,7 +32,7 @@ KvNetDataWriter* KvNetDataWriter::getPooledWriter(unsigned short command) {
     return writer;
 }
 
-KvNetDataWriter::KvNetDataWriter(unsigned short command) : _data(kGrowStep, 0), _command(command) {
+KvNetDataWriter::KvNetDataWriter(unsigned short command) : _command(command) {
     writeUChar(kVersion);
     writeUChar(static_cast<unsigned char>(command));
 }
@@ -35,36 +51,62 @@ bool KvNetDataWriter::reserve(std::size_t extra) {
         _failed = true;
         return false;
     }
-    std::size_t capacity = _data.size();
+    std::size_t capacity = static_cast<std::size_t>(_capacity);
+    if (capacity >= needed) return true;
     while (capacity < needed)
         capacity += kGrowStep;
-    if (capacity != _data.size()) _data.resize(capacity, 0);
+    if (capacity > static_cast<std::size_t>(kInlineBytes)) {
+        if (_data.empty()) {
+            _data.assign(capacity, 0);
+            std::memcpy(_data.data(), _inline, static_cast<std::size_t>(_length));
+        } else {
+            _data.resize(capacity, 0);
+        }
+    }
+    _capacity = static_cast<int>(capacity);
     return true;
 }
 
+bool KvNetDataWriter::room(std::size_t count) {
+    const std::size_t needed = static_cast<std::size_t>(_length) + count;
+    // Only a write that grows the frame (or would pass the length word's limit) takes the slow road.
+    if (needed <= static_cast<std::size_t>(_capacity) && needed <= static_cast<std::size_t>(kMaxFrame))
+        return true;
+    return reserve(count);
+}
+
 void KvNetDataWriter::writeBytes(const void* bytes, std::size_t count) {
-    if (count == 0 || !reserve(count)) return;
-    std::memcpy(_data.data() + _length, bytes, count);
+    if (count == 0 || !room(count)) return;
+    std::memcpy(this->bytes() + _length, bytes, count);
     _length += static_cast<int>(count);
     _complete = false;
 }
 
 void KvNetDataWriter::writeUChar(unsigned char value) {
-    writeBytes(&value, 1);
+    if (!room(1)) return;
+    bytes()[_length++] = value;
+    _complete = false;
 }
 
 void KvNetDataWriter::writeUShort(unsigned short value) {
-    unsigned char bytes[2] = {static_cast<unsigned char>(value & 0xFF),
-                              static_cast<unsigned char>(value >> 8)};
-    writeBytes(bytes, sizeof bytes);
+    if (!room(2)) return;
+    unsigned char* out = bytes() + _length;
+    out[0] = static_cast<unsigned char>(value & 0xFF);
+    out[1] = static_cast<unsigned char>(value >> 8);
+    _length += 2;
+    _complete = false;
 }
 
 void KvNetDataWriter::writeInt(int value) {
+    if (!room(4)) return;
     unsigned int u = static_cast<unsigned int>(value);
-    unsigned char bytes[4] = {
-        static_cast<unsigned char>(u & 0xFF), static_cast<unsigned char>((u >> 8) & 0xFF),
-        static_cast<unsigned char>((u >> 16) & 0xFF), static_cast<unsigned char>((u >> 24) & 0xFF)};
-    writeBytes(bytes, sizeof bytes);
+    unsigned char* out = bytes() + _length;
+    out[0] = static_cast<unsigned char>(u & 0xFF);
+    out[1] = static_cast<unsigned char>((u >> 8) & 0xFF);
+    out[2] = static_cast<unsigned char>((u >> 16) & 0xFF);
+    out[3] = static_cast<unsigned char>((u >> 24) & 0xFF);
+    _length += 4;
+    _complete = false;
 }
 
 void KvNetDataWriter::writeString(const char* text) {
@@ -73,8 +115,9 @@ void KvNetDataWriter::writeString(const char* text) {
 }
 
 void KvNetDataWriter::dataComplete() {
-    _data[0] = static_cast<unsigned char>(_length & 0xFF);
-    _data[1] = static_cast<unsigned char>((_length >> 8) & 0xFF);
+    unsigned char* data = bytes();
+    data[0] = static_cast<unsigned char>(_length & 0xFF);
+    data[1] = static_cast<unsigned char>((_length >> 8) & 0xFF);
     _complete = true;
 }
 

@@ -1,6 +1,8 @@
 // One outgoing chat-channel frame: u16 little-endian total length, version byte 3, command byte, then
 // the payload in little-endian order. Built on the main thread, then owned by the connection's send
-// queue; a frame that would not fit the 16-bit length is marked failed and never sent.
+// queue; a frame that would not fit the 16-bit length is marked failed and never sent. Chat-sized frames
+// live in the writer itself, and spare writers' memory is kept for reuse, so a frame costs no heap
+// call in steady state.
 #pragma once
 
 #include "engine/Ref.h"
@@ -30,8 +32,8 @@ public:
     unsigned short getCommand() const { return _command; }
     // Bytes written so far, the length word included.
     int getLength() const { return _length; }
-    int getCapacity() const { return static_cast<int>(_data.size()); }
-    const unsigned char* getData() const { return _data.data(); }
+    int getCapacity() const { return _capacity; }
+    const unsigned char* getData() const { return bytes(); }
     bool isComplete() const { return _complete; }
     bool isFailed() const { return _failed; }
     void setFailed(bool failed) { _failed = failed; }
@@ -39,11 +41,25 @@ public:
     int getSerial() const { return _serial; }
     void setQueued(long long time, int serial);
 
+    // Writers' memory is recycled (a few spares per thread).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
+
 private:
+    // Room for a login, chat or nickname frame without a heap buffer.
+    static constexpr int kInlineBytes = 384;
+
     explicit KvNetDataWriter(unsigned short command);
     bool reserve(std::size_t extra);
+    // True when count more bytes fit, growing the buffer when needed.
+    bool room(std::size_t count);
+    unsigned char* bytes() { return _data.empty() ? _inline : _data.data(); }
+    const unsigned char* bytes() const { return _data.empty() ? _inline : _data.data(); }
 
     int _length = 2;
+    int _capacity = 128;
+    unsigned char _inline[kInlineBytes];
+    // Used only once a frame outgrows the inline room.
     std::vector<unsigned char> _data;
     unsigned short _command = 0;
     bool _complete = false;

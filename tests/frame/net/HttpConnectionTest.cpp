@@ -73,6 +73,7 @@ protected:
         connection->release();
         // Texts looked up while polling are autoreleased; no Director drains them here.
         eng::AutoreleasePool::instance().drain();
+        closeKeptConnections();
         server.stop();
         pollUntil([] { return KvHttpConnection::runningTransfers() == 0; });
         eng::Clock::uninstallTestClock();
@@ -101,6 +102,37 @@ TEST_F(HttpConnectionTest, PostsTheBodyAndDeliversTheReplyNulTerminated) {
     EXPECT_EQ("{\"state\":\"1\"}", o.data);
     EXPECT_TRUE(o.terminated);
     EXPECT_EQ(KvHttpConnection::Idle, connection->getState());
+}
+
+TEST_F(HttpConnectionTest, ARunOfRequestsUsesOneKeptAliveConnection) {
+    for (int i = 0; i < 5; ++i) {
+        server.reply("a/b", GameReply::json("reply " + std::to_string(i)));
+        connection->postToUrl(url("/index.php?c=a&a=b").c_str(), ("v=nmjson&n=" + std::to_string(i)).c_str());
+        ASSERT_TRUE(waitForOutcomes(static_cast<std::size_t>(i + 1)));
+        EXPECT_EQ("reply " + std::to_string(i), recorder.outcomes[static_cast<std::size_t>(i)].data);
+    }
+    EXPECT_EQ(5u, server.requestCount());
+    EXPECT_EQ(1u, server.connectionCount());
+}
+
+TEST_F(HttpConnectionTest, AConnectionTheServerClosedIsReplacedWithoutLosingOrRepeatingTheRequest) {
+    server.reply("a/b", GameReply::json("one"));
+    server.reply("a/b", GameReply::json("two").closing());
+    server.reply("a/b", GameReply::json("three"));
+    const char* bodies[] = {"v=nmjson&n=1", "v=nmjson&n=2", "v=nmjson&n=3"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        connection->postToUrl(url("/index.php?c=a&a=b").c_str(), bodies[i]);
+        ASSERT_TRUE(waitForOutcomes(i + 1));
+    }
+    ASSERT_EQ(3u, recorder.outcomes.size());
+    EXPECT_EQ("one", recorder.outcomes[0].data);
+    EXPECT_EQ("two", recorder.outcomes[1].data);
+    EXPECT_EQ("three", recorder.outcomes[2].data);
+    std::vector<devserver::GameRequest> seen = server.requests();
+    ASSERT_EQ(3u, seen.size());
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(bodies[i], seen[i].body);
+    EXPECT_EQ(2u, server.connectionCount());
 }
 
 TEST_F(HttpConnectionTest, ManyBlocksGiveTheSameBytesAsOne) {

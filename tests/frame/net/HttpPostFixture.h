@@ -84,6 +84,7 @@ protected:
         closeBoxes();
         runUntil([&] { return channel->getChannelState() == KvHttpPost1::Idle; });
         channel->clearPostList();
+        closeKeptConnections();
         server.stop();
         pollUntil([] { return KvHttpConnection::runningTransfers() == 0; });
         eng::TestKit::reset();

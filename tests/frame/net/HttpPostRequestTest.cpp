@@ -72,6 +72,26 @@ TEST_F(HttpPostRequest, OneRequestAtATimeInFifoOrder) {
     }
 }
 
+TEST_F(HttpPostRequest, AReplyArrivingWhileTheNextRequestIsQueuedGoesFirstOnTheSameConnection) {
+    server.reply("main/getInterface", GameReply::json("{\"state\":\"1\",\"n\":\"first\"}").delayed(50));
+    server.reply("main/getInterface", GameReply::json("{\"state\":\"1\",\"n\":\"second\"}"));
+    RecordingDelegate delegate(&server);
+    post(&delegate, 2, "&n=1");
+    post(&delegate, 2, "&n=2");
+    // The first reply is on its way while the second still waits in the queue.
+    ASSERT_TRUE(server.waitForRequests(1, 5000));
+    EXPECT_EQ(2u, channel->getQueueLength());
+    ASSERT_TRUE(runUntil([&] { return delegate.delivered.size() == 2; }));
+    EXPECT_NE(std::string::npos, delegate.delivered[0].reply.find("first"));
+    EXPECT_NE(std::string::npos, delegate.delivered[1].reply.find("second"));
+    EXPECT_EQ(1u, delegate.delivered[0].serverCount);
+    std::vector<devserver::GameRequest> seen = server.requests();
+    ASSERT_EQ(2u, seen.size());
+    EXPECT_NE(std::string::npos, seen[0].body.find("&n=1"));
+    EXPECT_NE(std::string::npos, seen[1].body.find("&n=2"));
+    EXPECT_EQ(1u, server.connectionCount());
+}
+
 TEST_F(HttpPostRequest, BeforeLoginOnlyLoginCommandsLeaveAndTheQueueGoesOn) {
     UserData::instance()->setUid(0);
     RecordingDelegate delegate(&server);

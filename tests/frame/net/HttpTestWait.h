@@ -1,6 +1,8 @@
 // Bounded waits for tests that must see a real worker thread or socket finish.
 #pragma once
 
+#include "frame/net/KvHttpConnection.h"
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -18,6 +20,14 @@ inline bool pollUntil(
     }
     step();
     return done();
+}
+
+// Closes the client's kept-alive connections before a stand-in stops, so its workers end at once
+// instead of waiting out their keep-alive. Gives up at once while a transfer still runs.
+inline void closeKeptConnections() {
+    pollUntil(
+        [] { return KvHttpConnection::runningTransfers() != 0 || KvHttpConnection::closeKeptConnections(); },
+        [] {}, 1000);
 }
 
 } // namespace Korvane
