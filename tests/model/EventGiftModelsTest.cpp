@@ -30,6 +30,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
+#include "DemoWorld.h"
 #include "GameServer.h"
 
 #include <gtest/gtest.h>
@@ -388,4 +389,44 @@ TEST_F(EventGiftModelsTest, ActionPurchaseRoads) {
     EXPECT_EQ(dialogs(), before + 1);
     EXPECT_EQ(lastDialogText(), KvDialog::s_allDialogs.back()->getText());
     EXPECT_EQ(user->getAction(), 50);
+}
+
+TEST_F(EventGiftModelsTest, TheDemoWorldAnswersHeartbeatLoginGiftsAndPurchases) {
+    server.stop();
+    devserver::DemoWorld world;
+    ASSERT_TRUE(world.start());
+    SetFile::instance()->domin = world.host();
+    ASSERT_TRUE(world.answer({"POST", "user/doPassportLogin", "", "act=demo&pwd=demo"}).has_value());
+    ASSERT_TRUE(
+        world.answer({"POST", "user/doLogin", "", "sess_id=S-1&account=demo&use_id=101"}).has_value());
+
+    ReceiveGiftInfo* heart = ReceiveGiftInfo::instance();
+    heart->listener = &listeners;
+    heart->ispostUserHeartbeat(true);
+    ASSERT_TRUE(runUntil([&] { return listeners.hearts == 1; }));
+    EXPECT_EQ(heart->getBagState(), 1);
+    EXPECT_GT(heart->getBagTime(), 0);
+    EXPECT_EQ(MailModelList::instance()->getSystemMailNum(), 1);
+
+    LoginGiftInfoList* gifts = LoginGiftInfoList::instance();
+    gifts->listener = &listeners;
+    gifts->onPostgetLoginReward();
+    ASSERT_TRUE(runUntil([&] { return listeners.loginGifts == 1; }));
+    EXPECT_EQ(gifts->GetUId(1, false), 3001);
+    EXPECT_EQ(gifts->getGiftState(1), 3);
+    EXPECT_EQ(gifts->getGiftState(2), 1);
+
+    LeagueGiftInfo::instance()->listener = &listeners;
+    LeagueGiftInfo::instance()->onPostLeagueGift();
+    ASSERT_TRUE(runUntil([&] { return !listeners.league.empty(); }));
+    EXPECT_TRUE(listeners.league.back());
+
+    UserData::instance()->setAction(150);
+    const std::size_t before = dialogs();
+    PayforAction::instance()->isPayforActionOk(true);
+    ASSERT_TRUE(runUntil([&] { return dialogs() == before + 1; }));
+    PayforAction::instance()->onDialogButtonClick(KvDialog::s_allDialogs.back(), 0);
+    ASSERT_TRUE(runUntil([&] { return UserData::instance()->getAction() == 170; }));
+    settle();
+    world.stop();
 }
