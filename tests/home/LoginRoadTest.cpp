@@ -90,7 +90,8 @@ TEST_F(LoginRoadTest, OneRoleWalksTheWholeChainToTheHub) {
     // The second reading of the event list keeps the chain's object and its records.
     ActivityInfoList* second = ActivityInfoList::instance();
     ASSERT_NE(second->getList(), nullptr);
-    ASSERT_EQ(second->records()->count(), 1u);
+    // The login-send event first, then the three that show the main menu's event icons.
+    ASSERT_EQ(second->records()->count(), 4u);
     auto* record = dynamic_cast<ActivityInfo*>(second->records()->objectAtIndex(0));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->id, 1);
