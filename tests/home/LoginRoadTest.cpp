@@ -97,7 +97,8 @@ TEST_F(LoginRoadTest, OneRoleWalksTheWholeChainToTheHub) {
     EXPECT_EQ(record->id, 1);
     EXPECT_EQ(record->type, ActivityInfo::kLoginSend);
     EXPECT_TRUE(second->isGetLoginSend());
-    EXPECT_FALSE(second->isPaySpree());
+    // Event 19, one of the icons, is a pay spree.
+    EXPECT_TRUE(second->isPaySpree());
     EXPECT_EQ(KvQrLoginPanel::current(), nullptr) << "the panel freed itself";
     EXPECT_TRUE(world.chat().waitForConnections(1, 3000)) << "the chat monitor connected";
     // The current quest of command 3 reached the quest models once, through the channel.
