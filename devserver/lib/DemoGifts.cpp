@@ -21,8 +21,8 @@ std::string DemoWorld::heartbeatBlocks(const std::string& account) {
     return "\"Mail|getNewMailNum\":{\"s_n\":" + std::to_string(g.systemMail) +
            ",\"u_n\":" + std::to_string(g.userMail) +
            "},\"GiftBag|receiveGiftBagStatus\":{\"online_gift_bag_status\":" + std::to_string(g.bagStatus) +
-           ",\"gift_bag_id\":" + std::to_string(g.bagId) + ",\"gift_bag_timer\":" + std::to_string(g.bagTimer) +
-           "}";
+           ",\"gift_bag_id\":" + std::to_string(g.bagId) +
+           ",\"gift_bag_timer\":" + std::to_string(g.bagTimer) + "}";
 }
 
 std::optional<GameReply> DemoWorld::giftAnswer(const std::string& account, const std::string& route) {
@@ -33,7 +33,8 @@ std::optional<GameReply> DemoWorld::giftAnswer(const std::string& account, const
                       "[[1,1,5002,10],[2,3,3002,2],[3,3,3003,2]]]}");
     if (route == "spree/getSpreeInfo")
         return okWith("\"spree|getspreeinfo\":{\"info\":[{\"uid\":101,\"type\":2,\"pos\":1,\"use_time\":" +
-                      std::to_string(m_serverTime - 3600) + "},{\"uid\":101,\"type\":2,\"pos\":2,\"use_time\":0}]}");
+                      std::to_string(m_serverTime - 3600) +
+                      "},{\"uid\":101,\"type\":2,\"pos\":2,\"use_time\":0}]}");
     if (route == "union/getDayReward")
         return okWith("\"union|getdayreward\":{\"is_have\":" + std::string(g.unionGift ? "1" : "0") + "}");
     if (route == "union/doGetDayReward") {

@@ -34,6 +34,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/TestKit.h"
@@ -402,6 +403,23 @@ TEST_F(KvFirstMenuLayerTest, MailToastAndBadge) {
     mail->setMailNum(3, 0);
     EXPECT_EQ(count(), "3");
     EXPECT_FALSE(toast());
+}
+
+TEST_F(KvFirstMenuLayerTest, InfoBarFollowsThePlayer) {
+    KvUserInfoBar* bar = menu->getInfoBar();
+    EXPECT_EQ(bar->getPosition(), eng::Point(0, menu->getContentSize().height));
+    EXPECT_EQ(bar->getContentSize(), eng::Size(245, 61));
+    UserData* user = UserData::instance();
+    user->setAction(42);
+    EXPECT_EQ(bar->getActionLabel()->getString(), "42/200");
+    user->setPrestige(77);
+    EXPECT_EQ(bar->getPrestigeLabel()->getString(), "77");
+    ASSERT_NE(bar->getVipLabel(), nullptr);
+    user->setVipLv(3);
+    EXPECT_EQ(bar->getVipLabel()->getString(), "3");
+    // Its buttons are the menu's: the VIP window opens from here.
+    menu->onButtonClick(bar->getVipButton());
+    EXPECT_EQ(bar->getVipButton()->m_delegate, menu);
 }
 
 } // namespace
