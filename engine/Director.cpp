@@ -167,6 +167,9 @@ void Director::mainLoop() {
 }
 
 void Director::step(float dt) {
+    // A stepped frame is dt seconds of the test clock too, so that everything timed by the clock
+    // (the request channel's time-out) sees the frames pass. The real clock is not moved.
+    if (dt > 0) Clock::advance(dt);
     _lastUpdate = Clock::monotonic();
     _nextDeltaTimeZero = false;
     drawFrame(dt < 0 ? 0 : dt);

@@ -55,7 +55,8 @@ public:
 
     // One frame, its dt taken from the engine clock (0 for the first frame and after a resume).
     void mainLoop();
-    // One frame of exactly dt seconds (tests and the benchmark).
+    // One frame of exactly dt seconds (tests and the benchmark); moves the test clock by dt when one
+    // is installed.
     void step(float dt);
     float getDeltaTime() const { return _deltaTime; }
     unsigned getTotalFrames() const { return _totalFrames; }

@@ -123,7 +123,6 @@ void TestKit::runScene(Scene* scene) {
 
 void TestKit::step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) {
-        Clock::advance(dt);
         Director::instance()->step(dt);
     }
 }

@@ -204,6 +204,7 @@ bool UserDefault::flush() {
         std::remove(temporary.c_str());
         return false;
     }
+    ++_writes;
     return true;
 }
 

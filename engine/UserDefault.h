@@ -30,6 +30,8 @@ public:
 
     // Writes the store; false when the file could not be replaced (the old one stays).
     bool flush();
+    // Files written by flush since the start of the run (each one a whole replacement).
+    unsigned getWriteCount() const { return _writes; }
     // The store's file, in the current writable folder.
     std::string filePath() const;
     // Forgets what is in memory; the next access reads the file of the current writable folder.
@@ -45,6 +47,7 @@ private:
 
     std::map<std::string, std::string> _values;
     bool _loaded = false;
+    unsigned _writes = 0;
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "frame/KvTextManage.h"
 
 #include "engine/Log.h"
+#include "engine/ResetHooks.h"
 
 namespace Korvane {
 
@@ -11,19 +12,18 @@ KvTextManage* KvTextManage::instance() {
     return manage;
 }
 
-KvTextManage::KvTextManage() : m_tables(new eng::Array()) {}
+KvTextManage::KvTextManage() : m_tables(new eng::Array()) {
+    // Each test starts on its own files.
+    eng::ResetHooks::add([this] { onFilesChanged(); });
+}
 
 KvText* KvTextManage::TextWithFile(const char* file) {
     const std::string name = file ? file : "";
     for (eng::Ref* item : *m_tables) {
         auto* table = static_cast<KvText*>(item);
-        if (table->isMe(file)) return table;
-        // A table that failed before is loaded again in its place, so that repeated lookups of a
-        // missing file do not pile up empty tables.
-        if (!table->hasDictionary() && table->fileName() == name) {
-            table->loadTextFile(file);
-            return table;
-        }
+        // A table that failed before stays failed: a screen asks for its texts every frame, and
+        // the file can only appear when the resource update unpacks (onFilesChanged).
+        if (table->fileName() == name) return table;
     }
     KvText* table = KvText::create();
     table->loadTextFile(file);
@@ -52,6 +52,13 @@ void KvTextManage::destroy(const char* file) {
             m_tables->removeObjectAtIndex(i);
             return;
         }
+    }
+}
+
+void KvTextManage::onFilesChanged() {
+    for (std::size_t i = m_tables->count(); i-- > 0;) {
+        auto* table = static_cast<KvText*>(m_tables->objectAtIndex(i));
+        if (!table->hasDictionary()) m_tables->removeObjectAtIndex(i);
     }
 }
 

@@ -1,6 +1,7 @@
 // Every on-screen text, looked up by table file and key ("OpErr" of "common_CN.json"). Each table is
 // a JSON object of key to UTF-8 text, loaded on its first lookup and kept for the run; a table that
-// could not be read is tried again on the next lookup. A missing file or key reads as an empty text.
+// could not be read is remembered as missing (not read again on every lookup) until the resource
+// update changes the files. A missing file or key reads as an empty text.
 // Returned texts stay valid while their table is loaded. Main thread only.
 #pragma once
 
@@ -26,6 +27,9 @@ public:
     KvText* TextWithFile(const char* file);
     // Drops that file's table; the next lookup loads it again.
     void destroy(const char* file);
+    // The files changed (a resource update was unpacked): tables that were missing are read again
+    // at their next lookup.
+    void onFilesChanged();
 
 private:
     KvTextManage();

@@ -18,18 +18,33 @@
 #include "ui/KvMenuLayer.h"
 
 #include "engine/Director.h"
+#include "engine/Log.h"
 
 namespace Korvane {
 
 namespace {
 
-// The Java callbacks land on the login panel and the settings window.
+// The Java callbacks land on the login panel and the settings window. Only the panel on screen may
+// run a chain: building one here would log in behind the player's back.
 class JavaCallbacks : public KvJavaBridgeDelegate {
 public:
-    void initOK() override { KvQrLoginPanel::instance()->setLoginBtn(true); }
+    void initOK() override {
+        KvQrLoginPanel* panel = KvQrLoginPanel::current();
+        if (!panel) {
+            eng::logWarning("JavaCallbacks", "bridge: account service ready, no login panel to tell");
+            return;
+        }
+        panel->setLoginBtn(true);
+    }
     void severLoginOk(const std::string& zoneName, const std::string& zoneUrl, const std::string& account,
                       const std::string& password) override {
-        KvQrLoginPanel::instance()->severLoginOk(zoneName, zoneUrl, account, password);
+        KvQrLoginPanel* panel = KvQrLoginPanel::current();
+        if (!panel) {
+            eng::logWarning("JavaCallbacks", "bridge: channel login for zone %s ignored, no login panel",
+                            zoneName.c_str());
+            return;
+        }
+        panel->severLoginOk(zoneName, zoneUrl, account, password);
     }
     void logOut() override { KvSetPanel::gameLogout(); }
 };

@@ -56,6 +56,7 @@ constexpr KvCommand kPassportCmd = KvCommand::UserDoPassportLogin;
 constexpr KvCommand kRoleLoginCmd = KvCommand::UserDoLogin;
 constexpr KvCommand kInterfaceCmd = KvCommand::MainGetInterface;
 constexpr KvCommand kQuestCmd = KvCommand::ErrandGetCurErrand;
+constexpr KvCommand kDepotCmd = KvCommand::DepotGetDepotResInfo;
 constexpr KvCommand kLegionsCmd = KvCommand::CorpsGetCorpsList;
 constexpr KvCommand kEventsCmd = KvCommand::MainGetActivityList;
 constexpr KvCommand kLoginSendCmd = KvCommand::ActivityGetLoginSend;
@@ -220,6 +221,13 @@ void KvQrLoginPanel::onButtonClick(KvButton* button) {
 
 void KvQrLoginPanel::severLoginOk(const std::string& zoneName, const std::string& zoneUrl,
                                   const std::string& account, const std::string& password) {
+    // The Java side may call again late (a second callback, a retried channel login): one chain at a
+    // time, and none once the role is in.
+    if (m_chainRunning || UserData::instance()->getLoginFinished()) {
+        eng::logWarning("KvQrLoginPanel", "login: channel login for zone %s ignored, %s", zoneName.c_str(),
+                        m_chainRunning ? "a login chain runs" : "already logged in");
+        return;
+    }
     if (zoneUrl.empty() || account.empty()) {
         eng::logWarning("KvQrLoginPanel", "login: the store channel gave no zone or no account");
         setLoginBtn(true);
@@ -227,12 +235,8 @@ void KvQrLoginPanel::severLoginOk(const std::string& zoneName, const std::string
     }
     SetFile* settings = SetFile::instance();
     settings->zonename = zoneName;
+    // Kept with the scheme the zone gives: an https zone must not be asked over plain http.
     settings->domin = zoneUrl;
-    // The channel hands over a URL; the request channel puts its own scheme in front of the host.
-    for (const char* scheme : {"http://", "https://"}) {
-        if (settings->domin.rfind(scheme, 0) == 0)
-            settings->domin = settings->domin.substr(std::string(scheme).size());
-    }
     settings->save();
     m_account = account;
     m_password = password;
@@ -246,7 +250,6 @@ void KvQrLoginPanel::severLoginOk(const std::string& zoneName, const std::string
 
 void KvQrLoginPanel::post(KvCommand command, const std::string& query, const char* waitKey, bool showWait) {
     const char* wait = waitKey ? (*waitKey ? commonText(waitKey) : "") : nullptr;
-    eng::logInfo("KvQrLoginPanel", "login: send command %d", commandId(command));
     KvHttpPost1::instance()->postToUrl(this, command, query.c_str(), nullptr, wait,
                                        showWait ? KvPostFlags::Default : KvPostFlags::HideWhenDone);
 }
@@ -322,7 +325,6 @@ void KvQrLoginPanel::onHttpPostBack(PostInfo* info) {
         }
         return;
     }
-    eng::logInfo("KvQrLoginPanel", "login: reply of command %d", info->cmdId);
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     switch (info->cmdId) {
     case commandId(kPassportCmd):
@@ -534,7 +536,6 @@ void KvQrLoginPanel::onEventsBack(eng::Dictionary* reply) {
     if (std::find(resources->listeners.begin(), resources->listeners.end(), this) ==
         resources->listeners.end())
         resources->listeners.push_back(this);
-    eng::logInfo("KvQrLoginPanel", "login: send command 47");
     resources->getDepotResInfo();
 }
 
@@ -545,6 +546,14 @@ void KvQrLoginPanel::onLoginSendBack(eng::Dictionary* reply) {
     int sent = 0;
     replyInt(member, "login_send", sent);
     event->loginSend = sent != 1;
+}
+
+void KvQrLoginPanel::onResourceListFailed(int cmdId) {
+    if (cmdId != commandId(kDepotCmd)) return;
+    ResourceListModel::instance()->destroy(this);
+    if (!m_chainRunning) return;
+    eng::logWarning("KvQrLoginPanel", "login: command %d failed", cmdId);
+    endChain();
 }
 
 void KvQrLoginPanel::onResourceListSel(unsigned char code) {

@@ -62,6 +62,8 @@ public:
     void onCallBackVerify() override;
     void onHttpPostBack(PostInfo* info) override;
     void onResourceListSel(unsigned char code) override;
+    // The depot request of the chain's last step failed: the chain ends with the panel usable.
+    void onResourceListFailed(int cmdId) override;
     void updateResources();
     void updateResOver();
 

@@ -1,6 +1,8 @@
 // The resource update layer.
 #include "home/UpdateLayer.h"
 
+#include "frame/KvTextManage.h"
+#include "frame/net/KvHttpRoute.h"
 #include "home/KvQrLoginPanel.h"
 #include "model/SetFile.h"
 
@@ -34,12 +36,12 @@ void UpdateLayer::setUpdateUrls(const std::string& packageUrl, const std::string
 
 std::string UpdateLayer::packageUrl() {
     if (!s_packageUrl.empty()) return s_packageUrl;
-    return "http://" + SetFile::instance()->domin + "/res/update.zip";
+    return KvHttpRoute::zoneBase(SetFile::instance()->domin) + "/res/update.zip";
 }
 
 std::string UpdateLayer::versionUrl() {
     if (!s_versionUrl.empty()) return s_versionUrl;
-    return "http://" + SetFile::instance()->domin + "/res/version.txt";
+    return KvHttpRoute::zoneBase(SetFile::instance()->domin) + "/res/version.txt";
 }
 
 UpdateLayer::~UpdateLayer() {
@@ -102,6 +104,8 @@ void UpdateLayer::onProgress(int percent) {
 }
 
 void UpdateLayer::onSuccess() {
+    // A new package may bring text tables that were missing so far.
+    KvTextManage::instance()->onFilesChanged();
     finish();
 }
 

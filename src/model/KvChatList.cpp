@@ -2,6 +2,7 @@
 #include "model/KvChatList.h"
 
 #include "engine/Clock.h"
+#include "engine/UserDefault.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
 
@@ -74,6 +75,9 @@ void KvChatList::addChatWhitAPK(const tagPKT_CHAT_ACK& packet) {
         m_tabIndex = m_tabIndex == 0 ? channel : 0;
         addChatWhitAPK(packet);
         m_reentry = -1;
+        // Both tabs' history in one atomic write of the store: one rename per line, not one per
+        // saved line (a full tab would otherwise rewrite the file sixty times).
+        eng::UserDefault::instance()->flush();
     } else {
         handleChat();
     }
@@ -122,7 +126,7 @@ void KvChatList::saveHistory(int tab) {
         settings->chatId = line->chatId;
         settings->chatSay = line->text;
         settings->chatSayerName = line->sayerName;
-        settings->saveChat();
+        settings->storeChat();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "frame/KvJsonParser.h"
 #include "frame/KvNodeHelper.h"
 #include "frame/KvString.h"
+#include "frame/KvTextManage.h"
 #include "model/KvByteReader.h"
 #include "model/ReportFields.h"
 
@@ -158,8 +159,11 @@ KvHomeInfo::KvHomeInfo() {
     eng::FileUtils* files = eng::FileUtils::instance();
     const std::string downloaded = files->getWritablePath() + "brovRes";
     const std::vector<std::string>& paths = files->getSearchPaths();
-    if (std::find(paths.begin(), paths.end(), downloaded) == paths.end())
+    if (std::find(paths.begin(), paths.end(), downloaded) == paths.end()) {
         files->addSearchPath(downloaded, true);
+        // Tables missing from the package may be among the downloaded files.
+        KvTextManage::instance()->onFilesChanged();
+    }
     loadcate();
     LoadBuildCartoon();
 }

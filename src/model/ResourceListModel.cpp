@@ -4,6 +4,7 @@
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/Log.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
@@ -77,7 +78,7 @@ void ResourceListModel::getResNum(int r_id) {
 }
 
 void ResourceListModel::onHttpPostBack(PostInfo* info) {
-    if (!info || info->status != PostInfo::Success) return;
+    if (!info) return;
     static const struct {
         int cmd;
         const char* member;
@@ -90,12 +91,19 @@ void ResourceListModel::onHttpPostBack(PostInfo* info) {
         if (m.cmd == info->cmdId) member = m.member;
     }
     if (!member) return;
+    if (info->status != PostInfo::Success) {
+        // The channel has shown its error; a listener waiting for the depot must not wait for ever.
+        if (info->status == PostInfo::ServerError || info->status == PostInfo::TransportError)
+            updateFailed(info->cmdId);
+        return;
+    }
     KvHttpPost1::instance()->destroy(this);
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     if (!reply->containsKey(member)) {
         KvTextManage* texts = KvTextManage::instance();
         KvDialog::showMessageBox(texts->get("common_CN.json", "CURLE_BADDATA"),
                                  texts->get("common_CN.json", "tip"), nullptr);
+        updateFailed(info->cmdId);
         return;
     }
     if (info->cmdId != commandId(KvCommand::DepotGetResNum)) {
@@ -179,6 +187,16 @@ int ResourceListModel::num() const {
 
 void ResourceListModel::updateFinish() {
     listeners.notify([](ResourceListDelegate* listener) { listener->onResourceListSel(kUpdateCode); });
+}
+
+void ResourceListModel::updateFailed(int cmdId) {
+    eng::logWarning("ResourceListModel", "command %d brought no depot", cmdId);
+    const std::vector<ResourceListDelegate*> snapshot = listeners;
+    for (ResourceListDelegate* listener : snapshot) {
+        if (!listener) continue;
+        if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) continue;
+        listener->onResourceListFailed(cmdId);
+    }
 }
 
 void ResourceListModel::destroy(ResourceListDelegate* listener) {

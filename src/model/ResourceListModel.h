@@ -45,6 +45,8 @@ public:
     bool isLoaded() const { return m_loaded; }
 
     void updateFinish();
+    // Tells every listener that a depot request failed.
+    void updateFailed(int cmdId);
     // Removes the first occurrence; null does nothing.
     void destroy(ResourceListDelegate* listener);
     // Back to not loaded with every amount 0; capacity and listeners stay.

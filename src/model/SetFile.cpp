@@ -127,6 +127,11 @@ std::string SetFile::getChatXMLFileKey(const char* field) const {
 }
 
 void SetFile::saveChat() {
+    storeChat();
+    store()->flush();
+}
+
+void SetFile::storeChat() {
     eng::UserDefault* s = store();
     s->setIntegerForKey(getChatXMLFileKey("type").c_str(), chatLineType);
     s->setDoubleForKey(getChatXMLFileKey("_time").c_str(), static_cast<double>(chatTime));
@@ -134,7 +139,6 @@ void SetFile::saveChat() {
     s->setIntegerForKey(getChatXMLFileKey("chatid").c_str(), chatId);
     s->setStringForKey(getChatXMLFileKey("say").c_str(), chatSay);
     s->setStringForKey(getChatXMLFileKey("sayername").c_str(), chatSayerName);
-    s->flush();
 }
 
 int SetFile::openChat() {

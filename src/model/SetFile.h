@@ -28,7 +28,10 @@ public:
     int getChatNum() const { return chatNum; }
     // The key of one field of the current chat line: user id, field, chat type, chat number.
     std::string getChatXMLFileKey(const char* field) const;
+    // Writes the current chat line into the store and flushes the store.
     void saveChat();
+    // The same without the flush, for a caller that writes many lines and flushes once.
+    void storeChat();
     // 1 when the current chat line has a saved text (the fields are then read), else 0.
     int openChat();
 

@@ -440,6 +440,7 @@ void UserData::updateInterface(eng::Dictionary* reply) {
     replyInt(d, "online_gift_bag_status", m_onlineGiftBagStatus);
     replyInt(d, "gift_bag_id", m_giftBagId);
     replyInt(d, "gift_bag_timer", m_giftBagTimer);
+    replyInt(d, "sign_day", m_signDay);
     replyInt(d, "sports_day", m_sportsDay);
     replyInt(d, "sports_week", m_sportsWeek);
     replyInt(d, "use_sports", m_useSports);

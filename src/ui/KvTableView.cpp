@@ -8,8 +8,10 @@
 
 #include "engine/Array.h"
 #include "engine/FinishCreate.h"
+#include "engine/Log.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace Korvane {
@@ -43,6 +45,11 @@ void KvTableView::dataComplete() {
     if (!m_delegate || !m_scrollLayer) return;
     const int count = std::max(0, m_delegate->tableViewRowCount(this));
     m_rowHeight = m_delegate->tableViewRowHeight(this);
+    // A negative (or not finite) height would make every row count below meaningless; it counts as 0.
+    if (!std::isfinite(m_rowHeight) || m_rowHeight < 0) {
+        eng::logWarning("KvTableView", "row height %g from the delegate taken as 0", double(m_rowHeight));
+        m_rowHeight = 0;
+    }
     if (m_rowHeight == 0) m_rowHeight = kZeroHeightRow;
 
     KvTable* table = KvTable::create();
@@ -57,14 +64,25 @@ void KvTableView::dataComplete() {
     m_scrollLayer->scrollToTop();
     m_scrollLayer->m_delegate = this;
 
-    m_visibleRowCount = std::uint16_t(std::ceil(getContentSize().height / m_rowHeight));
-    for (int i = 0; i < m_visibleRowCount && i < count; ++i) {
-        eng::Node* node = m_delegate->tableViewGetRow(this, nullptr, unsigned(i));
-        if (!node) continue;
+    // Tiny rows under a tall view give more rows than 16 bits hold; never more than an unsigned.
+    const double visible = std::ceil(std::max(0.0, double(getContentSize().height)) / m_rowHeight);
+    m_visibleRowCount = visible >= double(UINT_MAX) ? UINT_MAX : unsigned(visible);
+    for (int i = 0; unsigned(i) < m_visibleRowCount && i < count; ++i) {
         // Row i goes to cell i even when an earlier row had no node.
-        table->placeNode(node, i, 0, kRowFlags);
-        m_rowNodes->addObject(node);
+        placeRow(m_delegate->tableViewGetRow(this, nullptr, unsigned(i)), i);
     }
+}
+
+bool KvTableView::placeRow(eng::Node* node, int row) {
+    if (!node) return false;
+    if (node->getParent()) {
+        eng::logWarning("KvTableView", "row %d refused, the delegate gave a node that is placed already",
+                        row);
+        return false;
+    }
+    m_table->placeNode(node, row, 0, kRowFlags);
+    if (!m_rowNodes->containsObject(node)) m_rowNodes->addObject(node);
+    return true;
 }
 
 void KvTableView::refresh(bool keepTop) {
@@ -86,8 +104,11 @@ void KvTableView::onScrollY(float offset) {
 
     const int count = std::min(m_delegate->tableViewRowCount(this), int(m_table->getRowCount()));
     const float tableHeight = m_table->getContentSize().height;
-    const int last = std::min(int(std::ceil((tableHeight + offset) / m_rowHeight)), count);
-    const int first = std::max(int(std::floor((tableHeight - (viewHeight - offset)) / m_rowHeight)), 0);
+    // Worked out in double and cut to the row count before the conversion, so no height overflows.
+    const double lastRow = std::ceil((double(tableHeight) + offset) / m_rowHeight);
+    const double firstRow = std::floor((double(tableHeight) - (viewHeight - offset)) / m_rowHeight);
+    const int last = int(std::max(0.0, std::min(lastRow, double(count))));
+    const int first = int(std::max(0.0, std::min(firstRow, double(count))));
 
     eng::Array* reusable = eng::Array::create();
     const float top = viewHeight - offset;
@@ -109,12 +130,7 @@ void KvTableView::onScrollY(float offset) {
         if (m_table->getNodeByColumnsRows(0, r)) continue;
         eng::Node* node =
             m_delegate->tableViewGetRow(this, reusable->empty() ? nullptr : reusable, unsigned(r));
-        if (!node) continue;
-        if (reusable->containsObject(node))
-            reusable->removeObject(node);
-        else
-            m_rowNodes->addObject(node);
-        m_table->placeNode(node, r, 0, kRowFlags);
+        if (placeRow(node, r)) reusable->removeObject(node);
     }
 }
 

@@ -44,16 +44,19 @@ public:
     KvTable* getTable() const { return m_table; }
     // Every row node made since the last refresh, attached or not.
     eng::Array* getRowNodes() const { return m_rowNodes; }
-    std::uint16_t getVisibleRowCount() const { return m_visibleRowCount; }
+    unsigned getVisibleRowCount() const { return m_visibleRowCount; }
     float getRowHeight() const { return m_rowHeight; }
 
     KvTableViewDelegate* m_delegate = nullptr; // not owned
 
 private:
+    // Puts the delegate's node for row r in its cell; a node placed elsewhere already is refused.
+    bool placeRow(eng::Node* node, int row);
+
     eng::Array* m_rowNodes = nullptr;       // retained
     KvTable* m_table = nullptr;             // child of the scroll layer
     KvScrollLayer* m_scrollLayer = nullptr; // child
-    std::uint16_t m_visibleRowCount = 0;
+    unsigned m_visibleRowCount = 0;
     float m_rowHeight = 0;
 };
 

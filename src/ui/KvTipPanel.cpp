@@ -36,20 +36,31 @@ void KvTipPanel::showInScene(KvTip* tip) {
         m_tip = tip;
         addChild(tip);
     }
-    if (!getParent()) {
-        eng::Scene* scene = eng::Director::instance()->getRunningScene();
-        if (scene) scene->addChild(this, kTipPanelZ);
+    eng::Scene* scene = eng::Director::instance()->getRunningScene();
+    // A scene change leaves the panel under the old scene; it follows to the one now running.
+    if (scene && getParent() != scene) {
+        if (getParent()) removeFromParentAndCleanup(false);
+        scene->addChild(this, kTipPanelZ);
     }
 }
 
 void KvTipPanel::hideInScene() {
-    if (m_tip) {
-        KvTip* tip = m_tip;
-        m_tip = nullptr;
-        tip->hide();
-        tip->removeFromParentAndCleanup(false);
-    }
+    detachTip();
     if (getParent()) removeFromParentAndCleanup(false);
+}
+
+void KvTipPanel::detachTip() {
+    if (!m_tip) return;
+    KvTip* tip = m_tip;
+    m_tip = nullptr;
+    tip->hide();
+    tip->removeFromParentAndCleanup(false);
+}
+
+void KvTipPanel::onExit() {
+    // The old screen's tip must neither block the next tip nor come back over another scene.
+    detachTip();
+    KvUILayer::onExit();
 }
 
 void KvTipPanel::onTouchDown(eng::Node* node, KvTouchEvent* event) {

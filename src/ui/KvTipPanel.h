@@ -23,9 +23,12 @@ public:
     KvTip* getShownTip() const { return m_tip; }
 
     void onTouchDown(eng::Node* node, KvTouchEvent* event) override;
+    // Leaving the stage (hidden, or its scene replaced) closes the shown tip.
+    void onExit() override;
 
 private:
     KvTipPanel() = default;
+    void detachTip();
 
     KvTip* m_tip = nullptr; // not owned
 };

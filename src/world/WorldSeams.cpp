@@ -56,7 +56,10 @@ void installWorldSeams() {
             return;
         WorldScene::scene()->setHp(value);
     });
-    UserData::dailyResets().install("WorldScene", [] { WorldScene::scene()->refreshHandler(); });
+    // Only a world map that exists reloads its cities at midnight; the reset must not build one.
+    UserData::dailyResets().install("WorldScene", [] {
+        if (WorldScene* world = WorldScene::current()) world->refreshHandler();
+    });
 }
 
 } // namespace Korvane

@@ -222,7 +222,8 @@ TEST_F(HttpPostReply, ASilentServerTimesOutOnceAndTheQueueGoesOn) {
     post(&delegate, 56);
     post(&delegate, 2);
     ASSERT_TRUE(server.waitForRequests(1, 5000));
-    eng::Clock::advance(29);
+    // The five frames move the clock on by 1/12 s of their own.
+    eng::Clock::advance(28.8);
     for (int i = 0; i < 5; ++i)
         frame();
     EXPECT_TRUE(delegate.delivered.empty());
@@ -237,6 +238,28 @@ TEST_F(HttpPostReply, ASilentServerTimesOutOnceAndTheQueueGoesOn) {
     for (int i = 0; i < 5; ++i)
         frame();
     EXPECT_EQ(2u, delegate.delivered.size());
+}
+
+// Nothing but frames: each one moves the test clock by its dt, so stepping alone reaches the time-out.
+TEST_F(HttpPostReply, FramesAloneReachTheTimeOutOfASilentServer) {
+    server.reply("build/upBuildLv", GameReply::noAnswer());
+    RecordingDelegate delegate;
+    post(&delegate, 56);
+    ASSERT_TRUE(server.waitForRequests(1, 5000));
+    const double start = eng::Clock::monotonic();
+    int frames = 0;
+    while (delegate.delivered.empty() && frames < 40 * 60) {
+        eng::TestKit::step();
+        ++frames;
+    }
+    ASSERT_EQ(1u, delegate.delivered.size());
+    EXPECT_EQ(PostInfo::TransportError, delegate.delivered[0].status);
+    EXPECT_EQ(text("CURLE_OPERATION_TIMEOUTED"), delegate.delivered[0].message);
+    const double waited = eng::Clock::monotonic() - start;
+    EXPECT_GE(waited, KvHttpConnection::kTimeoutSeconds);
+    EXPECT_LT(waited, KvHttpConnection::kTimeoutSeconds + 0.5);
+    EXPECT_NEAR(waited, frames * double(eng::TestKit::kFrame), 1e-3);
+    closeBoxes();
 }
 
 } // namespace

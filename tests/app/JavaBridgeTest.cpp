@@ -3,6 +3,7 @@
 // its own, and under AddressSanitizer the JVM needs its own signal handling and no leak check.
 #include "frame/KvJavaBridge.h"
 
+#include "frame/net/KvHttpPost1.h"
 #include "home/KvQrLoginPanel.h"
 
 #include <gtest/gtest.h>
@@ -328,12 +329,34 @@ TEST(JavaBridge, LoginCallbacksRunOnTheFrameThread) {
     EXPECT_NE(KvQrLoginPanel::instance()->getZoneUrl().find("127.0.0.1:8080"), std::string::npos);
     EXPECT_EQ(KvQrLoginPanel::instance()->getAccount(), "玩家");
 
+    // A second callback while that chain runs is ignored: no second chain, the first one's account.
+    KvQrLoginPanel* first = KvQrLoginPanel::current();
+    unsigned queued = KvHttpPost1::instance()->getQueueLength();
     configure(repeat("区", 50), "x" + repeat("号", 50));
+    loginSdk();
+    runQueued(env);
+    EXPECT_EQ(KvQrLoginPanel::current(), first);
+    EXPECT_EQ(KvQrLoginPanel::current()->getAccount(), "玩家");
+    EXPECT_EQ(KvHttpPost1::instance()->getQueueLength(), queued) << "no second passport login";
+
+    // With no panel on screen a callback builds none.
+    KvQrLoginPanel::freeInstance();
+    KvHttpPost1::instance()->clearPostList();
+    loginSdk();
+    runQueued(env);
+    EXPECT_EQ(KvQrLoginPanel::current(), nullptr) << "a hidden panel was built";
+    initSdk();
+    runQueued(env);
+    EXPECT_EQ(KvQrLoginPanel::current(), nullptr);
+
+    // A fresh panel hears the next one, with the texts cut by the Java side.
+    KvQrLoginPanel::instance();
     loginSdk();
     runQueued(env);
     EXPECT_EQ(KvQrLoginPanel::instance()->getZoneName(), repeat("区", 42));
     EXPECT_EQ(KvQrLoginPanel::instance()->getAccount(), "x" + repeat("号", 42));
     EXPECT_FALSE(env->ExceptionCheck());
+    KvHttpPost1::instance()->clearPostList();
     KvQrLoginPanel::freeInstance();
 }
 

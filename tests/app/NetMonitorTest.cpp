@@ -101,9 +101,10 @@ protected:
         answerConfig(configReply(key, server.port()));
         return loggedIn();
     }
-    // One tick of the monitor's one-second timer after the clock moved on by seconds.
+    // One tick of the monitor's one-second timer after the clock moved on by seconds, the tick's own
+    // second included (a step moves the clock by its dt).
     void tickAfter(double seconds) {
-        eng::Clock::advance(seconds);
+        eng::Clock::advance(seconds - 1);
         eng::Director::instance()->step(1.0f);
     }
     static std::vector<KvChat> linesFrom(int sender) {

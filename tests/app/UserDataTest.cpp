@@ -152,7 +152,7 @@ TEST_F(UserDataTest, SummaryReplyFillsValuesAndNotifiesInReplyOrder) {
     EXPECT_EQ(user->getUseSports(), 4);
     EXPECT_EQ(user->getPrestige(), 520);
     EXPECT_EQ(user->getSkillPoint(), 6);
-    EXPECT_EQ(user->getSignDay(), 0);
+    EXPECT_EQ(user->getSignDay(), 9);
 }
 
 TEST_F(UserDataTest, SummaryMembersThatAreAbsentOrNotNumbersKeepTheirValues) {
@@ -303,9 +303,10 @@ TEST_F(UserDataTest, DailyResetsRunAtMidnightAndAt22OnTheServerClock) {
     EXPECT_EQ(user->getGetNum(), 0);
     EXPECT_TRUE(user->getWage());
     EXPECT_EQ(Korvane::TacticalListModel::instance()->getGoldNum(), 0);
-    EXPECT_TRUE(Korvane::WorldScene::isValid());
+    // Without a world map there is nothing to reload, and none is built for it.
+    EXPECT_EQ(Korvane::WorldScene::current(), nullptr);
+    EXPECT_FALSE(Korvane::WorldScene::isValid());
     EXPECT_EQ(user->getUseSports(), 3);
-    Korvane::WorldScene::releasescene();
 
     eng::Clock::advance(22 * 3600 - 60);
     user->checkDailyResets();

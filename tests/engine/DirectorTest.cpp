@@ -165,6 +165,21 @@ TEST_F(DirectorTest, MainLoopTakesDtFromTheClockAndSkipsItAfterResume) {
     EXPECT_EQ(audio->calls()[3].file, "com_click.wav");
 }
 
+TEST_F(DirectorTest, StepMovesTheTestClockByItsDt) {
+    eng::Director* director = eng::Director::instance();
+    director->runWithScene(eng::Scene::create());
+    const double start = eng::Clock::monotonic();
+    const long long unixStart = eng::Clock::unixTime();
+    for (int i = 0; i < 120; ++i)
+        director->step(0.5f);
+    EXPECT_NEAR(eng::Clock::monotonic() - start, 60, 1e-6);
+    EXPECT_EQ(eng::Clock::unixTime() - unixStart, 60);
+    eng::TestKit::step(60);
+    EXPECT_NEAR(eng::Clock::monotonic() - start, 61, 1e-3) << "the kit's step moves it once, not twice";
+    director->step(-1);
+    EXPECT_NEAR(eng::Clock::monotonic() - start, 61, 1e-3);
+}
+
 TEST_F(DirectorTest, ApplicationLaunchesOnceThroughRun) {
     struct Game : eng::Application {
         bool applicationDidFinishLaunching() override {

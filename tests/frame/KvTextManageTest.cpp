@@ -159,17 +159,22 @@ TEST_F(KvTextManageTest, EachTableIsReadOnceUntilDestroyed) {
     texts->destroy("never-loaded.json");
 }
 
-TEST_F(KvTextManageTest, MissingFilesAndKeysReadEmptyAndAFailedTableIsTriedAgain) {
+TEST_F(KvTextManageTest, MissingFilesAndKeysReadEmptyAndAMissIsRememberedUntilTheFilesChange) {
     KvTextManage* texts = KvTextManage::instance();
     EXPECT_STREQ(texts->get("late.json", "k"), "");
     KvText* failed = texts->TextWithFile("late.json");
     EXPECT_FALSE(failed->hasDictionary());
     EXPECT_FALSE(failed->isMe("late.json"));
 
+    // The file appearing on its own is not seen: lookups do not go to the disk again.
     write("late.json", R"({"k": "v"})");
+    EXPECT_STREQ(texts->get("late.json", "k"), "");
+    EXPECT_EQ(texts->TextWithFile("late.json"), failed) << "one table for the miss, not one per lookup";
+
+    // A resource update changed the files: the table is read again, once.
+    texts->onFilesChanged();
     EXPECT_STREQ(texts->get("late.json", "k"), "v");
-    EXPECT_EQ(texts->TextWithFile("late.json"), failed) << "reloaded in place, not piled up";
-    EXPECT_TRUE(failed->isMe("late.json"));
+    EXPECT_TRUE(texts->TextWithFile("late.json")->isMe("late.json"));
 
     EXPECT_STREQ(texts->get("late.json", "missing"), "");
     EXPECT_STREQ(texts->get("late.json", nullptr), "");

@@ -3,6 +3,7 @@
 #include "LoginRoadFixture.h"
 
 #include "engine/AutoreleasePool.h"
+#include "frame/KvJavaBridge.h"
 #include "home/KvZonePanel.h"
 #include "home/chooseItem.h"
 #include "ui/KvButton.h"
@@ -51,6 +52,47 @@ TEST_F(KvQrLoginPanelTest, ChannelLoginWithoutAccountOrZoneStoresNothing) {
     EXPECT_EQ(SetFile::instance()->domin, "old.host");
     EXPECT_FALSE(panel->isChainRunning());
     EXPECT_TRUE(panel->isLoginBtnEnabled());
+}
+
+TEST_F(KvQrLoginPanelTest, AnHttpsZoneIsAskedOverHttps) {
+    panel->severLoginOk("Secure", "https://" + world.host(), "solo", "demo");
+    EXPECT_EQ(SetFile::instance()->domin, "https://" + world.host());
+    KvHttpConnection* connection = KvHttpPost1::instance()->getConnection();
+    EXPECT_EQ(connection->getUrl(), "https://" + world.host() + "/index.php?c=user&a=doPassportLogin")
+        << "the password must not travel in clear";
+    // The plain stand-in cannot speak TLS: the login fails and the panel is usable again.
+    ASSERT_TRUE(runUntil([&] {
+        closeBoxes();
+        return !panel->isChainRunning();
+    }));
+    EXPECT_TRUE(panel->isLoginBtnEnabled());
+}
+
+TEST_F(KvQrLoginPanelTest, ALateStoreLoginIsIgnoredWhileTheChainRunsAndOnceLoggedIn) {
+    world.game().reply("main/getInterface", devserver::GameReply::json(R"({"state":"1"})").delayed(300));
+    startLogin("solo");
+    ASSERT_TRUE(runUntil([&] { return !requestsTo("main/getInterface").empty(); }));
+    panel->severLoginOk("Other", "http://" + world.host(), "duo", "demo");
+    EXPECT_EQ(panel->getAccount(), "solo");
+    EXPECT_EQ(SetFile::instance()->zonename, "Demo Zone");
+    ASSERT_TRUE(runToRest());
+    closeBoxes();
+
+    // Logged in: the panel is gone, and a callback from the Java side builds no hidden one.
+    showPanel();
+    startLogin("solo");
+    ASSERT_TRUE(runToHub());
+    ASSERT_EQ(KvQrLoginPanel::current(), nullptr);
+    world.game().clearRequests();
+    severLoginOk("Demo Zone", "http://" + world.host(), "solo", "demo");
+    EXPECT_EQ(KvQrLoginPanel::current(), nullptr);
+    // A panel that exists while the role is in does not log in a second time either.
+    panel = KvQrLoginPanel::instance();
+    panel->severLoginOk("Demo Zone", "http://" + world.host(), "solo", "demo");
+    EXPECT_FALSE(panel->isChainRunning());
+    for (int i = 0; i < 30; ++i)
+        frame();
+    EXPECT_TRUE(requestsTo("user/doPassportLogin").empty());
 }
 
 TEST(ChooseItemTest, DecodesARoleArrayAndReadsMissingElementsAsZero) {

@@ -85,11 +85,13 @@ protected:
         channel->hide();
     }
 
+    // As the hub shows it at start or after a logout: no role is logged in.
     void showPanel() {
+        UserData::instance()->setLoginFinished(0);
         KvQrLoginPanel::freeInstance();
         panel = KvQrLoginPanel::instance();
         panel->setLoginDelegate(&hub);
-        scene->addChild(panel, 100);
+        eng::Director::instance()->getRunningScene()->addChild(panel, 100);
         panel->setLoginBtn(true);
     }
 

@@ -3,9 +3,11 @@
 // can fail leaving the panel usable and the settings untouched.
 #include "LoginRoadFixture.h"
 
+#include "frame/KvJavaBridge.h"
 #include "home/KvActivationPanel.h"
 #include "home/KvChooseNodeInfo.h"
 #include "home/KvChoosePanel.h"
+#include "home/KvFirstScene.h"
 #include "model/ActivityInfoList.h"
 #include "model/ActivityListModel.h"
 #include "model/CropModelList.h"
@@ -21,8 +23,11 @@
 #include "engine/Array.h"
 #include "engine/FileUtils.h"
 
+#include <cctype>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <tuple>
 
 namespace Korvane {
 
@@ -80,9 +85,10 @@ TEST_F(LoginRoadTest, OneRoleWalksTheWholeChainToTheHub) {
     UserData* user = UserData::instance();
     EXPECT_EQ(user->getUid(), 111);
     EXPECT_EQ(user->getVId(), 1110);
+    EXPECT_EQ(user->getSignDay(), 1) << "the summary's sign-in day";
     EXPECT_TRUE(user->isInGame());
     EXPECT_EQ(SetFile::instance()->user, "solo");
-    EXPECT_EQ(SetFile::instance()->domin, world.host());
+    EXPECT_EQ(SetFile::instance()->domin, "http://" + world.host()) << "kept as the zone gave it";
     EXPECT_EQ(CropModelList::instance()->getCorpsId(), 11100);
     ActivityInfo* loginSend = ActivityListModel::instance()->getActivityInfo(ActivityInfo::kLoginSend);
     ASSERT_NE(loginSend, nullptr);
@@ -328,5 +334,124 @@ TEST_F(LoginRoadTest, BadPackagesAreRefusedAndTheLoginGoesOn) {
     EXPECT_FALSE(std::ifstream(writable + "escaped.txt").good());
     EXPECT_FALSE(std::ifstream(writable + "brovRes/ok.txt").good()) << "all or nothing";
 }
+
+// Every step of the chain failing every way a reply can fail, whoever posted the step (the depot
+// request is the resource model's): the chain always comes to rest with start usable, never stuck
+// with the button off. A session loss ends at the hub's fresh panel, which initOK enables.
+struct ChainFailure {
+    const char* name;
+    // Whether the reply is a failure for sure; a cut JSON text may still read as a good reply.
+    bool surelyFails;
+    std::function<devserver::GameReply(const std::string& member)> reply;
+};
+
+struct ChainStep {
+    const char* route;
+    const char* member;
+};
+
+void PrintTo(const ChainFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+void PrintTo(const ChainStep& step, std::ostream* out) {
+    *out << step.route;
+}
+
+const ChainFailure kChainFailures[] = {
+    {"refused", true, [](const std::string&) { return devserver::GameReply::stateError("report_msg_2"); }},
+    {"never answered", true, [](const std::string&) { return devserver::GameReply::noAnswer(); }},
+    {"html", true,
+     [](const std::string&) {
+         return devserver::GameReply::html("<html><body>502 Bad Gateway</body></html>");
+     }},
+    {"cut mid-reply", true,
+     [](const std::string& member) {
+         return devserver::GameReply::dropped(R"({"state":"1",")" + member + R"(":{"ret":1,"a":1}})", 12);
+     }},
+    {"truncated json", false,
+     [](const std::string& member) {
+         return devserver::GameReply::json(R"({"state":"1",")" + member + R"(":{"ret":1,"a":1,"sess_id":"S)");
+     }},
+    {"session loss", true,
+     [](const std::string&) { return devserver::GameReply::stateError("report_msg_4"); }},
+};
+
+const ChainStep kChainSteps[] = {
+    {"user/doPassportLogin", "user|dopassportlogin"},
+    {"User/doGetPerson", "user|dogetperson"},
+    {"user/doLogin", "user|dologin"},
+    {"main/getInterface", "main|getinterface"},
+    {"corps/getCorpsList", "Corps|upCorpsList"},
+    {"errand/getCurErrand", "errand|getcurerrand"},
+    {"main/getActivityList", "main|getactivitylist"},
+    {"depot/getDepotResInfo", "depot|getdepotresinfo"},
+};
+
+class LoginChainFailureTest : public LoginRoadFixture,
+                              public ::testing::WithParamInterface<std::tuple<ChainFailure, ChainStep>> {
+protected:
+    // Closes what the failure showed until nothing runs, the channel is idle and no box is left.
+    bool runToQuiet() {
+        return runUntil([&] {
+            closeBoxes();
+            KvQrLoginPanel* now = KvQrLoginPanel::current();
+            bool quiet = KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle &&
+                         KvHttpPost1::instance()->getQueueLength() == 0 && openBoxes().empty();
+            return quiet && (hub.logins > 0 || (now && !now->isChainRunning()));
+        });
+    }
+};
+
+TEST_P(LoginChainFailureTest, EndsTheChainWithStartUsable) {
+    const ChainFailure& failure = std::get<0>(GetParam());
+    const ChainStep& step = std::get<1>(GetParam());
+    world.game().reply(step.route, failure.reply(step.member));
+    startLogin("solo");
+    if (std::string(failure.name) == "never answered") {
+        ASSERT_TRUE(runUntil([&] { return !requestsTo(step.route).empty(); }));
+        eng::TestKit::advance(30); // the channel's time-out, reached by frames alone
+    }
+    ASSERT_TRUE(runToQuiet());
+    ASSERT_EQ(requestsTo(step.route).size(), 1u) << "the step was reached once";
+    if (failure.surelyFails) {
+        EXPECT_EQ(hub.logins, 0);
+    }
+    if (hub.logins > 0) return; // a cut text that still read as a good reply
+    KvQrLoginPanel* now = KvQrLoginPanel::current();
+    ASSERT_NE(now, nullptr);
+    EXPECT_FALSE(now->isChainRunning());
+    if (now->getLoginDelegate() != &hub) {
+        // A lost session: the hub shows a fresh panel that waits for the account service.
+        EXPECT_STREQ(failure.name, "session loss");
+        ASSERT_TRUE(runUntil([] {
+            return eng::Director::instance()->getRunningScene() == KvFirstScene::scene() &&
+                   !KvFirstScene::scene()->isLoginPending();
+        }));
+        now = KvQrLoginPanel::current();
+        ASSERT_NE(now, nullptr);
+        EXPECT_FALSE(now->isLoginBtnEnabled());
+        initOK();
+        now->setLoginDelegate(&hub);
+        panel = now;
+    }
+    EXPECT_TRUE(panel->isLoginBtnEnabled());
+
+    // And the next try walks the road (the world answers normally again).
+    world.game().clearRequests();
+    startLogin("solo");
+    EXPECT_TRUE(runToHub());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, LoginChainFailureTest,
+    ::testing::Combine(::testing::ValuesIn(kChainFailures), ::testing::ValuesIn(kChainSteps)),
+    [](const ::testing::TestParamInfo<std::tuple<ChainFailure, ChainStep>>& info) {
+        std::string name;
+        for (const char* text : {std::get<0>(info.param).name, "_at_", std::get<1>(info.param).route})
+            for (const char* c = text; *c; ++c)
+                if (std::isalnum(static_cast<unsigned char>(*c)) || *c == '_') name += *c;
+        return name;
+    });
 
 } // namespace Korvane

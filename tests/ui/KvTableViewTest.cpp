@@ -242,4 +242,48 @@ TEST_F(KvTableViewTest, MissingRowLeavesItsCellEmpty) {
     expectRowsInTheirCells(view);
 }
 
+// Delegates that give what no list can use: rows so thin that a screenful needs more than 16 bits
+// of rows, a negative height, and a node that already sits in another cell.
+TEST_F(KvTableViewTest, HostileDelegatesAreClampedOrRefused) {
+    m_rows.count = 3;
+    m_rows.height = 0.001f;
+    KvTableView* thin = makeView(200, 100);
+    thin->dataComplete();
+    EXPECT_NEAR(thin->getVisibleRowCount(), 100000u, 2u) << "100 / 0.001 rows, not cut to 16 bits";
+    EXPECT_EQ(m_rows.asked, (std::vector<int>{0, 1, 2}));
+
+    m_rows.asked.clear();
+    m_rows.count = 5;
+    m_rows.height = -30;
+    KvTableView* negative = makeView(200, 100);
+    negative->dataComplete();
+    EXPECT_EQ(negative->getRowHeight(), KvTableView::kZeroHeightRow);
+    EXPECT_EQ(negative->getVisibleRowCount(), 1u);
+    EXPECT_EQ(m_rows.asked, (std::vector<int>{0}));
+
+    struct Repeater : RowSource {
+        eng::Node* tableViewGetRow(KvTableView*, eng::Array*, unsigned row) override {
+            asked.push_back(int(row));
+            if (!first) {
+                first = eng::Node::create();
+                first->setContentSize(eng::Size(width, height));
+            }
+            return first; // the same node for every row
+        }
+        eng::Node* first = nullptr;
+    } repeater;
+    repeater.count = 10;
+    KvTableView* view = KvTableView::create(eng::Size(200, 100));
+    view->m_delegate = &repeater;
+    m_scene->addChild(view);
+    view->dataComplete();
+    EXPECT_EQ(repeater.asked, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(attachedRows(view), (std::vector<int>{0})) << "the placed node stays in its one cell";
+    EXPECT_EQ(view->getRowNodes()->count(), 1u);
+    view->getScrollLayer()->scrollTo(eng::Point(0, view->getScrollLayer()->getPositionY() + 45), false,
+                                     nullptr);
+    EXPECT_EQ(repeater.first->getParent(), view->getTable());
+    EXPECT_EQ(view->getTable()->getChildrenCount(), 1u);
+}
+
 } // namespace

@@ -81,6 +81,23 @@ TEST_F(KvTipTest, SecondTipWaitsUntilTheFirstIsHidden) {
     EXPECT_EQ(KvTipPanel::sharedPanel()->getShownTip(), second);
 }
 
+TEST_F(KvTipTest, SceneChangeClosesTheShownTipAndTheNextOneShowsOverTheNewScene) {
+    KvTip* old = makeTip();
+    old->show(eng::Point(10, 10));
+    eng::Scene* next = eng::Scene::create();
+    eng::TestKit::runScene(next);
+    EXPECT_EQ(KvTipPanel::sharedPanel()->getShownTip(), nullptr);
+    EXPECT_FALSE(old->isVisible());
+    EXPECT_EQ(old->getParent(), nullptr);
+
+    KvTip* fresh = makeTip();
+    fresh->show(eng::Point(200, 200));
+    EXPECT_EQ(KvTipPanel::sharedPanel()->getShownTip(), fresh);
+    EXPECT_EQ(KvTipPanel::sharedPanel()->getParent(), next);
+    EXPECT_EQ(fresh->getParent(), KvTipPanel::sharedPanel());
+    EXPECT_EQ(old->getParent(), nullptr) << "the old screen's tip does not come back";
+}
+
 TEST_F(KvTipTest, TapInsideKeepsItTapOutsideClosesItAndIsNotPassedOn) {
     struct Below : Korvane::KvTouchDelegate {
         int began = 0;

@@ -172,12 +172,15 @@ void KvHttpPost1::popPost() {
                     "&vf=" + user->getVerify();
         }
         body += head->query;
-        std::string url = "http://" + SetFile::instance()->domin;
-        if (const char* route = KvHttpRoute::path(head->cmdId)) url += route;
+        std::string url = KvHttpRoute::zoneBase(SetFile::instance()->domin);
+        const char* route = KvHttpRoute::path(head->cmdId);
+        if (route) url += route;
 
         // A server-list transfer still running is superseded by this one and will never answer.
         m_sevListBusy = false;
         m_connection->postToUrl(url.c_str(), body.c_str());
+        // One line per command whoever posted it, so a printout of the run shows the whole chain.
+        eng::logInfo("KvHttpPost1", "http: send command %d %s", head->cmdId, route ? route : "(no route)");
         m_channelState = InFlight;
         head->status = PostInfo::Queued;
         return;
@@ -257,6 +260,7 @@ void KvHttpPost1::onHttpRequestComplete(KvHttpConnection*, int, const char* data
         return;
     }
     if (body.empty()) {
+        eng::logWarning("KvHttpPost1", "http: reply of command %d is empty", m_current->cmdId);
         m_channelState = NoNetwork;
         m_current->status = PostInfo::TransportError;
         m_current->reply = m_current->message = commonText("CURLE_NOT_NET");
@@ -274,6 +278,8 @@ void KvHttpPost1::onHttpRequestComplete(KvHttpConnection*, int, const char* data
     m_current->reply = text;
     eng::Dictionary* reply = KvJsonParser::readJsonObject(text.c_str());
     int state = KvJsonParser::getJsonIntValue(reply, "state", 0);
+    eng::logInfo("KvHttpPost1", "http: reply of command %d, state %d, %zu bytes", m_current->cmdId, state,
+                 text.size());
 
     if (state == 1) {
         m_channelState = Dispatching;
@@ -313,6 +319,7 @@ void KvHttpPost1::onHttpRequestError(KvHttpConnection*, const char* message) {
         hide();
         return;
     }
+    eng::logWarning("KvHttpPost1", "http: command %d failed: %s", m_current->cmdId, text.c_str());
     m_channelState = NoNetwork;
     m_current->status = PostInfo::TransportError;
     m_current->reply = m_current->message = text;

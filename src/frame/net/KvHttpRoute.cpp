@@ -1,6 +1,8 @@
 // The route table of the game-server commands, indexed by command id.
 #include "frame/net/KvHttpRoute.h"
 
+#include <cctype>
+
 namespace Korvane {
 
 namespace {
@@ -338,6 +340,18 @@ const char* const kRoutes[KvHttpRoute::kCommandCount] = {
 const char* KvHttpRoute::path(int cmdId) {
     if (cmdId < 0 || cmdId >= kCommandCount) return nullptr;
     return kRoutes[cmdId];
+}
+
+std::string KvHttpRoute::zoneBase(const std::string& address) {
+    // A scheme is letters (then letters, digits, '+', '-' or '.') right before "://".
+    std::size_t end = address.find("://");
+    bool hasScheme =
+        end != std::string::npos && end > 0 && std::isalpha(static_cast<unsigned char>(address[0]));
+    for (std::size_t i = 0; hasScheme && i < end; ++i) {
+        unsigned char c = static_cast<unsigned char>(address[i]);
+        hasScheme = std::isalnum(c) || c == '+' || c == '-' || c == '.';
+    }
+    return hasScheme ? address : "http://" + address;
 }
 
 } // namespace Korvane

@@ -56,6 +56,31 @@ TEST_F(HttpPostRequest, UrlAndBodyCarryTheRouteSessionPartAndQuery) {
     }
 }
 
+// The printout of a run (the demo's) must show the whole chain whoever posted each step: every
+// command sent and every reply received makes exactly one line.
+TEST_F(HttpPostRequest, EveryCommandSentAndEveryReplyReceivedPrintsOneLine) {
+    server.reply("depot/getDepotResInfo",
+                 GameReply::json(R"({"state":"1","depot|getdepotresinfo":{"info":[]}})"));
+    server.reply("main/getInterface", GameReply::stateError("report_msg_2"));
+    RecordingDelegate panel, model;
+    ::testing::internal::CaptureStderr();
+    post(&model, 47);
+    post(&panel, 2);
+    ASSERT_TRUE(runUntil([&] { return model.delivered.size() + panel.delivered.size() == 2; }));
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    auto lines = [&](const std::string& text) {
+        int n = 0;
+        for (std::size_t at = printed.find(text); at != std::string::npos; at = printed.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(lines("http: send command 47 /index.php?c=depot&a=getDepotResInfo\n"), 1) << printed;
+    EXPECT_EQ(lines("http: send command 2 /index.php?c=main&a=getInterface\n"), 1) << printed;
+    EXPECT_EQ(lines("http: reply of command 47, state 1,"), 1) << printed;
+    EXPECT_EQ(lines("http: reply of command 2, state 0,"), 1) << printed;
+    EXPECT_EQ(lines("http: "), 4) << printed;
+}
+
 TEST_F(HttpPostRequest, OneRequestAtATimeInFifoOrder) {
     server.reply("main/getInterface", GameReply::json("{\"state\":\"1\"}").delayed(50));
     RecordingDelegate delegate(&server);

@@ -22,6 +22,19 @@ TEST(HttpPostRoutes, IrregularNamesAreSpelledAsTheServerExpects) {
         EXPECT_STREQ(path, KvHttpRoute::path(id)) << id;
 }
 
+TEST(HttpPostRoutes, AZoneKeepsItsSchemeAndGetsHttpOnlyWithoutOne) {
+    const std::pair<const char*, const char*> table[] = {
+        {"127.0.0.1:8080", "http://127.0.0.1:8080"},
+        {"http://zone.example:80", "http://zone.example:80"},
+        {"https://zone.example", "https://zone.example"},
+        {"HTTPS://zone.example", "HTTPS://zone.example"},
+        {"zone.example/x?back=http://y", "http://zone.example/x?back=http://y"},
+        {"", "http://"},
+    };
+    for (auto& [address, base] : table)
+        EXPECT_EQ(base, KvHttpRoute::zoneBase(address)) << address;
+}
+
 TEST(HttpPostRoutes, OnlyListedIdsHaveARoute) {
     EXPECT_EQ(nullptr, KvHttpRoute::path(306));
     EXPECT_EQ(nullptr, KvHttpRoute::path(-1));

@@ -50,9 +50,11 @@ public:
     std::vector<std::string> events;
 };
 
-// One main-loop frame: the scheduler runs the connection's update, then the pool drains.
+// One main-loop frame: the scheduler runs the connection's update, then the pool drains. It moves no
+// time (a step moves the test clock by its dt): however many frames the wait for the sockets takes,
+// the clock moves only where a test says so.
 inline void frame(KvNetConnection* = nullptr) {
-    eng::Director::instance()->step(1.0f / 60);
+    eng::Director::instance()->step(0);
 }
 
 // Steps frames until done() holds; the wait on the socket threads is bounded.
