@@ -185,13 +185,17 @@ void AssetsManager::run() {
         post(e);
     };
     std::string package = _storagePath + ".package.zip";
+    options.maxBytes = _limits.packageBytes;
     r = HttpDownload::fetchFile(_packageUrl, package, options);
     if (r.failure == HttpDownload::Failure::Cancelled) return;
     if (!r.ok())
         return fail(r.failure == HttpDownload::Failure::CreateFile ? ErrorCode::CreateFile
                                                                    : ErrorCode::Network);
 
-    ZipUnpacker::Result unpacked = ZipUnpacker::unpackFile(package, _storagePath);
+    ZipUnpacker::Limits unpackLimits;
+    unpackLimits.entryBytes = _limits.entryBytes;
+    unpackLimits.totalBytes = _limits.totalBytes;
+    ZipUnpacker::Result unpacked = ZipUnpacker::unpackFile(package, _storagePath, unpackLimits);
     std::remove(package.c_str());
     if (unpacked == ZipUnpacker::Result::CannotWrite) return fail(ErrorCode::CreateFile);
     if (unpacked != ZipUnpacker::Result::Ok) return fail(ErrorCode::Uncompress);

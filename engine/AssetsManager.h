@@ -13,6 +13,7 @@
 #include "engine/Ref.h"
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -26,9 +27,17 @@ class AssetsManager : public Ref {
 public:
     enum class ErrorCode {
         CreateFile,   // the storage folder or the download file cannot be written
-        Network,      // the version page or the package could not be fetched whole
+        Network,      // the version page or the package could not be fetched whole, or is too long
         NoNewVersion, // the version page names the version already unpacked
-        Uncompress,   // the package is damaged or holds an entry that would leave the folder
+        Uncompress,   // the package is damaged, unpacks past a ceiling, or holds an entry leaving the folder
+    };
+
+    // Ceilings of an update: the package as downloaded, one entry and the whole package unpacked. A
+    // package over any of them is refused and the installed one stays.
+    struct Limits {
+        uint64_t packageBytes = 32ull * 1024 * 1024;
+        uint64_t entryBytes = 16ull * 1024 * 1024;
+        uint64_t totalBytes = 128ull * 1024 * 1024;
     };
 
     static AssetsManager* create(const std::string& packageUrl, const std::string& versionFileUrl,
@@ -41,6 +50,8 @@ public:
     AssetsManagerDelegate* getDelegate() const { return _delegate; }
     void setConnectionTimeout(unsigned seconds) { _connectionTimeout = seconds; }
     unsigned getConnectionTimeout() const { return _connectionTimeout; }
+    void setLimits(const Limits& limits) { _limits = limits; }
+    const Limits& getLimits() const { return _limits; }
     const std::string& getPackageUrl() const { return _packageUrl; }
     const std::string& getVersionFileUrl() const { return _versionFileUrl; }
     const std::string& getStoragePath() const { return _storagePath; }
@@ -79,6 +90,7 @@ private:
     std::string _storagePath;
     AssetsManagerDelegate* _delegate = nullptr;
     unsigned _connectionTimeout = 60;
+    Limits _limits;
     std::thread _worker;
     std::atomic<bool> _running{false};
     std::atomic<bool> _cancel{false};

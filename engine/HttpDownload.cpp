@@ -15,6 +15,8 @@ struct Sink {
     FILE* file = nullptr;
     std::string* text = nullptr;
     size_t maxBytes = 0;
+    uint64_t fileBytes = 0;
+    uint64_t maxFileBytes = 0;
     bool overflow = false;
     bool writeFailed = false;
 };
@@ -30,6 +32,11 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
         sink->text->append(data, n);
         return n;
     }
+    if (sink->maxFileBytes && n > sink->maxFileBytes - sink->fileBytes) {
+        sink->overflow = true;
+        return 0;
+    }
+    sink->fileBytes += n;
     if (std::fwrite(data, 1, n, sink->file) != n) {
         sink->writeFailed = true;
         return 0;
@@ -75,6 +82,7 @@ HttpDownload::Result perform(const std::string& url, Sink& sink, const HttpDownl
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &options);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+    if (sink.maxFileBytes) curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(sink.maxFileBytes));
     CURLcode code = curl_easy_perform(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.httpStatus);
     if (code == CURLE_ABORTED_BY_CALLBACK) {
@@ -83,7 +91,7 @@ HttpDownload::Result perform(const std::string& url, Sink& sink, const HttpDownl
     } else if (sink.writeFailed) {
         result.failure = HttpDownload::Failure::CreateFile;
         result.message = "cannot write the file";
-    } else if (sink.overflow) {
+    } else if (sink.overflow || code == CURLE_FILESIZE_EXCEEDED) {
         result.failure = HttpDownload::Failure::Network;
         result.message = "reply too long";
     } else if (code != CURLE_OK) {
@@ -116,6 +124,7 @@ HttpDownload::Result HttpDownload::fetchFile(const std::string& url, const std::
                                              const Options& options) {
     std::string part = destination + ".part";
     Sink sink;
+    sink.maxFileBytes = options.maxBytes;
     sink.file = std::fopen(part.c_str(), "wb");
     if (!sink.file) {
         logError("HttpDownload", "download: cannot create %s", part.c_str());

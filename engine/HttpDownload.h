@@ -25,6 +25,8 @@ public:
         // A transfer slower than one byte a second for this long is given up.
         long stallSeconds = 60;
         const std::atomic<bool>* cancel = nullptr;
+        // A file longer than this fails as it arrives (0: no ceiling); nothing of it is kept.
+        uint64_t maxBytes = 0;
         // Called from the transferring thread with the bytes so far and the total (0 when unknown).
         std::function<void(uint64_t now, uint64_t total)> progress;
     };

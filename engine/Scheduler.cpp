@@ -38,12 +38,18 @@ void Scheduler::update(float dt) {
             ++timer->timesFired;
             bool last = timer->repeat != kRepeatForever && timer->timesFired > timer->repeat;
             if (last) markDead(timer);
-            // The callback may add timers (reallocating the list) or unschedule this one.
-            std::function<void(float)> callback = timer->callback;
-            Ref* keepAlive = timer->ref;
-            if (keepAlive) keepAlive->retain();
-            callback(reported);
-            if (keepAlive) keepAlive->release();
+            // The callback may add timers (reallocating the list), unschedule this one or schedule
+            // it again (replacing its callback): call through copies. A selector is called directly,
+            // as copying its callback would cost a heap block per timer per frame.
+            if (SEL_SCHEDULE selector = timer->selector) {
+                Ref* ref = timer->ref;
+                ref->retain();
+                (ref->*selector)(reported);
+                ref->release();
+            } else {
+                std::function<void(float)> callback = timer->callback;
+                callback(reported);
+            }
         }
     }
 

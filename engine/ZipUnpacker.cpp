@@ -75,7 +75,12 @@ struct Staging {
     }
 };
 
-ZipUnpacker::Result extractAll(unzFile zip, const std::string& staging) {
+ZipUnpacker::Result extractAll(unzFile zip, const std::string& staging, const ZipUnpacker::Limits& limits) {
+    uint64_t total = 0;
+    auto over = [&limits](uint64_t entry, uint64_t sum) {
+        return (limits.entryBytes && entry > limits.entryBytes) ||
+               (limits.totalBytes && sum > limits.totalBytes);
+    };
     int rc = unzGoToFirstFile(zip);
     if (rc == UNZ_END_OF_LIST_OF_FILE) return ZipUnpacker::Result::Ok; // an empty package
     std::vector<char> buffer(64 * 1024);
@@ -91,6 +96,11 @@ ZipUnpacker::Result extractAll(unzFile zip, const std::string& staging) {
         if (entry.size() != info.size_filename || !ZipUnpacker::isSafeEntryName(entry)) {
             logWarning("ZipUnpacker", "unzip: refused entry \"%s\"", entry.c_str());
             return ZipUnpacker::Result::UnsafeEntry;
+        }
+        if (over(info.uncompressed_size, total + info.uncompressed_size)) {
+            log("unzip: entry \"%s\" would unpack to %lu bytes, over the ceiling", entry.c_str(),
+                static_cast<unsigned long>(info.uncompressed_size));
+            return ZipUnpacker::Result::TooLarge;
         }
         std::error_code ec;
         fs::path target = fs::path(staging) / entry;
@@ -113,9 +123,21 @@ ZipUnpacker::Result extractAll(unzFile zip, const std::string& staging) {
             uLong written = 0;
             int n = 0;
             bool writeFailed = false;
+            bool tooLarge = false;
             while ((n = unzReadCurrentFile(zip, buffer.data(), unsigned(buffer.size()))) > 0) {
-                if (std::fwrite(buffer.data(), 1, size_t(n), out) != size_t(n)) writeFailed = true;
                 written += uLong(n);
+                // The header may lie: counted again as the entry inflates.
+                if (over(written, total + written)) {
+                    tooLarge = true;
+                    break;
+                }
+                if (std::fwrite(buffer.data(), 1, size_t(n), out) != size_t(n)) writeFailed = true;
+            }
+            if (tooLarge) {
+                std::fclose(out);
+                unzCloseCurrentFile(zip);
+                log("unzip: entry \"%s\" inflates past the ceiling", entry.c_str());
+                return ZipUnpacker::Result::TooLarge;
             }
             writeFailed = std::fclose(out) != 0 || writeFailed;
             int closeRc = unzCloseCurrentFile(zip); // checks the CRC of a fully read entry
@@ -124,6 +146,7 @@ ZipUnpacker::Result extractAll(unzFile zip, const std::string& staging) {
                 logWarning("ZipUnpacker", "unzip: entry \"%s\" is damaged or cut short", entry.c_str());
                 return ZipUnpacker::Result::Corrupt;
             }
+            total += written;
         }
         rc = unzGoToNextFile(zip);
     }
@@ -161,7 +184,7 @@ ZipUnpacker::Result moveIntoPlace(const std::string& staging, const std::string&
     return ZipUnpacker::Result::Ok;
 }
 
-ZipUnpacker::Result unpack(unzFile zip, const std::string& folderIn) {
+ZipUnpacker::Result unpack(unzFile zip, const std::string& folderIn, const ZipUnpacker::Limits& limits) {
     if (!zip) {
         logWarning("ZipUnpacker", "unzip: not a zip package");
         return ZipUnpacker::Result::CannotOpen;
@@ -182,7 +205,7 @@ ZipUnpacker::Result unpack(unzFile zip, const std::string& folderIn) {
         return ZipUnpacker::Result::CannotWrite;
     }
     Staging staging{buf.data()};
-    ZipUnpacker::Result r = extractAll(zip, staging.path);
+    ZipUnpacker::Result r = extractAll(zip, staging.path, limits);
     if (r != ZipUnpacker::Result::Ok) return r;
     return moveIntoPlace(staging.path, folder);
 }
@@ -220,23 +243,33 @@ bool ZipUnpacker::isSafeEntryName(const std::string& name) {
 }
 
 ZipUnpacker::Result ZipUnpacker::unpackFile(const std::string& zipPath, const std::string& folder) {
+    return unpackFile(zipPath, folder, Limits());
+}
+
+ZipUnpacker::Result ZipUnpacker::unpackMemory(const void* data, size_t size, const std::string& folder) {
+    return unpackMemory(data, size, folder, Limits());
+}
+
+ZipUnpacker::Result ZipUnpacker::unpackFile(const std::string& zipPath, const std::string& folder,
+                                            const Limits& limits) {
     std::ifstream in(zipPath, std::ios::binary);
     if (!in) {
         logError("ZipUnpacker", "unzip: cannot open %s", zipPath.c_str());
         return Result::CannotOpen;
     }
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return unpackMemory(bytes.data(), bytes.size(), folder);
+    return unpackMemory(bytes.data(), bytes.size(), folder, limits);
 }
 
-ZipUnpacker::Result ZipUnpacker::unpackMemory(const void* data, size_t size, const std::string& folder) {
+ZipUnpacker::Result ZipUnpacker::unpackMemory(const void* data, size_t size, const std::string& folder,
+                                              const Limits& limits) {
     MemoryStream stream{static_cast<const uint8_t*>(data), size, 0};
     if (!endRecordComplete(stream.data, size)) {
         logWarning("ZipUnpacker", "unzip: not a zip package, or cut short");
         return Result::CannotOpen;
     }
     zlib_filefunc_def funcs = {memOpen, memRead, memWrite, memTell, memSeek, memClose, memError, &stream};
-    return unpack(unzOpen2("memory", &funcs), folder);
+    return unpack(unzOpen2("memory", &funcs), folder, limits);
 }
 
 } // namespace eng

@@ -12,7 +12,8 @@ using namespace Korvane;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string body(reinterpret_cast<const char*>(data), size);
     std::string text;
-    if (!KvReplyEnvelope::inflateGzip(body.data(), static_cast<unsigned>(body.size()), text)) text = body;
+    if (!KvReplyEnvelope::inflateGzip(body.data(), body.size(), text)) text = body;
+    KvReplyEnvelope::isWholeObject(text);
     KvReplyEnvelope::blocksIn(text);
     if (!KvReplyEnvelope::hasReportKey(text)) return 0;
     std::string key = KvReplyEnvelope::reportKey(text);

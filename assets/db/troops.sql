@@ -88,8 +88,9 @@ CREATE TABLE tactical_lv (id INTEGER PRIMARY KEY, quality INTEGER, lv INTEGER, u
 WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 49)
 INSERT INTO tactical_lv SELECT i + 1, i / 10 + 1, i % 10 + 1, (i % 10 + 1) * 100 * (i / 10 + 1) FROM n;
 
-CREATE TABLE tactical_study (id INTEGER PRIMARY KEY, type INTEGER, quality INTEGER, expend INTEGER);
-INSERT INTO tactical_study VALUES (1, 1, 1, 1000), (2, 1, 2, 3000), (3, 2, 3, 20), (4, 2, 5, 100);
+-- expend: ':'-separated costs of one draw; the third is its gold.
+CREATE TABLE tactical_study (id INTEGER PRIMARY KEY, type INTEGER, quality INTEGER, expend TEXT);
+INSERT INTO tactical_study VALUES (1, 1, 1, '1000:0:0'), (2, 1, 2, '3000:0:0'), (3, 2, 3, '0:0:20'), (4, 2, 5, '0:0:300');
 
 CREATE TABLE beauty (
     id INTEGER PRIMARY KEY, name TEXT, pre_beauty INTEGER, vip_lv INTEGER, max_lv INTEGER,

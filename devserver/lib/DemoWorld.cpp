@@ -301,6 +301,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     std::string name = sessionAccount(form);
     if (name.empty() || !m_current.count(name)) return GameReply::stateError("report_msg_4");
     const DemoRole& role = m_current[name];
+    if (std::optional<GameReply> items = m_items.answer(route, form, role.id, role.gold)) return items;
     if (route == "main/getInterface")
         return ok(
             "\"main|getinterface\":{\"name\":" + jsonText(role.name) +
@@ -323,14 +324,11 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
             "\"end_time\":0}," + eventIcons() + "]}");
     if (route == "main/getServerNotice") return ok("\"main|getservernotice\":{\"notice\":\"Welcome\"}");
     if (route == "activity/getLoginSend") return ok("\"activity|getloginsend\":{\"login_send\":0}");
-    if (route == "depot/getDepotResInfo")
-        return ok(
-            "\"depot|getdepotresinfo\":{\"info\":[{\"r_id\":5001,\"num\":8000},{\"r_id\":5002,\"num\":" +
-            std::to_string(role.gold) + "}]}");
     if (route == "chat/getChatConfig")
         return ok("\"chat|getchatconfig\":{\"info\":{\"server\":\"127.0.0.1\",\"port\":" +
                   std::to_string(m_chat.port()) + ",\"key\":\"ck" + std::to_string(role.id) + "\"}}");
     if (route == "user/doHeartbeat") return ok("\"user|doheartbeat\":{}");
+    if (std::optional<GameReply> army = m_army.answer(route, form, role.id)) return army;
     return ok("");
 }
 

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "ChatServer.h"
+#include "DemoArmy.h"
+#include "DemoItems.h"
 #include "GameServer.h"
 
 #include <map>
@@ -117,6 +119,10 @@ private:
 
     GameServer m_game;
     ChatServer m_chat;
+    // Each role's generals, legion, soldiers, skills and tactics.
+    DemoArmy m_army;
+    // The bag, depot, elite and invasion answers.
+    DemoItems m_items;
     mutable std::mutex m_mutex;
     std::map<std::string, DemoAccount> m_accounts;
     // Session id to account name.

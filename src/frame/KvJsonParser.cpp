@@ -419,13 +419,13 @@ eng::Array* KvJsonParser::readJsonObjectArray(KvString* text) {
 }
 
 eng::Dictionary* KvJsonParser::jsonObjectFromFile(const char* name) {
-    if (!name || !*name) return nullptr;
+    if (!KvRCHelper::isSafeResourceName(name)) return nullptr;
     const char* text = KvRCHelper::readText(eng::FileUtils::instance()->fullPathForFilename(name).c_str());
     return text ? readJsonObject(text) : nullptr;
 }
 
 eng::Array* KvJsonParser::jsonArrayFromFile(const char* name) {
-    if (!name || !*name) return nullptr;
+    if (!KvRCHelper::isSafeResourceName(name)) return nullptr;
     const char* text = KvRCHelper::readText(eng::FileUtils::instance()->fullPathForFilename(name).c_str());
     return text ? readJsonArray(text) : nullptr;
 }

@@ -44,6 +44,11 @@ void copyPackagedTips(const std::string& copy) {
 
 } // namespace
 
+void KvLoading::reset() {
+    s_tips.clear();
+    s_tipsLoaded = false;
+}
+
 void KvLoading::loadTipXml() {
     if (s_tipsLoaded) return;
     s_tipsLoaded = true;

@@ -28,6 +28,8 @@ public:
     // First call of a run: copies the packaged tip file to the writable folder and reads the copy.
     static void loadTipXml();
     static const std::vector<std::string>& tips() { return s_tips; }
+    // Forgets the tips read, so the next loadTipXml reads the file again (fixtures, between tests).
+    static void reset();
 
     ~KvLoading() override;
     bool init() override;

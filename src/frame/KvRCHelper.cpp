@@ -63,8 +63,24 @@ bool KvRCHelper::fileIsExist(const char* path) {
     return path && *path && eng::FileUtils::instance()->isFileExist(path);
 }
 
-bool KvRCHelper::fileIsExistInResource(const char* name) {
+bool KvRCHelper::isSafeResourceName(const char* name) {
     if (!name || !*name) return false;
+    std::string text(name);
+    bool safe = text[0] != '/' && text.find('\\') == std::string::npos;
+    for (std::size_t start = 0; safe && start <= text.size();) {
+        std::size_t slash = text.find('/', start);
+        if (slash == std::string::npos) slash = text.size();
+        if (text.compare(start, slash - start, "..") == 0 && slash - start == 2) safe = false;
+        start = slash + 1;
+    }
+    if (!safe)
+        eng::logWarning("KvRCHelper",
+                        "KvRCHelper: file name \"%s\" refused, it would leave the resource folders", name);
+    return safe;
+}
+
+bool KvRCHelper::fileIsExistInResource(const char* name) {
+    if (!isSafeResourceName(name)) return false;
     eng::FileUtils* files = eng::FileUtils::instance();
     std::string found = files->fullPathForFilename(name);
     return !found.empty() && files->isFileExist(found);

@@ -21,6 +21,9 @@ public:
     static bool fileIsExist(const char* path);
     // The same after resolving name through the file search.
     static bool fileIsExistInResource(const char* name);
+    // Whether a name given by a table, a reply or a package may be looked up: it is relative and
+    // cannot climb out of the folders searched (no ".." part, no backslash). Logs the refused ones.
+    static bool isSafeResourceName(const char* name);
 
     // NUL-terminated text in the helper's own buffer, valid until the next call; null when the data
     // is not gzip.

@@ -1,6 +1,7 @@
 #include "frame/KvRCManager.h"
 
 #include "frame/KvJsonParser.h"
+#include "frame/KvRCHelper.h"
 #include "frame/KvString.h"
 
 #include "engine/Dictionary.h"
@@ -108,6 +109,9 @@ KvRCManager::AnimationSettings KvRCManager::cacheResource(void* owner, const cha
                                                           unsigned* outBytes) {
     AnimationSettings settings;
     if (!image || !*image) return settings;
+    // Names may come from tables and replies: none may reach outside the resource folders.
+    if (!KvRCHelper::isSafeResourceName(image) || (plist && *plist && !KvRCHelper::isSafeResourceName(plist)))
+        return settings;
     std::unique_ptr<KvRCManager>& slot = owners()[owner];
     if (!slot) slot.reset(new KvRCManager());
     KvRCManager* manager = slot.get();

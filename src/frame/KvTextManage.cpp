@@ -1,5 +1,7 @@
 #include "frame/KvTextManage.h"
 
+#include "frame/KvRCHelper.h"
+
 #include "engine/Log.h"
 #include "engine/ResetHooks.h"
 
@@ -41,6 +43,7 @@ const char* KvTextManage::getLinked(const char* link, const char* key) {
         eng::logWarning("KvTextManage", "%s names no text table", link ? link : "(null)");
         return "";
     }
+    if (!KvRCHelper::isSafeResourceName(file)) return "";
     return get(file, key);
 }
 

@@ -66,10 +66,12 @@ public:
     // The current loading screen, null when none.
     static KvLoading* s_Loading;
 
-    // The singleton, built on first use (construct, load, init); nothing ever releases it.
+    // The singleton, built on first use (construct, load, init); the game never releases it.
     using KvSceneSingleton<KvFirstScene>::scene;
     // The singleton, or null; never creates it.
     using KvSceneSingleton<KvFirstScene>::current;
+    // Lets go of the hub, so the next scene() builds a fresh one (test fixtures, between tests).
+    static void reset() { KvSceneSingleton<KvFirstScene>::releasescene(); }
     // Numbered navigation to features from anywhere; an unknown code does nothing.
     static void Goto(int code);
     // Opens a campaign stage (through loading tag 2) and closes the windows opened in front of the guide.

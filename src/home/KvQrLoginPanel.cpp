@@ -97,6 +97,7 @@ void KvQrLoginPanel::freeInstance() {
 }
 
 KvQrLoginPanel::~KvQrLoginPanel() {
+    KvUserLoginInfo::wipe(m_password);
     KvHttpPost1::instance()->destroy(this);
     ResourceListModel::instance()->destroy(this);
     KvRCManager::releaseResources(this, false);
@@ -297,6 +298,8 @@ void KvQrLoginPanel::onCallBackVerify() {
     store->setStringForKey("name", m_account);
     store->flush();
     passportLogin();
+    // The request holds it now; the form's copy goes at once.
+    info->clearData();
 }
 
 void KvQrLoginPanel::failChain(const std::string& text, const std::string& title) {
@@ -311,6 +314,8 @@ void KvQrLoginPanel::failBadData(const char* titleKey) {
 
 void KvQrLoginPanel::endChain() {
     m_chainRunning = false;
+    // No passport login follows until the player starts again, and that brings its own password.
+    KvUserLoginInfo::wipe(m_password);
     // Usable again: the player may press start once more.
     setLoginBtn(true);
 }
@@ -570,6 +575,7 @@ void KvQrLoginPanel::onResourceListSel(unsigned char code) {
     ResourceListModel::instance()->destroy(this);
     UserData::instance()->setLoginFinished(1);
     m_chainRunning = false;
+    KvUserLoginInfo::wipe(m_password);
     setLoginBtn(true);
     eng::logInfo("KvQrLoginPanel", "login: done, telling the hub");
     if (m_loginDelegate) m_loginDelegate->onLoginSuc();

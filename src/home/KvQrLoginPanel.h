@@ -73,6 +73,8 @@ public:
     KvLoginDelegate* getLoginDelegate() const { return m_loginDelegate; }
     bool isLoginBtnEnabled() const;
     bool isChainRunning() const { return m_chainRunning; }
+    // Whether a password is still held for a passport login of the running chain.
+    bool holdsPassword() const { return !m_password.empty(); }
     const std::string& getAccount() const { return m_account; }
     const std::string& getZoneName() const;
     const std::string& getZoneUrl() const;

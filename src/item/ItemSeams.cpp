@@ -44,7 +44,7 @@ void installItemSeams() {
     }
     KvHubSeams::destinations().install(KvFirstScene::kTributeShips, [] { return KvTributeScene::scene(); });
     KvHubSeams::releases().install("KvTributeScene", [] { KvTributeScene::releasescene(); });
-    KvPushHandlers::registry().install(KvPushMessage::TributeShip, [](const KvPushMessage& push) {
+    KvPushHandlers::registry().install(KvPushMessage::Type::TributeShip, [](const KvPushMessage& push) {
         std::string ship;
         if (!push.tributeShip(ship)) return;
         // The tribute scene takes new ships only while it runs; otherwise the push is dropped.

@@ -3,6 +3,8 @@
 
 #include "model/GeneralListModel.h"
 #include "model/ReplyValue.h"
+#include "model/SkillModelList.h"
+#include "model/SoldierModelList.h"
 
 namespace Korvane {
 
@@ -16,9 +18,10 @@ void CropModel::removeSkill(int i) {
 }
 
 void CropModel::emptyGeneral() {
+    // A general that a later member of the same block moved to another slot keeps that slot.
     if (general) {
-        general->c_id = 0;
-        general->teamPos = 0;
+        if (general->c_id == pos) general->c_id = 0;
+        if (general->teamPos == pos) general->teamPos = 0;
     }
     general = nullptr;
 }
@@ -42,7 +45,10 @@ void CropModel::empty() {
 }
 
 void CropModel::setGeneral(GeneralModel* model, int kind) {
-    if (general) (kind == Corps ? general->c_id : general->teamPos) = 0;
+    if (general) {
+        int& held = kind == Corps ? general->c_id : general->teamPos;
+        if (held == pos) held = 0;
+    }
     general = model;
     if (model) (kind == Corps ? model->c_id : model->teamPos) = pos;
 }
@@ -82,9 +88,18 @@ void CropModel::read(const eng::Dictionary* member, int kind) {
         if (GeneralModel* model = GeneralListModel::instance()->getGeneralModel(g_id))
             setGeneral(model, kind);
     }
-    // The soldier and skill pointers wait for the soldier and skill records; their ids are kept.
     emptySoldier();
+    if (s_id > 0) soldier = SoldierModelList::instance()->getSoldierModel(s_id);
     emptySkill();
+    const int skillIds[3] = {skill_1, skill_2, skill_3};
+    const int useValues[3] = {use_skill_1, use_skill_2, use_skill_3};
+    for (int n = 0; n < 3; ++n) {
+        if (skillIds[n] <= 0) continue;
+        SkillModel* skill = SkillModelList::instance()->getSkillModel(skillIds[n]);
+        if (!skill) continue;
+        skill->use_skill = useValues[n];
+        skills[n] = skill;
+    }
 }
 
 } // namespace Korvane

@@ -11,8 +11,8 @@ class Dictionary;
 namespace Korvane {
 
 class GeneralModel;
-class SoldierModel;
-class SkillModel;
+struct SoldierModel;
+struct SkillModel;
 
 class CropModel {
 public:
@@ -21,7 +21,7 @@ public:
 
     void emptySkill();
     void removeSkill(int i);
-    // The general forgets the slot it held.
+    // The general forgets the slot, unless it has moved on to another one meanwhile.
     void emptyGeneral();
     void emptySoldier();
     // Everything but the position.
@@ -53,6 +53,7 @@ public:
     int skill_lv_3 = 0;
     int linkage_3 = 0;
     int war_score = 0;
+    // Filled by other code; only emptied here.
     int extra = 0;
     std::string extraText;
 };

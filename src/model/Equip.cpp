@@ -1,6 +1,7 @@
 // An owned equipment piece.
 #include "model/Equip.h"
 
+#include "model/ItemDef.h"
 #include "model/UpItemInfo.h"
 
 namespace Korvane {
@@ -39,6 +40,50 @@ void Equip::setData(const UpItemInfo& state) {
     m_gId = state.g_id;
     m_skillAtk = state.skill_atk;
     m_skillDfd = state.skill_dfd;
+}
+
+int* Equip::baseAttrField() {
+    switch (m_info.type) {
+    case 6:
+    case 7:
+    case 8:
+        return &m_attack;
+    case 9:
+        return &m_defense;
+    case 10:
+        return &m_hp;
+    case 11:
+    case 12:
+    case 13:
+        return &m_three;
+    case 14:
+        return &m_skillAtk;
+    case 16:
+        return &m_skillDfd;
+    default:
+        return nullptr;
+    }
+}
+
+int Equip::getBaseAttrValue() const {
+    const int* field = const_cast<Equip*>(this)->baseAttrField();
+    return field ? *field : 0;
+}
+
+void Equip::setBaseAttrValue(int delta) {
+    if (int* field = baseAttrField()) *field += delta;
+}
+
+int Equip::epos() const {
+    const int group = ItemDef::getEquipParentType(m_info.type);
+    return group == 15 ? 6 : group;
+}
+
+Equip* Equip::clone() {
+    Equip* copy = new Equip(*this);
+    copy->m_cloned = false;
+    m_cloned = true;
+    return copy;
 }
 
 } // namespace Korvane

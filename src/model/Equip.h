@@ -44,7 +44,28 @@ public:
     int getEnhancedLv() const { return m_enhancedLv; }
     int getGId() const { return m_gId; }
     int getStatus() const { return m_status; }
+    int getAttack() const { return m_attack; }
+    int getDefense() const { return m_defense; }
+    int getHp() const { return m_hp; }
+    int getThree() const { return m_three; }
+    int getSkillAtk() const { return m_skillAtk; }
+    int getSkillDfd() const { return m_skillDfd; }
+    const std::vector<StarInfo>& stars() const { return m_stars; }
     const std::vector<AddAttr>& attributes() const { return m_attributes; }
+    const std::vector<ResetInfo>& resets() const { return m_resets; }
+    // The base attribute value the row gave at construction.
+    int getBaseAttr() const { return m_baseAttr; }
+
+    // The current value of the type's base attribute; 0 for a type without one.
+    int getBaseAttrValue() const;
+    void setBaseAttrValue(int delta);
+    // The slot 1..6 of the type's group; 0 for a type without one.
+    int epos() const;
+    // The enhancement level as shown: enhanced_lv - 20 x (quality - 1).
+    int showEnhancedLv() const { return m_enhancedLv - 20 * (m_quality - 1); }
+    // A new piece with the same row and server state; marks this piece as cloned. The caller owns it.
+    Equip* clone();
+    bool isCloned() const { return m_cloned; }
 
 private:
     EquipInfo m_info;
@@ -66,6 +87,10 @@ private:
     int m_skillAtk = 0;
     int m_skillDfd = 0;
     int m_baseAttr = 0;
+    bool m_cloned = false;
+
+    // The member holding the type's base attribute, or null.
+    int* baseAttrField();
 };
 
 } // namespace Korvane

@@ -35,6 +35,8 @@ struct EquipInfo {
     // The value of the type's base attribute (attack, defense, hp, three, skill_atk or skill_dfd);
     // 0 for a type without one.
     int getBaseAttrValue() const;
+    // The base attribute's text of "pack_CN.json"; empty for a type without one.
+    std::string getBaseAttrName() const;
 };
 
 } // namespace Korvane

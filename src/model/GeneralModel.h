@@ -22,6 +22,8 @@ public:
     void setGeneralData(const GeneralData& data);
     // Merges the state; a row with id 0 keeps the row the general has.
     void fillData(const GeneralData& data, const GeneralInfo& row);
+    // The sheet row of a general built without server state.
+    void setInfo(const GeneralInfo& row) { m_info = row; }
 
     int g_id = 0;
     int life = 0;
@@ -43,6 +45,7 @@ public:
     int lv = 1;
     int status = 0;
     int c_id = 0;
+    // Position 1..3 of the team-campaign legion slot holding the general; 0 = none.
     int teamPos = 0;
     int buy_info[3] = {GeneralData::kNoBuyInfo, GeneralData::kNoBuyInfo, GeneralData::kNoBuyInfo};
     int inherit = 0;

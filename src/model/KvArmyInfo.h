@@ -11,7 +11,7 @@
 namespace Korvane {
 
 class KvFigureRes;
-class KvShowInfo;
+struct KvShowInfo;
 
 struct KvArmyInfo {
     std::string name;

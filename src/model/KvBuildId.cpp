@@ -2,6 +2,7 @@
 #include "model/KvBuildId.h"
 
 #include "engine/Array.h"
+#include "engine/Log.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvNodeHelper.h"
 #include "frame/KvString.h"
@@ -122,7 +123,8 @@ void KvBuildId::readPlace(const eng::Array* record) {
     const int kind = ReportFields::number(record, 3);
     if (c >= 0) col = c;
     if (r >= 0) row = r;
-    if (kind >= 0) id = kind + kBuildingIdOffset;
+    if (kind >= 0 && !buildingTemplateId(kind, id))
+        eng::logWarning("KvBuildId", "home city: building kind %d out of range", kind);
 }
 
 void KvBuildId::readFunc(const char* text) {

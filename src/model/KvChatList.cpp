@@ -130,7 +130,10 @@ void KvChatList::saveHistory(int tab) {
     }
 }
 
-void KvChatList::pushChatAck(const tagPKT_CHAT_ACK& packet) { m_waiting.push_back(packet); }
+void KvChatList::pushChatAck(const tagPKT_CHAT_ACK& packet) {
+    if (m_waiting.size() >= kMaxWaiting) m_waiting.pop_front();
+    m_waiting.push_back(packet);
+}
 
 void KvChatList::addChatUserName(const tagPKT_NICKNAME_ACK& packet) {
     const char* known = getChatUserName(packet.userId);
@@ -139,6 +142,7 @@ void KvChatList::addChatUserName(const tagPKT_NICKNAME_ACK& packet) {
         user.userId = packet.userId;
         std::size_t length = packet.length < sizeof packet.name ? packet.length : sizeof packet.name - 1;
         user.name.assign(packet.name, length);
+        if (m_names.size() >= kMaxNames) m_names.pop_front();
         m_names.push_back(user);
     }
     std::vector<tagPKT_CHAT_ACK> ready;

@@ -9,6 +9,8 @@
 #include "model/KvChatSev.h"
 #include "model/KvChatUser.h"
 
+#include <cstddef>
+#include <deque>
 #include <vector>
 
 namespace Korvane {
@@ -21,6 +23,9 @@ public:
     // Lines held per tab.
     static constexpr int kTabLines = 50;
     static constexpr int kSystemReceiver = 999;
+    // Lines held for a name at most (the oldest goes first), and names cached at most.
+    static constexpr std::size_t kMaxWaiting = 100;
+    static constexpr std::size_t kMaxNames = 1000;
 
     static KvChatList* instance();
 
@@ -32,7 +37,7 @@ public:
 
     // A received line: into tab 0 and the tab of its channel, each saved, the listener told once.
     void addChatWhitAPK(const tagPKT_CHAT_ACK& packet);
-    // Holds a packet whose sender's name is being asked for.
+    // Holds a packet whose sender's name is being asked for; the oldest held one goes when full.
     void pushChatAck(const tagPKT_CHAT_ACK& packet);
     // Caches the name, then adds that sender's held packets in arrival order.
     void addChatUserName(const tagPKT_NICKNAME_ACK& packet);
@@ -58,8 +63,8 @@ private:
     void saveHistory(int tab);
 
     std::vector<KvChat*> m_tabs[kTabCount];
-    std::vector<KvChatUser> m_names;
-    std::vector<tagPKT_CHAT_ACK> m_waiting;
+    std::deque<KvChatUser> m_names;
+    std::deque<tagPKT_CHAT_ACK> m_waiting;
     int m_reentry = -1;
     KvChatSev m_chatSev;
     int m_tabIndex = 0;

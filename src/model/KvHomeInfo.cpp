@@ -237,7 +237,10 @@ void KvHomeInfo::loadbuildText(const std::string& text) {
         spliteStr(entry.c_str(), parts, ',');
         if (parts.size() != 3) continue;
         auto object = std::make_unique<KvBuildId>();
-        object->id = replyToInt(parts[0].c_str()) + kBuildingIdOffset;
+        if (!buildingTemplateId(replyToInt(parts[0].c_str()), object->id)) {
+            eng::logWarning("KvHomeInfo", "builds: kind %s out of range", parts[0].c_str());
+            continue;
+        }
         object->col = replyToInt(parts[1].c_str());
         object->row = replyToInt(parts[2].c_str());
         if (!isInsideMap(object->col, object->row)) {
@@ -694,6 +697,7 @@ KvBuildAttriRes* KvHomeInfo::getBuildAttriRes(int kind, int level) {
     for (const auto& record : m_levelRecords) {
         if (record->kind == static_cast<uint32_t>(kind) && record->lv == level) return record.get();
     }
+    if (kind <= kLandformMaxId) return nullptr; // levels belong to buildings only
     KvDatabase* db = openDatabase();
     if (!db) return nullptr;
     KvBuildAttriRes* found = nullptr;
@@ -763,9 +767,10 @@ int KvHomeInfo::getNeedMaxResource(int resourceId) {
 // ---- roads and clearing ----
 
 void KvHomeInfo::arrayRoad() {
-    std::unordered_map<int64_t, KvBuildId*> byCell;
+    std::unordered_map<uint64_t, KvBuildId*> byCell;
     auto key = [](int col, int row) {
-        return (static_cast<int64_t>(col) << 32) ^ static_cast<uint32_t>(row);
+        // Unsigned: a side cell left of column 0 has column -1, and a negative value must not be shifted.
+        return static_cast<uint64_t>(static_cast<uint32_t>(col)) << 32 | static_cast<uint32_t>(row);
     };
     for (KvBuildId* road : m_roads)
         byCell.emplace(key(road->col, road->row), road);

@@ -5,6 +5,8 @@
 // record it hands out; main thread only; created on first use and never destroyed.
 #pragma once
 
+#include <climits>
+
 #include "engine/Geometry.h"
 #include "model/KvBuildAttriRes.h"
 #include "model/KvBuildCartoon.h"
@@ -32,6 +34,14 @@ constexpr int kZOrderBase = 137;
 // Template ids of buildings are their `build_list` ids plus this; below it are landform kinds.
 constexpr int kBuildingIdOffset = 100000;
 constexpr int kLandformMaxId = 99999;
+
+// The template id of a `build_list` id from outside (a reply, a file); false, and nothing written, when
+// it is negative or the sum would not fit an int.
+inline bool buildingTemplateId(int buildListId, int& templateId) {
+    if (buildListId < 0 || buildListId > INT_MAX - kBuildingIdOffset) return false;
+    templateId = buildListId + kBuildingIdOffset;
+    return true;
+}
 
 // Columns, rows and size in points of the loaded map; 0 before a map is loaded.
 extern int MAP_WIDTH;

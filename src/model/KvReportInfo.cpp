@@ -14,6 +14,8 @@
 #include "model/GeneralListModel.h"
 #include "model/ReportFields.h"
 #include "model/ShipModelList.h"
+#include "model/SkillModelList.h"
+#include "model/SoldierModelList.h"
 #include "model/StageModelList.h"
 #include "model/UserData.h"
 #include "ui/KvDialog.h"
@@ -207,8 +209,9 @@ bool KvReportInfo::load(const std::string& path) {
     clear();
     m_atkName = ReportFields::text(report, "atkName");
     m_dfdName = ReportFields::text(report, "dfdName");
-    readArmies(ReportFields::text(report, "atkArmy"), m_atkArmies);
-    readArmies(ReportFields::text(report, "dfdArmy"), m_dfdArmies);
+    loadPlaybackData();
+    readArmies(ReportFields::text(report, "atkArmy"), m_atkArmies, false, false);
+    readArmies(ReportFields::text(report, "dfdArmy"), m_dfdArmies, true, false);
     for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(report, "report"))) {
         KvRoundInfo round;
         if (round.read(ReportFields::text(item))) m_rounds.push_back(std::move(round));
@@ -283,12 +286,13 @@ void KvReportInfo::onHttpPostBack(PostInfo* info) {
 }
 
 void KvReportInfo::readArmiesAndRounds(eng::Dictionary* report) {
+    loadPlaybackData();
     clear();
     m_atkName = KvRCHelper::utf8ToChinaString(ReportFields::text(report, "atk_name"));
     m_dfdName = KvRCHelper::utf8ToChinaString(ReportFields::text(report, "dfd_name"));
     m_bgId = static_cast<uint8_t>(ReportFields::number(report, "bg_id"));
-    readArmies(ReportFields::text(report, "atk_army"), m_atkArmies);
-    readArmies(ReportFields::text(report, "dfd_army"), m_dfdArmies);
+    readArmies(ReportFields::text(report, "atk_army"), m_atkArmies, false, false);
+    readArmies(ReportFields::text(report, "dfd_army"), m_dfdArmies, true, m_targetId != 0);
     for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(report, "report"))) {
         KvRoundInfo round;
         if (round.read(ReportFields::text(item))) m_rounds.push_back(std::move(round));
@@ -299,10 +303,34 @@ void KvReportInfo::readArmiesAndRounds(eng::Dictionary* report) {
     m_loaded = true;
 }
 
-void KvReportInfo::readArmies(const char* text, std::vector<KvArmyInfo>& out) {
+void KvReportInfo::loadPlaybackData() {
+    if (m_playbackDataLoaded) return;
+    m_playbackDataLoaded = true;
+    SoldierModelList::instance()->loadShowXml();
+    SkillModelList::instance()->loadSkillOffset();
+    SkillModelList::instance()->loadSkillBuff();
+}
+
+void KvReportInfo::readArmies(const char* text, std::vector<KvArmyInfo>& out, bool defenders, bool npc) {
+    SoldierModelList* soldiers = SoldierModelList::instance();
     for (eng::Ref* item : *KvJsonParser::readJsonArray(text)) {
         KvArmyInfo army;
-        if (army.read(ReportFields::text(item))) out.push_back(std::move(army));
+        if (!army.read(ReportFields::text(item))) continue;
+        if (npc) {
+            army.generalRes = soldiers->getNPCRes(army.generalId(), KvFigureRes::NpcGeneral);
+            army.soldierRes = soldiers->getNPCRes(army.soldierId(), KvFigureRes::NpcSoldier);
+        } else {
+            army.generalRes = soldiers->getRes(army.generalId(), KvFigureRes::General);
+            army.soldierRes = soldiers->getRes(army.soldierId(), KvFigureRes::Soldier);
+        }
+        // A figure without a record has no show entry either.
+        auto show = [soldiers, defenders](const KvFigureRes* res) -> KvShowInfo* {
+            if (!res) return nullptr;
+            return soldiers->getShowInfo(defenders ? res->defendAnimation : res->attackAnimation);
+        };
+        army.generalShow = show(army.generalRes);
+        army.soldierShow = show(army.soldierRes);
+        out.push_back(std::move(army));
     }
 }
 

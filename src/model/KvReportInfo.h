@@ -110,7 +110,10 @@ private:
     void post(KvReportInfoDelegate* delegate, int targetId, int kind, KvCommand command,
               const std::string& query);
     void readArmiesAndRounds(eng::Dictionary* report);
-    void readArmies(const char* text, std::vector<KvArmyInfo>& out);
+    // Defenders are shown by their defend animation; npc makes their figures the NPC records.
+    void readArmies(const char* text, std::vector<KvArmyInfo>& out, bool defenders, bool npc);
+    // The soldier model's show table and the skill model's offsets and buffs, before the first decode.
+    void loadPlaybackData();
     void readAttributes(eng::Dictionary* report, eng::Dictionary* root);
     void readResultArmies(eng::Dictionary* report);
     void readRewards(eng::Dictionary* report);
@@ -119,6 +122,7 @@ private:
     void applyFrontier();
 
     bool m_loaded = false;
+    bool m_playbackDataLoaded = false;
     KvReportInfoDelegate* m_delegate = nullptr;
     int m_targetId = 0;
     int m_robbedUserId = 0;

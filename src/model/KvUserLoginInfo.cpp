@@ -1,7 +1,7 @@
 // The in-memory login form texts.
 #include "model/KvUserLoginInfo.h"
 
-#include <algorithm>
+#include <cstddef>
 
 namespace Korvane {
 
@@ -10,10 +10,16 @@ KvUserLoginInfo* KvUserLoginInfo::instance() {
     return s_instance;
 }
 
+void KvUserLoginInfo::wipe(std::string& text) {
+    volatile char* bytes = text.empty() ? nullptr : &text[0];
+    for (std::size_t i = 0; i < text.size(); ++i)
+        bytes[i] = '\0';
+    text.clear();
+}
+
 void KvUserLoginInfo::clearData() {
     m_user.clear();
-    std::fill(m_key.begin(), m_key.end(), '\0');
-    m_key.clear();
+    wipe(m_key);
 }
 
 } // namespace Korvane

@@ -1,5 +1,5 @@
 // The account name and password typed into the account form, kept in memory only until the login
-// panel takes them for the passport login. Never written to the settings store. Main thread only.
+// panel has built the passport login from them. Never written to the settings store. Main thread only.
 #pragma once
 
 #include <string>
@@ -16,6 +16,8 @@ public:
     const std::string& getKeyString() const { return m_key; }
     // Empties both texts; the password's bytes are overwritten before they are let go.
     void clearData();
+    // Overwrites the text's bytes in a way the compiler may not drop, then empties it.
+    static void wipe(std::string& text);
 
 private:
     KvUserLoginInfo() = default;

@@ -1,24 +1,59 @@
 // The bag model. Slots are addressed by position 1..size; an entry for a slot that does not exist
-// is not placed.
+// is not placed. Bad entries are logged and skipped, so the bag keeps what it held.
 #include "model/PackList.h"
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "frame/KvColors.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
+#include "frame/KvTextManage.h"
+#include "frame/net/KvCommand.h"
+#include "frame/net/KvHttpPost1.h"
+#include "frame/net/PostInfo.h"
 #include "item/ServerPackInfo.h"
 #include "model/Equip.h"
 #include "model/EquipList.h"
+#include "model/ItemDef.h"
+#include "model/ItemHelpers.h"
+#include "model/ItemInfo.h"
 #include "model/PackListDelegate.h"
 #include "model/Prop.h"
 #include "model/ReplyValue.h"
 #include "model/UpItemInfo.h"
+#include "model/UserData.h"
+#include "ui/KvDialog.h"
+#include "ui/KvFloatMessage.h"
 
 #include <algorithm>
 
 namespace Korvane {
+
+namespace {
+
+constexpr int kGetItemsInfo = commandId(KvCommand::EquipmentGetItemsInfo);
+constexpr int kGetPackageInfo = commandId(KvCommand::PackageGetPackageInfo);
+constexpr int kSellItem = commandId(KvCommand::PackageDoSellItem);
+constexpr int kUseItem = commandId(KvCommand::PackageDoUse);
+constexpr float kLineHeight = 15;
+
+// The elements of a JSON array member as their own texts; empty when absent.
+eng::Array* arrayMember(const eng::Dictionary* dict, const char* key) {
+    KvString* text = replyMember(dict, key);
+    return KvJsonParser::readJsonArray(text ? text->getCString() : "[]");
+}
+
+bool isObjectText(const KvString* text) {
+    const char* c = text->getCString();
+    while (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\r')
+        ++c;
+    return *c == '{';
+}
+
+} // namespace
 
 PackList* PackList::instance() {
     static PackList* s_instance = new PackList();
@@ -26,7 +61,7 @@ PackList* PackList::instance() {
 }
 
 PackList::PackList() {
-    EquipList::instance();
+    equipList = EquipList::instance();
     KvDatabase* db = KvDatabase::shareDataBase();
     if (!db->open()) return;
     if (KvDBReader* r = db->executeReader("select * from prop_list")) {
@@ -59,12 +94,141 @@ PackList::PackList() {
             m_propInfos.push_back(p);
         }
     }
+    if (KvDBReader* r = db->executeReader("select * from reward_list")) {
+        while (r->next()) {
+            RewardGroupInfo group;
+            group.id = r->getInt("id");
+            std::vector<std::string> parts;
+            spliteStr(r->getString("info").c_str(), parts, '|');
+            for (const std::string& part : parts) {
+                std::vector<std::string> n;
+                spliteStr(part.c_str(), n, ':');
+                n.resize(4, "0");
+                group.rewards.push_back(RewardInfo{replyToInt(n[0].c_str()), replyToInt(n[1].c_str()),
+                                                   replyToInt(n[3].c_str()), replyToInt(n[2].c_str())});
+            }
+            m_rewards.push_back(group);
+        }
+    }
     db->close();
 }
 
 PackList::~PackList() {
-    for (PackGrid& slot : m_slots)
-        emptySlot(slot);
+    for (auto& slot : m_slots)
+        emptySlot(*slot);
+}
+
+void PackList::getItemsInfo() {
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::EquipmentGetItemsInfo, "", nullptr, "获取包裹信息");
+}
+
+void PackList::doSellItem(int pos, int num) {
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::PackageDoSellItem,
+                                       KvString::format("&pos=%d&num=%d", pos, num)->getCString(), nullptr,
+                                       "出售中");
+}
+
+void PackList::doUseItem(int pos, int num) {
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::PackageDoUse,
+                                       KvString::format("&pos=%d&num=%d", pos, num)->getCString(), nullptr,
+                                       "出售中");
+}
+
+void PackList::showBadData() {
+    KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
+}
+
+void PackList::onHttpPostBack(PostInfo* info) {
+    if (!info || info->status != PostInfo::Success) return;
+    const int cmd = info->cmdId;
+    if (cmd != kGetItemsInfo && cmd != kGetPackageInfo && cmd != kSellItem && cmd != kUseItem) return;
+    KvHttpPost1::instance()->destroy(this);
+    if (cmd == kGetItemsInfo) {
+        KvHttpPost1::instance()->postToUrl(this, KvCommand::PackageGetPackageInfo, "", nullptr,
+                                           "获取包裹数据");
+        return;
+    }
+    eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
+    const char* key = cmd == kGetPackageInfo ? "package|getpackageinfo"
+                      : cmd == kSellItem     ? "package|dosellitem"
+                                             : "package|douse";
+    if (!reply->containsKey(key)) {
+        eng::logWarning("PackList", "reply to command %d has no member %s", cmd, key);
+        showBadData();
+        return;
+    }
+    if (cmd == kGetPackageInfo) {
+        int size = 0;
+        replyInt(replyObject(reply, key), "pos_num", size);
+        setPackLen(size);
+        m_loaded = true;
+        return;
+    }
+    if (cmd == kUseItem) applyUse(replyObject(reply, key));
+}
+
+void PackList::applyUse(eng::Dictionary* member) {
+    int ok = 0;
+    replyInt(member, "is_ok", ok);
+    if (ok != 1) return;
+    UserData* user = UserData::instance();
+    std::vector<std::string> lines;
+    eng::Array* entries = arrayMember(member, "get_info");
+    for (eng::Ref* object : *entries) {
+        eng::Array* fields = KvJsonParser::readJsonArray(static_cast<KvString*>(object));
+        if (fields->count() < 3) {
+            eng::logWarning("PackList", "use reply entry '%s' is not [id, type, num]; skipped",
+                            static_cast<KvString*>(object)->getCString());
+            continue;
+        }
+        ItemInfo item;
+        item.id = replyToInt(static_cast<KvString*>(fields->objectAtIndex(0))->getCString());
+        item.type = replyToInt(static_cast<KvString*>(fields->objectAtIndex(1))->getCString());
+        item.num = replyToInt(static_cast<KvString*>(fields->objectAtIndex(2))->getCString());
+        switch (item.type) {
+        case 1:
+        case 2:
+        case 4:
+        case 5:
+            lines.push_back(std::to_string(item.num) + getItemName(item));
+            break;
+        case 13:
+            lines.push_back(std::string(commonText("Prestige")) + "×" + std::to_string(item.num));
+            user->setPrestige(user->getPrestige() + item.num);
+            break;
+        case 3:
+            lines.push_back(getItemName(item) + "×" + std::to_string(item.num));
+            break;
+        default:
+            eng::logWarning("PackList", "use reply item of unknown type %d; no line", item.type);
+            break;
+        }
+    }
+    int action = 0;
+    replyInt(member, "action", action);
+    if (action > 0) {
+        user->setAction(user->getAction() + action);
+        lines.push_back(std::to_string(action) + commonText("action"));
+    }
+    int warAction = 0;
+    replyInt(member, "country_action", warAction);
+    if (warAction > 0) {
+        user->setWarAction(user->getWarAction() + warAction);
+        lines.push_back(std::to_string(warAction) + commonText("w_action"));
+    }
+    int vipExp = 0;
+    replyInt(member, "vip_exp", vipExp);
+    if (vipExp > 0) {
+        user->setVipMoney(user->getVipMoney() + vipExp);
+        lines.push_back(std::to_string(vipExp) + commonText("vipExp"));
+    }
+    const eng::Size screen = eng::Director::instance()->getWinSize();
+    const float top = (screen.height - kLineHeight * static_cast<float>(lines.size())) / 2;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        KvFloatMessage::showFloatMessageColorEx(
+            eng::Point(screen.width / 2, top + kLineHeight * static_cast<float>(i)), lines[i].c_str(), 14,
+            kColorYellow);
+    }
 }
 
 void PackList::emptySlot(PackGrid& slot) {
@@ -72,131 +236,216 @@ void PackList::emptySlot(PackGrid& slot) {
     if (item && item->itemType() == Prop::kItemType) delete item;
 }
 
-void PackList::emptySlotsHolding(const Equip* piece) {
-    for (PackGrid& slot : m_slots) {
-        if (slot.item == piece) slot.clear();
+void PackList::emptySlotsHolding(const IPackItem* item) {
+    for (auto& slot : m_slots) {
+        if (slot->item == item) slot->clear();
     }
 }
 
 void PackList::updateEquipment(eng::Dictionary* block) {
-    EquipList* equips = EquipList::instance();
     int isNew = 0;
     replyInt(block, "is_new", isNew);
     if (isNew != 0) {
-        for (PackGrid& slot : m_slots) {
-            if (slot.item && slot.item->itemType() == Equip::kItemType) slot.clear();
+        for (auto& slot : m_slots) {
+            if (slot->item && slot->item->itemType() == Equip::kItemType) slot->clear();
         }
-        equips->clear();
+        equipList->clear();
     }
-    if (KvString* info = replyMember(block, "info")) {
-        eng::Array* entries =
-            KvJsonParser::readJsonObjectArray(KvString::stringWithCString(info->getCString()));
-        for (eng::Ref* object : *entries) {
-            UpItemInfo state;
-            state.decode(static_cast<eng::Dictionary*>(object));
-            if (Equip* owned = equips->getEquipByEid(state.id)) {
-                owned->setEquipInfo(equips->getEquipInfo(state.e_id));
-                owned->setData(state);
-                continue;
-            }
-            Equip* piece = new Equip(equips->getEquipInfo(state.e_id));
-            piece->setData(state);
-            equips->addEquip(piece);
+    for (eng::Ref* text : *arrayMember(block, "info")) {
+        if (!isObjectText(static_cast<KvString*>(text))) {
+            eng::logWarning("PackList", "equipment entry is not an object; skipped");
+            continue;
         }
-    }
-    if (KvString* del = replyMember(block, "del")) {
-        for (eng::Ref* id : *KvJsonParser::readJsonArray(del->getCString())) {
-            Equip* piece = equips->removeEquip(replyToInt(static_cast<KvString*>(id)->getCString()));
-            if (!piece) continue;
-            // A dropped piece must not stay behind in a bag slot.
-            emptySlotsHolding(piece);
-            delete piece;
+        UpItemInfo state;
+        state.decode(KvJsonParser::readJsonObject(static_cast<KvString*>(text)));
+        if (Equip* owned = equipList->getEquipByEid(state.id)) {
+            owned->setEquipInfo(equipList->getEquipInfo(state.e_id));
+            owned->setData(state);
+            continue;
         }
+        Equip* piece = new Equip(equipList->getEquipInfo(state.e_id));
+        piece->setData(state);
+        equipList->addEquip(piece);
     }
-    equips->update();
+    for (eng::Ref* id : *arrayMember(block, "del")) {
+        Equip* piece = equipList->removeEquip(replyToInt(static_cast<KvString*>(id)->getCString()));
+        if (!piece) continue;
+        // A dropped piece must not stay behind in a bag slot.
+        emptySlotsHolding(piece);
+        delete piece;
+    }
+    equipList->update();
+}
+
+void PackList::placeEntry(eng::Dictionary* object) {
+    ServerPackInfo entry;
+    entry.decode(object);
+    IPackItem* item = nullptr;
+    if (entry.item_type == Prop::kItemType) {
+        Prop* prop = new Prop();
+        prop->info = getPropInfo(entry.item_id);
+        item = prop;
+    } else if (entry.item_type == Equip::kItemType) {
+        Equip* piece = equipList->getEquipByEid(entry.content);
+        if (!piece) {
+            eng::logWarning("PackList",
+                            "bag entry %d names piece %d that is not owned; made from sheet row %d",
+                            entry.pid, entry.content, entry.item_id);
+            piece = new Equip(equipList->getEquipInfo(entry.item_id));
+            piece->setId(entry.content);
+            equipList->addEquip(piece);
+        }
+        item = piece;
+    } else {
+        eng::logWarning("PackList", "bag entry %d of unknown item type %d; skipped", entry.pid,
+                        entry.item_type);
+        return;
+    }
+    PackGrid* slot = getGridByPos(entry.pos);
+    if (!slot) {
+        eng::logWarning("PackList", "bag entry %d for slot %d outside the bag of %d; not placed", entry.pid,
+                        entry.pos, getPackLen());
+        if (item->itemType() == Prop::kItemType) delete item;
+        return;
+    }
+    // A piece that moved leaves its old slot: a later delete of that slot must not reach it.
+    if (item->itemType() == Equip::kItemType) emptySlotsHolding(item);
+    item->setPid(entry.pid);
+    item->setPos(entry.pos);
+    item->setNum(entry.item_num);
+    if (slot->item != item) emptySlot(*slot);
+    slot->item = item;
+}
+
+void PackList::updatePackage(eng::Dictionary* block) {
+    int isNew = 0;
+    replyInt(block, "is_new", isNew);
+    if (isNew != 0) {
+        for (auto& slot : m_slots)
+            emptySlot(*slot);
+    }
+    for (eng::Ref* text : *arrayMember(block, "info")) {
+        if (!isObjectText(static_cast<KvString*>(text))) {
+            eng::logWarning("PackList", "bag entry is not an object; skipped");
+            continue;
+        }
+        placeEntry(KvJsonParser::readJsonObject(static_cast<KvString*>(text)));
+    }
+    for (eng::Ref* object : *arrayMember(block, "del")) {
+        PackGrid* slot = getGridByPos(replyToInt(static_cast<KvString*>(object)->getCString()));
+        if (!slot || !slot->item) continue;
+        slot->item->setPid(0);
+        slot->item->setPos(0);
+        emptySlot(*slot);
+    }
+    update();
+    equipList->update();
 }
 
 void PackList::updateItem(eng::Dictionary* reply) {
+    if (!reply) return;
     if (eng::Dictionary* equipment = replyObject(reply, "Equipment|upItemsInfo")) updateEquipment(equipment);
-    eng::Dictionary* block = replyObject(reply, "Package|upPackageItem");
-    if (!block) return;
-    int isNew = 0;
-    replyInt(block, "is_new", isNew);
-    if (isNew != 0) {
-        for (PackGrid& slot : m_slots)
-            emptySlot(slot);
-    }
-    if (KvString* info = replyMember(block, "info")) {
-        eng::Array* entries =
-            KvJsonParser::readJsonObjectArray(KvString::stringWithCString(info->getCString()));
-        for (eng::Ref* object : *entries) {
-            ServerPackInfo entry;
-            entry.decode(static_cast<eng::Dictionary*>(object));
-            IPackItem* item = nullptr;
-            if (entry.item_type == Prop::kItemType) {
-                Prop* prop = new Prop();
-                prop->info = getPropInfo(entry.item_id);
-                item = prop;
-            } else if (entry.item_type == Equip::kItemType) {
-                EquipList* equips = EquipList::instance();
-                Equip* piece = equips->getEquipByEid(entry.content);
-                if (!piece) {
-                    piece = new Equip(equips->getEquipInfo(entry.item_id));
-                    piece->setId(entry.content);
-                    equips->addEquip(piece);
-                }
-                item = piece;
-            } else {
-                continue;
-            }
-            item->setPid(entry.pid);
-            item->setPos(entry.pos);
-            item->setNum(entry.item_num);
-            PackGrid* slot = getGridByPos(entry.pos);
-            if (!slot) {
-                eng::logWarning("PackList", "bag entry for slot %d outside the bag; not placed", entry.pos);
-                if (item->itemType() == Prop::kItemType) delete item;
-                continue;
-            }
-            if (slot->item != item) emptySlot(*slot);
-            slot->item = item;
-        }
-    }
-    if (KvString* del = replyMember(block, "del")) {
-        eng::Array* positions = KvJsonParser::readJsonArray(KvString::stringWithCString(del->getCString()));
-        for (eng::Ref* object : *positions) {
-            PackGrid* slot = getGridByPos(replyToInt(static_cast<KvString*>(object)->getCString()));
-            if (!slot || !slot->item) continue;
-            slot->item->setPid(0);
-            slot->item->setPos(0);
-            emptySlot(*slot);
-        }
-    }
-    update();
-    EquipList::instance()->update();
+    if (eng::Dictionary* block = replyObject(reply, "Package|upPackageItem")) updatePackage(block);
 }
 
 void PackList::setPackLen(int n) {
     while (static_cast<int>(m_slots.size()) < n) {
-        PackGrid slot;
-        slot.position = static_cast<int>(m_slots.size()) + 1;
-        m_slots.push_back(slot);
+        auto slot = std::make_unique<PackGrid>();
+        slot->position = static_cast<int>(m_slots.size()) + 1;
+        m_slots.push_back(std::move(slot));
     }
 }
 
 int PackList::getUseGridNum() const {
     return static_cast<int>(
-        std::count_if(m_slots.begin(), m_slots.end(), [](const PackGrid& s) { return s.item != nullptr; }));
+        std::count_if(m_slots.begin(), m_slots.end(),
+                      [](const std::unique_ptr<PackGrid>& s) { return s->item != nullptr; }));
 }
 
-PackGrid* PackList::getGridByPos(int pos) {
+std::vector<PackGrid*> PackList::getAllPackGrid() const {
+    std::vector<PackGrid*> all;
+    for (const auto& slot : m_slots)
+        all.push_back(slot.get());
+    return all;
+}
+
+PackGrid* PackList::getGridByPos(int pos) const {
     if (pos < 1 || pos > static_cast<int>(m_slots.size())) return nullptr;
-    return &m_slots[pos - 1];
+    return m_slots[pos - 1].get();
 }
 
-IPackItem* PackList::getItemByPos(int pos) {
+IPackItem* PackList::getItemByPos(int pos) const {
     PackGrid* slot = getGridByPos(pos);
     return slot ? slot->item : nullptr;
+}
+
+PackGrid* PackList::getGridByPid(int pid) const {
+    for (const auto& slot : m_slots) {
+        if (slot->item && slot->item->pid() == pid) return slot.get();
+    }
+    return nullptr;
+}
+
+IPackItem* PackList::getItemByPid(int pid) const {
+    PackGrid* slot = getGridByPid(pid);
+    return slot ? slot->item : nullptr;
+}
+
+IPackItem* PackList::removeItemByPos(int pos) {
+    PackGrid* slot = getGridByPos(pos);
+    return slot ? slot->clear() : nullptr;
+}
+
+IPackItem* PackList::removeItemByPid(int pid) {
+    PackGrid* slot = getGridByPid(pid);
+    return slot ? slot->clear() : nullptr;
+}
+
+bool PackList::addItem(IPackItem* item) {
+    if (!item) return false;
+    PackGrid* slot = getGridByPos(item->pos());
+    if (!slot) return false;
+    if (item->itemType() == Equip::kItemType) emptySlotsHolding(item);
+    if (slot->item != item) emptySlot(*slot);
+    slot->item = item;
+    return true;
+}
+
+Equip* PackList::getEquipByEid(int id) const {
+    for (const auto& slot : m_slots) {
+        if (slot->item && slot->item->itemType() == Equip::kItemType) {
+            Equip* piece = static_cast<Equip*>(slot->item);
+            if (piece->getId() == id) return piece;
+        }
+    }
+    return nullptr;
+}
+
+int PackList::getItemNum(int type, int id) const {
+    long long total = 0;
+    for (const auto& slot : m_slots) {
+        if (slot->item && slot->item->itemType() == type && slot->item->itemID() == id)
+            total += slot->item->num();
+    }
+    return static_cast<int>(std::min<long long>(total, 2147483647));
+}
+
+std::vector<PackGrid*> PackList::getPropPackGrids(const std::vector<int>& types) const {
+    std::vector<PackGrid*> found;
+    for (const auto& slot : m_slots) {
+        if (!slot->item || slot->item->itemType() != Prop::kItemType) continue;
+        const int type = static_cast<Prop*>(slot->item)->info.type;
+        if (std::find(types.begin(), types.end(), type) != types.end()) found.push_back(slot.get());
+    }
+    return found;
+}
+
+std::vector<PackGrid*> PackList::getEquipPackGrids() const {
+    std::vector<PackGrid*> found;
+    for (const auto& slot : m_slots) {
+        if (slot->item && slot->item->itemType() == Equip::kItemType) found.push_back(slot.get());
+    }
+    return found;
 }
 
 PropInfo PackList::getPropInfo(int id) const {
@@ -204,6 +453,35 @@ PropInfo PackList::getPropInfo(int id) const {
         if (p.id == id) return p;
     }
     return PropInfo();
+}
+
+RewardGroupInfo PackList::getRewardInfo(int id) const {
+    for (const RewardGroupInfo& r : m_rewards) {
+        if (r.id == id) return r;
+    }
+    return RewardGroupInfo();
+}
+
+int PackList::getValueType(int effectId) {
+    KvDatabase* db = KvDatabase::shareDataBase();
+    if (!db->open()) return 0;
+    int type = 0;
+    if (KvDBReader* r =
+            db->executeReader("select id,value_type from effect where id=?", {KvDatabase::Value(effectId)})) {
+        if (r->next()) type = r->getInt("value_type");
+    }
+    db->close();
+    return type;
+}
+
+std::string PackList::getBaseAttrName(const EquipInfo& row, int g_id) {
+    if (ItemDef::getEquipParentType(row.type) != 4 || g_id == 0) return row.getBaseAttrName();
+    return std::string();
+}
+
+void PackList::clear() {
+    for (auto& slot : m_slots)
+        emptySlot(*slot);
 }
 
 void PackList::update() {
@@ -216,10 +494,9 @@ void PackList::destroy(PackListDelegate* listener) {
 
 void PackList::clearData() {
     m_loaded = false;
-    for (PackGrid& slot : m_slots)
-        emptySlot(slot);
+    clear();
     m_slots.clear();
-    EquipList::instance()->clear();
+    equipList->clear();
 }
 
 } // namespace Korvane

@@ -57,4 +57,18 @@ eng::Dictionary* replyObject(const eng::Dictionary* dict, const char* key) {
     return KvJsonParser::readJsonObject(text->getCString());
 }
 
+eng::Array* replyArray(const eng::Dictionary* dict, const char* key) {
+    KvString* text = replyMember(dict, key);
+    if (!text) return nullptr;
+    const std::string& s = text->m_text;
+    const std::size_t first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos || s[first] != '[') return nullptr;
+    return KvJsonParser::readJsonArray(text->getCString());
+}
+
+eng::Dictionary* replyElementObject(eng::Ref* element) {
+    auto* text = dynamic_cast<KvString*>(element);
+    return text ? KvJsonParser::readJsonObject(text->getCString()) : nullptr;
+}
+
 } // namespace Korvane

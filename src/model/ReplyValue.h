@@ -5,8 +5,10 @@
 #include <string>
 
 namespace eng {
+class Array;
 class Dictionary;
-}
+class Ref;
+} // namespace eng
 
 namespace Korvane {
 
@@ -23,5 +25,9 @@ int replyToInt(const char* text);
 bool replyText(const eng::Dictionary* dict, const char* key, std::string& out);
 // The member parsed again as an object; null when absent.
 eng::Dictionary* replyObject(const eng::Dictionary* dict, const char* key);
+// The member parsed again as an array of texts; null when absent or not a list.
+eng::Array* replyArray(const eng::Dictionary* dict, const char* key);
+// One element of such an array parsed as an object; null when it is not a text.
+eng::Dictionary* replyElementObject(eng::Ref* element);
 
 } // namespace Korvane

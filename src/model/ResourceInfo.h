@@ -3,11 +3,15 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Korvane {
 
 struct ResourceInfo {
+    // ','-separated science requirements.
     std::string need_science;
+    // '|'-separated "resource id:amount" parts; "0" for none.
     std::string need_res;
     // '|'-separated: the 20 x 20 icon, then the 60 x 60 picture.
     std::string pic;
@@ -18,6 +22,16 @@ struct ResourceInfo {
     int price = 0;
     int sell_price = 0;
     int need_lv = 0;
+
+    void setNeedScience(const std::string& text) { need_science = text; }
+    void setNeedResource(const std::string& text) { need_res = text; }
+    void setPic(const std::string& text) { pic = text; }
+    // Empty when pic has no such part.
+    std::string getPic60_60() const;
+    std::string getPic20_20() const;
+    std::vector<std::string> needScience() const;
+    // (resource id, amount) pairs.
+    std::vector<std::pair<int, int>> needResource() const;
 };
 
 } // namespace Korvane

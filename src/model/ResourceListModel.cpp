@@ -115,6 +115,8 @@ void ResourceListModel::onHttpPostBack(PostInfo* info) {
     if (ResourceModel* r = getResourceModel(entry.r_id)) {
         r->num = entry.num;
         r->hasData = true;
+    } else {
+        eng::logWarning("ResourceListModel", "amount of unknown resource %d skipped", entry.r_id);
     }
     updateFinish();
 }
@@ -145,6 +147,8 @@ void ResourceListModel::updateRes(eng::Dictionary* reply) {
         if (ResourceModel* r = getResourceModel(entry.r_id)) {
             r->num = entry.num;
             r->hasData = true;
+        } else {
+            eng::logWarning("ResourceListModel", "depot entry of unknown resource %d skipped", entry.r_id);
         }
     }
     m_loaded = true;
@@ -176,6 +180,14 @@ int ResourceListModel::getMoney() const {
 void ResourceListModel::addMoney(int n) {
     if (ResourceModel* r = getResourceModel(kMoney)) r->num += n;
     updateFinish();
+}
+
+void ResourceListModel::setResources(const std::vector<ResourceModel*>& list) {
+    if (list == m_resources) return;
+    for (ResourceModel* r : m_resources) {
+        if (std::find(list.begin(), list.end(), r) == list.end()) delete r;
+    }
+    m_resources = list;
 }
 
 int ResourceListModel::num() const {

@@ -41,6 +41,9 @@ public:
     void addMoney(int n);
     int num() const;
     std::vector<ResourceModel*> resources() const { return m_resources; }
+    // Takes the records of list in place of its own (freeing the ones list does not hold), unless
+    // list holds the same records in the same order.
+    void setResources(const std::vector<ResourceModel*>& list);
     int getCapacity() const { return m_capacity; }
     bool isLoaded() const { return m_loaded; }
 

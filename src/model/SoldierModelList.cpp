@@ -1,16 +1,448 @@
-// The soldier model.
+// The soldier model. Figure rows are read by bound id; a row that names nothing is not cached.
 #include "model/SoldierModelList.h"
 
+#include "engine/Log.h"
+#include "frame/KvDatabase.h"
+#include "frame/KvJsonParser.h"
+#include "frame/KvString.h"
+#include "frame/KvTextManage.h"
+#include "frame/net/KvHttpPost1.h"
+#include "frame/net/PostInfo.h"
+#include "model/CropModelList.h"
+#include "model/KvAssetCopy.h"
+#include "model/ReplyValue.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
 namespace Korvane {
+
+namespace {
+
+constexpr int kSoldierInfoCmd = commandId(KvCommand::SoldierGetSoldierInfo);
+constexpr int kScienceCmd = commandId(KvCommand::SoldierGetSoldierScience);
+constexpr int kAddSoldierCmd = commandId(KvCommand::SoldierDoAddSoldier);
+constexpr int kUpScienceCmd = commandId(KvCommand::SoldierUpLvScience);
+constexpr int kSoulCmd = commandId(KvCommand::SoldierGetSoldierSoul);
+
+std::string part(const std::vector<std::string>& parts, std::size_t i) {
+    return i < parts.size() ? parts[i] : std::string();
+}
+
+// "/" becomes "_" and every ".png" goes, as the playback names its animations.
+std::string animationName(std::string text) {
+    std::replace(text.begin(), text.end(), '/', '_');
+    for (std::size_t at = text.find(".png"); at != std::string::npos; at = text.find(".png", at))
+        text.erase(at, 4);
+    return text;
+}
+
+// Two ','-parts, halved; any other count sets nothing.
+void readHalfPoint(const char* text, eng::Point& out) {
+    std::vector<std::string> parts;
+    spliteStr(text, parts, ',');
+    if (parts.size() != 2) return;
+    out.x = static_cast<float>(std::strtod(parts[0].c_str(), nullptr) / 2);
+    out.y = static_cast<float>(std::strtod(parts[1].c_str(), nullptr) / 2);
+}
+
+} // namespace
 
 SoldierModelList* SoldierModelList::instance() {
     static SoldierModelList* s_instance = new SoldierModelList();
     return s_instance;
 }
 
+SoldierModelList::SoldierModelList() {
+    loadSoldierDB();
+}
+
+void SoldierModelList::loadSoldierDB() {
+    if (!m_soldiers.empty()) return;
+    std::vector<int> ids;
+    KvDatabase* db = KvDatabase::shareDataBase();
+    if (!db->open()) return;
+    KvDBReader* r = db->executeReader("select id from soldier where country = 1");
+    while (r && r->next()) {
+        const int id = r->getInt("id");
+        // Event soldiers are never the player's own types.
+        if (id == 14 || id == 15 || id == 16) continue;
+        ids.push_back(id);
+    }
+    db->close();
+    for (int id : ids) {
+        auto soldier = std::make_unique<SoldierModel>();
+        soldier->res = getRes(id, KvFigureRes::Soldier);
+        m_soldiers.push_back(std::move(soldier));
+    }
+}
+
+KvFigureRes* SoldierModelList::getRes(int id, int kind) {
+    if (id == 0) return nullptr;
+    for (const std::unique_ptr<KvFigureRes>& f : m_figures) {
+        if (f->id == id && f->kind == kind) return f.get();
+    }
+    return addRes(id, kind);
+}
+
+KvFigureRes* SoldierModelList::getNPCRes(int id, int kind) {
+    if (id == 0) return nullptr;
+    for (const std::unique_ptr<KvFigureRes>& f : m_npcFigures) {
+        if (f->id == id && f->kind == kind) return f.get();
+    }
+    return addNPCRes(id, kind);
+}
+
+KvFigureRes* SoldierModelList::addRes(int id, int kind) {
+    if (kind != KvFigureRes::Soldier && kind != KvFigureRes::General) return nullptr;
+    auto res = std::make_unique<KvFigureRes>();
+    res->id = id;
+    res->kind = static_cast<std::uint8_t>(kind);
+    KvDatabase* db = KvDatabase::shareDataBase();
+    if (!db->open()) return nullptr;
+    const char* sql = kind == KvFigureRes::Soldier
+                          ? "select * from soldier where id = ?"
+                          : "select name,pic,size,move_speed from general_list where id = ?";
+    if (KvDBReader* r = db->executeReader(sql, {KvDatabase::Value(id)}); r && r->next()) {
+        std::vector<std::string> pics;
+        spliteStr(r->getCString("pic"), pics, '|');
+        res->name = r->getString("name");
+        res->size = static_cast<std::uint8_t>(r->getInt("size"));
+        if (kind == KvFigureRes::Soldier) {
+            res->icon = part(pics, 0);
+            res->attackAnimation = part(pics, 1);
+            res->defendAnimation = part(pics, 2);
+            res->mobility = static_cast<std::uint8_t>(r->getInt("mobility"));
+            res->quality = static_cast<std::uint8_t>(r->getInt("quality"));
+            res->need_prestige = r->getInt("need_prestige");
+            res->type = static_cast<std::uint8_t>(r->getInt("type"));
+            res->sub_type = static_cast<std::uint8_t>(r->getInt("sub_type"));
+            res->attack_type = static_cast<std::uint8_t>(r->getInt("attack_type"));
+            res->life = static_cast<std::uint16_t>(r->getInt("life"));
+            res->crit = static_cast<std::uint16_t>(r->getInt("crit"));
+            res->attack = static_cast<std::uint16_t>(r->getInt("attack"));
+            res->block = static_cast<std::uint16_t>(r->getInt("block"));
+            res->tenacity = static_cast<std::uint16_t>(r->getInt("tenacity"));
+            res->wreck = static_cast<std::uint16_t>(r->getInt("wreck"));
+            res->defense_1 = static_cast<std::uint16_t>(r->getInt("defense_1"));
+            res->defense_2 = static_cast<std::uint16_t>(r->getInt("defense_2"));
+            res->defense_3 = static_cast<std::uint16_t>(r->getInt("defense_3"));
+            res->suppress = static_cast<std::uint8_t>(r->getInt("suppress"));
+            res->unsuppress = static_cast<std::uint8_t>(r->getInt("unsuppress"));
+        } else {
+            res->attackAnimation = part(pics, 2);
+            res->defendAnimation = part(pics, 3);
+            res->largePicture = part(pics, 4);
+            res->headPicture = part(pics, 5);
+            res->mobility = static_cast<std::uint8_t>(r->getInt("move_speed"));
+        }
+    }
+    db->close();
+    if (res->name.empty()) return nullptr;
+    m_figures.push_back(std::move(res));
+    return m_figures.back().get();
+}
+
+KvFigureRes* SoldierModelList::addNPCRes(int id, int kind) {
+    if (kind != KvFigureRes::NpcSoldier && kind != KvFigureRes::NpcGeneral) return nullptr;
+    auto res = std::make_unique<KvFigureRes>();
+    res->id = id;
+    res->kind = static_cast<std::uint8_t>(kind);
+    KvDatabase* db = KvDatabase::shareDataBase();
+    if (!db->open()) return nullptr;
+    const char* sql = kind == KvFigureRes::NpcSoldier
+                          ? "select name,pic,size,mobility from npc_soldier where id = ?"
+                          : "select name,pic,size,move_speed from npc_general where id = ?";
+    if (KvDBReader* r = db->executeReader(sql, {KvDatabase::Value(id)}); r && r->next()) {
+        std::vector<std::string> pics;
+        spliteStr(r->getCString("pic"), pics, '|');
+        res->name = r->getString("name");
+        res->size = static_cast<std::uint8_t>(r->getInt("size"));
+        if (kind == KvFigureRes::NpcSoldier) {
+            res->defendAnimation = "soldier_animation_" + part(pics, 0) + "_defend";
+            res->mobility = static_cast<std::uint8_t>(r->getInt("mobility"));
+        } else {
+            res->defendAnimation = part(pics, 0);
+            if (pics.size() > 1) res->largePicture = pics[1] + ".png";
+            if (pics.size() > 2) res->headPicture = pics[2] + ".png";
+            res->mobility = static_cast<std::uint8_t>(r->getInt("move_speed"));
+        }
+    }
+    db->close();
+    if (res->name.empty()) return nullptr;
+    m_npcFigures.push_back(std::move(res));
+    return m_npcFigures.back().get();
+}
+
+SoldierModel* SoldierModelList::getSoldierModel(int sId) const {
+    for (const std::unique_ptr<SoldierModel>& s : m_soldiers) {
+        if (s->res && s->res->id == sId) return s.get();
+    }
+    return nullptr;
+}
+
+SoldierModel* SoldierModelList::getSoldierNewModel(int id) {
+    KvFigureRes* res = getRes(id, KvFigureRes::Soldier);
+    if (!res) return nullptr;
+    auto* soldier = new SoldierModel();
+    soldier->res = res;
+    return soldier;
+}
+
+void SoldierModelList::getSoldierlist(int quality, std::vector<SoldierModel*>& out) const {
+    for (const std::unique_ptr<SoldierModel>& s : m_soldiers) {
+        if (s->res && s->res->quality == quality) out.push_back(s.get());
+    }
+}
+
+void SoldierModelList::getSdlistByType(int type, std::vector<SoldierModel*>& out) const {
+    for (const std::unique_ptr<SoldierModel>& s : m_soldiers) {
+        if (s->res && s->res->type == type) out.push_back(s.get());
+    }
+    std::stable_sort(out.begin(), out.end(), [](const SoldierModel* a, const SoldierModel* b) {
+        const int pa = a && a->res ? a->res->need_prestige : 0;
+        const int pb = b && b->res ? b->res->need_prestige : 0;
+        return pa < pb;
+    });
+}
+
+int SoldierModelList::getScienceLv(int soldierType) const {
+    return soldierType >= 1 && soldierType <= 3 ? m_scienceLv[soldierType - 1] : 0;
+}
+
+void SoldierModelList::loadShowXml() {
+    readShowFile(KvAssetCopy::copyToWritable("assets/show_fight.xml", "show_fight.xml"), m_showInfos);
+}
+
+bool SoldierModelList::readShowFile(const std::string& path, std::vector<std::unique_ptr<KvShowInfo>>& out) {
+    tinyxml2::XMLDocument doc;
+    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
+        eng::logWarning("SoldierModelList", "%s cannot be read or has no root element", path.c_str());
+        return false;
+    }
+    for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement(); e;
+         e = e->NextSiblingElement()) {
+        auto show = std::make_unique<KvShowInfo>();
+        for (const tinyxml2::XMLElement* f = e->FirstChildElement(); f; f = f->NextSiblingElement()) {
+            const char* text = f->GetText();
+            if (!text) continue;
+            const char* name = f->Name();
+            if (std::strcmp(name, "id") == 0) {
+                std::vector<std::string> parts;
+                spliteStr(text, parts, '|');
+                if (parts.size() != 2) continue;
+                if (!parts[0].empty()) show->name = animationName(parts[0]);
+                if (!parts[1].empty()) show->secondName = animationName(parts[1]);
+            } else if (std::strcmp(name, "weaponPic") == 0) {
+                show->weaponPic = animationName(text);
+            } else if (std::strcmp(name, "weaponSpeed") == 0) {
+                show->weaponSpeed = replyToInt(text);
+            } else if (std::strcmp(name, "posAtt") == 0) {
+                readHalfPoint(text, show->posAtt);
+            } else if (std::strcmp(name, "posDef") == 0) {
+                readHalfPoint(text, show->posDef);
+            }
+        }
+        out.push_back(std::move(show));
+    }
+    return true;
+}
+
+KvShowInfo* SoldierModelList::getShowInfo(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (const std::unique_ptr<KvShowInfo>& s : m_showInfos) {
+        if (s->name == name || s->secondName == name) return s.get();
+    }
+    return nullptr;
+}
+
+void SoldierModelList::loadSoul() {
+    if (!m_souls.empty()) return;
+    KvDatabase* db = KvDatabase::shareDataBase();
+    if (!db->open()) return;
+    KvDBReader* r = db->executeReader("select id,name,pic,max_lv,effect,soldier_type from soldier_soul");
+    while (r && r->next()) {
+        const int id = r->getInt("id");
+        if (id < 1) {
+            eng::logWarning("SoldierModelList", "soul id %d skipped", id);
+            continue;
+        }
+        auto soul = std::make_unique<KvSoulInfo>();
+        soul->pic = r->getString("pic");
+        soul->name = r->getString("name");
+        soul->index = static_cast<std::uint8_t>((id - 1) % 7);
+        soul->max_lv = static_cast<std::uint8_t>(r->getInt("max_lv"));
+        soul->soldier_type = static_cast<std::uint8_t>(r->getInt("soldier_type"));
+        m_souls.push_back(std::move(soul));
+    }
+    db->close();
+}
+
+KvSoulInfo* SoldierModelList::getSoul(int soldierType, int index) const {
+    for (const std::unique_ptr<KvSoulInfo>& s : m_souls) {
+        if (s->soldier_type == soldierType && s->index == index) return s.get();
+    }
+    return nullptr;
+}
+
+KvSoulInfo* SoldierModelList::getSoul(int id) const {
+    for (const std::unique_ptr<KvSoulInfo>& s : m_souls) {
+        if (s->id() == id) return s.get();
+    }
+    return nullptr;
+}
+
+KvSoulInfo SoldierModelList::getSoulInfo(int id) const {
+    const KvSoulInfo* soul = getSoul(id);
+    return soul ? *soul : KvSoulInfo();
+}
+
+void SoldierModelList::getSevData(SoldierModelListDelegate* delegate) {
+    if (delegate) listener = delegate;
+    if (!m_loaded) {
+        sendGetSevData();
+        return;
+    }
+    // Only the asker hears of a load it did not wait for; a stale pending tab is not woken.
+    if (delegate) delegate->onSoldierpGetDataBack();
+}
+
+void SoldierModelList::sendGetSevData() {
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::SoldierGetSoldierInfo, "", nullptr,
+                                       commonText("Post_getSoldierInfo"));
+}
+
+void SoldierModelList::doAddSoldier(SoldierModelListDelegate* delegate, int sId) {
+    listener = delegate;
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::SoldierDoAddSoldier,
+                                       KvString::format("&s_id=%d", sId)->getCString(), nullptr, "",
+                                       KvPostFlags::HideWhenDone);
+}
+
+void SoldierModelList::upLvScience(SoldierModelListDelegate* delegate, int sId) {
+    listener = delegate;
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::SoldierUpLvScience,
+                                       KvString::format("&s_id=%d", sId)->getCString(), nullptr, "",
+                                       KvPostFlags::HideWhenDone);
+}
+
+void SoldierModelList::getSoldierSoul(SoldierModelListDelegate* delegate) {
+    listener = delegate;
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::SoldierGetSoldierSoul, "", nullptr,
+                                       commonText("Post_getSoldierSoul"));
+}
+
+void SoldierModelList::onHttpPostBack(PostInfo* info) {
+    if (!info || info->status != PostInfo::Success) return;
+    eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
+    switch (info->cmdId) {
+    case kSoldierInfoCmd:
+        onSoldierInfo(reply);
+        break;
+    case kScienceCmd:
+        onScience(reply);
+        break;
+    case kAddSoldierCmd: {
+        int ok = 0;
+        if (replyInt(replyObject(reply, "soldier|doaddsoldier"), "is_ok", ok) && ok == 1 && listener)
+            listener->doAddSoldierBack();
+        break;
+    }
+    case kUpScienceCmd: {
+        int ok = 0;
+        if (!replyInt(replyObject(reply, "soldier|uplvscience"), "is_ok", ok) || ok != 1) break;
+        CropModelList::instance()->upMembers(reply);
+        CropModelList::instance()->upCorpsList(reply);
+        if (listener) listener->upLvScienceBack();
+        break;
+    }
+    case kSoulCmd:
+        onSouls(reply);
+        break;
+    default:
+        break;
+    }
+}
+
+void SoldierModelList::onSoldierInfo(eng::Dictionary* reply) {
+    eng::Dictionary* block = replyObject(reply, "Soldier|upSoldierInfo");
+    if (!block) {
+        eng::logWarning("SoldierModelList", "soldier reply without its block");
+        return;
+    }
+    if (eng::Array* entries = replyArray(block, "info")) {
+        for (eng::Ref* item : *entries) {
+            int sId = 0;
+            if (!replyInt(replyElementObject(item), "s_id", sId)) continue;
+            if (SoldierModel* soldier = getSoldierModel(sId)) soldier->owned = true;
+        }
+    }
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::SoldierGetSoldierScience, "", nullptr,
+                                       "获取士兵信息");
+}
+
+void SoldierModelList::onScience(eng::Dictionary* reply) {
+    eng::Dictionary* block = replyObject(reply, "soldier|getsoldierscience");
+    if (!block) {
+        eng::logWarning("SoldierModelList", "science reply without its member");
+        return;
+    }
+    if (eng::Array* entries = replyArray(block, "info")) {
+        for (eng::Ref* item : *entries) {
+            eng::Dictionary* entry = replyElementObject(item);
+            int sId = 0;
+            int lv = 0;
+            if (!replyInt(entry, "s_id", sId) || sId < 1 || sId > 3) continue;
+            replyInt(entry, "lv", lv);
+            m_scienceLv[sId - 1] = static_cast<std::uint8_t>(lv);
+        }
+    }
+    m_loaded = true;
+    if (listener) listener->onSoldierpGetDataBack();
+}
+
+void SoldierModelList::onSouls(eng::Dictionary* reply) {
+    eng::Dictionary* block = replyObject(reply, "soldier|getsoldiersoul");
+    if (!block) {
+        eng::logWarning("SoldierModelList", "soul reply without its member");
+        return;
+    }
+    // The souls were dropped at logout; the reply needs them back.
+    loadSoul();
+    if (eng::Array* entries = replyArray(block, "info")) {
+        for (eng::Ref* item : *entries) {
+            eng::Dictionary* entry = replyElementObject(item);
+            int sId = 0;
+            if (!replyInt(entry, "s_id", sId)) continue;
+            KvSoulInfo* soul = getSoul(sId);
+            if (!soul) continue;
+            int lv = 0;
+            replyInt(entry, "lv", lv);
+            soul->setLv(lv);
+            std::string effect;
+            if (!replyText(entry, "effect", effect)) continue;
+            std::vector<std::string> parts;
+            spliteStr(effect.c_str(), parts, '|');
+            for (const std::string& p : parts) {
+                std::vector<std::string> pair;
+                spliteStr(p.c_str(), pair, ':');
+                if (pair.size() < 2) continue;
+                soul->effect_value = static_cast<std::uint16_t>(replyToInt(pair[1].c_str()));
+            }
+        }
+    }
+    if (listener) listener->getSoldierSoulBack();
+}
+
 void SoldierModelList::clearData() {
-    for (int& lv : m_scienceLv)
+    for (const std::unique_ptr<SoldierModel>& s : m_soldiers)
+        s->owned = false;
+    for (std::uint8_t& lv : m_scienceLv)
         lv = 0;
+    m_souls.clear();
     m_loaded = false;
 }
 

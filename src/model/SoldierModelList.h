@@ -1,8 +1,23 @@
-// The soldier model: which soldier types the player owns, the three science levels and the souls.
-// A singleton; main thread only.
+// The soldier model: the player's soldier types, the science level of the three soldier tiers and
+// the soldier souls; also the run's cache of figure records for soldiers, generals and NPCs and the
+// battle display data of "show_fight.xml". A singleton owning every record it hands out (figures and
+// show data live for the whole run); main thread only.
 #pragma once
 
 #include "frame/net/KvHttpPost1Delegate.h"
+#include "model/KvFigureRes.h"
+#include "model/KvShowInfo.h"
+#include "model/KvSoulInfo.h"
+#include "model/SoldierModel.h"
+#include "model/SoldierModelListDelegate.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace eng {
+class Dictionary;
+}
 
 namespace Korvane {
 
@@ -11,14 +26,64 @@ public:
     static SoldierModelList* instance();
 
     bool isLoaded() const { return m_loaded; }
-    // Back to not loaded with the science levels at 0.
+    // The player's soldier types from the sheet, once.
+    void loadSoldierDB();
+    // The cached figure of kind 0 or 1 (2 or 3 for NPCs), read on first use; null for id 0 or no row.
+    KvFigureRes* getRes(int id, int kind);
+    KvFigureRes* getNPCRes(int id, int kind);
+    KvFigureRes* addRes(int id, int kind);
+    KvFigureRes* addNPCRes(int id, int kind);
+    // The player's soldier whose figure id is sId, or null.
+    SoldierModel* getSoldierModel(int sId) const;
+    // A soldier of that type owned by the caller, or null without such a soldier.
+    SoldierModel* getSoldierNewModel(int id);
+    void getSoldierlist(int quality, std::vector<SoldierModel*>& out) const;
+    // Appends the soldiers of that type and sorts the whole list by need_prestige, lowest first.
+    void getSdlistByType(int type, std::vector<SoldierModel*>& out) const;
+    const std::vector<std::unique_ptr<SoldierModel>>& soldiers() const { return m_soldiers; }
+    int getScienceLv(int soldierType) const;
+
+    // Appends the figures of "show_fight.xml".
+    void loadShowXml();
+    // Appends the figures of one show file; false when it cannot be read or has no root.
+    static bool readShowFile(const std::string& path, std::vector<std::unique_ptr<KvShowInfo>>& out);
+    // The first show info whose name or second name is name; null for an empty name.
+    KvShowInfo* getShowInfo(const std::string& name) const;
+    std::size_t showInfoCount() const { return m_showInfos.size(); }
+
+    // The souls from the sheet, when not read yet.
+    void loadSoul();
+    KvSoulInfo* getSoul(int soldierType, int index) const;
+    KvSoulInfo* getSoul(int id) const;
+    KvSoulInfo getSoulInfo(int id) const;
+    std::size_t soulCount() const { return m_souls.size(); }
+
+    // Posts command 110 when not loaded; a loaded model calls the listener at once.
+    void getSevData(SoldierModelListDelegate* delegate);
+    void sendGetSevData();
+    void doAddSoldier(SoldierModelListDelegate* delegate, int sId);
+    void upLvScience(SoldierModelListDelegate* delegate, int sId);
+    void getSoldierSoul(SoldierModelListDelegate* delegate);
+    void onHttpPostBack(PostInfo* info) override;
+    // Nothing owned, science 0, no souls, not loaded; the listener, figures and show data stay.
     void clearData();
 
-private:
-    SoldierModelList() = default;
+    // Pending; the tabs set it to null when they close.
+    SoldierModelListDelegate* listener = nullptr;
 
-    int m_scienceLv[3] = {0, 0, 0};
+private:
+    SoldierModelList();
+    void onSoldierInfo(eng::Dictionary* reply);
+    void onScience(eng::Dictionary* reply);
+    void onSouls(eng::Dictionary* reply);
+
+    std::vector<std::unique_ptr<KvShowInfo>> m_showInfos;
+    std::vector<std::unique_ptr<SoldierModel>> m_soldiers;
+    std::vector<std::unique_ptr<KvFigureRes>> m_figures;
+    std::vector<std::unique_ptr<KvSoulInfo>> m_souls;
+    std::vector<std::unique_ptr<KvFigureRes>> m_npcFigures;
     bool m_loaded = false;
+    std::uint8_t m_scienceLv[3] = {0, 0, 0};
 };
 
 } // namespace Korvane

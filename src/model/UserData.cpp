@@ -74,6 +74,14 @@ UserData::UserData() {
     readSheets();
 }
 
+void UserData::reloadSheets() {
+    m_villageLvInfos.clear();
+    m_vipInfos.clear();
+    m_officerInfos.clear();
+    m_prestigeInfos.clear();
+    readSheets();
+}
+
 void UserData::readSheets() {
     KvDatabase* db = KvDatabase::shareDataBase();
     if (!db->open()) {

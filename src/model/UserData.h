@@ -214,6 +214,8 @@ public:
     const std::vector<VIPInfo>& vipInfos() const { return m_vipInfos; }
     const std::vector<OfficerInfo>& officerInfos() const { return m_officerInfos; }
     const std::vector<PrestigeInfo>& prestigeInfos() const { return m_prestigeInfos; }
+    // Reads the configuration sheets again, as at the first use (fixtures, once the database moved).
+    void reloadSheets();
 
 private:
     UserData();

@@ -67,6 +67,14 @@ void KvMessageTip::showWith(KvMessageTipType type, const char* text) {
     m_label->setPosition(10 + icon.width + 10, height / 2);
 }
 
+void KvMessageTip::reset() {
+    if (!s_shared) return;
+    s_shared->stopAllActions();
+    s_shared->removeFromParent();
+    s_shared->release();
+    s_shared = nullptr;
+}
+
 void KvMessageTip::showWithMessage(KvMessageTipType type, const char* title, const char* text) {
     showWithMessage(type, title, text, 1.5f);
 }

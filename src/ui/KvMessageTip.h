@@ -34,6 +34,8 @@ public:
     static void showWithMessage(KvMessageTipType type, const char* title, const char* text);
     // The shared toast, null before the first message.
     static KvMessageTip* sharedTip() { return s_shared; }
+    // Lets go of the shared toast, as a fresh run would start (test fixtures, between tests).
+    static void reset();
 
     // Icon and text laid out side by side; a type other than 0 and 1 keeps the icon.
     void showWith(KvMessageTipType type, const char* text);

@@ -43,14 +43,14 @@ void installWorldSeams() {
         if (WorldScene::isAddCountry) KvFirstScene::Goto(kAddCountryCode);
     });
     KvPushHandlers::Registry& pushes = KvPushHandlers::registry();
-    pushes.install(KvPushMessage::CityCaptured, [](const KvPushMessage& push) {
+    pushes.install(KvPushMessage::Type::CityCaptured, [](const KvPushMessage& push) {
         int city = 0, newCountry = 0, oldCountry = 0;
         if (!push.cityCaptured(city, newCountry, oldCountry) || !WorldScene::IsMyRun()) return;
         WorldScene* world = WorldScene::scene();
         world->setCityCountry(static_cast<unsigned>(city), static_cast<unsigned>(newCountry), oldCountry);
         world->captrue(city, newCountry);
     });
-    pushes.install(KvPushMessage::OwnHp, [](const KvPushMessage& push) {
+    pushes.install(KvPushMessage::Type::OwnHp, [](const KvPushMessage& push) {
         int uid = 0, value = 0;
         if (!push.ownHp(uid, value) || uid != UserData::instance()->getUid() || !WorldScene::IsMyRun())
             return;

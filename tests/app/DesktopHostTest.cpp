@@ -2,6 +2,7 @@
 // pause and a resume on the way, then exits cleanly. Skipped in sanitizer builds, whose library
 // cannot be loaded into a plain JVM.
 #include <gtest/gtest.h>
+#include "support/TempFolder.h"
 
 #include <sys/wait.h>
 
@@ -59,15 +60,15 @@ TEST(DesktopHost, BootsTheLibraryRunsFramesAndExitsCleanly) {
     std::string dir = binaryDir();
     std::string java = readFile(dir + "/java/java-executable.txt");
     ASSERT_FALSE(java.empty());
-    char writable[] = "/tmp/kv-host-test-XXXXXX";
-    ASSERT_NE(mkdtemp(writable), nullptr);
+    KvTest::TempFolder folder("kv-host-test");
+    const std::string& writable = folder.path();
+    ASSERT_FALSE(writable.empty());
     std::string output;
     int status =
         run("'" + java + "' -Xrs -cp '" + dir + "/java/classes' com.lumvarex.brovsorvel.DesktopHost --lib '" +
                 dir + "/src/libkorvane.so' --assets '" + dir + "/assets' --writable '" + writable +
                 "' --width 1024 --height 768 --frames 30 --pause-at 10 --resume-at 20",
             output);
-    std::filesystem::remove_all(writable);
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("host: surface 1024x768, frames=0 paused=0 scene=running"), std::string::npos)
         << output;

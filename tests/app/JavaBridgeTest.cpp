@@ -2,6 +2,7 @@
 // process of this program: a process can start only one JVM, the missing-class case needs a JVM of
 // its own, and under AddressSanitizer the JVM needs its own signal handling and no leak check.
 #include "frame/KvJavaBridge.h"
+#include "support/TempFolder.h"
 
 #include "frame/net/KvHttpPost1.h"
 #include "home/KvQrLoginPanel.h"
@@ -69,7 +70,8 @@ int runInChild(const std::string& classPath) {
                  entry.rfind(kMarkerVar, 0) != 0)
             env.push_back(entry);
     }
-    char markerTemplate[] = "/tmp/kv-jvm-child-XXXXXX";
+    std::string markerPattern = (std::filesystem::temp_directory_path() / "kv-jvm-child-XXXXXX").string();
+    char* markerTemplate = &markerPattern[0];
     int markerFd = mkstemp(markerTemplate);
     if (markerFd < 0) return -3;
     close(markerFd);
@@ -362,10 +364,9 @@ TEST(JavaBridge, LoginCallbacksRunOnTheFrameThread) {
 
 TEST(JavaBridge, MissingClassGivesEmptyResults) {
     if (!inChild()) {
-        char folder[] = "/tmp/kv-noclass-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        EXPECT_EQ(runInChild(folder), 0);
-        rmdir(folder);
+        KvTest::TempFolder folder("kv-noclass");
+        ASSERT_FALSE(folder.path().empty());
+        EXPECT_EQ(runInChild(folder.path()), 0);
         return;
     }
     JNIEnv* env = startJvm(std::getenv(kClassPathVar));

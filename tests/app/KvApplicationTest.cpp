@@ -33,6 +33,8 @@ protected:
         eng::Director::instance()->reset();
         eng::GLView::sharedOpenGLView()->reset();
         eng::FileUtils::instance()->setSearchPaths({"ipad", "other"});
+        // The base sheet's owner outlives the engine reset: every launch of this process counts it.
+        Korvane::KvRCManager::releaseBaseUIResource();
     }
     void TearDown() override {
         Korvane::UserData::instance()->setUid(0);

@@ -32,6 +32,7 @@
 #include "item/KvTributeScene.h"
 #include "model/Errand.h"
 #include "model/FriendInfoList.h"
+#include "model/SetFile.h"
 #include "model/StageModelList.h"
 #include "model/UserData.h"
 #include "quest/OfficerPanel.h"
@@ -68,6 +69,9 @@ protected:
         eng::TestKit::reset();
         KvTest::useSampleAssets(eng::TestKit::writableFolder());
         srand48(7);
+        // A fresh hub on a fresh session each time, however often the test runs in one process.
+        SetFile::clearData();
+        KvFirstScene::reset();
         hub = KvFirstScene::scene();
         eng::TestKit::runScene(hub);
         KvHttpPost1::instance()->clearPostList();

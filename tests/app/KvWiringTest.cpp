@@ -36,8 +36,9 @@ TEST(KvWiring, InstallSeamsFillsEverySeam) {
     EXPECT_TRUE(KvMarqueeSink::slot().installed());
     EXPECT_TRUE(KvHttpPost1::sessionLoss().installed());
     EXPECT_TRUE(Errand::view().installed());
-    for (int type : {KvPushMessage::TributeShip, KvPushMessage::CityCaptured, KvPushMessage::OwnHp})
-        EXPECT_TRUE(KvPushHandlers::registry().contains(type)) << "push " << type;
+    for (KvPushMessage::Type type :
+         {KvPushMessage::Type::TributeShip, KvPushMessage::Type::CityCaptured, KvPushMessage::Type::OwnHp})
+        EXPECT_TRUE(KvPushHandlers::registry().contains(type)) << "push " << static_cast<int>(type);
     EXPECT_TRUE(UserData::dailyResets().contains("WorldScene"));
     for (int tag : {KvFirstScene::kHomeCity, KvFirstScene::kCampaign, KvFirstScene::kTeamCampaign,
                     KvFirstScene::kInvasion, KvFirstScene::kTributeShips, KvFirstScene::kEliteStages,

@@ -3,6 +3,7 @@
 // senders, pushes and marquee notices, retries, reconnects and malformed frames.
 #include "frame/net/HttpTestWait.h"
 #include "ChatServer.h"
+#include "support/TempFolder.h"
 #include "GameServer.h"
 #include "frame/net/NetTestSupport.h"
 #include "engine/Clock.h"
@@ -55,15 +56,15 @@ struct ChatListener : KvChatDelegate {
 
 class NetMonitorTest : public ::testing::Test {
 protected:
+    KvTest::TempFolder folder{"kvnetmonitor"};
     void SetUp() override {
         // Chat history and the configuration database copy go to a folder of this test's own.
-        char folder[] = "/tmp/kvnetmonitor.XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
+        ASSERT_FALSE(folder.path().empty());
         eng::FileUtils* files = eng::FileUtils::instance();
         files->reset();
         files->setAssetsRoot(KV_BINARY_DIR "/assets");
         files->setSearchPaths({"iphone"});
-        files->setWritablePath(folder);
+        files->setWritablePath(folder.path());
         ASSERT_TRUE(server.start());
         eng::Clock::installTestClock(1000, 1700000000);
         monitor = KvNetMonitor::sharedNetMonitor();
@@ -197,7 +198,7 @@ TEST_F(NetMonitorTest, HeartbeatAfterFiveSecondsAndCloseAfterSixtySilent) {
     listener.net.clear();
     tickAfter(61);
     EXPECT_FALSE(monitor->NetGetUserIsLogin());
-    EXPECT_EQ(connection->getState(), KvNetConnection::kClosed);
+    EXPECT_EQ(connection->getState(), KvNetConnection::State::Closed);
     for (int i = 0; i < 3; ++i)
         frame();
     EXPECT_TRUE(listener.net.empty());
@@ -249,12 +250,12 @@ TEST_F(NetMonitorTest, FiveRetriesThenSilence) {
     closed.stop();
     answerConfig(configReply("k1", port));
     ASSERT_TRUE(pumpUntil(connection, [&] {
-        return monitor->getRetryBudget() == 0 && connection->getState() == KvNetConnection::kConnectFailed &&
-               connection->getSeenState() == KvNetConnection::kConnectFailed;
+        return monitor->getRetryBudget() == 0 && connection->getState() == KvNetConnection::State::ConnectFailed &&
+               connection->getSeenState() == KvNetConnection::State::ConnectFailed;
     }));
     for (int i = 0; i < 10; ++i)
         frame();
-    EXPECT_EQ(connection->getState(), KvNetConnection::kConnectFailed);
+    EXPECT_EQ(connection->getState(), KvNetConnection::State::ConnectFailed);
     EXPECT_FALSE(monitor->NetGetUserIsLogin());
 }
 
@@ -418,7 +419,7 @@ TEST_F(NetMonitorTest, MalformedFramesAndPushesFromTheServerAreDropped) {
     }));
     EXPECT_EQ(UserData::instance()->getVipMoney(), 0);
     EXPECT_EQ(KvMarquee::instance()->queueLength(), 0u);
-    EXPECT_EQ(connection->getState(), KvNetConnection::kRunning);
+    EXPECT_EQ(connection->getState(), KvNetConnection::State::Running);
     EXPECT_TRUE(monitor->NetGetUserIsLogin());
 }
 

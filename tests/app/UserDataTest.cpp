@@ -9,6 +9,7 @@
 #include "frame/net/PostInfo.h"
 #include "home/KvMarquee.h"
 #include "home/Marquee.h"
+#include "model/StageModelList.h"
 #include "model/TacticalListModel.h"
 #include "model/UserDataDelegate.h"
 #include "world/WorldScene.h"
@@ -64,6 +65,9 @@ protected:
         ModelTestEnv::ensure();
         eng::Clock::installTestClock(1000.0, ModelTestEnv::kMonday10h);
         user = UserData::instance();
+        // Another suite of this program may have made the models before the database was reachable.
+        user->reloadSheets();
+        Korvane::StageModelList::instance()->reset();
         user->clearData();
         KvMarquee::instance()->clearData();
     }

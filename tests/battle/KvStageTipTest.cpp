@@ -1,6 +1,7 @@
 // Naming reward lines against the sample configuration database and common texts: each named type,
 // ids of 0 or missing ones, unknown types, and the line left alone when nothing is found.
 #include "battle/KvStageTip.h"
+#include "support/TempFolder.h"
 
 #include "engine/AutoreleasePool.h"
 #include "quest/StageAward.h"
@@ -18,8 +19,8 @@ void useAssetsOnce() {
     static bool done = false;
     if (done) return;
     done = true;
-    static char folder[] = "/tmp/kvstagetip.XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string& folder = KvTest::programTempFolder("kvstagetip");
+    ASSERT_FALSE(folder.empty());
     KvTest::useSampleAssets(folder);
 }
 

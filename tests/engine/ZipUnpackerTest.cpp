@@ -90,3 +90,32 @@ TEST(ZipUnpacker, DamagedOrCutPackagesLeaveTheFolderAsItWas) {
     EXPECT_EQ(big, readText(dir / "res/big.txt"));
     EXPECT_EQ(2u, std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()));
 }
+
+TEST(ZipUnpacker, PackagesOverAnEntryOrTotalCeilingAreRefusedWhole) {
+    const std::string big(4096, 'b');
+    struct Case {
+        uint64_t entry;
+        uint64_t total;
+        ZipUnpacker::Result expected;
+    };
+    const Case cases[] = {
+        {0, 0, ZipUnpacker::Result::Ok},
+        {4096, 8192, ZipUnpacker::Result::Ok},
+        {4095, 0, ZipUnpacker::Result::TooLarge},
+        {0, 8191, ZipUnpacker::Result::TooLarge},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeText(dir / "res/map.md", "old map");
+        ASSERT_TRUE(testzip::writeZip(dir / "p.zip", {{"map.md", big}, {"ui/a.txt", big}}));
+        auto before = snapshot(dir.path);
+        ZipUnpacker::Limits limits;
+        limits.entryBytes = c.entry;
+        limits.totalBytes = c.total;
+        EXPECT_EQ(c.expected, ZipUnpacker::unpackFile(dir / "p.zip", dir / "res", limits))
+            << c.entry << " " << c.total;
+        if (c.expected != ZipUnpacker::Result::Ok) {
+            EXPECT_EQ(before, snapshot(dir.path));
+        }
+    }
+}

@@ -2,6 +2,7 @@
 // name, forward-only reading, the copy to the writable folder once per open connection, bound
 // values, read-only access, and bad files and statements that must give empty results.
 #include "frame/KvDatabase.h"
+#include "support/TempFolder.h"
 
 #include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
@@ -59,9 +60,8 @@ const char* const kFixture = R"(
 class KvDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kvdbtest.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        ASSERT_FALSE(m_folder.path().empty());
+        m_dir = m_folder.path();
         m_assets = m_dir + "/assets";
         m_writable = m_dir + "/writable";
         ASSERT_EQ(std::system(("mkdir -p " + m_assets + " " + m_writable).c_str()), 0);
@@ -71,11 +71,11 @@ protected:
     void TearDown() override {
         eng::AutoreleasePool::instance().drain();
         eng::FileUtils::instance()->reset();
-        std::system(("rm -rf " + m_dir).c_str());
     }
     std::string packaged() const { return m_assets + "/config.db"; }
     std::string copy() const { return m_writable + "/config.db"; }
 
+    KvTest::TempFolder m_folder{"kvdbtest"};
     std::string m_dir;
     std::string m_assets;
     std::string m_writable;
@@ -258,9 +258,9 @@ TEST_F(KvDatabaseTest, ACopyThatCannotBeWrittenIsLoggedAndFailsTheOpen) {
 }
 
 TEST(KvDatabaseSample, TheRunsInstanceReadsTheSampleDatabaseWithBoundNames) {
-    char pattern[] = "/tmp/kvdbsample.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string writable = pattern;
+    KvTest::TempFolder folder("kvdbsample");
+    ASSERT_FALSE(folder.path().empty());
+    const std::string writable = folder.path();
     KvTest::useSampleAssets(writable);
 
     KvDatabase* db = KvDatabase::shareDataBase();

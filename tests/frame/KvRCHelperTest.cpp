@@ -68,6 +68,32 @@ TEST_F(KvRCHelperTest, ReadsAndTestsFiles) {
     EXPECT_FALSE(KvRCHelper::fileIsExistInResource("nothing.json"));
 }
 
+TEST_F(KvRCHelperTest, NamesThatWouldLeaveTheResourceFoldersAreRefused) {
+    struct Case {
+        const char* name;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"table_CN.json", true},
+        {"ui/icon.png", true},
+        {"a..b.json", true},
+        {"..json", true},
+        {"../table_CN.json", false},
+        {"iphone/../../x", false},
+        {"ui/..", false},
+        {"/etc/passwd", false},
+        {"ui\\..\\x", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KvRCHelper::isSafeResourceName(c.name), c.safe) << c.name;
+    // A real file, named so that the search is bypassed or climbed out of, is not found.
+    std::string absolute = m_root + "/iphone/table_CN.json";
+    EXPECT_EQ(Korvane::KvJsonParser::jsonObjectFromFile(absolute.c_str()), nullptr);
+    EXPECT_EQ(Korvane::KvJsonParser::jsonObjectFromFile("../iphone/table_CN.json"), nullptr);
+    EXPECT_FALSE(KvRCHelper::fileIsExistInResource(absolute.c_str()));
+}
+
 TEST_F(KvRCHelperTest, JsonFilesThroughTheSearch) {
     eng::Dictionary* table = Korvane::KvJsonParser::jsonObjectFromFile("table_CN.json");
     ASSERT_NE(table, nullptr);

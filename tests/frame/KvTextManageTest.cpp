@@ -3,6 +3,7 @@
 // tests check the sample tables themselves: every table parses, the linked tables exist, and no
 // text holds what the game's reader would mangle.
 #include "frame/KvTextManage.h"
+#include "support/TempFolder.h"
 
 #include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
@@ -121,9 +122,8 @@ void useAssets(const std::string& root) {
 class KvTextManageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kvtexttest.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        ASSERT_FALSE(m_folder.path().empty());
+        m_dir = m_folder.path();
         ASSERT_EQ(std::system(("mkdir -p " + m_dir + "/iphone").c_str()), 0);
         useAssets(m_dir);
     }
@@ -133,12 +133,12 @@ protected:
             KvTextManage::instance()->destroy(file);
         eng::AutoreleasePool::instance().drain();
         eng::FileUtils::instance()->reset();
-        std::system(("rm -rf " + m_dir).c_str());
     }
     void write(const std::string& file, const std::string& text) {
         std::ofstream(m_dir + "/iphone/" + file, std::ios::binary | std::ios::trunc) << text;
     }
 
+    KvTest::TempFolder m_folder{"kvtexttest"};
     std::string m_dir;
 };
 

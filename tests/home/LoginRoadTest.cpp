@@ -11,9 +11,11 @@
 #include "model/ActivityInfoList.h"
 #include "model/ActivityListModel.h"
 #include "model/CropModelList.h"
+#include "model/KvUserLoginInfo.h"
 #include "model/MainErrandDelegate.h"
 #include "model/MainErrandModel.h"
 #include "model/OfficerTaskListModel.h"
+#include "model/SetFile.h"
 #include "quest/ActivityInfo.h"
 #include "ui/KvButton.h"
 #include "ui/KvTableView.h"
@@ -112,6 +114,18 @@ TEST_F(LoginRoadTest, OneRoleWalksTheWholeChainToTheHub) {
     ASSERT_NE(OfficerTaskListModel::instance()->getOfficerTaskModelByEid(1001), nullptr);
     EXPECT_EQ(questCount.calls, 1);
     MainErrandModel::instance()->destroy(&questCount);
+}
+
+TEST_F(LoginRoadTest, TheTypedPasswordIsWipedOnceItsRequestIsBuiltAndThePanelsCopyWhenTheChainEnds) {
+    SetFile::instance()->domin = world.host();
+    KvUserLoginInfo::instance()->setUserString("solo");
+    KvUserLoginInfo::instance()->setKeyString("wrong");
+    panel->onCallBackVerify();
+    EXPECT_EQ(KvUserLoginInfo::instance()->getKeyString(), "");
+    EXPECT_TRUE(panel->holdsPassword()); // for a passport login the running chain may repeat
+    ASSERT_TRUE(runToRest());
+    EXPECT_EQ(requestsTo("user/doPassportLogin")[0].body, "v=nmjson&act=solo&pwd=wrong");
+    EXPECT_FALSE(panel->holdsPassword());
 }
 
 TEST_F(LoginRoadTest, TwoRolesOpenTheChoiceAndLogInWithTheTappedRole) {

@@ -1,6 +1,7 @@
 // The tribute panel headless: announced ships join the model and take the first free slot, malformed
 // announcements change nothing, and a placed ship sits on its lane with the lane's drawing order.
 #include "item/KvTributePanel.h"
+#include "support/TempFolder.h"
 
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
@@ -21,9 +22,8 @@ namespace {
 class TributePanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/kvtribute.XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        KvTest::useSampleAssets(folder);
+        ASSERT_FALSE(folder.path().empty());
+        KvTest::useSampleAssets(folder.path());
         ShipModelList::instance()->clearData();
         panel = KvTributePanel::create();
         ASSERT_NE(panel, nullptr);
@@ -36,6 +36,7 @@ protected:
     }
     int shipsAtSea() const { return static_cast<int>(ShipModelList::instance()->ships().size()); }
 
+    KvTest::TempFolder folder{"kvtribute"};
     KvTributePanel* panel = nullptr;
 };
 

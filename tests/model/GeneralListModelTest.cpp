@@ -3,12 +3,16 @@
 #include "model/GeneralListModel.h"
 #include "engine/AutoreleasePool.h"
 #include "frame/KvJsonParser.h"
+#include "frame/net/PostInfo.h"
+#include "ui/KvDialog.h"
 
 #include "ModelTestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Korvane {
 namespace {
@@ -107,6 +111,110 @@ TEST_F(GeneralListModelTest, ReplyWithoutBlockAndListenerRegistrations) {
     model->destroy(nullptr);
     model->listeners.erase(std::remove(model->listeners.begin(), model->listeners.end(), nullptr),
                            model->listeners.end());
+}
+
+TEST_F(GeneralListModelTest, SheetRowsLevelRowsAndTalents) {
+    const GeneralInfo guan = model->getGeneralInfoById(1);
+    EXPECT_EQ(guan.name, "关羽");
+    EXPECT_EQ(guan.c_u_q, 1);
+    EXPECT_EQ(guan.need_prestige, 500);
+    EXPECT_EQ(guan.need_item.type, 3);
+    EXPECT_EQ(guan.need_item.id, 3003);
+    EXPECT_EQ(guan.need_item.num, 2);
+    EXPECT_EQ(guan.talent(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(guan.canEquipByType(1), (std::vector<int>{6, 7, 8}));
+    EXPECT_EQ(guan.pic_animation_attack(), "general_1_attack");
+    const GeneralInfo liao = model->getGeneralInfoById(4);
+    EXPECT_EQ(liao.need_item.type + liao.need_item.id + liao.need_item.num, 0);
+    EXPECT_TRUE(liao.talent().empty());
+    EXPECT_EQ(model->getGeneralInfoById(77).id, 0);
+    EXPECT_EQ(model->generalInfos().size(), 4u);
+
+    EXPECT_EQ(model->getTalentInfo(2).name, "万人敌");
+    EXPECT_EQ(model->getTalentInfo(2).effectValue(), 5);
+    EXPECT_EQ(model->getTalentInfo(9).id, 0);
+
+    const GeneralLevelInfo five = model->getGeneralLevelInfoByLV(5);
+    EXPECT_EQ(five.exp, 2500);
+    EXPECT_EQ(five.soldier_num, 200);
+    const GeneralLevelInfo beyond = model->getGeneralLevelInfoByLV(101);
+    EXPECT_EQ(beyond.lv + beyond.exp + beyond.soldier_num + beyond.tactical_num, 0);
+    // The second soul slot opens at the first level whose row names two.
+    EXPECT_EQ(model->getGeneralLevelInfoByTNum(2).lv, 20);
+    EXPECT_EQ(model->getGeneralLevelInfoByTNum(9).lv, 0);
+}
+
+TEST_F(GeneralListModelTest, CandidatesByPrestigeAndGeneralsOutsideTheRoster) {
+    update("{\"is_new\":1,\"info\":[{\"g_id\":4},{\"g_id\":1},{\"g_id\":3}]}");
+    update("{\"del\":[4,1,3]}");
+    std::vector<int> order;
+    for (GeneralModel* g : model->getCanGeneralList())
+        order.push_back(g->g_id);
+    EXPECT_EQ(order, (std::vector<int>{3, 1, 4}));
+    EXPECT_TRUE(model->getGeneralList().empty());
+
+    GeneralModel* taken = model->delCanGeneralModel(4);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(model->getCandGeneralModel(4), nullptr);
+    model->addCanGeneralModel(taken);
+    EXPECT_EQ(model->getCandGeneralModel(4), taken);
+
+    GeneralModel* outsider = model->getGeneralNewModel(3);
+    EXPECT_EQ(outsider->g_id, 3);
+    EXPECT_EQ(outsider->info().name, "诸葛亮");
+    EXPECT_FALSE(outsider->hasData());
+    EXPECT_EQ(outsider->lv, 1);
+    EXPECT_EQ(outsider->buy_info[2], GeneralData::kNoBuyInfo);
+    EXPECT_EQ(model->getGeneralModel(3), nullptr);
+    delete outsider;
+}
+
+TEST_F(GeneralListModelTest, BlockWhoseListsAreNoListsStillNotifiesOnce) {
+    update("{\"is_new\":1,\"info\":[{\"g_id\":2,\"lv\":4}]}");
+    update("{\"info\":{\"g_id\":3},\"del\":\"2\"}");
+    update("{\"info\":[7,\"x\",{}],\"del\":[{}]}");
+    EXPECT_NE(model->getGeneralModel(2), nullptr);
+    EXPECT_EQ(model->getGeneralModel(3), nullptr);
+    EXPECT_EQ(listener.codes.size(), 3u);
+}
+
+TEST_F(GeneralListModelTest, RosterReplyMarksLoadedOnlyWithItsBlock) {
+    auto deliver = [this](int cmd, int status, const char* reply) {
+        PostInfo* info = PostInfo::create();
+        info->cmdId = cmd;
+        info->status = status;
+        info->reply = reply;
+        model->onHttpPostBack(info);
+    };
+    const std::size_t dialogs = KvDialog::s_allDialogs.size();
+    deliver(26, PostInfo::Success, "{\"state\":1}");
+    EXPECT_EQ(KvDialog::s_allDialogs.size(), dialogs + 1);
+    deliver(26, PostInfo::ServerError, "{\"General|upGenerals\":{\"is_new\":1,\"info\":[{\"g_id\":1}]}}");
+    deliver(27, PostInfo::Success, "{\"General|upGenerals\":{\"is_new\":1,\"info\":[{\"g_id\":1}]}}");
+    EXPECT_FALSE(model->isLoaded());
+    EXPECT_TRUE(listener.codes.empty());
+    deliver(26, PostInfo::Success, "{\"General|upGenerals\":{\"is_new\":1,\"info\":[{\"g_id\":1}]}}");
+    EXPECT_TRUE(model->isLoaded());
+    EXPECT_EQ(listener.codes.size(), 1u);
+}
+
+TEST_F(GeneralListModelTest, ListenerLeavingDuringTheNoticeIsNotCalledAgain) {
+    struct Leaver : GeneralListDelegate {
+        GeneralListModel* model = nullptr;
+        GeneralListDelegate* other = nullptr;
+        int calls = 0;
+        void onGeneralSel(unsigned char) override {
+            ++calls;
+            model->destroy(other);
+        }
+    } leaver;
+    leaver.model = model;
+    leaver.other = &listener;
+    model->listeners.insert(model->listeners.begin(), &leaver);
+    model->updateFinish();
+    EXPECT_EQ(leaver.calls, 1);
+    EXPECT_TRUE(listener.codes.empty());
+    model->destroy(&leaver);
 }
 
 } // namespace

@@ -402,5 +402,26 @@ TEST_F(KvHomeInfoTest, DefaultCityFromTheInitialBuildingList) {
     EXPECT_EQ(home->getObjects().size(), 2u);
 }
 
+// Ids near the int limit and roads in column 0 used to be undefined behaviour (signed overflow, a
+// shifted negative); the sanitizer build of this test catches them.
+TEST_F(KvHomeInfoTest, HostileIdsAndRoadsAtTheEdgeAreReadWithoutOverflow) {
+    home->clearbuild();
+    home->loadbuildText("2147483000,3,4|2147483647,3,5|-2147483648,3,6|1001,3,7");
+    ASSERT_EQ(home->getObjects().size(), 1u);
+    EXPECT_EQ(home->getObjects()[0]->id, 101001);
+
+    home->clearbuild();
+    home->readbuildJosn(
+        ("{" + block("Build|upRoadBuild", {"[1,0,10,88101,1]", "[2,0,11,88101,1]", "[3,0,9,88101,1]"}) + "," +
+         block("Build|upFuncBuild", {"[7,5,10,2147483647,1,0,0,-1,0,\"0\"]"}) + "}")
+            .c_str());
+    ASSERT_NE(home->getBuildByBid(1, 2), nullptr);
+    // Row 10 is even: its sides lie in columns -1 and 0, and only the two in column 0 hold roads.
+    EXPECT_EQ(home->getBuildByBid(1, 2)->roadCount, 2);
+    // The building of a kind past the limit keeps no wrapped-around id.
+    for (const auto& object : home->getObjects())
+        EXPECT_GE(object->id, 0);
+}
+
 } // namespace
 } // namespace Korvane

@@ -2,6 +2,7 @@
 // decodes, and the side effects on the player state. Replies are handed to the model as the channel
 // would hand them over.
 #include "model/KvReportInfo.h"
+#include "support/TempFolder.h"
 #include "engine/AutoreleasePool.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvRCHelper.h"
@@ -312,10 +313,10 @@ TEST_F(KvReportInfoTest, RobberyReportSetsTheShipsRobberyTime) {
 }
 
 TEST_F(KvReportInfoTest, LoadReadsASavedReportAndKeepsTheLastOneOnABadFile) {
-    char dir[] = "/tmp/kv_report_load_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string good = std::string(dir) + "/good.json";
-    const std::string bad = std::string(dir) + "/bad.json";
+    KvTest::TempFolder dir("kv_report_load");
+    ASSERT_FALSE(dir.path().empty());
+    const std::string good = dir / "good.json";
+    const std::string bad = dir / "bad.json";
     // The saved form names its members in camel case and keeps the names as they are.
     std::string saved =
         "{\"atkName\":\"Left\",\"dfdName\":\"Right\",\"atkArmy\":" + ReportSample::armies("atk", 2, 3) +
@@ -331,12 +332,9 @@ TEST_F(KvReportInfoTest, LoadReadsASavedReportAndKeepsTheLastOneOnABadFile) {
     EXPECT_EQ(model.getDfdArmies().size(), 1u);
     EXPECT_EQ(model.getRounds().size(), 2u);
     EXPECT_FALSE(model.load(bad));
-    EXPECT_FALSE(model.load(std::string(dir) + "/missing.json"));
+    EXPECT_FALSE(model.load(dir / "missing.json"));
     EXPECT_EQ(model.getAtkName(), "Left");
     EXPECT_EQ(model.getAtkArmies().size(), 2u);
-    std::remove(good.c_str());
-    std::remove(bad.c_str());
-    rmdir(dir);
 }
 
 } // namespace

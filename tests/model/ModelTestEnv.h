@@ -1,9 +1,10 @@
 // Shared set-up of the player-model tests: the sample assets (configuration database and text
-// tables), a writable folder of their own and UTC, set once per process before any model singleton
-// opens the database.
+// tables), a writable folder of their own and UTC. Applied again at every call: a test of another
+// suite in the same program may have pointed the file utilities elsewhere.
 #pragma once
 
 #include "engine/FileUtils.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -12,16 +13,13 @@
 namespace ModelTestEnv {
 
 inline void ensure() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     const char* binary = std::getenv("KV_BINARY_DIR");
     std::string root = std::string(binary ? binary : KV_BINARY_DIR) + "/assets";
     eng::FileUtils* files = eng::FileUtils::instance();
     files->setAssetsRoot(root);
     files->setSearchPaths({"iphone"});
-    static char pattern[] = "/tmp/kvmodel.XXXXXX";
-    if (const char* dir = mkdtemp(pattern)) files->setWritablePath(dir);
+    const std::string& dir = KvTest::programTempFolder("kvmodel");
+    if (!dir.empty()) files->setWritablePath(dir);
     setenv("TZ", "UTC", 1);
     tzset();
 }

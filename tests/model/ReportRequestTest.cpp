@@ -1,6 +1,7 @@
 // Battle report requests end to end: each battle kind's command and query through the request
 // channel to the stand-in game server on loopback, and a real-size report back to its starter.
 #include "devserver/lib/GameServer.h"
+#include "ui/KvDialog.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -37,10 +38,12 @@ protected:
         eng::Director* director = eng::Director::instance();
         if (!director->getRunningScene()) director->runWithScene(eng::Scene::create());
         step();
+        settleChannel();
     }
     void TearDown() override {
         model.setDelegate(nullptr);
         KvHttpPost1::instance()->destroy(&model);
+        settleChannel();
         closeKeptConnections();
         server.stop();
         UserData::instance()->setUid(0);
@@ -48,6 +51,20 @@ protected:
     }
 
     static void step() { eng::Director::instance()->step(1.0f / 60); }
+
+    // A failure box left open (here or by a test of another suite) holds the channel: closed, and the
+    // channel given its frames until it is idle.
+    static void settleChannel() {
+        KvHttpPost1::instance()->clearPostList();
+        pollUntil(
+            [] { return KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle; },
+            [] {
+                for (KvDialog* box :
+                     std::vector<KvDialog*>(KvDialog::s_allDialogs.begin(), KvDialog::s_allDialogs.end()))
+                    if (box->isShown()) box->onButtonIndex(0);
+                step();
+            });
+    }
 
     // Frames until the delegate heard of count replies and the channel is idle again.
     bool waitForCalls(const ReportCallbackLog& log, std::size_t count) {

@@ -12,6 +12,7 @@
 #include "engine/TestKit.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "ui/KvMessageTip.h"
 #include "support/TestImages.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::TestKit::reset();
+        Korvane::KvMessageTip::reset();
         eng::SpriteFrameCache::destroyInstance();
         eng::TextureCache::destroyInstance();
         eng::TextMetric::install(std::make_unique<eng::FixedTextMetric>());

@@ -24,63 +24,63 @@ public:
     void put(T* item) {
         if (!item) return;
         item->retain();
-        std::lock_guard<std::mutex> lock(_mutex);
-        _items.push_back(item);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_items.push_back(item);
     }
     // Appends and takes over the caller's reference (any thread).
     void putOwned(T* item) {
         if (!item) return;
-        std::lock_guard<std::mutex> lock(_mutex);
-        _items.push_back(item);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_items.push_back(item);
     }
     // The first item, whose reference passes to the caller; null when empty, never waits.
     T* get() {
-        std::lock_guard<std::mutex> lock(_mutex);
-        if (_items.empty()) return nullptr;
-        T* item = _items.front();
-        _items.pop_front();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_items.empty()) return nullptr;
+        T* item = m_items.front();
+        m_items.pop_front();
         return item;
     }
     // Drops every item; the caller's thread does the releasing.
     void clear() {
         std::deque<T*> items;
         {
-            std::lock_guard<std::mutex> lock(_mutex);
-            items.swap(_items);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            items.swap(m_items);
         }
         for (T* item : items)
             item->release();
     }
     bool empty() const {
-        std::lock_guard<std::mutex> lock(_mutex);
-        return _items.empty();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_items.empty();
     }
     std::size_t size() const {
-        std::lock_guard<std::mutex> lock(_mutex);
-        return _items.size();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_items.size();
     }
 
 protected:
     T* takeFirst(const std::function<bool(const T*)>& match) {
-        std::lock_guard<std::mutex> lock(_mutex);
-        for (auto it = _items.begin(); it != _items.end(); ++it) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_items.begin(); it != m_items.end(); ++it) {
             if (!match(*it)) continue;
             T* item = *it;
-            _items.erase(it);
+            m_items.erase(it);
             return item;
         }
         return nullptr;
     }
     bool any(const std::function<bool(const T*)>& match) const {
-        std::lock_guard<std::mutex> lock(_mutex);
-        for (const T* item : _items)
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const T* item : m_items)
             if (match(item)) return true;
         return false;
     }
 
 private:
-    mutable std::mutex _mutex;
-    std::deque<T*> _items;
+    mutable std::mutex m_mutex;
+    std::deque<T*> m_items;
 };
 
 } // namespace Korvane

@@ -32,7 +32,8 @@ struct KvHttpTransfer {
     long responseCode = 0;
     std::mutex mutex;
     char* data = nullptr;
-    unsigned length = 0;
+    std::size_t length = 0;
+    bool tooLarge = false;
 
     ~KvHttpTransfer() {
         if (handle) curl_easy_cleanup(handle);
@@ -94,11 +95,16 @@ size_t curlCallback(void* bytes, size_t size, size_t count, void* target) {
     if (transfer->abandoned.load()) return 0; // aborts the transfer: nobody will read it
     size_t block = size * count;
     std::lock_guard<std::mutex> lock(transfer->mutex);
+    // Counted as it arrives: a hostile or broken server cannot make the buffer grow past the ceiling.
+    if (block > KvHttpConnection::kMaxReplyBytes - transfer->length) {
+        transfer->tooLarge = true;
+        return 0;
+    }
     auto* grown = static_cast<char*>(std::realloc(transfer->data, transfer->length + block + 1));
     if (!grown) return 0;
     transfer->data = grown;
     std::memcpy(grown + transfer->length, bytes, block);
-    transfer->length += static_cast<unsigned>(block);
+    transfer->length += block;
     grown[transfer->length] = '\0';
     transfer->state.store(KvHttpConnection::Receiving);
     return block;
@@ -120,6 +126,9 @@ void sendPost(std::shared_ptr<KvHttpTransfer> transfer) {
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
     transfer->result = static_cast<int>(result);
     transfer->responseCode = code;
+    if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+        eng::logWarning("KvHttpConnection", "http: reply over %zu bytes refused",
+                        KvHttpConnection::kMaxReplyBytes);
     transfer->state.store(KvHttpConnection::Ended);
     g_runningTransfers.fetch_sub(1);
 }
@@ -136,6 +145,8 @@ std::shared_ptr<KvHttpTransfer> newTransfer(const std::string& url, const std::s
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, KvHttpConnection::kConnectTimeoutSeconds);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, curlCallback);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(KvHttpConnection::kMaxReplyBytes));
     // Lets an abandoned transfer stop at the next progress tick instead of waiting on the peer.
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, progressCallback);

@@ -7,6 +7,7 @@
 
 #include "engine/Ref.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,8 @@ public:
     // A transfer still running after this many seconds is abandoned.
     static constexpr double kTimeoutSeconds = 29;
     static constexpr long kConnectTimeoutSeconds = 60;
+    // A reply longer than this, as it arrives or once inflated, ends as a transport failure.
+    static constexpr std::size_t kMaxReplyBytes = 4 * 1024 * 1024;
 
     static KvHttpConnection* connectionWithDelegate(KvHttpConnectionDelegate* delegate);
 
@@ -38,7 +41,7 @@ public:
     int getResult() const { return m_result; }
     long getResponseCode() const { return m_responseCode; }
     const char* getData() const { return m_data; }
-    unsigned getDataLength() const { return m_dataLength; }
+    std::size_t getDataLength() const { return m_dataLength; }
     const std::string& getUrl() const { return m_url; }
     const std::string& getBody() const { return m_body; }
     void setDelegate(KvHttpConnectionDelegate* delegate) { m_delegate = delegate; }
@@ -63,7 +66,7 @@ private:
     std::shared_ptr<KvHttpTransfer> m_transfer;
     int m_result = 0;
     char* m_data = nullptr;
-    unsigned m_dataLength = 0;
+    std::size_t m_dataLength = 0;
     std::string m_url;
     std::string m_body;
     long m_responseCode = 0;

@@ -2,6 +2,8 @@
 // connection's per-frame poll, exactly once per transfer.
 #pragma once
 
+#include <cstddef>
+
 namespace Korvane {
 
 class KvHttpConnection;
@@ -12,7 +14,7 @@ public:
 
     // The transfer ended without a transport error; data may be null when nothing arrived.
     virtual void onHttpRequestComplete(KvHttpConnection* connection, int responseCode, const char* data,
-                                       unsigned length) {
+                                       std::size_t length) {
         (void)connection;
         (void)responseCode;
         (void)data;

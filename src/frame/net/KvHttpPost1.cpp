@@ -26,6 +26,7 @@
 #include "engine/Scene.h"
 
 #include <cassert>
+#include <curl/curl.h>
 
 namespace Korvane {
 
@@ -241,7 +242,8 @@ void KvHttpPost1::getSevList(KvHttpPost1Delegate* delegate) {
     m_connection->postToUrl(m_sevListUrl.c_str(), "");
 }
 
-void KvHttpPost1::onHttpRequestComplete(KvHttpConnection*, int, const char* data, unsigned length) {
+void KvHttpPost1::onHttpRequestComplete(KvHttpConnection* connection, int, const char* data,
+                                        std::size_t length) {
     // Copied first: a request posted from a callback below frees the connection's buffer.
     std::string body = data && length ? std::string(data, length) : std::string();
     if (m_sevListMode) {
@@ -268,11 +270,36 @@ void KvHttpPost1::onHttpRequestComplete(KvHttpConnection*, int, const char* data
         return;
     }
     std::string text;
-    if (!KvReplyEnvelope::inflateGzip(body.data(), static_cast<unsigned>(body.size()), text)) {
-        if (KvReplyEnvelope::looksGzipped(body.data(), static_cast<unsigned>(body.size())))
-            eng::logWarning("KvHttpPost1", "http: reply of command %d is broken gzip (%u bytes)",
-                            m_current->cmdId, length);
+    switch (
+        KvReplyEnvelope::inflateBounded(body.data(), body.size(), KvHttpConnection::kMaxReplyBytes, text)) {
+    case KvReplyEnvelope::Inflated::Done:
+        break;
+    case KvReplyEnvelope::Inflated::TooLarge:
+        // Over the ceiling once inflated: the same end as a reply that was too long on the wire.
+        eng::logWarning("KvHttpPost1", "http: reply of command %d inflates past %zu bytes, refused",
+                        m_current->cmdId, KvHttpConnection::kMaxReplyBytes);
+        body.clear();
+        onHttpRequestError(connection,
+                           commonText(KvHttpConnection::errorKeyForResult(CURLE_FILESIZE_EXCEEDED)));
+        return;
+    case KvReplyEnvelope::Inflated::Broken:
+        eng::logWarning("KvHttpPost1", "http: reply of command %d is broken gzip (%zu bytes)",
+                        m_current->cmdId, length);
         text = body;
+        break;
+    case KvReplyEnvelope::Inflated::NotGzip:
+        text = std::move(body);
+        break;
+    }
+    if (!KvReplyEnvelope::isWholeObject(text)) {
+        // Cut short (a close in the middle of the body): whatever arrived is not the server's answer.
+        eng::logWarning("KvHttpPost1", "http: reply of command %d is cut short (%zu bytes), refused",
+                        m_current->cmdId, text.size());
+        m_channelState = Failed;
+        m_current->status = PostInfo::ServerError;
+        m_current->reply = m_current->message = commonText("CURLE_BADSTATE");
+        dispatchFailure(false);
+        return;
     }
     m_channelState = ReplyReceived;
     m_current->reply = text;

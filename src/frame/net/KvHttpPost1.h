@@ -73,7 +73,7 @@ public:
     KvActivityIndicator* getIndicator() const { return m_indicator; }
 
     void onHttpRequestComplete(KvHttpConnection* connection, int responseCode, const char* data,
-                               unsigned length) override;
+                               std::size_t length) override;
     void onHttpRequestError(KvHttpConnection* connection, const char* message) override;
     void onDialogButtonClick(KvDialog* dialog, int index) override;
     // A failure box that left the scene without a button counts as closed.

@@ -7,6 +7,7 @@
 #include "frame/net/KvNetCmdHandler.h"
 #include "frame/net/KvNetConnectionDelegate.h"
 
+#include <cerrno>
 #include <csignal>
 #include <exception>
 #include <pthread.h>
@@ -29,13 +30,26 @@ bool isProtocolCommand(unsigned short command) {
            command == kCmdNickname;
 }
 
-// Reads exactly length bytes; false when the peer closed or the socket failed first.
+// Reads exactly length bytes; false when the peer closed or the socket failed first. A signal that
+// interrupts the wait is not a close.
 bool recvAll(KvSocket& socket, unsigned char* buffer, std::size_t length) {
     std::size_t got = 0;
     while (got < length) {
         long n = socket.Recv(buffer + got, length - got, 0);
+        if (n < 0 && socket.GetError() == EINTR) continue;
         if (n <= 0) return false;
         got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Reads and drops length bytes through a small buffer of its own.
+bool skipAll(KvSocket& socket, std::size_t length) {
+    unsigned char scratch[512];
+    while (length > 0) {
+        std::size_t n = length < sizeof scratch ? length : sizeof scratch;
+        if (!recvAll(socket, scratch, n)) return false;
+        length -= n;
     }
     return true;
 }
@@ -44,6 +58,7 @@ bool sendAll(KvSocket& socket, const unsigned char* bytes, std::size_t length) {
     std::size_t sent = 0;
     while (sent < length) {
         long n = socket.Send(bytes + sent, length - sent, 0);
+        if (n < 0 && socket.GetError() == EINTR) continue;
         if (n <= 0) return false;
         sent += static_cast<std::size_t>(n);
     }
@@ -72,22 +87,22 @@ KvNetConnection::KvNetConnection() {
     sigemptyset(&set);
     sigaddset(&set, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
-    _receivedQueue.init();
-    _sendQueue.init();
-    _refusedQueue.init();
-    _sentQueue.init();
-    _lastReceiveTime = eng::Clock::unixTime();
+    m_receivedQueue.init();
+    m_sendQueue.init();
+    m_refusedQueue.init();
+    m_sentQueue.init();
+    m_lastReceiveTime = eng::Clock::unixTime();
 }
 
 KvNetConnection::~KvNetConnection() {
     stopUpdate();
-    _abortConnects = true;
+    m_abortConnects = true;
     disconnect();
     reapConnectThreads(true);
-    _receivedQueue.destroy();
-    _sendQueue.destroy();
-    _refusedQueue.destroy();
-    _sentQueue.destroy();
+    m_receivedQueue.destroy();
+    m_sendQueue.destroy();
+    m_refusedQueue.destroy();
+    m_sentQueue.destroy();
 }
 
 void KvNetConnection::schedule() {
@@ -103,53 +118,53 @@ void KvNetConnection::stopUpdate() {
 void KvNetConnection::connectAsync(const char* host, unsigned short port) {
     reapConnectThreads(false);
     // Reconnecting over a live link would leave its threads and socket behind.
-    bool live = _sendThread.joinable() || _receiveThread.joinable();
+    bool live = m_sendThread.joinable() || m_receiveThread.joinable();
     {
-        std::lock_guard<std::mutex> lock(_connectMutex);
-        live = live || static_cast<int>(_socket) >= 0;
+        std::lock_guard<std::mutex> lock(m_connectMutex);
+        live = live || static_cast<int>(m_socket) >= 0;
     }
     if (live) disconnect();
-    std::string target = host ? host : ""; // host may point into _host (a retry to the same server)
-    _host = target;
-    _port = port;
+    std::string target = host ? host : ""; // host may point into m_host (a retry to the same server)
+    m_host = target;
+    m_port = port;
     unsigned generation = 0;
     {
-        std::lock_guard<std::mutex> lock(_connectMutex);
-        generation = ++_generation;
-        _state = kConnecting;
+        std::lock_guard<std::mutex> lock(m_connectMutex);
+        generation = ++m_generation;
+        m_state = State::Connecting;
     }
-    _seenState = kConnecting;
+    m_seenState = State::Connecting;
     std::unique_ptr<ConnectAttempt> attempt(new ConnectAttempt());
     ConnectAttempt* raw = attempt.get();
-    std::string hostCopy = _host;
+    std::string hostCopy = m_host;
     raw->thread = std::thread([this, raw, generation, hostCopy, port] {
         connectSync(generation, hostCopy, port);
         raw->done = true;
     });
-    _connectThreads.push_back(std::move(attempt));
+    m_connectThreads.push_back(std::move(attempt));
 }
 
 void KvNetConnection::connectSync(unsigned generation, std::string host, unsigned short port) {
     char address[16] = {0};
     KvSocket socket;
     bool ok = KvSocket::DnsParse(host.c_str(), address) && socket.Create(AF_INET, SOCK_STREAM, 0) &&
-              socket.Connect(address, port, &_abortConnects);
+              socket.Connect(address, port, &m_abortConnects);
     if (!ok) socket.Close();
-    std::lock_guard<std::mutex> lock(_connectMutex);
-    if (generation != _generation || _state.load() != kConnecting) {
+    std::lock_guard<std::mutex> lock(m_connectMutex);
+    if (generation != m_generation || m_state.load() != State::Connecting) {
         // A newer connect or a close overtook this attempt; its result belongs to nobody.
         socket.Close();
         return;
     }
-    if (ok) _socket = static_cast<int>(socket);
-    _state = ok ? kConnected : kConnectFailed;
+    if (ok) m_socket = static_cast<int>(socket);
+    m_state = ok ? State::Connected : State::ConnectFailed;
 }
 
 void KvNetConnection::reapConnectThreads(bool all) {
-    for (auto it = _connectThreads.begin(); it != _connectThreads.end();) {
+    for (auto it = m_connectThreads.begin(); it != m_connectThreads.end();) {
         if (all || (*it)->done.load()) {
             (*it)->thread.join();
-            it = _connectThreads.erase(it);
+            it = m_connectThreads.erase(it);
         } else {
             ++it;
         }
@@ -157,84 +172,100 @@ void KvNetConnection::reapConnectThreads(bool all) {
 }
 
 void KvNetConnection::startSocketThreads() {
+    // Silence is measured from the start of this link, not from the last frame of an older one.
+    m_lastReceiveTime = eng::Clock::unixTime();
     {
-        std::lock_guard<std::mutex> lock(_wakeMutex);
-        _sendPending = false;
-        _sendStop = false;
+        std::lock_guard<std::mutex> lock(m_wakeMutex);
+        m_sendPending = false;
+        m_sendStop = false;
     }
-    _receiveThread = std::thread([this] { receiveLoop(); });
-    _sendThread = std::thread([this] { sendLoop(); });
+    m_receiveThread = std::thread([this] { receiveLoop(); });
+    m_sendThread = std::thread([this] { sendLoop(); });
 }
 
 void KvNetConnection::joinSocketThreads() {
     {
-        std::lock_guard<std::mutex> lock(_wakeMutex);
-        _sendStop = true;
+        std::lock_guard<std::mutex> lock(m_wakeMutex);
+        m_sendStop = true;
     }
-    _wake.notify_all();
-    if (_sendThread.joinable()) _sendThread.join();
-    if (_receiveThread.joinable()) _receiveThread.join();
+    m_wake.notify_all();
+    if (m_sendThread.joinable()) m_sendThread.join();
+    if (m_receiveThread.joinable()) m_receiveThread.join();
 }
 
 void KvNetConnection::endRunning() {
-    int expected = kRunning;
-    if (_state.compare_exchange_strong(expected, kThreadEnded)) return;
-    expected = kStarting;
-    _state.compare_exchange_strong(expected, kThreadEnded);
+    State expected = State::Running;
+    if (m_state.compare_exchange_strong(expected, State::ThreadEnded)) return;
+    expected = State::Starting;
+    m_state.compare_exchange_strong(expected, State::ThreadEnded);
 }
 
-void KvNetConnection::receiveLoop() {
-    KvSocket socket(static_cast<int>(_socket)); // its own error slot, apart from the send thread's
+void KvNetConnection::receiveFrames(int fd, const std::function<void(KvNetDataReader*)>& deliver,
+                                    std::atomic<long long>* lastReceive) {
+    KvSocket socket(fd); // its own error slot, apart from the send thread's
     std::vector<unsigned char> buffer(128);
     for (;;) {
         unsigned char word[2];
         if (!recvAll(socket, word, sizeof word)) break;
-        _lastReceiveTime = eng::Clock::unixTime();
-        int length = word[0] | (word[1] << 8);
+        if (lastReceive) *lastReceive = eng::Clock::unixTime();
+        std::size_t length = static_cast<std::size_t>(word[0] | (word[1] << 8));
         if (length < 4) {
             // Too short for a version and a command; skip what it claims and keep the stream.
-            eng::logWarning("KvNetConnection", "[Net receive] frame length %d is under 4, dropped", length);
-            if (length == 3 && !recvAll(socket, buffer.data(), 1)) break;
+            eng::logWarning("KvNetConnection", "[Net receive] frame length %zu is under 4, dropped", length);
+            if (length == 3 && !skipAll(socket, 1)) break;
             continue;
         }
-        std::size_t body = static_cast<std::size_t>(length - 2);
+        std::size_t body = length - 2;
+        if (length > kMaxFrameBytes) {
+            // Checked before anything grows: the frame is read past in small pieces and dropped.
+            eng::logWarning("KvNetConnection", "[Net receive] frame length %zu is over %zu, dropped", length,
+                            kMaxFrameBytes);
+            if (!skipAll(socket, body)) break;
+            continue;
+        }
         if (buffer.size() < body) buffer.resize(body);
         if (!recvAll(socket, buffer.data(), body)) break;
         KvNetDataReader* reader = KvNetDataReader::getPooledReader();
         reader->initWithData(buffer.data(), static_cast<unsigned short>(body));
-        eng::logInfo("KvNetConnection", "[Net receive] revc suc code 0x%04x(size = %d)", reader->getCommand(),
-                     length);
-        _receivedQueue.putOwned(reader);
+        eng::logInfo("KvNetConnection", "[Net receive] revc suc code 0x%04x(size = %zu)",
+                     reader->getCommand(), length);
+        deliver(reader);
     }
+}
+
+void KvNetConnection::receiveLoop() {
+    receiveFrames(
+        static_cast<int>(m_socket), [this](KvNetDataReader* reader) { m_receivedQueue.putOwned(reader); },
+        &m_lastReceiveTime);
     endRunning();
 }
 
 void KvNetConnection::sendLoop() {
-    KvSocket socket(static_cast<int>(_socket));
-    int expected = kStarting;
-    _state.compare_exchange_strong(expected, kRunning);
-    while (_state.load() == kRunning) {
+    KvSocket socket(static_cast<int>(m_socket));
+    State expected = State::Starting;
+    m_state.compare_exchange_strong(expected, State::Running);
+    while (m_state.load() == State::Running) {
         {
-            std::unique_lock<std::mutex> wait(_wakeMutex);
-            _wake.wait(wait, [this] { return _sendPending || _sendStop; });
-            _sendPending = false;
-            if (_sendStop) break;
+            std::unique_lock<std::mutex> wait(m_wakeMutex);
+            m_wake.wait(wait, [this] { return m_sendPending || m_sendStop; });
+            m_sendPending = false;
+            if (m_sendStop) break;
         }
-        std::lock_guard<std::mutex> lock(_mutex);
-        while (KvNetDataWriter* writer = _sendQueue.get()) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        while (KvNetDataWriter* writer = m_sendQueue.get()) {
             if (!writer->isComplete()) writer->dataComplete();
             if (!writer->isFailed() &&
                 sendAll(socket, writer->getData(), static_cast<std::size_t>(writer->getLength()))) {
-                _lastSendTime = eng::Clock::unixTime();
-                _sentQueue.putOwned(writer);
+                m_lastSendTime = eng::Clock::unixTime();
+                m_sentQueue.putOwned(writer);
                 continue;
             }
             eng::logWarning("KvNetConnection", "[Net send] frame 0x%04x failed", writer->getCommand());
             writer->setFailed(true);
-            _refusedQueue.putOwned(writer);
-            while (KvNetDataWriter* rest = _sendQueue.get()) {
+            m_refusedQueue.putOwned(writer);
+            while (KvNetDataWriter* rest = m_sendQueue.get()) {
                 rest->setFailed(true);
-                _refusedQueue.putOwned(rest);
+                m_refusedQueue.putOwned(rest);
             }
         }
     }
@@ -243,98 +274,110 @@ void KvNetConnection::sendLoop() {
 
 void KvNetConnection::sendDataBuffer(KvNetDataWriter* writer) {
     if (!writer) return;
-    if (_state.load() != kRunning || writer->isFailed()) {
+    if (m_state.load() != State::Running || writer->isFailed()) {
         writer->setFailed(true);
-        _refusedQueue.put(writer);
+        m_refusedQueue.put(writer);
+        trimRefused();
         return;
     }
-    writer->setQueued(eng::Clock::unixTime(), ++_serial);
+    writer->setQueued(eng::Clock::unixTime(), ++m_serial);
     writer->setFailed(false);
-    _sendQueue.put(writer);
+    m_sendQueue.put(writer);
     {
-        std::lock_guard<std::mutex> lock(_wakeMutex);
-        _sendPending = true;
+        std::lock_guard<std::mutex> lock(m_wakeMutex);
+        m_sendPending = true;
     }
-    _wake.notify_one();
+    m_wake.notify_one();
 }
 
 void KvNetConnection::disconnect() {
     {
-        std::lock_guard<std::mutex> lock(_connectMutex);
-        ++_generation; // a connect still in flight is now stale
+        std::lock_guard<std::mutex> lock(m_connectMutex);
+        ++m_generation; // a connect still in flight is now stale
     }
-    _socket.Shutdown();
+    m_socket.Shutdown();
     joinSocketThreads();
-    _socket.Close();
-    _sendQueue.clear();
-    _sentQueue.clear();
-    _state = kClosed;
-    _ready = false;
+    m_socket.Close();
+    m_sendQueue.clear();
+    m_sentQueue.clear();
+    m_state = State::Closed;
+    m_ready = false;
+}
+
+void KvNetConnection::trimRefused() {
+    while (m_refusedQueue.size() > kMaxRefused)
+        if (KvNetDataWriter* oldest = m_refusedQueue.get()) oldest->release();
+}
+
+void KvNetConnection::clearRefused() {
+    m_refusedQueue.clear();
 }
 
 void KvNetConnection::disconnectInitiative() {
     disconnect();
-    _seenState = kClosed;
+    m_seenState = State::Closed;
 }
 
 void KvNetConnection::registerCmdHandler(KvNetCmdHandler* handler) {
     if (!handler) return;
-    if (_delegate) _delegate->onRegisterNetHandler(handler);
-    _handlers.insert(handler);
+    if (m_delegate) m_delegate->onRegisterNetHandler(handler);
+    m_handlers.insert(handler);
 }
 
 void KvNetConnection::unregisterCmdHandler(KvNetCmdHandler* handler) {
-    if (_delegate) _delegate->onUnregisterNetHandler(handler);
-    _handlers.erase(handler);
+    if (m_delegate) m_delegate->onUnregisterNetHandler(handler);
+    m_handlers.erase(handler);
 }
 
 void KvNetConnection::update(float) {
     reapConnectThreads(false);
-    _sentQueue.clear();
-    int state = _state.load();
-    if (state != _seenState) {
+    m_sentQueue.clear();
+    trimRefused(); // the send thread files failed frames; only this thread lets them go
+    State state = m_state.load();
+    if (state != m_seenState) {
         switch (state) {
-        case kClosed:
-            _seenState = kClosed;
-            if (_delegate) _delegate->onNetDisconnect(this);
+        case State::Closed:
+            m_seenState = State::Closed;
+            if (m_delegate) m_delegate->onNetDisconnect(this);
             break;
-        case kConnectFailed:
-            _seenState = kConnectFailed;
-            if (_delegate) _delegate->onNetConnectFailed(this);
+        case State::ConnectFailed:
+            m_seenState = State::ConnectFailed;
+            if (m_delegate) m_delegate->onNetConnectFailed(this);
             break;
-        case kThreadEnded:
+        case State::ThreadEnded:
             // Also when the peer hung up before the send thread was running: otherwise the connection
             // would stay in this state for good.
-            if (_seenState == kRunning || _seenState == kStarting || _seenState == kConnected) {
-                _seenState = kThreadEnded;
+            if (m_seenState == State::Running || m_seenState == State::Starting ||
+                m_seenState == State::Connected) {
+                m_seenState = State::ThreadEnded;
                 disconnect();
             }
             break;
-        case kConnected: {
-            _seenState = kConnected;
-            _ready = true;
-            int expected = kConnected;
-            _state.compare_exchange_strong(expected, kStarting);
+        case State::Connected: {
+            m_seenState = State::Connected;
+            m_ready = true;
+            State expected = State::Connected;
+            m_state.compare_exchange_strong(expected, State::Starting);
             startSocketThreads();
             // Reported once, when sends are accepted (state 7): a report while the threads start
             // could race the send thread and send the login twice.
-            _seenState = kStarting;
+            m_seenState = State::Starting;
             break;
         }
-        case kRunning:
-            _seenState = kRunning;
-            if (_delegate) _delegate->onNetConnectSuccess(this);
+        case State::Running:
+            m_seenState = State::Running;
+            if (m_delegate) m_delegate->onNetConnectSuccess(this);
             break;
         default:
             break;
         }
     }
 
-    if (!_mutex.try_lock()) return; // the send thread is busy; the frames wait for the next frame
+    if (!m_mutex.try_lock()) return; // the send thread is busy; the frames wait for the next frame
     std::vector<KvNetDataReader*> readers;
-    while (KvNetDataReader* reader = _receivedQueue.get())
+    while (KvNetDataReader* reader = m_receivedQueue.get())
         readers.push_back(reader);
-    _mutex.unlock();
+    m_mutex.unlock();
     // Handlers run outside the lock so that one may close the connection, which joins the send thread.
     for (KvNetDataReader* reader : readers) {
         dispatch(reader);
@@ -359,9 +402,9 @@ void KvNetConnection::dispatch(KvNetDataReader* reader) {
         return;
     }
     // A handler may unregister itself or another one while frames are being handed out.
-    std::vector<KvNetCmdHandler*> handlers(_handlers.begin(), _handlers.end());
+    std::vector<KvNetCmdHandler*> handlers(m_handlers.begin(), m_handlers.end());
     for (KvNetCmdHandler* handler : handlers) {
-        if (!_handlers.count(handler) || !handler->canProcess(command)) continue;
+        if (!m_handlers.count(handler) || !handler->canProcess(command)) continue;
         try {
             handler->proccessDatas(reader);
         } catch (const std::exception& e) {

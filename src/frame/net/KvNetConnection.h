@@ -12,6 +12,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -26,16 +28,28 @@ class KvNetConnectionDelegate;
 
 class KvNetConnection : public eng::Ref {
 public:
-    enum State {
-        kNew = 0,
-        kClosed = 1,
-        kConnectFailed = 2,
-        kThreadEnded = 3,
-        kConnecting = 4,
-        kConnected = 5,
-        kStarting = 6,
-        kRunning = 7,
+    enum class State {
+        New = 0,
+        Closed = 1,
+        ConnectFailed = 2,
+        ThreadEnded = 3,
+        Connecting = 4,
+        Connected = 5,
+        Starting = 6,
+        Running = 7,
     };
+
+    // A frame longer than this is skipped unread: no real frame comes near it (a chat text is cut to 255
+    // bytes, a name to 50).
+    static constexpr std::size_t kMaxFrameBytes = 8 * 1024;
+    // Refused frames kept at most; older ones go first.
+    static constexpr std::size_t kMaxRefused = 64;
+
+    // The receive loop of one connected socket: reads frames until the peer closes or the socket fails,
+    // handing each frame (a reader the callee owns) to deliver and stamping lastReceive when one starts.
+    // Runs on the calling thread.
+    static void receiveFrames(int fd, const std::function<void(KvNetDataReader*)>& deliver,
+                              std::atomic<long long>* lastReceive);
 
     // The one shared connection, created and scheduled on first use; never destroyed.
     static KvNetConnection* sharedConnection();
@@ -54,17 +68,19 @@ public:
     void update(float dt);
     void stopUpdate();
 
-    void setDelegate(KvNetConnectionDelegate* delegate) { _delegate = delegate; }
-    KvNetConnectionDelegate* getDelegate() const { return _delegate; }
-    int getState() const { return _state.load(); }
-    int getSeenState() const { return _seenState; }
-    bool isReady() const { return _ready.load(); }
-    const std::string& getHost() const { return _host; }
-    unsigned short getPort() const { return _port; }
-    long long getLastReceiveTime() const { return _lastReceiveTime.load(); }
-    long long getLastSendTime() const { return _lastSendTime.load(); }
+    void setDelegate(KvNetConnectionDelegate* delegate) { m_delegate = delegate; }
+    KvNetConnectionDelegate* getDelegate() const { return m_delegate; }
+    State getState() const { return m_state.load(); }
+    State getSeenState() const { return m_seenState; }
+    bool isReady() const { return m_ready.load(); }
+    const std::string& getHost() const { return m_host; }
+    unsigned short getPort() const { return m_port; }
+    long long getLastReceiveTime() const { return m_lastReceiveTime.load(); }
+    long long getLastSendTime() const { return m_lastSendTime.load(); }
     // Frames whose send failed or was refused; kept, never resent.
-    DqQueueWriter& getRefusedQueue() { return _refusedQueue; }
+    DqQueueWriter& getRefusedQueue() { return m_refusedQueue; }
+    // Lets go of every refused frame (a logout or a new login: nothing of the old session is resent).
+    void clearRefused();
 
 private:
     KvNetConnection();
@@ -79,44 +95,45 @@ private:
     // Moves the state to `to` only from one of the states a running connection can be in, so that a
     // thread that ends late never overwrites a close or a newer connect.
     void endRunning();
+    void trimRefused();
 
     struct ConnectAttempt {
         std::thread thread;
         std::atomic<bool> done{false};
     };
 
-    std::atomic<int> _state{kNew};
-    int _seenState = kNew;
-    std::atomic<long long> _lastReceiveTime{0};
-    std::atomic<long long> _lastSendTime{0};
-    std::string _host;
-    unsigned short _port = 0;
-    DqQueueReader _receivedQueue;
-    DqQueueWriter _sendQueue;
-    DqQueueWriter _refusedQueue;
+    std::atomic<State> m_state{State::New};
+    State m_seenState = State::New;
+    std::atomic<long long> m_lastReceiveTime{0};
+    std::atomic<long long> m_lastSendTime{0};
+    std::string m_host;
+    unsigned short m_port = 0;
+    DqQueueReader m_receivedQueue;
+    DqQueueWriter m_sendQueue;
+    DqQueueWriter m_refusedQueue;
     // Sent frames wait here until the main thread releases them: reference counts are main-thread only.
-    DqQueueWriter _sentQueue;
-    KvSocket _socket;
-    int _serial = 0;
-    std::atomic<bool> _ready{false};
-    std::set<KvNetCmdHandler*> _handlers;
-    std::thread _receiveThread;
-    std::thread _sendThread;
-    KvNetConnectionDelegate* _delegate = nullptr;
+    DqQueueWriter m_sentQueue;
+    KvSocket m_socket;
+    int m_serial = 0;
+    std::atomic<bool> m_ready{false};
+    std::set<KvNetCmdHandler*> m_handlers;
+    std::thread m_receiveThread;
+    std::thread m_sendThread;
+    KvNetConnectionDelegate* m_delegate = nullptr;
 
     // Held by the send thread while it sends; the main thread only tries it.
-    std::mutex _mutex;
+    std::mutex m_mutex;
     // Guards the send thread's wake-up predicate; never held across a socket call.
-    std::mutex _wakeMutex;
-    std::condition_variable _wake;
-    bool _sendPending = false;
-    bool _sendStop = false;
+    std::mutex m_wakeMutex;
+    std::condition_variable m_wake;
+    bool m_sendPending = false;
+    bool m_sendStop = false;
 
     // Guards the hand-over of a connected socket from a connect thread; held only for a few steps.
-    std::mutex _connectMutex;
-    unsigned _generation = 0;
-    std::vector<std::unique_ptr<ConnectAttempt>> _connectThreads;
-    std::atomic<bool> _abortConnects{false};
+    std::mutex m_connectMutex;
+    unsigned m_generation = 0;
+    std::vector<std::unique_ptr<ConnectAttempt>> m_connectThreads;
+    std::atomic<bool> m_abortConnects{false};
 };
 
 } // namespace Korvane

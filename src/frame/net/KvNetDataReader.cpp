@@ -54,23 +54,23 @@ void KvNetDataReader::release() {
 }
 
 void KvNetDataReader::initWithData(const unsigned char* body, unsigned short size) {
-    _size = size;
-    if (_data.size() < size) _data.resize(size);
-    if (size > 0) std::memcpy(_data.data(), body, size);
-    _command = size >= 2 ? _data[1] : 0;
-    _readPos = 2;
-    _valid = size >= 2;
+    m_size = size;
+    if (m_data.size() < size) m_data.resize(size);
+    if (size > 0) std::memcpy(m_data.data(), body, size);
+    m_command = size >= 2 ? m_data[1] : 0;
+    m_readPos = 2;
+    m_valid = size >= 2;
 }
 
 void KvNetDataReader::setReadPos(int pos) {
-    if (pos < 0 || pos > _size) return;
-    _readPos = pos;
+    if (pos < 0 || pos > m_size) return;
+    m_readPos = pos;
 }
 
 bool KvNetDataReader::readRaw(void* out, int count) {
-    if (count < 0 || _readPos < 0 || count > _size - _readPos) return false;
-    std::memcpy(out, _data.data() + _readPos, static_cast<std::size_t>(count));
-    _readPos += count;
+    if (count < 0 || m_readPos < 0 || count > m_size - m_readPos) return false;
+    std::memcpy(out, m_data.data() + m_readPos, static_cast<std::size_t>(count));
+    m_readPos += count;
     return true;
 }
 
@@ -79,10 +79,10 @@ bool KvNetDataReader::readUChar(unsigned char& out) {
 }
 
 bool KvNetDataReader::readUShort(unsigned short& out) {
-    if (_readPos < 0 || 2 > _size - _readPos) return false;
-    const unsigned char* b = _data.data() + _readPos;
+    if (m_readPos < 0 || 2 > m_size - m_readPos) return false;
+    const unsigned char* b = m_data.data() + m_readPos;
     out = static_cast<unsigned short>(b[0] | (b[1] << 8));
-    _readPos += 2;
+    m_readPos += 2;
     return true;
 }
 
@@ -94,40 +94,40 @@ bool KvNetDataReader::readShort(short& out) {
 }
 
 bool KvNetDataReader::readInt(int& out) {
-    if (_readPos < 0 || 4 > _size - _readPos) return false;
-    const unsigned char* b = _data.data() + _readPos;
+    if (m_readPos < 0 || 4 > m_size - m_readPos) return false;
+    const unsigned char* b = m_data.data() + m_readPos;
     unsigned int u = static_cast<unsigned int>(b[0]) | (static_cast<unsigned int>(b[1]) << 8) |
                      (static_cast<unsigned int>(b[2]) << 16) | (static_cast<unsigned int>(b[3]) << 24);
     out = static_cast<int>(u);
-    _readPos += 4;
+    m_readPos += 4;
     return true;
 }
 
 bool KvNetDataReader::readText(char* out, std::size_t keep, std::size_t& kept) {
-    int start = _readPos;
+    int start = m_readPos;
     unsigned short count = 0;
     if (!readUShort(count)) return false;
-    if (count > _size - _readPos) {
-        _readPos = start;
+    if (count > m_size - m_readPos) {
+        m_readPos = start;
         return false;
     }
     kept = count < keep ? count : keep;
-    if (kept > 0) std::memcpy(out, _data.data() + _readPos, kept);
-    _readPos += count;
+    if (kept > 0) std::memcpy(out, m_data.data() + m_readPos, kept);
+    m_readPos += count;
     return true;
 }
 
 bool KvNetDataReader::readText(std::string& out, std::size_t keep) {
-    int start = _readPos;
+    int start = m_readPos;
     unsigned short count = 0;
     if (!readUShort(count)) return false;
-    if (count > _size - _readPos) {
-        _readPos = start;
+    if (count > m_size - m_readPos) {
+        m_readPos = start;
         return false;
     }
     std::size_t kept = count < keep ? count : keep;
-    out.assign(reinterpret_cast<const char*>(_data.data() + _readPos), kept);
-    _readPos += count;
+    out.assign(reinterpret_cast<const char*>(m_data.data() + m_readPos), kept);
+    m_readPos += count;
     return true;
 }
 

@@ -25,15 +25,15 @@ public:
     // deleted. Hides eng::Ref::release, so readers are always released through this type.
     void release();
 
-    unsigned short getCommand() const { return _command; }
+    unsigned short getCommand() const { return m_command; }
     // The connection files a code-264 notice as a login acknowledgement.
-    void setCommand(unsigned short command) { _command = command; }
-    int getReadPos() const { return _readPos; }
+    void setCommand(unsigned short command) { m_command = command; }
+    int getReadPos() const { return m_readPos; }
     void setReadPos(int pos);
-    int getSize() const { return _size; }
-    int getRemaining() const { return _size - _readPos; }
-    bool isValid() const { return _valid; }
-    const unsigned char* getData() const { return _data.data(); }
+    int getSize() const { return m_size; }
+    int getRemaining() const { return m_size - m_readPos; }
+    bool isValid() const { return m_valid; }
+    const unsigned char* getData() const { return m_data.data(); }
 
     bool readUChar(unsigned char& out);
     bool readUShort(unsigned short& out);
@@ -49,11 +49,11 @@ private:
     KvNetDataReader() = default;
     bool readRaw(void* out, int count);
 
-    unsigned short _command = 0;
-    std::vector<unsigned char> _data;
-    int _readPos = 2;
-    int _size = 0;
-    bool _valid = false;
+    unsigned short m_command = 0;
+    std::vector<unsigned char> m_data;
+    int m_readPos = 2;
+    int m_size = 0;
+    bool m_valid = false;
 };
 
 } // namespace Korvane

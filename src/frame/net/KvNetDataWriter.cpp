@@ -32,81 +32,81 @@ KvNetDataWriter* KvNetDataWriter::getPooledWriter(unsigned short command) {
     return writer;
 }
 
-KvNetDataWriter::KvNetDataWriter(unsigned short command) : _command(command) {
+KvNetDataWriter::KvNetDataWriter(unsigned short command) : m_command(command) {
     writeUChar(kVersion);
     writeUChar(static_cast<unsigned char>(command));
 }
 
 void KvNetDataWriter::setQueued(long long time, int serial) {
-    _queueTime = time;
-    _serial = serial;
+    m_queueTime = time;
+    m_serial = serial;
 }
 
 bool KvNetDataWriter::reserve(std::size_t extra) {
-    std::size_t needed = static_cast<std::size_t>(_length) + extra;
+    std::size_t needed = static_cast<std::size_t>(m_length) + extra;
     if (needed > static_cast<std::size_t>(kMaxFrame)) {
         // The length word cannot say more; sending a cut frame would desynchronise the stream.
-        eng::logWarning("KvNetDataWriter", "[Net] frame 0x%04x too long (%zu bytes), refused", _command,
+        eng::logWarning("KvNetDataWriter", "[Net] frame 0x%04x too long (%zu bytes), refused", m_command,
                         needed);
-        _failed = true;
+        m_failed = true;
         return false;
     }
-    std::size_t capacity = static_cast<std::size_t>(_capacity);
+    std::size_t capacity = static_cast<std::size_t>(m_capacity);
     if (capacity >= needed) return true;
     while (capacity < needed)
         capacity += kGrowStep;
     if (capacity > static_cast<std::size_t>(kInlineBytes)) {
-        if (_data.empty()) {
-            _data.assign(capacity, 0);
-            std::memcpy(_data.data(), _inline, static_cast<std::size_t>(_length));
+        if (m_data.empty()) {
+            m_data.assign(capacity, 0);
+            std::memcpy(m_data.data(), m_inline, static_cast<std::size_t>(m_length));
         } else {
-            _data.resize(capacity, 0);
+            m_data.resize(capacity, 0);
         }
     }
-    _capacity = static_cast<int>(capacity);
+    m_capacity = static_cast<int>(capacity);
     return true;
 }
 
 bool KvNetDataWriter::room(std::size_t count) {
-    const std::size_t needed = static_cast<std::size_t>(_length) + count;
+    const std::size_t needed = static_cast<std::size_t>(m_length) + count;
     // Only a write that grows the frame (or would pass the length word's limit) takes the slow road.
-    if (needed <= static_cast<std::size_t>(_capacity) && needed <= static_cast<std::size_t>(kMaxFrame))
+    if (needed <= static_cast<std::size_t>(m_capacity) && needed <= static_cast<std::size_t>(kMaxFrame))
         return true;
     return reserve(count);
 }
 
 void KvNetDataWriter::writeBytes(const void* bytes, std::size_t count) {
     if (count == 0 || !room(count)) return;
-    std::memcpy(this->bytes() + _length, bytes, count);
-    _length += static_cast<int>(count);
-    _complete = false;
+    std::memcpy(this->bytes() + m_length, bytes, count);
+    m_length += static_cast<int>(count);
+    m_complete = false;
 }
 
 void KvNetDataWriter::writeUChar(unsigned char value) {
     if (!room(1)) return;
-    bytes()[_length++] = value;
-    _complete = false;
+    bytes()[m_length++] = value;
+    m_complete = false;
 }
 
 void KvNetDataWriter::writeUShort(unsigned short value) {
     if (!room(2)) return;
-    unsigned char* out = bytes() + _length;
+    unsigned char* out = bytes() + m_length;
     out[0] = static_cast<unsigned char>(value & 0xFF);
     out[1] = static_cast<unsigned char>(value >> 8);
-    _length += 2;
-    _complete = false;
+    m_length += 2;
+    m_complete = false;
 }
 
 void KvNetDataWriter::writeInt(int value) {
     if (!room(4)) return;
     unsigned int u = static_cast<unsigned int>(value);
-    unsigned char* out = bytes() + _length;
+    unsigned char* out = bytes() + m_length;
     out[0] = static_cast<unsigned char>(u & 0xFF);
     out[1] = static_cast<unsigned char>((u >> 8) & 0xFF);
     out[2] = static_cast<unsigned char>((u >> 16) & 0xFF);
     out[3] = static_cast<unsigned char>((u >> 24) & 0xFF);
-    _length += 4;
-    _complete = false;
+    m_length += 4;
+    m_complete = false;
 }
 
 void KvNetDataWriter::writeString(const char* text) {
@@ -116,9 +116,9 @@ void KvNetDataWriter::writeString(const char* text) {
 
 void KvNetDataWriter::dataComplete() {
     unsigned char* data = bytes();
-    data[0] = static_cast<unsigned char>(_length & 0xFF);
-    data[1] = static_cast<unsigned char>((_length >> 8) & 0xFF);
-    _complete = true;
+    data[0] = static_cast<unsigned char>(m_length & 0xFF);
+    data[1] = static_cast<unsigned char>((m_length >> 8) & 0xFF);
+    m_complete = true;
 }
 
 } // namespace Korvane

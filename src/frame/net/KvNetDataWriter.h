@@ -29,16 +29,16 @@ public:
     // Stores the length word; the connection calls it before sending when the caller has not.
     void dataComplete();
 
-    unsigned short getCommand() const { return _command; }
+    unsigned short getCommand() const { return m_command; }
     // Bytes written so far, the length word included.
-    int getLength() const { return _length; }
-    int getCapacity() const { return _capacity; }
+    int getLength() const { return m_length; }
+    int getCapacity() const { return m_capacity; }
     const unsigned char* getData() const { return bytes(); }
-    bool isComplete() const { return _complete; }
-    bool isFailed() const { return _failed; }
-    void setFailed(bool failed) { _failed = failed; }
-    long long getQueueTime() const { return _queueTime; }
-    int getSerial() const { return _serial; }
+    bool isComplete() const { return m_complete; }
+    bool isFailed() const { return m_failed; }
+    void setFailed(bool failed) { m_failed = failed; }
+    long long getQueueTime() const { return m_queueTime; }
+    int getSerial() const { return m_serial; }
     void setQueued(long long time, int serial);
 
     // Writers' memory is recycled (a few spares per thread).
@@ -53,19 +53,19 @@ private:
     bool reserve(std::size_t extra);
     // True when count more bytes fit, growing the buffer when needed.
     bool room(std::size_t count);
-    unsigned char* bytes() { return _data.empty() ? _inline : _data.data(); }
-    const unsigned char* bytes() const { return _data.empty() ? _inline : _data.data(); }
+    unsigned char* bytes() { return m_data.empty() ? m_inline : m_data.data(); }
+    const unsigned char* bytes() const { return m_data.empty() ? m_inline : m_data.data(); }
 
-    int _length = 2;
-    int _capacity = 128;
-    unsigned char _inline[kInlineBytes];
+    int m_length = 2;
+    int m_capacity = 128;
+    unsigned char m_inline[kInlineBytes];
     // Used only once a frame outgrows the inline room.
-    std::vector<unsigned char> _data;
-    unsigned short _command = 0;
-    bool _complete = false;
-    bool _failed = false;
-    long long _queueTime = 0;
-    int _serial = 0;
+    std::vector<unsigned char> m_data;
+    unsigned short m_command = 0;
+    bool m_complete = false;
+    bool m_failed = false;
+    long long m_queueTime = 0;
+    int m_serial = 0;
 };
 
 } // namespace Korvane

@@ -87,10 +87,10 @@ KvNetMonitor* KvNetMonitor::sharedNetMonitor() {
     return s_monitor;
 }
 
-KvNetMonitor::KvNetMonitor() : _connection(KvNetConnection::sharedConnection()) {
-    _lastHeartbeat = eng::Clock::unixTime();
-    _connection->registerCmdHandler(this);
-    _connection->setDelegate(this);
+KvNetMonitor::KvNetMonitor() : m_connection(KvNetConnection::sharedConnection()) {
+    m_lastHeartbeat = eng::Clock::unixTime();
+    m_connection->registerCmdHandler(this);
+    m_connection->setDelegate(this);
 }
 
 void KvNetMonitor::startTick() {
@@ -136,23 +136,26 @@ void KvNetMonitor::onHttpPostBack(PostInfo* info) {
 }
 
 void KvNetMonitor::initNetwork(const char* host, unsigned short port) {
-    _retryBudget = kRetryBudget;
-    _lastHeartbeat = eng::Clock::unixTime();
-    _loggedIn = false;
+    m_nameQueries.clear();
+    m_retryBudget = kRetryBudget;
+    m_lastHeartbeat = eng::Clock::unixTime();
+    m_loggedIn = false;
     stopTick();
-    _connection = KvNetConnection::sharedConnection(); // schedules it again after an engine reset
-    if (_connection->getState() > KvNetConnection::kThreadEnded) _connection->disconnectInitiative();
-    _connection->connectAsync(host, port);
+    m_connection = KvNetConnection::sharedConnection(); // schedules it again after an engine reset
+    if (m_connection->getState() > KvNetConnection::State::ThreadEnded) m_connection->disconnectInitiative();
+    // A new login starts clean: frames refused under the old one are never sent.
+    m_connection->clearRefused();
+    m_connection->connectAsync(host, port);
 }
 
 void KvNetMonitor::retryConnect() {
-    --_retryBudget;
-    _connection->connectAsync(_connection->getHost().c_str(), _connection->getPort());
+    --m_retryBudget;
+    m_connection->connectAsync(m_connection->getHost().c_str(), m_connection->getPort());
 }
 
 void KvNetMonitor::onNetConnectSuccess(KvNetConnection*) {
     startTick();
-    _retryBudget = 0;
+    m_retryBudget = 0;
     sendLogin();
 }
 
@@ -163,25 +166,26 @@ void KvNetMonitor::sendLogin() {
     writer->writeInt(UserData::instance()->getUid());
     writer->writeUShort(static_cast<unsigned short>(n));
     writer->writeBytes(key.data(), n);
-    _connection->sendDataBuffer(writer);
+    m_connection->sendDataBuffer(writer);
 }
 
 void KvNetMonitor::onNetConnectFailed(KvNetConnection*) {
-    if (_retryBudget > 0) {
+    if (m_retryBudget > 0) {
         retryConnect();
         return;
     }
-    _loggedIn = false;
+    m_loggedIn = false;
 }
 
 void KvNetMonitor::onNetDisconnect(KvNetConnection*) {
+    m_nameQueries.clear();
     stopTick();
-    _loggedIn = false;
+    m_loggedIn = false;
     KvChatList::instance()->onChatNet(false);
 }
 
 void KvNetMonitor::onNetSendFailed(KvNetDataWriter*) {
-    if (_connection->getState() == KvNetConnection::kClosed) retryConnect();
+    if (m_connection->getState() == KvNetConnection::State::Closed) retryConnect();
 }
 
 void KvNetMonitor::onDialogButtonClick(KvDialog* dialog, int) {
@@ -192,21 +196,32 @@ void KvNetMonitor::onDialogButtonClick(KvDialog* dialog, int) {
 }
 
 void KvNetMonitor::update(float) {
-    if (_connection->getState() != KvNetConnection::kRunning || !_loggedIn) return;
+    if (m_connection->getState() != KvNetConnection::State::Running || !m_loggedIn) return;
     long long now = eng::Clock::unixTime();
-    if (now - _lastHeartbeat > kSilenceSeconds) {
+    expireNameQueries(now);
+    if (now - m_lastHeartbeat > kSilenceSeconds) {
         // The tick did not run for a minute (the app was paused): the link cannot be trusted.
         disConnect();
-    } else if (now - _lastHeartbeat > kHeartbeatSeconds) {
-        _connection->sendDataBuffer(KvNetDataWriter::getPooledWriter(kCmdHeartbeat));
-        _lastHeartbeat = now;
+    } else if (now - m_connection->getLastReceiveTime() > kSilenceSeconds) {
+        // Heartbeats went out for a minute and nothing came back: the server is gone even though the
+        // socket still stands. Closed as a lost link, so the usual disconnect report and reconnect follow.
+        eng::logWarning("KvNetMonitor",
+                        "[Net] nothing heard from the chat server for %d s, link taken as lost",
+                        kSilenceSeconds);
+        m_connection->disconnect();
+    } else if (now - m_lastHeartbeat > kHeartbeatSeconds) {
+        m_connection->sendDataBuffer(KvNetDataWriter::getPooledWriter(kCmdHeartbeat));
+        m_lastHeartbeat = now;
     }
 }
 
 void KvNetMonitor::disConnect() {
-    if (!_loggedIn) return;
-    _connection->disconnectInitiative();
-    _loggedIn = false;
+    // A logout: what was refused while the link was down belongs to the session that ends.
+    m_connection->clearRefused();
+    m_nameQueries.clear();
+    if (!m_loggedIn) return;
+    m_connection->disconnectInitiative();
+    m_loggedIn = false;
 }
 
 void KvNetMonitor::onChat(const char* text, int receiver) {
@@ -218,13 +233,13 @@ void KvNetMonitor::onChat(const char* text, int receiver) {
     writer->writeUShort(0);
     writer->writeUShort(static_cast<unsigned short>(length));
     writer->writeBytes(text, length);
-    _connection->sendDataBuffer(writer);
+    m_connection->sendDataBuffer(writer);
 }
 
 void KvNetMonitor::onChatUser(int userId) {
     KvNetDataWriter* writer = KvNetDataWriter::getPooledWriter(kCmdNickname);
     writer->writeInt(userId);
-    _connection->sendDataBuffer(writer);
+    m_connection->sendDataBuffer(writer);
 }
 
 bool KvNetMonitor::canProcess(unsigned short command) {
@@ -236,12 +251,14 @@ void KvNetMonitor::proccessDatas(KvNetDataReader* reader) {
     KvChatList* chat = KvChatList::instance();
     switch (reader->getCommand()) {
     case kCmdLogin:
-        _loggedIn = true;
+        m_loggedIn = true;
         chat->onChatNet(true);
         break;
     case kCmdNickname: {
         tagPKT_NICKNAME_ACK ack;
-        if (ack.decode(*reader)) chat->addChatUserName(ack);
+        if (!ack.decode(*reader)) break;
+        m_nameQueries.erase(ack.userId);
+        chat->addChatUserName(ack);
         break;
     }
     case kCmdChat: {
@@ -255,8 +272,7 @@ void KvNetMonitor::proccessDatas(KvNetDataReader* reader) {
         if (ack.sender == UserData::instance()->getUid()) {
             chat->addChatWhitAPK(ack);
         } else if (!chat->getChatUserName(ack.sender)) {
-            chat->pushChatAck(ack);
-            onChatUser(ack.sender);
+            holdForName(ack);
         } else {
             chat->addChatWhitAPK(ack);
         }
@@ -267,17 +283,50 @@ void KvNetMonitor::proccessDatas(KvNetDataReader* reader) {
     }
 }
 
+void KvNetMonitor::holdForName(const tagPKT_CHAT_ACK& ack) {
+    long long now = eng::Clock::unixTime();
+    auto asked = m_nameQueries.find(ack.sender);
+    if (asked != m_nameQueries.end() && now - asked->second <= kNameQuerySeconds) {
+        KvChatList::instance()->pushChatAck(ack);
+        return;
+    }
+    if (asked == m_nameQueries.end() && m_nameQueries.size() >= kMaxNameQueries) {
+        expireNameQueries(now);
+        if (m_nameQueries.size() >= kMaxNameQueries) {
+            // Logged at the 1st, 2nd, 4th, 8th... drop: a flood must not flood the log too.
+            ++m_droppedUnnamed;
+            if ((m_droppedUnnamed & (m_droppedUnnamed - 1)) == 0)
+                eng::logWarning("KvNetMonitor",
+                                "[Net] %zu name queries wait; %llu lines of unnamed senders dropped so far",
+                                m_nameQueries.size(), m_droppedUnnamed);
+            return;
+        }
+    }
+    m_nameQueries[ack.sender] = now;
+    KvChatList::instance()->pushChatAck(ack);
+    onChatUser(ack.sender);
+}
+
+void KvNetMonitor::expireNameQueries(long long now) {
+    for (auto it = m_nameQueries.begin(); it != m_nameQueries.end();) {
+        if (now - it->second > kNameQuerySeconds)
+            it = m_nameQueries.erase(it);
+        else
+            ++it;
+    }
+}
+
 void KvNetMonitor::onSystemPush(const char* text) {
     KvPushMessage push;
     if (!push.parse(text)) return;
     UserData* user = UserData::instance();
     switch (push.getType()) {
-    case KvPushMessage::TributeShip:
-    case KvPushMessage::CityCaptured:
-    case KvPushMessage::OwnHp:
+    case KvPushMessage::Type::TributeShip:
+    case KvPushMessage::Type::CityCaptured:
+    case KvPushMessage::Type::OwnHp:
         KvPushHandlers::registry().call(push.getType(), push);
         break;
-    case KvPushMessage::TopUp: {
+    case KvPushMessage::Type::TopUp: {
         int uid = 0, gold = 0, vipMoney = 0;
         if (!push.topUp(uid, gold, vipMoney) || uid != user->getUid()) return;
         user->setVipMoney(user->getVipMoney() + vipMoney);
@@ -286,7 +335,7 @@ void KvNetMonitor::onSystemPush(const char* text) {
         showTopUpToast(gold);
         break;
     }
-    case KvPushMessage::MarqueeNotice:
+    case KvPushMessage::Type::MarqueeNotice:
         onMarquee(push);
         break;
     default:
@@ -319,7 +368,8 @@ bool KvNetMonitor::marqueeText(int group, int kind, const std::string& data,
     // A notice whose data lacks the pieces its text needs is dropped rather than shown half-filled.
     auto need = [&list](std::size_t n) {
         if (list.size() >= n) return true;
-        eng::logWarning("KvNetMonitor", "[Net push] marquee notice with %zu data pieces, %zu needed, dropped", list.size(), n);
+        eng::logWarning("KvNetMonitor", "[Net push] marquee notice with %zu data pieces, %zu needed, dropped",
+                        list.size(), n);
         return false;
     };
     auto name = [this, &list](int table, std::size_t i) { return getNameFromDB(table, number(at(list, i))); };

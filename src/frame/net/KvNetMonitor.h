@@ -10,6 +10,8 @@
 #include "frame/net/KvNetConnectionDelegate.h"
 #include "ui/KvDialogDelegate.h"
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ namespace Korvane {
 
 class KvNetConnection;
 class KvPushMessage;
+struct tagPKT_CHAT_ACK;
 
 class KvNetMonitor : public eng::Ref,
                      public KvNetConnectionDelegate,
@@ -27,6 +30,9 @@ public:
     static constexpr int kRetryBudget = 5;
     static constexpr int kHeartbeatSeconds = 5;
     static constexpr int kSilenceSeconds = 60;
+    // Nickname queries in flight at most, one per sender; a query unanswered this long is given up.
+    static constexpr std::size_t kMaxNameQueries = 100;
+    static constexpr int kNameQuerySeconds = 30;
     // At most this many key bytes go into the login frame.
     static constexpr unsigned kMaxKey = 39;
     static constexpr unsigned kMaxChatText = 255;
@@ -48,7 +54,7 @@ public:
     void onNetDisconnect(KvNetConnection* connection) override;
     void onUnregisterNetHandler(KvNetCmdHandler*) override {}
     void onNetSendFailed(KvNetDataWriter* writer) override;
-    bool NetGetUserIsLogin() override { return _loggedIn; }
+    bool NetGetUserIsLogin() override { return m_loggedIn; }
 
     bool canProcess(unsigned short command) override;
     void proccessDatas(KvNetDataReader* reader) override;
@@ -64,9 +70,10 @@ public:
     bool marqueeText(int group, int kind, const std::string& data, const std::vector<std::string>& list,
                      std::string& key, std::vector<std::string>& args);
 
-    int getRetryBudget() const { return _retryBudget; }
-    long long getLastHeartbeat() const { return _lastHeartbeat; }
+    int getRetryBudget() const { return m_retryBudget; }
+    long long getLastHeartbeat() const { return m_lastHeartbeat; }
     bool isTickRunning() const;
+    std::size_t nameQueriesInFlight() const { return m_nameQueries.size(); }
 
 private:
     KvNetMonitor();
@@ -75,11 +82,18 @@ private:
     void sendLogin();
     void onSystemPush(const char* text);
     void onMarquee(const KvPushMessage& push);
+    // Holds a line of a sender without a name; asks for the name unless a query for it is in flight.
+    // A line is dropped when too many queries already wait.
+    void holdForName(const tagPKT_CHAT_ACK& ack);
+    void expireNameQueries(long long now);
 
-    int _retryBudget = 0;
-    long long _lastHeartbeat = 0;
-    bool _loggedIn = false;
-    KvNetConnection* _connection = nullptr;
+    int m_retryBudget = 0;
+    long long m_lastHeartbeat = 0;
+    bool m_loggedIn = false;
+    KvNetConnection* m_connection = nullptr;
+    // Sender -> when its name was asked for.
+    std::map<int, long long> m_nameQueries;
+    unsigned long long m_droppedUnnamed = 0;
 };
 
 } // namespace Korvane

@@ -4,14 +4,13 @@
 #pragma once
 
 #include "frame/KvSeamRegistry.h"
+#include "frame/net/KvPushMessage.h"
 
 namespace Korvane {
 
-class KvPushMessage;
-
 class KvPushHandlers {
 public:
-    using Registry = KvSeamRegistry<int, void(const KvPushMessage&)>;
+    using Registry = KvSeamRegistry<KvPushMessage::Type, void(const KvPushMessage&)>;
     static Registry& registry();
 };
 

@@ -26,36 +26,37 @@ bool KvPushMessage::toInt(const std::string& text, int& out) {
 }
 
 bool KvPushMessage::parse(const char* text) {
-    _fields.clear();
-    _type = 0;
-    spliteStr(text ? text : "", _fields, '|');
-    if (_fields.empty() || !toInt(_fields[0], _type)) {
+    m_fields.clear();
+    m_type = Type::None;
+    spliteStr(text ? text : "", m_fields, '|');
+    int type = 0;
+    if (m_fields.empty() || !toInt(m_fields[0], type)) {
         eng::logWarning("KvPushMessage", "[Net push] push without a type, dropped");
-        _type = 0;
         return false;
     }
+    m_type = static_cast<Type>(type);
     return true;
 }
 
 bool KvPushMessage::field(std::size_t index, int& out) const {
-    return index < _fields.size() && toInt(_fields[index], out);
+    return index < m_fields.size() && toInt(m_fields[index], out);
 }
 
 bool KvPushMessage::tributeShip(std::string& text) const {
     std::vector<std::string> parts;
-    if (_fields.size() >= 2) spliteStr(_fields[1].c_str(), parts, ':');
+    if (m_fields.size() >= 2) spliteStr(m_fields[1].c_str(), parts, ':');
     int n = 0;
     if (parts.size() < 3 || !toInt(parts[0], n) || !toInt(parts[1], n) || !toInt(parts[2], n)) {
         eng::logWarning("KvPushMessage", "[Net push] tribute ship push is malformed, dropped");
         return false;
     }
-    text = _fields[1];
+    text = m_fields[1];
     return true;
 }
 
 bool KvPushMessage::topUp(int& userId, int& gold, int& vipMoney) const {
     std::vector<std::string> parts;
-    if (_fields.size() >= 2) spliteStr(_fields[1].c_str(), parts, ':');
+    if (m_fields.size() >= 2) spliteStr(m_fields[1].c_str(), parts, ':');
     if (parts.size() < 3 || !toInt(parts[0], userId) || !toInt(parts[1], gold) ||
         !toInt(parts[2], vipMoney)) {
         eng::logWarning("KvPushMessage", "[Net push] top-up push is malformed, dropped");
@@ -81,11 +82,11 @@ bool KvPushMessage::ownHp(int& userId, int& value) const {
 }
 
 bool KvPushMessage::marquee(int& group, int& kind, std::string& data, std::vector<std::string>& list) const {
-    if (!field(1, group) || !field(2, kind) || _fields.size() < 4) {
+    if (!field(1, group) || !field(2, kind) || m_fields.size() < 4) {
         eng::logWarning("KvPushMessage", "[Net push] marquee push is malformed, dropped");
         return false;
     }
-    data = _fields[3];
+    data = m_fields[3];
     list.clear();
     spliteStr(data.c_str(), list, ':');
     return true;

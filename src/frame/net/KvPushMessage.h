@@ -10,13 +10,22 @@ namespace Korvane {
 
 class KvPushMessage {
 public:
-    enum Type { TributeShip = 1, TopUp = 2, Unused = 3, CityCaptured = 4, OwnHp = 5, MarqueeNotice = 6 };
+    // The server's number in the first field; any other number is a type nobody handles.
+    enum class Type : int {
+        None = 0,
+        TributeShip = 1,
+        TopUp = 2,
+        Unused = 3,
+        CityCaptured = 4,
+        OwnHp = 5,
+        MarqueeNotice = 6
+    };
 
     // False, with a log line, when the first field is not a number.
     bool parse(const char* text);
 
-    int getType() const { return _type; }
-    const std::vector<std::string>& getFields() const { return _fields; }
+    Type getType() const { return m_type; }
+    const std::vector<std::string>& getFields() const { return m_fields; }
 
     // f1 as "user id:ship type:end time".
     bool tributeShip(std::string& text) const;
@@ -38,8 +47,8 @@ public:
 private:
     bool field(std::size_t index, int& out) const;
 
-    int _type = 0;
-    std::vector<std::string> _fields;
+    Type m_type = Type::None;
+    std::vector<std::string> m_fields;
 };
 
 } // namespace Korvane

@@ -1,6 +1,8 @@
 // The reply envelope's text readers.
 #include "frame/net/KvReplyEnvelope.h"
 
+#include "frame/net/KvHttpConnection.h"
+
 #include <zlib.h>
 
 #include <cstring>
@@ -43,32 +45,81 @@ std::size_t memberValue(const std::string& text, const char* name) {
 
 } // namespace
 
-bool KvReplyEnvelope::looksGzipped(const char* data, unsigned length) {
+bool KvReplyEnvelope::looksGzipped(const char* data, std::size_t length) {
     return data && length >= 2 && static_cast<unsigned char>(data[0]) == 0x1f &&
            static_cast<unsigned char>(data[1]) == 0x8b;
 }
 
-bool KvReplyEnvelope::inflateGzip(const char* data, unsigned length, std::string& out) {
-    if (!looksGzipped(data, length)) return false;
+KvReplyEnvelope::Inflated KvReplyEnvelope::inflateBounded(const char* data, std::size_t length, std::size_t ceiling,
+                                                          std::string& out) {
+    if (!looksGzipped(data, length)) return Inflated::NotGzip;
     z_stream stream{};
-    if (inflateInit2(&stream, 15 + 16) != Z_OK) return false;
+    if (inflateInit2(&stream, 15 + 16) != Z_OK) return Inflated::Broken;
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-    stream.avail_in = length;
+    std::size_t inputLeft = length;
     std::string text;
     int rc = Z_OK;
+    bool tooLarge = false;
     while (rc == Z_OK) {
+        // zlib counts in 32 bits; a body longer than that is fed in pieces.
+        if (stream.avail_in == 0 && inputLeft > 0) {
+            uInt piece = inputLeft > 0x40000000u ? 0x40000000u : static_cast<uInt>(inputLeft);
+            stream.avail_in = piece;
+            inputLeft -= piece;
+        }
         std::size_t used = text.size();
-        text.resize(used + kInflateChunk);
+        if (used >= ceiling) {
+            // One more byte would pass the ceiling: only the end of the stream may follow.
+            char probe = 0;
+            stream.next_out = reinterpret_cast<Bytef*>(&probe);
+            stream.avail_out = 1;
+            rc = inflate(&stream, Z_NO_FLUSH);
+            if (stream.avail_out == 0) tooLarge = true;
+            break;
+        }
+        std::size_t step = ceiling - used < kInflateChunk ? ceiling - used : kInflateChunk;
+        text.resize(used + step);
         stream.next_out = reinterpret_cast<Bytef*>(&text[used]);
-        stream.avail_out = kInflateChunk;
+        stream.avail_out = static_cast<uInt>(step);
         rc = inflate(&stream, Z_NO_FLUSH);
-        text.resize(used + (kInflateChunk - stream.avail_out));
-        if (rc == Z_BUF_ERROR && stream.avail_in == 0) break; // input ended before the stream did
+        text.resize(used + (step - stream.avail_out));
+        if (rc == Z_BUF_ERROR && stream.avail_in == 0 && inputLeft == 0) break; // input ended first
+        if (rc == Z_BUF_ERROR) rc = Z_OK;
     }
     inflateEnd(&stream);
-    if (rc != Z_STREAM_END) return false;
+    if (tooLarge) return Inflated::TooLarge;
+    if (rc != Z_STREAM_END) return Inflated::Broken;
     out = std::move(text);
-    return true;
+    return Inflated::Done;
+}
+
+bool KvReplyEnvelope::inflateGzip(const char* data, std::size_t length, std::string& out) {
+    return inflateBounded(data, length, KvHttpConnection::kMaxReplyBytes, out) == Inflated::Done;
+}
+
+bool KvReplyEnvelope::isWholeObject(const std::string& reply) {
+    std::size_t pos = skipSpaces(reply, 0);
+    if (pos >= reply.size() || reply[pos] != '{') return true; // not an object at all: judged elsewhere
+    int depth = 0;
+    char quote = 0;
+    for (std::size_t i = pos; i < reply.size(); ++i) {
+        char c = reply[i];
+        if (quote) {
+            if (c == '\\')
+                ++i;
+            else if (c == quote)
+                quote = 0;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (--depth == 0) return true;
+        }
+    }
+    return false;
 }
 
 bool KvReplyEnvelope::hasReportKey(const std::string& reply) {
@@ -129,9 +180,17 @@ std::string KvReplyEnvelope::fillPlaceholders(const std::string& text, const std
 }
 
 int KvReplyEnvelope::blocksIn(const std::string& reply) {
-    std::string text = reply;
-    for (std::size_t pos = text.find("\\u"); pos != std::string::npos; pos = text.find("\\u", pos + 1))
-        text.replace(pos, 2, "X");
+    // One pass: each backslash-u becomes "X", so an escaped name never passes for a block name.
+    std::string text;
+    text.reserve(reply.size());
+    for (std::size_t i = 0; i < reply.size(); ++i) {
+        if (reply[i] == '\\' && i + 1 < reply.size() && reply[i + 1] == 'u') {
+            text += 'X';
+            ++i;
+        } else {
+            text += reply[i];
+        }
+    }
     auto has = [&](const char* name) { return text.find(name) != std::string::npos; };
     int mask = 0;
     if (has("Errand|upCurErrandInfo")) mask |= ErrandBlock;

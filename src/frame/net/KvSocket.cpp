@@ -21,13 +21,13 @@ const int kAbortSliceMs = 50;
 } // namespace
 
 bool KvSocket::Create(int family, int type, int protocol) {
-    _fd = ::socket(family, type, protocol);
-    _error = _fd < 0 ? errno : 0;
-    return _fd >= 0;
+    m_fd = ::socket(family, type, protocol);
+    m_error = m_fd < 0 ? errno : 0;
+    return m_fd >= 0;
 }
 
 bool KvSocket::Connect(const char* address, unsigned short port, const std::atomic<bool>* abort) {
-    if (_fd < 0 || !address) return false;
+    if (m_fd < 0 || !address) return false;
     sockaddr_in addr;
     std::memset(&addr, 0, sizeof addr);
     addr.sin_family = AF_INET;
@@ -36,23 +36,23 @@ bool KvSocket::Connect(const char* address, unsigned short port, const std::atom
         eng::logWarning("KvSocket", "Net connect: not an IPv4 address: %s", address);
         return false;
     }
-    int flags = ::fcntl(_fd, F_GETFL, 0);
-    ::fcntl(_fd, F_SETFL, flags | O_NONBLOCK);
-    int rc = ::connect(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    int flags = ::fcntl(m_fd, F_GETFL, 0);
+    ::fcntl(m_fd, F_SETFL, flags | O_NONBLOCK);
+    int rc = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
     if (rc != 0) {
         if (errno != EINPROGRESS) {
-            _error = errno;
-            eng::logWarning("KvSocket", "Net connect: %s", std::strerror(_error));
+            m_error = errno;
+            eng::logWarning("KvSocket", "Net connect: %s", std::strerror(m_error));
             return false;
         }
         int waited = 0;
         bool writable = false;
         while (waited < kConnectWaitMs) {
             if (abort && abort->load()) return false;
-            pollfd p = {_fd, POLLOUT, 0};
+            pollfd p = {m_fd, POLLOUT, 0};
             int n = ::poll(&p, 1, kAbortSliceMs);
             if (n < 0 && errno != EINTR) {
-                _error = errno;
+                m_error = errno;
                 return false;
             }
             if (n > 0) {
@@ -68,36 +68,36 @@ bool KvSocket::Connect(const char* address, unsigned short port, const std::atom
         // A refused connect also wakes the wait; without this check it would pass for a connection.
         int error = 0;
         socklen_t size = sizeof error;
-        if (::getsockopt(_fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
-            _error = error;
+        if (::getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
+            m_error = error;
             eng::logWarning("KvSocket", "Net connect: %s", std::strerror(error));
             return false;
         }
     }
-    ::fcntl(_fd, F_SETFL, flags & ~O_NONBLOCK);
+    ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK);
     return true;
 }
 
 long KvSocket::Send(const void* bytes, std::size_t length, int flags) {
-    long n = ::send(_fd, bytes, length, flags | MSG_NOSIGNAL);
-    if (n < 0) _error = errno;
+    long n = ::send(m_fd, bytes, length, flags | MSG_NOSIGNAL);
+    if (n < 0) m_error = errno;
     return n;
 }
 
 long KvSocket::Recv(void* buffer, std::size_t length, int flags) {
-    long n = ::recv(_fd, buffer, length, flags);
-    if (n < 0) _error = errno;
+    long n = ::recv(m_fd, buffer, length, flags);
+    if (n < 0) m_error = errno;
     return n;
 }
 
 void KvSocket::Shutdown() {
-    if (_fd >= 0) ::shutdown(_fd, SHUT_RDWR);
+    if (m_fd >= 0) ::shutdown(m_fd, SHUT_RDWR);
 }
 
 void KvSocket::Close() {
-    if (_fd < 0) return;
-    ::close(_fd);
-    _fd = -1;
+    if (m_fd < 0) return;
+    ::close(m_fd);
+    m_fd = -1;
 }
 
 bool KvSocket::DnsParse(const char* name, char* out) {

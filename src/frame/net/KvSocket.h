@@ -10,12 +10,12 @@ namespace Korvane {
 class KvSocket {
 public:
     KvSocket() = default;
-    explicit KvSocket(int fd) : _fd(fd) {}
+    explicit KvSocket(int fd) : m_fd(fd) {}
     KvSocket& operator=(int fd) {
-        _fd = fd;
+        m_fd = fd;
         return *this;
     }
-    operator int() const { return _fd; }
+    operator int() const { return m_fd; }
 
     bool Create(int family, int type, int protocol);
     // Non-blocking connect with a 5 s wait for the socket to become writable, then back to blocking.
@@ -27,14 +27,14 @@ public:
     long Recv(void* buffer, std::size_t length, int flags);
     void Shutdown();
     void Close();
-    int GetError() const { return _error; }
+    int GetError() const { return m_error; }
 
     // Resolves name and writes its first IPv4 address as dotted text into out (at least 16 bytes).
     static bool DnsParse(const char* name, char* out);
 
 private:
-    int _fd = -1;
-    int _error = 0;
+    int m_fd = -1;
+    int m_error = 0;
 };
 
 } // namespace Korvane

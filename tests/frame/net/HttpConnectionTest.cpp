@@ -28,14 +28,14 @@ struct Outcome {
     std::string data;
     bool dataWasNull = false;
     bool terminated = false;
-    unsigned length = 0;
+    std::size_t length = 0;
     std::string error;
 };
 
 class Recorder : public KvHttpConnectionDelegate {
 public:
     void onHttpRequestComplete(KvHttpConnection*, int responseCode, const char* data,
-                               unsigned length) override {
+                               std::size_t length) override {
         Outcome o;
         o.complete = true;
         o.code = responseCode;

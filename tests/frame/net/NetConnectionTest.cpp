@@ -31,7 +31,7 @@ protected:
         std::size_t before = server.connectionCount();
         connection->connectAsync("127.0.0.1", static_cast<unsigned short>(server.port()));
         return pumpUntil(connection,
-                         [&] { return connection->getSeenState() == KvNetConnection::kRunning; }) &&
+                         [&] { return connection->getSeenState() == KvNetConnection::State::Running; }) &&
                server.waitForConnections(before + 1, 2000);
     }
     void send(unsigned short command) {
@@ -128,7 +128,7 @@ TEST_F(NetConnectionTest, MalformedFramesAreDroppedAndTheConnectionGoesOn) {
     ASSERT_TRUE(waitFrames(1));
     EXPECT_EQ(handler.frames.size(), 1u);
     EXPECT_EQ(handler.frames[0].command, 4);
-    EXPECT_EQ(connection->getState(), KvNetConnection::kRunning);
+    EXPECT_EQ(connection->getState(), KvNetConnection::State::Running);
     EXPECT_EQ(delegate.count("disconnect"), 0);
 }
 
@@ -136,13 +136,13 @@ TEST_F(NetConnectionTest, PeerDropReportsDisconnectAndReconnectWorks) {
     ASSERT_TRUE(connect());
     server.dropClient();
     ASSERT_TRUE(pumpUntil(connection, [&] {
-        return connection->getState() == KvNetConnection::kThreadEnded || delegate.count("disconnect") > 0;
+        return connection->getState() == KvNetConnection::State::ThreadEnded || delegate.count("disconnect") > 0;
     }));
     // Once the receive thread has noticed, the report comes within two frames.
     frame(connection);
     frame(connection);
     EXPECT_EQ(delegate.count("disconnect"), 1);
-    EXPECT_EQ(connection->getState(), KvNetConnection::kClosed);
+    EXPECT_EQ(connection->getState(), KvNetConnection::State::Closed);
     EXPECT_FALSE(connection->isReady());
 
     ASSERT_TRUE(connect());
@@ -157,7 +157,7 @@ TEST_F(NetConnectionTest, CloseAskedForByTheClientIsNotReported) {
     for (int i = 0; i < 5; ++i)
         frame(connection);
     EXPECT_EQ(delegate.count("disconnect"), 0);
-    EXPECT_EQ(connection->getState(), KvNetConnection::kClosed);
+    EXPECT_EQ(connection->getState(), KvNetConnection::State::Closed);
     EXPECT_TRUE(server.waitForOpenClients(0, 3000));
 }
 
@@ -168,7 +168,7 @@ TEST_F(NetConnectionTest, RefusedConnectIsReportedAsFailure) {
     closed.stop();
     connection->connectAsync("127.0.0.1", port);
     ASSERT_TRUE(pumpUntil(connection, [&] { return delegate.count("failed") == 1; }));
-    EXPECT_EQ(connection->getState(), KvNetConnection::kConnectFailed);
+    EXPECT_EQ(connection->getState(), KvNetConnection::State::ConnectFailed);
 }
 
 TEST_F(NetConnectionTest, StalledServerStillLetsTheConnectionRun) {
@@ -180,7 +180,7 @@ TEST_F(NetConnectionTest, StalledServerStillLetsTheConnectionRun) {
     for (int i = 0; i < 10; ++i)
         frame(connection);
     EXPECT_TRUE(handler.frames.empty());
-    EXPECT_EQ(connection->getState(), KvNetConnection::kRunning);
+    EXPECT_EQ(connection->getState(), KvNetConnection::State::Running);
 }
 
 TEST_F(NetConnectionTest, HandlerClosingTheConnectionDuringDispatchDoesNotDeadlock) {
@@ -197,7 +197,7 @@ TEST_F(NetConnectionTest, HandlerClosingTheConnectionDuringDispatchDoesNotDeadlo
     ASSERT_TRUE(connect());
     ASSERT_TRUE(server.sendFrame(4, {}));
     ASSERT_TRUE(pumpUntil(connection, [&] { return !closer.frames.empty(); }));
-    EXPECT_EQ(connection->getState(), KvNetConnection::kClosed);
+    EXPECT_EQ(connection->getState(), KvNetConnection::State::Closed);
     connection->unregisterCmdHandler(&closer);
 }
 
@@ -209,7 +209,7 @@ TEST_F(NetConnectionTest, CloseRacingAPeerDropStaysClosedAndUnreported) {
         connection->disconnectInitiative();
         for (int i = 0; i < 3; ++i)
             frame(connection);
-        EXPECT_EQ(connection->getState(), KvNetConnection::kClosed);
+        EXPECT_EQ(connection->getState(), KvNetConnection::State::Closed);
     }
     EXPECT_EQ(delegate.count("disconnect"), 0);
 }

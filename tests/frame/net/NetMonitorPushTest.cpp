@@ -23,7 +23,7 @@ TEST(NetMonitorPush, TopUpNeedsUserGoldAndVipMoney) {
     for (const Case& c : cases) {
         KvPushMessage push;
         ASSERT_TRUE(push.parse(c.text)) << c.text;
-        EXPECT_EQ(push.getType(), KvPushMessage::TopUp) << c.text;
+        EXPECT_EQ(push.getType(), KvPushMessage::Type::TopUp) << c.text;
         int uid = 0, gold = 0, vip = 0;
         EXPECT_EQ(push.topUp(uid, gold, vip), c.ok) << c.text;
         if (c.ok) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/FileUtils.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <string>
@@ -19,8 +20,8 @@ inline void ensureNetTestEnv() {
     eng::FileUtils* files = eng::FileUtils::instance();
     files->setAssetsRoot(assets);
     files->setSearchPaths({"iphone"});
-    static char pattern[] = "/tmp/kvnet.XXXXXX";
-    if (const char* dir = mkdtemp(pattern)) files->setWritablePath(dir);
+    const std::string& dir = KvTest::programTempFolder("kvnet");
+    if (!dir.empty()) files->setWritablePath(dir);
 }
 
 } // namespace Korvane

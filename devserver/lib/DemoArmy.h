@@ -1,0 +1,73 @@
+// The demo world's army of each role: a small roster, a legion of two generals, soldier types with
+// their science, souls, skills and two tactics, and the answers to the army commands (fetches,
+// formation edits, unlocks and level-ups) with the update blocks each reply carries. Called by
+// DemoWorld under its mutex; not thread-safe on its own.
+#pragma once
+
+#include "GameServer.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace devserver {
+
+struct DemoArmyGeneral {
+    int lv = 1;
+    int exp = 0;
+    // The legion slot holding the general, 0 for none.
+    int slot = 0;
+};
+
+struct DemoArmySlot {
+    int g_id = 0;
+    int s_id = 0;
+    int g_pos = 1;
+    int skills[3] = {0, 0, 0};
+};
+
+struct DemoArmySkill {
+    int lv = 0;
+    int g_id = 0;
+};
+
+struct DemoArmyTactic {
+    int t_id = 0;
+    int lv = 1;
+    int g_id = 0;
+};
+
+struct DemoArmyState {
+    std::map<int, DemoArmyGeneral> generals;
+    DemoArmySlot slots[3];
+    std::map<int, bool> soldiers;
+    int science[3] = {0, 0, 0};
+    std::map<int, DemoArmySkill> skills;
+    std::map<int, DemoArmyTactic> tactics;
+    // Soul id to level.
+    std::map<int, int> souls;
+    int skillPoint = 5;
+};
+
+class DemoArmy {
+public:
+    // The answer for an army route of the logged-in role, or none for any other route.
+    std::optional<GameReply> answer(const std::string& route, const std::map<std::string, std::string>& form,
+                                    int roleId);
+    // The role's army, seeded on first use.
+    DemoArmyState& army(int roleId);
+
+private:
+    static DemoArmyState seed();
+    std::string generalsBlock(const DemoArmyState& a, bool whole) const;
+    std::string membersBlock(const DemoArmyState& a, int roleId) const;
+    std::string corpsBlock(const DemoArmyState& a, int roleId) const;
+    std::string skillsBlock(const DemoArmyState& a) const;
+    std::string tacticsBlock(const DemoArmyState& a) const;
+    std::optional<GameReply> editFormation(const std::string& route,
+                                           const std::map<std::string, std::string>& form, int roleId);
+
+    std::map<int, DemoArmyState> m_armies;
+};
+
+} // namespace devserver

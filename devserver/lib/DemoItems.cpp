@@ -1,0 +1,238 @@
+// The demo world's bag, depot and campaign answers. A fresh role holds a small bag (two stacks of
+// props, a beginner's pack and an equipment piece, with a second piece worn by a general), some
+// resources, and a first invasion record.
+#include "DemoItems.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace devserver {
+
+namespace {
+
+constexpr int kCoin = 5001;
+constexpr int kMoney = 5002;
+constexpr int kFood = 5003;
+constexpr int kActionProp = 3001;
+constexpr int kBeginnerPack = 2001;
+constexpr int kEliteBuyCost = 10;
+constexpr long kDemoTime = 1700000000;
+
+GameReply ok(const std::string& members) {
+    return GameReply::json("{\"state\":\"1\"" + (members.empty() ? std::string() : "," + members) + "}");
+}
+
+int intOf(const std::map<std::string, std::string>& form, const char* key) {
+    auto it = form.find(key);
+    return it == form.end() ? 0 : std::atoi(it->second.c_str());
+}
+
+void join(std::string& list, const std::string& entry) {
+    if (!list.empty()) list += ",";
+    list += entry;
+}
+
+std::string n(long v) {
+    return std::to_string(v);
+}
+
+// What the demo pays for one item when it is sold.
+int sellPrice(int type, int itemId) {
+    if (type == 3) return 10;
+    return itemId == 102 ? 240 : 100;
+}
+
+} // namespace
+
+DemoItems::Role& DemoItems::role(int roleId, int roleGold) {
+    auto it = m_roles.find(roleId);
+    if (it != m_roles.end()) return it->second;
+    Role r;
+    r.resources = {{kCoin, 8000}, {kMoney, roleGold}, {kFood, 500}, {5004, 300}, {5005, 100}};
+    r.slots[1] = {101, 3, kActionProp, 5, 0};
+    r.slots[2] = {102, 3, 3003, 2, 0};
+    r.slots[3] = {103, 2, 102, 1, 9001};
+    r.slots[4] = {104, 3, kBeginnerPack, 1, 0};
+    r.pieces[9001] = {9001, 102, 2, 23, 0};
+    r.pieces[9002] = {9002, 201, 1, 5, 1};
+    return m_roles.emplace(roleId, r).first->second;
+}
+
+std::string DemoItems::slotEntry(int pos, const Slot& slot) {
+    return "{\"id\":" + n(slot.pid) + ",\"pos\":" + n(pos) + ",\"item_id\":" + n(slot.itemId) +
+           ",\"item_type\":" + n(slot.type) + ",\"item_num\":" + n(slot.num) +
+           ",\"content\":" + n(slot.piece) +
+           ",\"is_bind\":0,\"is_system\":0,\"is_over\":" + (slot.type == 3 ? "1" : "0") + ",\"end_time\":0}";
+}
+
+std::string DemoItems::pieceEntry(const Piece& piece) {
+    return "{\"id\":" + n(piece.id) + ",\"e_id\":" + n(piece.eId) + ",\"quality\":" + n(piece.quality) +
+           ",\"enhanced_lv\":" + n(piece.enhanced) +
+           ",\"star_lv\":\"0\",\"attack\":50,\"defense\":0,\"hp\":0,\"three\":0,\"attribute\":\"1:12\","
+           "\"reset_info\":\"0-\",\"status\":0,\"g_id\":" +
+           n(piece.gId) + ",\"skill_atk\":0,\"skill_dfd\":0,\"war_score\":10}";
+}
+
+std::string DemoItems::packageBlock(const Role& r, bool fresh, const std::string& changed,
+                                    const std::string& deleted) const {
+    std::string info = changed;
+    if (fresh) {
+        info.clear();
+        for (const auto& [pos, slot] : r.slots)
+            join(info, slotEntry(pos, slot));
+    }
+    return "\"Package|upPackageItem\":{\"is_new\":" + std::string(fresh ? "1" : "0") + ",\"info\":[" + info +
+           "],\"del\":[" + deleted + "]}";
+}
+
+std::string DemoItems::equipmentBlock(const Role& r) const {
+    std::string info;
+    for (const auto& [id, piece] : r.pieces)
+        join(info, pieceEntry(piece));
+    return "\"Equipment|upItemsInfo\":{\"is_new\":1,\"info\":[" + info + "],\"del\":[]}";
+}
+
+std::string DemoItems::depotEntries(const Role& r) const {
+    std::string info;
+    for (const auto& [id, num] : r.resources)
+        join(info, "{\"r_id\":" + n(id) + ",\"num\":" + n(num) + "}");
+    return "[" + info + "]";
+}
+
+void DemoItems::addProp(Role& r, int propId, int num, std::string& changed) {
+    for (auto& [pos, slot] : r.slots) {
+        if (slot.type == 3 && slot.itemId == propId) {
+            slot.num += num;
+            join(changed, slotEntry(pos, slot));
+            return;
+        }
+    }
+    for (int pos = 1; pos <= r.bagSize; ++pos) {
+        if (r.slots.count(pos)) continue;
+        r.slots[pos] = {++r.nextPid, 3, propId, num, 0};
+        join(changed, slotEntry(pos, r.slots[pos]));
+        return;
+    }
+}
+
+GameReply DemoItems::use(Role& r, int pos, int num) {
+    auto it = r.slots.find(pos);
+    if (it == r.slots.end() || it->second.type != 3 || num < 1 || num > it->second.num ||
+        (it->second.itemId != kBeginnerPack && it->second.itemId != kActionProp))
+        return ok("\"package|douse\":{\"is_ok\":0}");
+    const int propId = it->second.itemId;
+    std::string changed;
+    std::string deleted;
+    it->second.num -= num;
+    if (it->second.num == 0) {
+        r.slots.erase(it);
+        deleted = n(pos);
+    } else {
+        join(changed, slotEntry(pos, it->second));
+    }
+    std::string gets;
+    int action = 5 * num;
+    if (propId == kBeginnerPack) {
+        r.resources[kCoin] += 10000 * num;
+        r.resources[kFood] += 200 * num;
+        addProp(r, kActionProp, 2 * num, changed);
+        gets = "[" + n(kCoin) + ",1," + n(10000 * num) + "],[" + n(kFood) + ",1," + n(200 * num) + "],[" +
+               n(kActionProp) + ",3," + n(2 * num) + "],[0,13," + n(100 * num) + "]";
+    }
+    return ok("\"package|douse\":{\"is_ok\":1,\"get_info\":[" + gets + "],\"action\":" + n(action) +
+              ",\"country_action\":0,\"vip_exp\":0}," + packageBlock(r, false, changed, deleted) +
+              ",\"depot|getdepotupresinfo\":{\"info\":" + depotEntries(r) + "}");
+}
+
+GameReply DemoItems::sell(Role& r, int pos, int num) {
+    auto it = r.slots.find(pos);
+    if (it == r.slots.end() || num < 1 || num > it->second.num)
+        return ok("\"package|dosellitem\":{\"is_ok\":0}");
+    Slot& slot = it->second;
+    const int coin = sellPrice(slot.type, slot.itemId) * num;
+    r.resources[kCoin] += coin;
+    std::string changed;
+    std::string deleted;
+    std::string equipment;
+    slot.num -= num;
+    if (slot.type == 2) {
+        r.pieces.erase(slot.piece);
+        equipment = ",\"Equipment|upItemsInfo\":{\"is_new\":0,\"info\":[],\"del\":[" + n(slot.piece) + "]}";
+    }
+    if (slot.num == 0) {
+        r.slots.erase(it);
+        deleted = n(pos);
+    } else {
+        changed = slotEntry(pos, slot);
+    }
+    return ok("\"package|dosellitem\":{\"is_ok\":1,\"coin\":" + n(coin) + "}," +
+              packageBlock(r, false, changed, deleted) + equipment +
+              ",\"depot|getdepotupresinfo\":{\"info\":" + depotEntries(r) + "}");
+}
+
+std::optional<GameReply> DemoItems::answer(const std::string& route,
+                                           const std::map<std::string, std::string>& form, int roleId,
+                                           int roleGold) {
+    Role& r = role(roleId, roleGold);
+    if (route == "equipment/getItemsInfo") return ok("\"equipment|getitemsinfo\":{}," + equipmentBlock(r));
+    if (route == "package/getPackageInfo")
+        return ok("\"package|getpackageinfo\":{\"pos_num\":" + n(r.bagSize) + "}," +
+                  packageBlock(r, true, "", ""));
+    if (route == "package/doUse") return use(r, intOf(form, "pos"), intOf(form, "num"));
+    if (route == "package/doSellItem") return sell(r, intOf(form, "pos"), intOf(form, "num"));
+    if (route == "depot/getDepotInfo")
+        return ok("\"depot|getdepotinfo\":{\"max_depot\":100000,\"info\":" + depotEntries(r) + "}");
+    if (route == "depot/getDepotResInfo")
+        return ok("\"depot|getdepotresinfo\":{\"info\":" + depotEntries(r) + "}");
+    if (route == "depot/getDepotUpResInfo")
+        return ok("\"depot|getdepotupresinfo\":{\"info\":" + depotEntries(r) + "}");
+    if (route == "depot/getResNum") {
+        const int id = intOf(form, "r_id");
+        auto it = r.resources.find(id);
+        return ok("\"depot|getresnum\":{\"info\":{\"r_id\":" + n(id) +
+                  ",\"num\":" + n(it == r.resources.end() ? 0 : it->second) + "}}");
+    }
+    if (route == "pve/getEliteStage") {
+        const std::vector<int> ids =
+            intOf(form, "lv") <= 1 ? std::vector<int>{1101, 1102} : std::vector<int>{1201, 1203, 1205};
+        std::string stages;
+        for (int id : ids)
+            join(stages, "{\"s_id\":" + n(id) + ",\"war_num\":" + n(id % 2) + ",\"add_num\":0,\"buy_num\":" +
+                             n(r.eliteBuys[id]) + ",\"score\":" + n(id % 4) + "}");
+        return ok("\"pve|getelitestage\":{\"stage\":[" + stages + "]}");
+    }
+    if (route == "pve/buyElite") {
+        if (r.resources[kMoney] < kEliteBuyCost) return ok("\"pve|buyelite\":{\"is_ok\":0}");
+        r.resources[kMoney] -= kEliteBuyCost;
+        ++r.eliteBuys[intOf(form, "s_id")];
+        return ok("\"pve|buyelite\":{\"is_ok\":1},\"depot|getdepotupresinfo\":{\"info\":" + depotEntries(r) +
+                  "}");
+    }
+    if (route == "barbarians/doGetInvadeRank") {
+        if (r.rankRewardTaken) return ok("\"barbarians|dogetinvaderank\":{\"reward\":[]}");
+        r.rankRewardTaken = true;
+        r.resources[kCoin] += 1000;
+        std::string changed;
+        addProp(r, 3002, 1, changed);
+        return ok(
+            "\"barbarians|dogetinvaderank\":{\"reward\":[[1,5001,1000],[3,3002,1]],\"get_prestige\":50}," +
+            packageBlock(r, false, changed, "") +
+            ",\"depot|getdepotupresinfo\":{\"info\":" + depotEntries(r) + "}");
+    }
+    auto rankEntry = [](int uid, const char* name, int top) {
+        return "{\"uid\":" + n(uid) + ",\"name\":\"" + name + "\",\"top_num\":" + n(top) +
+               ",\"top_time\":" + n(kDemoTime - top * 60) + "}";
+    };
+    if (route == "barbarians/getUserInvade")
+        return ok("\"barbarians|getuserinvade\":{\"userInvade\":{\"uid\":" + n(roleId) +
+                  ",\"top_num\":" + n(r.invadeTop) + ",\"top_time\":" + n(kDemoTime) +
+                  ",\"use_retry_num\":0,\"use_retry_time\":0,\"get_reward_time\":0,\"is_get\":" +
+                  (r.rankRewardTaken ? "1" : "0") + ",\"rank\":2},\"latest\":[" +
+                  rankEntry(roleId, "Me", r.invadeTop) + "," + rankEntry(501, "Ann", 3) + "]}");
+    if (route == "barbarians/invadeRank")
+        return ok("\"barbarians|invaderank\":{\"list\":[" + rankEntry(501, "Ann", 3) + "," +
+                  rankEntry(roleId, "Me", r.invadeTop) + "," + rankEntry(502, "Bo", 1) + "]}");
+    return std::nullopt;
+}
+
+} // namespace devserver

@@ -1,0 +1,65 @@
+// The demo world's bag, depot and campaign answers: each role's bag slots, equipment pieces and
+// resources, elite counters and invasion standing, kept per role id. The demo world calls it under
+// its own mutex, so it keeps no lock of its own.
+#pragma once
+
+#include "GameServer.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace devserver {
+
+class DemoItems {
+public:
+    // The answer to one of the bag, depot, elite or invasion routes for a role; nothing for
+    // every other route.
+    std::optional<GameReply> answer(const std::string& route, const std::map<std::string, std::string>& form,
+                                    int roleId, int roleGold);
+
+private:
+    struct Slot {
+        int pid = 0;
+        // 2 equipment, 3 prop.
+        int type = 0;
+        int itemId = 0;
+        int num = 0;
+        // The piece id of an equipment slot.
+        int piece = 0;
+    };
+    struct Piece {
+        int id = 0;
+        int eId = 0;
+        int quality = 1;
+        int enhanced = 0;
+        int gId = 0;
+    };
+    struct Role {
+        int bagSize = 40;
+        int nextPid = 100;
+        std::map<int, Slot> slots;
+        std::map<int, Piece> pieces;
+        std::map<int, int> resources;
+        std::map<int, int> eliteBuys;
+        int invadeTop = 1;
+        bool rankRewardTaken = false;
+    };
+
+    Role& role(int roleId, int roleGold);
+    static std::string slotEntry(int pos, const Slot& slot);
+    static std::string pieceEntry(const Piece& piece);
+    std::string packageBlock(const Role& r, bool fresh, const std::string& changed,
+                             const std::string& deleted) const;
+    std::string equipmentBlock(const Role& r) const;
+    std::string depotEntries(const Role& r) const;
+    // Adds num of a prop, stacking onto a slot that holds it or taking the first free slot; the
+    // touched slot's entry goes to changed.
+    void addProp(Role& r, int propId, int num, std::string& changed);
+    GameReply use(Role& r, int pos, int num);
+    GameReply sell(Role& r, int pos, int num);
+
+    std::map<int, Role> m_roles;
+};
+
+} // namespace devserver

@@ -1,0 +1,21 @@
+// The player's invasion record as "barbarians|getuserinvade" sends it, with the next stage to face
+// (a row owned by the stage model; null when there is none).
+#pragma once
+
+namespace Korvane {
+
+struct KvInvadeRes;
+
+struct InvadeModel {
+    KvInvadeRes* next = nullptr;
+    int uid = 0;
+    int top_num = 0;
+    int top_time = 0;
+    int use_retry_num = 0;
+    int use_retry_time = 0;
+    int get_reward_time = 0;
+    int is_get = 0;
+    int rank = 0;
+};
+
+} // namespace Korvane
