@@ -6,7 +6,7 @@ set_target_properties(kv_mkpics PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINA
 set(KV_HUB_PICTURES ${KV_ASSETS_OUT}/iphone/home_ground.jpg ${KV_ASSETS_OUT}/iphone/first.png)
 add_custom_command(OUTPUT ${KV_HUB_PICTURES}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KV_ASSETS_OUT}/iphone
-    COMMAND kv_mkpics ${KV_ASSETS_OUT}/iphone home_ground.jpg 1600x700 first.png 128x64
+    COMMAND kv_mkpics ${KV_ASSETS_OUT}/iphone home_ground.jpg 1600x700 first.png 256x128
     DEPENDS kv_mkpics
     COMMENT "Making the town hub's sample pictures"
     VERBATIM)

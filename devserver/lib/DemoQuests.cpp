@@ -62,7 +62,8 @@ std::optional<GameReply> DemoWorld::questAnswer(const std::string& account, cons
     if (route == "user/doHeartbeat") {
         if (q.mainQuest == 0 || q.mainDone || ++q.heartbeats < 2) return std::nullopt;
         q.mainDone = true;
-        return GameReply::json(okWith("\"user|doheartbeat\":{}," + questBlock(q, false, 0)));
+        return GameReply::json(
+            okWith("\"user|doheartbeat\":{}," + heartbeatBlocks(account) + "," + questBlock(q, false, 0)));
     }
     if (route == "errand/endCurErrand") {
         auto id = form.find("id");

@@ -39,6 +39,21 @@ struct DemoQuests {
     int usedActivity = 0;
 };
 
+// The role's gifts and purchases as the main menu sees them.
+struct DemoGifts {
+    int systemMail = 1;
+    int userMail = 1;
+    // The online gift bag: status 1 waits, its id, and the server time it can be taken.
+    int bagStatus = 1;
+    int bagId = 0;
+    long bagTimer = 0;
+    bool unionGift = true;
+    int action = 150;
+    int actionBought = 0;
+    int actionBuyMax = 10;
+    int actionReceived = 0;
+};
+
 struct DemoAccount {
     std::string password;
     std::vector<DemoRole> roles;
@@ -107,6 +122,10 @@ private:
     void greetOnChatLogin();
     std::optional<GameReply> relationAnswer(const DemoRole& role, const std::string& route,
                                             const std::map<std::string, std::string>& form);
+    // The main menu's gift and purchase replies (commands 83, 86, 201, 224, 225, 231, 232, 254, 256)
+    // and the heartbeat's blocks; null when the route is not one of them. In DemoGifts.cpp.
+    std::optional<GameReply> giftAnswer(const std::string& account, const std::string& route);
+    std::string heartbeatBlocks(const std::string& account);
 
     GameServer m_game;
     ChatServer m_chat;
@@ -124,6 +143,7 @@ private:
     // Role id to the role ids of its friends and of its black list.
     std::map<int, std::vector<int>> m_friends;
     std::map<int, std::vector<int>> m_blacks;
+    std::map<std::string, DemoGifts> m_gifts;
     std::string m_version;
     std::string m_package;
     std::string m_serverList;

@@ -1,6 +1,7 @@
 #include "app/KvWiring.h"
 
 #include "battle/BattleSeams.h"
+#include "general/GeneralSeams.h"
 #include "home/HomeSeams.h"
 #include "item/ItemSeams.h"
 #include "quest/QuestSeams.h"
@@ -12,6 +13,7 @@ namespace Korvane {
 void installSeams() {
     installHomeSeams();
     installBattleSeams();
+    installGeneralSeams();
     installItemSeams();
     installUnionSeams();
     installWorldSeams();

@@ -10,6 +10,11 @@ KvHubSeams::Destinations& KvHubSeams::destinations() {
     return *s_registry;
 }
 
+KvHubSeams::CountryJoining& KvHubSeams::countryJoining() {
+    static auto* s_registry = new CountryJoining("KvHubSeams country joining");
+    return *s_registry;
+}
+
 KvHubSeams::Layers& KvHubSeams::layers() {
     static auto* s_registry = new Layers("KvHubSeams layers");
     return *s_registry;

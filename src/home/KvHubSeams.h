@@ -5,8 +5,10 @@
 #pragma once
 
 #include "frame/KvSeamRegistry.h"
+#include "world/CountryInfo.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 class Node;
@@ -15,10 +17,51 @@ class Scene;
 
 namespace Korvane {
 
+class KvFirstMenuLayer;
 class KvFirstScene;
 
 class KvHubSeams {
 public:
+    // What the main menu opens through the openers: the Goto codes of the windows that other features
+    // reach too, and the menu's own windows above the codes.
+    enum MenuWindow {
+        kGeneral = 5,
+        kGeneralEquip = 6,
+        kGeneralRecruit = 7,
+        kGeneralTrain = 8,
+        kGeneralBuy = 9,
+        kGeneralSoul = 10,
+        kEquip = 11,
+        kEquipStar = 12,
+        kEquipCompose = 13,
+        kEquipBaptize = 14,
+        kTactics = 15,
+        kSkills = 16,
+        kGoldExchange = 17,
+        kOfficer = 18,
+        kLegion = 19,
+        kSoldier = 20,
+        kSoldierTrain = 21,
+        kBag = 101,
+        kTrader = 102,
+        kRankings = 103,
+        kEvents = 104,
+        kDailyActivity = 105,
+        kConsorts = 106,
+        kEventRewards1 = 107,
+        kEventRewards2 = 108,
+        kEventRewards10 = 109,
+        kVip = 110,
+        kTopUp = 111,
+        kLoginGift = 112,
+        kCheckins = 113,
+        // Opened once the friend list has arrived; the opener hands the window to the menu.
+        kFriends = 114,
+        kPlayerContest = 115,
+        kUnionContest = 116,
+        kArena = 117,
+    };
+
     // Loading tag -> the scene it changes to (built at the loading screen's half point).
     using Destinations = KvSeamRegistry<int, eng::Scene*()>;
     // Loading tag -> a layer added over the town, made for the hub (one reference for the caller).
@@ -30,7 +73,11 @@ public:
     // Owner name -> a check run when the hub has been entered.
     using EntryChecks = KvSeamRegistry<std::string, void(KvFirstScene*)>;
 
+    // The country-joining window opened in the menu with its copy of the countries (one entry, key 0).
+    using CountryJoining = KvSeamRegistry<int, void(KvFirstMenuLayer*, std::vector<CountryInfo>)>;
+
     static Destinations& destinations();
+    static CountryJoining& countryJoining();
     static Layers& layers();
     static Openers& openers();
     static Releases& releases();

@@ -530,7 +530,7 @@ void KvQrLoginPanel::onEventsBack(eng::Dictionary* reply) {
     }
     ActivityListModel* events = ActivityListModel::instance();
     events->updateActivity(reply);
-    if (events->firstOfType(ActivityInfo::kLoginSend) && !m_loginSendPosted) {
+    if (events->getActivityInfo(ActivityInfo::kLoginSend) && !m_loginSendPosted) {
         m_loginSendPosted = true;
         post(kLoginSendCmd, "", nullptr);
     }
@@ -546,7 +546,7 @@ void KvQrLoginPanel::onEventsBack(eng::Dictionary* reply) {
 
 void KvQrLoginPanel::onLoginSendBack(eng::Dictionary* reply) {
     eng::Dictionary* member = replyObject(reply, "activity|getloginsend");
-    ActivityInfo* event = ActivityListModel::instance()->firstOfType(ActivityInfo::kLoginSend);
+    ActivityInfo* event = ActivityListModel::instance()->getActivityInfo(ActivityInfo::kLoginSend);
     if (!member || !event) return;
     int sent = 0;
     replyInt(member, "login_send", sent);

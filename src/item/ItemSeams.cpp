@@ -1,5 +1,11 @@
 #include "item/ItemSeams.h"
 
+#include "home/KvMenuWindows.h"
+#include "item/EquipPanel.h"
+#include "item/GetColdToCoinPanel.h"
+#include "item/PackPanel.h"
+#include "item/TraderPanel.h"
+
 #include "frame/net/KvPushHandlers.h"
 #include "frame/net/KvPushMessage.h"
 #include "home/KvFirstScene.h"
@@ -12,6 +18,30 @@
 namespace Korvane {
 
 void installItemSeams() {
+    KvHubSeams::Openers& openers = KvHubSeams::openers();
+    openers.install(KvHubSeams::kBag, [](KvFirstScene* hub) {
+        auto* panel = new PackPanel();
+        showMenuWindow(hub, panel, panel->init(), KvMenuShow::InPlace, true);
+    });
+    openers.install(KvHubSeams::kTrader, [](KvFirstScene* hub) {
+        auto* panel = new TraderPanel();
+        showMenuWindow(hub, panel, panel->init(), KvMenuShow::InPlace, false);
+    });
+    openers.install(KvHubSeams::kGoldExchange, [](KvFirstScene* hub) {
+        auto* panel = new GetColdToCoinPanel();
+        showMenuWindow(hub, panel, panel->init(), KvMenuShow::InPlace, false);
+    });
+    const int equipPages[][2] = {{KvHubSeams::kEquip, EquipPanel::Enhance},
+                                 {KvHubSeams::kEquipCompose, EquipPanel::Compose},
+                                 {KvHubSeams::kEquipStar, EquipPanel::UpStar},
+                                 {KvHubSeams::kEquipBaptize, EquipPanel::Reroll}};
+    for (const auto& entry : equipPages) {
+        const int page = entry[1];
+        openers.install(entry[0], [page](KvFirstScene* hub) {
+            auto* panel = new EquipPanel();
+            showMenuWindow(hub, panel, panel->init(page), KvMenuShow::InPlace, true);
+        });
+    }
     KvHubSeams::destinations().install(KvFirstScene::kTributeShips, [] { return KvTributeScene::scene(); });
     KvHubSeams::releases().install("KvTributeScene", [] { KvTributeScene::releasescene(); });
     KvPushHandlers::registry().install(KvPushMessage::Type::TributeShip, [](const KvPushMessage& push) {

@@ -26,6 +26,8 @@ public:
     void setMax_num(int v) { m_maxNum = v; }
     int getAction() const { return m_action; }
     void setAction(int v) { m_action = v; }
+    // Reads "gold", "max_num" and "use_num" from the stored object; absent numbers read as 0.
+    void read();
     // Releases the object and sets every number to 0.
     void clearData();
 

@@ -9,6 +9,7 @@
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/Node.h"
 
 namespace Korvane {
 
@@ -32,12 +33,23 @@ void ActivityListModel::updateActivity(eng::Dictionary* reply) {
         m_events->addObject(info);
 }
 
-ActivityInfo* ActivityListModel::firstOfType(int type) const {
+ActivityInfo* ActivityListModel::getActivityInfo(unsigned char type) const {
     for (eng::Ref* object : *m_events) {
         auto* info = dynamic_cast<ActivityInfo*>(object);
         if (info && info->type == type) return info;
     }
     return nullptr;
+}
+
+bool ActivityListModel::getHaveActive(int type, eng::Node* node) const {
+    const bool have = getActivityInfo(static_cast<unsigned char>(type & 0xff)) != nullptr;
+    if (node) node->setVisible(have);
+    return have;
+}
+
+bool ActivityListModel::getPlaying(unsigned char type, float now) const {
+    const ActivityInfo* info = getActivityInfo(type);
+    return info && now >= static_cast<float>(info->startTime) && now < static_cast<float>(info->endTime);
 }
 
 void ActivityListModel::clearData() {

@@ -8,6 +8,7 @@
 namespace eng {
 class Array;
 class Dictionary;
+class Node;
 } // namespace eng
 
 namespace Korvane {
@@ -24,7 +25,11 @@ public:
     // Replaces the events with those of "main|getactivitylist" when the reply holds it.
     void updateActivity(eng::Dictionary* reply);
     // The first event of that type, or null.
-    ActivityInfo* firstOfType(int type) const;
+    ActivityInfo* getActivityInfo(unsigned char type) const;
+    // Whether an event of the type (modulo 256) runs; a node given is shown exactly then.
+    bool getHaveActive(int type, eng::Node* node) const;
+    // Whether an event of the type exists and now (server seconds) lies in [start, end).
+    bool getPlaying(unsigned char type, float now) const;
     // Deletes all events.
     void clearData();
 

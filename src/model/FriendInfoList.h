@@ -16,6 +16,7 @@ class Dictionary;
 namespace Korvane {
 
 class FriendInfo;
+class CallbackFriendDelegate;
 
 class FriendInfoList : public KvHttpPost1Delegate {
 public:

@@ -7,6 +7,7 @@
 #include "frame/net/PostInfo.h"
 #include "model/PostLeagueGiftDelegate.h"
 #include "model/ReplyValue.h"
+#include "ui/KvDialog.h"
 
 namespace Korvane {
 
@@ -23,16 +24,20 @@ void LeagueGiftInfo::onPostLeagueGift() {
 
 void LeagueGiftInfo::onHttpPostBack(PostInfo* info) {
     if (!info || info->cmdId != commandId(KvCommand::UnionGetDayReward)) return;
-    bool waiting = false;
-    if (info->status == PostInfo::Success) {
-        eng::Dictionary* member =
-            replyObject(KvJsonParser::readJsonObject(info->reply.c_str()), "union|getdayreward");
-        int have = 0;
-        replyInt(member, "is_have", have);
-        waiting = have == 1;
-        m_have = waiting;
+    if (info->status != PostInfo::Success) {
+        if (listener) listener->PostLeagueGift(false);
+        return;
     }
-    if (listener) listener->PostLeagueGift(waiting);
+    eng::Dictionary* member =
+        replyObject(KvJsonParser::readJsonObject(info->reply.c_str()), "union|getdayreward");
+    if (!member) {
+        KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("OpErr"), nullptr);
+        return;
+    }
+    int have = 0;
+    replyInt(member, "is_have", have);
+    m_have = have == 1;
+    if (listener) listener->PostLeagueGift(m_have);
 }
 
 } // namespace Korvane

@@ -1,6 +1,8 @@
 // The mail counts and page.
 #include "model/MailModelList.h"
 
+#include "model/HaveMailDelegate.h"
+
 #include "engine/Array.h"
 
 namespace Korvane {
@@ -13,6 +15,7 @@ MailModelList* MailModelList::instance() {
 void MailModelList::setMailNum(int systemNum, int userNum) {
     m_systemNum = systemNum;
     m_userNum = userNum;
+    if ((systemNum >= 0 || userNum >= 0) && newMailListener) newMailListener->HaveMailBack();
 }
 
 void MailModelList::setMailPage(eng::Array* page, int pageCount) {

@@ -9,11 +9,14 @@ class Array;
 
 namespace Korvane {
 
+class CallbackMailDelegate;
+class HaveMailDelegate;
+
 class MailModelList : public KvHttpPost1Delegate {
 public:
     static MailModelList* instance();
 
-    // Unread system and player mails.
+    // Unread system and player mails; the new-mail listener hears of it when either is 0 or more.
     void setMailNum(int systemNum, int userNum);
     int getSystemMailNum() const { return m_systemNum; }
     int getUserMailNum() const { return m_userNum; }
@@ -22,6 +25,9 @@ public:
     eng::Array* getMailPage() const { return m_page; }
     void setMailPage(eng::Array* page, int pageCount);
     void clearData();
+
+    HaveMailDelegate* newMailListener = nullptr;     // not owned; the main menu
+    CallbackMailDelegate* outcomeListener = nullptr; // not owned
 
 private:
     MailModelList() = default;

@@ -5,8 +5,11 @@
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/CallbackUserHeartDelegate.h"
 #include "model/MailModelList.h"
 #include "model/ReplyValue.h"
+
+#include "engine/Log.h"
 
 namespace Korvane {
 
@@ -32,20 +35,22 @@ void ReceiveGiftInfo::onHttpPostBack(PostInfo* info) {
     if (!info || info->status != PostInfo::Success || info->cmdId != commandId(KvCommand::UserDoHeartbeat))
         return;
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
-    if (!reply || !replyMember(reply, "user|doheartbeat")) return;
-    if (KvString* mail = replyMember(reply, "Mail|getNewMailNum")) {
-        eng::Dictionary* nums = KvJsonParser::readJsonObject(mail);
-        if (nums)
-            MailModelList::instance()->setMailNum(KvJsonParser::getJsonIntValue(nums, "s_n", 0),
-                                                  KvJsonParser::getJsonIntValue(nums, "u_n", 0));
+    if (!reply || !replyMember(reply, "user|doheartbeat")) {
+        eng::logWarning("ReceiveGiftInfo", "heartbeat reply without user|doheartbeat");
+        return;
     }
-    if (KvString* bag = replyMember(reply, "GiftBag|receiveGiftBagStatus")) {
-        eng::Dictionary* status = KvJsonParser::readJsonObject(bag);
-        if (!status) return;
-        m_bagState = KvJsonParser::getJsonIntValue(status, "online_gift_bag_status", 0);
-        m_bagId = KvJsonParser::getJsonIntValue(status, "gift_bag_id", 0);
-        m_bagTime = KvJsonParser::getJsonIntValue(status, "gift_bag_timer", 0);
+    if (eng::Dictionary* nums = replyObject(reply, "Mail|getNewMailNum")) {
+        int system = 0, user = 0;
+        replyInt(nums, "s_n", system);
+        replyInt(nums, "u_n", user);
+        MailModelList::instance()->setMailNum(system, user);
     }
+    if (eng::Dictionary* status = replyObject(reply, "GiftBag|receiveGiftBagStatus")) {
+        replyInt(status, "online_gift_bag_status", m_bagState);
+        replyInt(status, "gift_bag_id", m_bagId);
+        replyInt(status, "gift_bag_timer", m_bagTime);
+    }
+    if (listener) listener->onCallbackUserHeart();
 }
 
 } // namespace Korvane

@@ -5,6 +5,8 @@
 
 namespace Korvane {
 
+class CallbackUserHeartDelegate;
+
 class ReceiveGiftInfo : public KvHttpPost1Delegate {
 public:
     static ReceiveGiftInfo* instance();
@@ -19,6 +21,8 @@ public:
     // The online heartbeat (command 254) when go is set.
     void ispostUserHeartbeat(bool go);
     void onHttpPostBack(PostInfo* info) override;
+
+    CallbackUserHeartDelegate* listener = nullptr; // not owned
 
 private:
     ReceiveGiftInfo() = default;

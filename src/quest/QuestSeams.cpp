@@ -1,6 +1,17 @@
 // The quest windows behind the tutorial's view.
 #include "quest/QuestSeams.h"
 
+#include "home/KvHubSeams.h"
+#include "home/KvMenuWindows.h"
+#include "quest/ActiveRewardPanel.h"
+#include "quest/ActivityPanel.h"
+#include "quest/KvActivePanel.h"
+#include "quest/KvCheckinsPanel.h"
+#include "quest/KvLoginGiftPanel.h"
+#include "quest/KvTopUpPanel.h"
+#include "quest/KvVipPanel.h"
+#include "quest/OfficerPanel.h"
+
 #include "model/Errand.h"
 #include "quest/GuidePanel.h"
 #include "quest/MainTaskPanel.h"
@@ -38,6 +49,44 @@ public:
 } // namespace
 
 void installQuestSeams() {
+    KvHubSeams::Openers& openers = KvHubSeams::openers();
+    openers.install(KvHubSeams::kEvents, [](KvFirstScene* hub) {
+        auto* panel = new ActivityPanel();
+        showMenuWindow(hub, panel, panel->init(), KvMenuShow::InPlace, false);
+    });
+    openers.install(KvHubSeams::kDailyActivity, [](KvFirstScene* hub) {
+        auto* panel = new KvActivePanel();
+        showMenuWindow(hub, panel, panel->init(), KvMenuShow::InScene, false);
+    });
+    const int rewardKinds[][2] = {
+        {KvHubSeams::kEventRewards1, 1}, {KvHubSeams::kEventRewards2, 2}, {KvHubSeams::kEventRewards10, 10}};
+    for (const auto& entry : rewardKinds) {
+        const int kind = entry[1];
+        openers.install(entry[0], [kind](KvFirstScene* hub) {
+            auto* panel = new ActiveRewardPanel();
+            panel->setRewardType(kind);
+            showMenuWindow(hub, panel, panel->init(), KvMenuShow::InPlace, false);
+        });
+    }
+    openers.install(KvHubSeams::kOfficer, [](KvFirstScene* hub) {
+        auto* panel = new OfficerPanel();
+        showMenuWindow(hub, panel, panel->init(), KvMenuShow::InPlace, true);
+    });
+    openers.install(KvHubSeams::kVip, [](KvFirstScene*) { KvVipPanel::openVipPanel(); });
+    openers.install(KvHubSeams::kTopUp, [](KvFirstScene* hub) {
+        auto* panel = new KvTopUpPanel();
+        showMenuWindow(hub, panel, panel->init(), KvMenuShow::InScene, false);
+    });
+    openers.install(KvHubSeams::kLoginGift, [](KvFirstScene*) {
+        if (KvLoginGiftPanel* panel = KvLoginGiftPanel::create()) panel->showInScene(true);
+    });
+    openers.install(KvHubSeams::kCheckins, [](KvFirstScene* hub) {
+        KvFirstMenuLayer* menu = hub ? hub->getMenu() : nullptr;
+        KvCheckinsPanel* panel = menu ? KvCheckinsPanel::create() : nullptr;
+        if (!panel) return;
+        panel->showInParent(menu, true);
+        Errand::instance()->addFirstOpenPanel(panel);
+    });
     static QuestWindows s_windows;
     Errand::view().install(&s_windows);
 }

@@ -1,5 +1,8 @@
 #include "world/WorldSeams.h"
 
+#include "home/KvMenuWindows.h"
+#include "world/AddCountryPanel.h"
+
 #include "frame/net/KvPushHandlers.h"
 #include "frame/net/KvPushMessage.h"
 #include "home/KvFirstMenuLayer.h"
@@ -16,6 +19,17 @@ constexpr int kAddCountryCode = 22;
 } // namespace
 
 void installWorldSeams() {
+    KvHubSeams::countryJoining().install(0, [](KvFirstMenuLayer* menu, std::vector<CountryInfo> countries) {
+        if (!menu) return;
+        WorldScene::isAddCountry = false;
+        auto* panel = new AddCountryPanel();
+        if (!panel->init(std::move(countries))) {
+            panel->release();
+            return;
+        }
+        panel->autorelease();
+        panel->showInParent(menu, true);
+    });
     KvHubSeams::destinations().install(KvFirstScene::kWorldMap, [] { return WorldScene::scene(); });
     KvHubSeams::releases().install("WorldScene", [] { WorldScene::releasescene(); });
     KvHubSeams::openers().install(kAddCountryCode, [](KvFirstScene* hub) {

@@ -4,29 +4,38 @@
 // resets, the server clock), the money polling after a top-up, and resume before and after login.
 #include "support/SampleAssets.h"
 
+#include "app/KvApplication.h"
 #include "battle/KvEliteScene.h"
 #include "battle/KvFightLayer.h"
 #include "battle/KvInvadeScene.h"
 #include "battle/KvWarScene.h"
 #include "battle/KvYangSanScene.h"
 #include "engine/Scene.h"
-#include "app/KvApplication.h"
 #include "frame/KvJavaBridge.h"
 #include "frame/KvLoading.h"
 #include "frame/KvNodeHelper.h"
 #include "frame/net/KvHttpConnection.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "general/GeneralPanel.h"
+#include "general/KvLegionPanel.h"
+#include "general/KvSkillLearnPanel.h"
+#include "general/TacticalPanel.h"
 #include "home/KvFirstMenuLayer.h"
 #include "home/KvFirstScene.h"
 #include "home/KvHomeHouse.h"
 #include "home/KvHomeScene.h"
 #include "home/KvQrLoginPanel.h"
 #include "home/KvSetPanel.h"
+#include "item/EquipPanel.h"
+#include "item/GetColdToCoinPanel.h"
 #include "item/KvTributeScene.h"
+#include "model/Errand.h"
+#include "model/FriendInfoList.h"
 #include "model/SetFile.h"
 #include "model/StageModelList.h"
 #include "model/UserData.h"
+#include "quest/OfficerPanel.h"
 #include "ui/KvButton.h"
 #include "ui/KvCartoonEx.h"
 #include "ui/KvDialog.h"
@@ -34,6 +43,7 @@
 #include "ui/KvStrokeLabel.h"
 #include "ui/KvUIRateLayer.h"
 #include "union/FriendInfo.h"
+#include "world/AddCountryPanel.h"
 #include "world/WorldScene.h"
 
 #include "engine/Director.h"
@@ -48,6 +58,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 namespace Korvane {
 namespace {
@@ -250,24 +261,81 @@ TEST_F(KvFirstSceneTest, GotoCodesLeadToLoadingTagsOrMenuWindows) {
         expectLoadsTo(hub, loads[i], "Goto " + std::to_string(loadCodes[i]));
     }
 
-    const struct {
+    // The menu's windows of the codes: in place in the menu or over the running scene, on their page.
+    auto takeWindow = [&](auto* kind) -> decltype(kind) {
+        using Window = std::remove_pointer_t<decltype(kind)>;
+        for (eng::Node* parent :
+             {static_cast<eng::Node*>(hub->getMenu()), static_cast<eng::Node*>(running())}) {
+            for (eng::Node* child : parent->getChildren()) {
+                if (auto* window = dynamic_cast<Window*>(child)) {
+                    window->retain();
+                    window->removeFromParent();
+                    window->autorelease();
+                    return window;
+                }
+            }
+        }
+        return nullptr;
+    };
+    struct Press {
         int code;
-        const char* request;
-    } presses[] = {
-        {4, "gold exchange"}, {17, "gold exchange"}, {5, "generals 0"},         {6, "generals 1"},
-        {7, "generals 2"},    {8, "generals 4"},     {9, "generals 3"},         {10, "generals 5"},
-        {11, "equipment 0"},  {12, "equipment 2"},   {13, "equipment 1"},       {14, "equipment 3"},
-        {15, "tactics"},      {16, "skills"},        {18, "officer"},           {19, "legion 0"},
-        {20, "legion 1"},     {21, "legion 2"},      {22, "country joining 0"}, {24, "friends"}};
+        std::function<bool()> opened;
+    };
+    auto general = [&](int page) {
+        return [&, page] {
+            GeneralPanel* w = takeWindow(static_cast<GeneralPanel*>(nullptr));
+            return w && w->getPage() == page;
+        };
+    };
+    auto equip = [&](int page) {
+        return [&, page] {
+            EquipPanel* w = takeWindow(static_cast<EquipPanel*>(nullptr));
+            return w && w->getPage() == page;
+        };
+    };
+    auto legion = [&](int page) {
+        return [&, page] {
+            KvLegionPanel* w = takeWindow(static_cast<KvLegionPanel*>(nullptr));
+            return w && w->getPage() == page;
+        };
+    };
+    auto any = [&](auto* kind) { return [&, kind] { return takeWindow(kind) != nullptr; }; };
+    const Press presses[] = {{4, any(static_cast<GetColdToCoinPanel*>(nullptr))},
+                             {17, any(static_cast<GetColdToCoinPanel*>(nullptr))},
+                             {5, general(0)},
+                             {6, general(1)},
+                             {7, general(2)},
+                             {8, general(4)},
+                             {9, general(3)},
+                             {10, general(5)},
+                             {11, equip(0)},
+                             {12, equip(2)},
+                             {13, equip(1)},
+                             {14, equip(3)},
+                             {15, any(static_cast<TacticalPanel*>(nullptr))},
+                             {16, any(static_cast<KvSkillLearnPanel*>(nullptr))},
+                             {18, any(static_cast<OfficerPanel*>(nullptr))},
+                             {19, legion(0)},
+                             {20, legion(1)},
+                             {21, legion(2)},
+                             {22, any(static_cast<AddCountryPanel*>(nullptr))}};
     int tag = hub->lastLoadingTag();
     for (const auto& p : presses) {
         KvFirstScene::Goto(p.code);
-        EXPECT_EQ(hub->getMenu()->lastRequest(), p.request) << "Goto " << p.code;
+        EXPECT_TRUE(p.opened()) << "Goto " << p.code;
         EXPECT_EQ(hub->lastLoadingTag(), tag) << "Goto " << p.code;
+        Errand::instance()->closeFirstOpenPanel();
     }
+    // The friends code asks for the friend list (no game server here: it fails); the window waits for
+    // the list's answer.
+    KvFirstScene::Goto(24);
+    EXPECT_TRUE(FriendInfoList::instance()->isFriendListRequested());
+    EXPECT_EQ(FriendInfoList::instance()->listener, hub->getMenu());
+    settleChannel();
     for (int code : {0, 25, -1, 99}) {
+        std::size_t before = hub->getMenu()->getChildren().size();
         KvFirstScene::Goto(code);
-        EXPECT_EQ(hub->getMenu()->lastRequest(), "friends");
+        EXPECT_EQ(hub->getMenu()->getChildren().size(), before);
         EXPECT_EQ(KvFirstScene::s_Loading, nullptr);
     }
 }
@@ -339,7 +407,10 @@ TEST_F(KvFirstSceneTest, CountryJoiningIsOpenedOnEntryWhileTheWorldMapAsksForIt)
     WorldScene::isAddCountry = true;
     eng::TestKit::runScene(eng::Scene::create());
     eng::TestKit::runScene(hub);
-    EXPECT_EQ(hub->getMenu()->lastRequest(), "country joining 0");
+    bool shown = false;
+    for (eng::Node* child : hub->getMenu()->getChildren())
+        shown = shown || dynamic_cast<AddCountryPanel*>(child) != nullptr;
+    EXPECT_TRUE(shown);
     EXPECT_FALSE(WorldScene::isAddCountry);
 }
 

@@ -92,19 +92,21 @@ TEST_F(LoginRoadTest, OneRoleWalksTheWholeChainToTheHub) {
     EXPECT_EQ(SetFile::instance()->user, "solo");
     EXPECT_EQ(SetFile::instance()->domin, "http://" + world.host()) << "kept as the zone gave it";
     EXPECT_EQ(CropModelList::instance()->getCorpsId(), 11100);
-    ActivityInfo* loginSend = ActivityListModel::instance()->firstOfType(ActivityInfo::kLoginSend);
+    ActivityInfo* loginSend = ActivityListModel::instance()->getActivityInfo(ActivityInfo::kLoginSend);
     ASSERT_NE(loginSend, nullptr);
     EXPECT_TRUE(loginSend->loginSend);
     // The second reading of the event list keeps the chain's object and its records.
     ActivityInfoList* second = ActivityInfoList::instance();
     ASSERT_NE(second->getList(), nullptr);
-    ASSERT_EQ(second->records()->count(), 1u);
+    // The login-send event first, then the three that show the main menu's event icons.
+    ASSERT_EQ(second->records()->count(), 4u);
     auto* record = dynamic_cast<ActivityInfo*>(second->records()->objectAtIndex(0));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->id, 1);
     EXPECT_EQ(record->type, ActivityInfo::kLoginSend);
     EXPECT_TRUE(second->isGetLoginSend());
-    EXPECT_FALSE(second->isPaySpree());
+    // Event 19, one of the icons, is a pay spree.
+    EXPECT_TRUE(second->isPaySpree());
     EXPECT_EQ(KvQrLoginPanel::current(), nullptr) << "the panel freed itself";
     EXPECT_TRUE(world.chat().waitForConnections(1, 3000)) << "the chat monitor connected";
     // The current quest of command 3 reached the quest models once, through the channel.

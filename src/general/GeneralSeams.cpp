@@ -1,0 +1,49 @@
+#include "general/GeneralSeams.h"
+
+#include "general/GeneralPanel.h"
+#include "general/KvBeautyPanel.h"
+#include "general/KvLegionPanel.h"
+#include "general/KvSkillLearnPanel.h"
+#include "general/TacticalPanel.h"
+#include "home/KvHubSeams.h"
+#include "home/KvMenuWindows.h"
+
+namespace Korvane {
+
+void installGeneralSeams() {
+    KvHubSeams::Openers& openers = KvHubSeams::openers();
+    const int generalPages[][2] = {{KvHubSeams::kGeneral, 0},        {KvHubSeams::kGeneralEquip, 1},
+                                   {KvHubSeams::kGeneralRecruit, 2}, {KvHubSeams::kGeneralBuy, 3},
+                                   {KvHubSeams::kGeneralTrain, 4},   {KvHubSeams::kGeneralSoul, 5}};
+    for (const auto& entry : generalPages) {
+        const int page = entry[1];
+        openers.install(entry[0], [page](KvFirstScene* hub) {
+            auto* panel = new GeneralPanel();
+            showMenuWindow(hub, panel, panel->init(page, 0), KvMenuShow::InPlace, true);
+        });
+    }
+    const int legionPages[][2] = {
+        {KvHubSeams::kLegion, 0}, {KvHubSeams::kSoldier, 1}, {KvHubSeams::kSoldierTrain, 2}};
+    for (const auto& entry : legionPages) {
+        const int page = entry[1];
+        openers.install(entry[0], [page](KvFirstScene* hub) {
+            auto* panel = new KvLegionPanel();
+            showMenuWindow(hub, panel, panel->init(page), KvMenuShow::InPlace, true);
+        });
+    }
+    openers.install(KvHubSeams::kSkills, [](KvFirstScene* hub) {
+        auto* panel = new KvSkillLearnPanel();
+        showMenuWindow(hub, panel, panel->init(0), KvMenuShow::InScene, true);
+    });
+    openers.install(KvHubSeams::kTactics, [](KvFirstScene* hub) {
+        auto* panel = new TacticalPanel();
+        showMenuWindow(hub, panel, panel->init(), KvMenuShow::InScene, false);
+    });
+    openers.install(KvHubSeams::kConsorts, [](KvFirstScene* hub) {
+        auto* panel = new KvBeautyPanel();
+        panel->m_startIndex = 0;
+        showMenuWindow(hub, panel, panel->init(), KvMenuShow::InScene, true);
+    });
+}
+
+} // namespace Korvane

@@ -1,0 +1,13 @@
+#include "general/KvSkillLearnPanel.h"
+
+#include "frame/KvTextManage.h"
+
+namespace Korvane {
+
+bool KvSkillLearnPanel::init(int general) {
+    m_general = general;
+    return KvPanelV2::init(KvTextManage::instance()->get("general_CN.json", "skill_title"),
+                           eng::Size(440, 280));
+}
+
+} // namespace Korvane

@@ -1,0 +1,11 @@
+#include "model/GiftGetState.h"
+
+namespace Korvane {
+
+GiftGetState* GiftGetState::create() {
+    auto* state = new GiftGetState();
+    state->autorelease();
+    return state;
+}
+
+} // namespace Korvane
