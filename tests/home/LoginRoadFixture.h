@@ -8,6 +8,7 @@
 #include "frame/net/KvHttpConnection.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/KvNetMonitor.h"
+#include "home/KvFirstScene.h"
 #include "home/KvLoginDelegate.h"
 #include "home/KvQrLoginPanel.h"
 #include "home/UpdateLayer.h"
@@ -66,6 +67,8 @@ protected:
         world.stop();
         poll([] { return KvHttpConnection::runningTransfers() == 0; }, 5000);
         UpdateLayer::setUpdateUrls("", "");
+        // A lost session leaves the hub running as the scene; the next test starts without it.
+        KvFirstScene::reset();
         eng::TestKit::reset();
     }
 
