@@ -1,4 +1,4 @@
-# The item pictures the item helpers name: equipment and prop icons, the resources' two sizes and
+# The item pictures the item helpers name: equipment, prop, tactic and soul icons, the resources' two sizes and
 # the prestige, feats and skill-point pictures, tiny blank files made by kv_mkpics (hub.cmake).
 set(KV_ITEM_PICTURE_SPECS
     equip_101.png 60x60 equip_102.png 60x60 equip_103.png 60x60 equip_201.png 60x60
@@ -9,6 +9,12 @@ set(KV_ITEM_PICTURE_SPECS
     res_coin.png 60x60 res_coin_s.png 20x20 res_gold.png 60x60 res_gold_s.png 20x20
     res_food.png 60x60 res_food_s.png 20x20 res_wood.png 60x60 res_wood_s.png 20x20
     res_stone.png 60x60 res_stone_s.png 20x20 res_ware.png 60x60 res_ware_s.png 20x20
+    tac_exp_big.png 60x60 tac_atk_big.png 60x60 tac_def_big.png 60x60 tac_dragon_big.png 60x60
+    soul_1.png 60x60 soul_2.png 60x60 soul_3.png 60x60 soul_4.png 60x60 soul_5.png 60x60
+    soul_6.png 60x60 soul_7.png 60x60 soul_8.png 60x60 soul_9.png 60x60 soul_10.png 60x60
+    soul_11.png 60x60 soul_12.png 60x60 soul_13.png 60x60 soul_14.png 60x60 soul_15.png 60x60
+    soul_16.png 60x60 soul_17.png 60x60 soul_18.png 60x60 soul_19.png 60x60 soul_20.png 60x60
+    soul_21.png 60x60
     ui_prestige.png 60x60 ui_cachet.png 60x60 ui_skill_point.jpg 60x60)
 set(KV_ITEM_PICTURES)
 set(i 0)

@@ -1,11 +1,14 @@
 // Item texts by item type, each from the sheet of its kind.
 #include "model/ItemHelpers.h"
 
+#include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "model/EquipList.h"
 #include "model/ItemDef.h"
 #include "model/PackList.h"
 #include "model/ResourceListModel.h"
+#include "model/SoldierModelList.h"
+#include "model/TacticalListModel.h"
 
 namespace Korvane {
 
@@ -13,6 +16,17 @@ namespace {
 
 std::string text(const char* file, const char* key) {
     return KvTextManage::instance()->get(file, key);
+}
+
+TacticalInfo tacticRow(int id) {
+    return TacticalListModel::instance()->getTacticalInfoByID(id);
+}
+
+// The souls are dropped at logout and read again on demand.
+KvSoulInfo soulRow(int id) {
+    SoldierModelList* souls = SoldierModelList::instance();
+    souls->loadSoul();
+    return souls->getSoulInfo(id);
 }
 
 } // namespace
@@ -25,6 +39,10 @@ std::string getItemName(const ItemInfo& item) {
         return EquipList::instance()->getEquipInfo(item.id).name;
     case 3:
         return PackList::instance()->getPropInfo(item.id).name;
+    case 4:
+        return tacticRow(item.id).name;
+    case 5:
+        return soulRow(item.id).name;
     case 13:
         return commonText("Prestige");
     case 14:
@@ -42,6 +60,8 @@ std::string getItemDesc(const ItemInfo& item) {
         return EquipList::instance()->getEquipInfo(item.id).intro;
     case 3:
         return PackList::instance()->getPropInfo(item.id).desc;
+    case 4:
+        return tacticRow(item.id).intro;
     case 13:
         return text("pack_CN.json", "PRESTIGE");
     case 14:
@@ -61,6 +81,16 @@ std::string getItemPic(const ItemInfo& item) {
         return EquipList::instance()->getEquipInfo(item.id).pic;
     case 3:
         return PackList::instance()->getPropInfo(item.id).pic;
+    case 4: {
+        const TacticalInfo row = tacticRow(item.id);
+        if (row.id == 0) return std::string();
+        std::vector<std::string> parts;
+        spliteStr(row.pic.c_str(), parts, '|');
+        // Part 0 is the small icon; rewards show the larger picture.
+        return parts.size() < 2 ? std::string() : parts[1] + ".png";
+    }
+    case 5:
+        return soulRow(item.id).pic;
     case 13:
         return "ui_prestige.png";
     case 14:

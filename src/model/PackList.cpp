@@ -17,12 +17,14 @@
 #include "item/ServerPackInfo.h"
 #include "model/Equip.h"
 #include "model/EquipList.h"
+#include "model/GeneralListModel.h"
 #include "model/ItemDef.h"
 #include "model/ItemHelpers.h"
 #include "model/ItemInfo.h"
 #include "model/PackListDelegate.h"
 #include "model/Prop.h"
 #include "model/ReplyValue.h"
+#include "model/TacticalListModel.h"
 #include "model/UpItemInfo.h"
 #include "model/UserData.h"
 #include "ui/KvDialog.h"
@@ -39,19 +41,6 @@ constexpr int kGetPackageInfo = commandId(KvCommand::PackageGetPackageInfo);
 constexpr int kSellItem = commandId(KvCommand::PackageDoSellItem);
 constexpr int kUseItem = commandId(KvCommand::PackageDoUse);
 constexpr float kLineHeight = 15;
-
-// The elements of a JSON array member as their own texts; empty when absent.
-eng::Array* arrayMember(const eng::Dictionary* dict, const char* key) {
-    KvString* text = replyMember(dict, key);
-    return KvJsonParser::readJsonArray(text ? text->getCString() : "[]");
-}
-
-bool isObjectText(const KvString* text) {
-    const char* c = text->getCString();
-    while (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\r')
-        ++c;
-    return *c == '{';
-}
 
 } // namespace
 
@@ -164,44 +153,46 @@ void PackList::onHttpPostBack(PostInfo* info) {
         m_loaded = true;
         return;
     }
-    if (cmd == kUseItem) applyUse(replyObject(reply, key));
+    if (cmd == kUseItem) applyUse(replyObject(reply, key), reply);
 }
 
-void PackList::applyUse(eng::Dictionary* member) {
+void PackList::applyUse(eng::Dictionary* member, eng::Dictionary* reply) {
     int ok = 0;
     replyInt(member, "is_ok", ok);
     if (ok != 1) return;
     UserData* user = UserData::instance();
     std::vector<std::string> lines;
-    eng::Array* entries = arrayMember(member, "get_info");
-    for (eng::Ref* object : *entries) {
-        eng::Array* fields = KvJsonParser::readJsonArray(static_cast<KvString*>(object));
-        if (fields->count() < 3) {
-            eng::logWarning("PackList", "use reply entry '%s' is not [id, type, num]; skipped",
-                            static_cast<KvString*>(object)->getCString());
-            continue;
-        }
-        ItemInfo item;
-        item.id = replyToInt(static_cast<KvString*>(fields->objectAtIndex(0))->getCString());
-        item.type = replyToInt(static_cast<KvString*>(fields->objectAtIndex(1))->getCString());
-        item.num = replyToInt(static_cast<KvString*>(fields->objectAtIndex(2))->getCString());
-        switch (item.type) {
-        case 1:
-        case 2:
-        case 4:
-        case 5:
-            lines.push_back(std::to_string(item.num) + getItemName(item));
-            break;
-        case 13:
-            lines.push_back(std::string(commonText("Prestige")) + "×" + std::to_string(item.num));
-            user->setPrestige(user->getPrestige() + item.num);
-            break;
-        case 3:
-            lines.push_back(getItemName(item) + "×" + std::to_string(item.num));
-            break;
-        default:
-            eng::logWarning("PackList", "use reply item of unknown type %d; no line", item.type);
-            break;
+    eng::Array* entries = replyArray(member, "get_info");
+    if (entries) {
+        for (eng::Ref* object : *entries) {
+            eng::Array* fields = KvJsonParser::readJsonArray(static_cast<KvString*>(object));
+            if (fields->count() < 3) {
+                eng::logWarning("PackList", "use reply entry '%s' is not [id, type, num]; skipped",
+                                static_cast<KvString*>(object)->getCString());
+                continue;
+            }
+            ItemInfo item;
+            item.id = replyToInt(static_cast<KvString*>(fields->objectAtIndex(0))->getCString());
+            item.type = replyToInt(static_cast<KvString*>(fields->objectAtIndex(1))->getCString());
+            item.num = replyToInt(static_cast<KvString*>(fields->objectAtIndex(2))->getCString());
+            switch (item.type) {
+            case 1:
+            case 2:
+            case 4:
+            case 5:
+                lines.push_back(std::to_string(item.num) + getItemName(item));
+                break;
+            case 13:
+                lines.push_back(std::string(commonText("Prestige")) + "×" + std::to_string(item.num));
+                user->setPrestige(user->getPrestige() + item.num);
+                break;
+            case 3:
+                lines.push_back(getItemName(item) + "×" + std::to_string(item.num));
+                break;
+            default:
+                eng::logWarning("PackList", "use reply item of unknown type %d; no line", item.type);
+                break;
+            }
         }
     }
     int action = 0;
@@ -229,6 +220,7 @@ void PackList::applyUse(eng::Dictionary* member) {
             eng::Point(screen.width / 2, top + kLineHeight * static_cast<float>(i)), lines[i].c_str(), 14,
             kColorYellow);
     }
+    TacticalListModel::instance()->upItemsInfo(reply, true);
 }
 
 void PackList::emptySlot(PackGrid& slot) {
@@ -251,28 +243,32 @@ void PackList::updateEquipment(eng::Dictionary* block) {
         }
         equipList->clear();
     }
-    for (eng::Ref* text : *arrayMember(block, "info")) {
-        if (!isObjectText(static_cast<KvString*>(text))) {
-            eng::logWarning("PackList", "equipment entry is not an object; skipped");
-            continue;
+    if (eng::Array* entries = replyArray(block, "info")) {
+        for (eng::Ref* text : *entries) {
+            if (!replyIsObjectText(text)) {
+                eng::logWarning("PackList", "equipment entry is not an object; skipped");
+                continue;
+            }
+            UpItemInfo state;
+            state.decode(replyElementObject(text));
+            if (Equip* owned = equipList->getEquipByEid(state.id)) {
+                owned->setEquipInfo(equipList->getEquipInfo(state.e_id));
+                owned->setData(state);
+                continue;
+            }
+            Equip* piece = new Equip(equipList->getEquipInfo(state.e_id));
+            piece->setData(state);
+            equipList->addEquip(piece);
         }
-        UpItemInfo state;
-        state.decode(KvJsonParser::readJsonObject(static_cast<KvString*>(text)));
-        if (Equip* owned = equipList->getEquipByEid(state.id)) {
-            owned->setEquipInfo(equipList->getEquipInfo(state.e_id));
-            owned->setData(state);
-            continue;
-        }
-        Equip* piece = new Equip(equipList->getEquipInfo(state.e_id));
-        piece->setData(state);
-        equipList->addEquip(piece);
     }
-    for (eng::Ref* id : *arrayMember(block, "del")) {
-        Equip* piece = equipList->removeEquip(replyToInt(static_cast<KvString*>(id)->getCString()));
-        if (!piece) continue;
-        // A dropped piece must not stay behind in a bag slot.
-        emptySlotsHolding(piece);
-        delete piece;
+    if (eng::Array* entries = replyArray(block, "del")) {
+        for (eng::Ref* id : *entries) {
+            Equip* piece = equipList->removeEquip(replyToInt(static_cast<KvString*>(id)->getCString()));
+            if (!piece) continue;
+            // A dropped piece must not stay behind in a bag slot.
+            emptySlotsHolding(piece);
+            delete piece;
+        }
     }
     equipList->update();
 }
@@ -324,19 +320,23 @@ void PackList::updatePackage(eng::Dictionary* block) {
         for (auto& slot : m_slots)
             emptySlot(*slot);
     }
-    for (eng::Ref* text : *arrayMember(block, "info")) {
-        if (!isObjectText(static_cast<KvString*>(text))) {
-            eng::logWarning("PackList", "bag entry is not an object; skipped");
-            continue;
+    if (eng::Array* entries = replyArray(block, "info")) {
+        for (eng::Ref* text : *entries) {
+            if (!replyIsObjectText(text)) {
+                eng::logWarning("PackList", "bag entry is not an object; skipped");
+                continue;
+            }
+            placeEntry(replyElementObject(text));
         }
-        placeEntry(KvJsonParser::readJsonObject(static_cast<KvString*>(text)));
     }
-    for (eng::Ref* object : *arrayMember(block, "del")) {
-        PackGrid* slot = getGridByPos(replyToInt(static_cast<KvString*>(object)->getCString()));
-        if (!slot || !slot->item) continue;
-        slot->item->setPid(0);
-        slot->item->setPos(0);
-        emptySlot(*slot);
+    if (eng::Array* entries = replyArray(block, "del")) {
+        for (eng::Ref* object : *entries) {
+            PackGrid* slot = getGridByPos(replyToInt(static_cast<KvString*>(object)->getCString()));
+            if (!slot || !slot->item) continue;
+            slot->item->setPid(0);
+            slot->item->setPos(0);
+            emptySlot(*slot);
+        }
     }
     update();
     equipList->update();
@@ -476,7 +476,17 @@ int PackList::getValueType(int effectId) {
 
 std::string PackList::getBaseAttrName(const EquipInfo& row, int g_id) {
     if (ItemDef::getEquipParentType(row.type) != 4 || g_id == 0) return row.getBaseAttrName();
-    return std::string();
+    const GeneralModel* general = GeneralListModel::instance()->getGeneralModel(g_id);
+    switch (general ? general->info().profession : 0) {
+    case 1:
+        return KvTextManage::instance()->get("pack_CN.json", "pack_20");
+    case 2:
+        return KvTextManage::instance()->get("pack_CN.json", "pack_21");
+    case 3:
+        return KvTextManage::instance()->get("pack_CN.json", "pack_22");
+    default:
+        return std::string();
+    }
 }
 
 void PackList::clear() {

@@ -94,7 +94,7 @@ private:
     void updateEquipment(eng::Dictionary* block);
     void updatePackage(eng::Dictionary* block);
     void placeEntry(eng::Dictionary* object);
-    void applyUse(eng::Dictionary* member);
+    void applyUse(eng::Dictionary* member, eng::Dictionary* reply);
     void showBadData();
 
     std::vector<std::unique_ptr<PackGrid>> m_slots;

@@ -71,4 +71,11 @@ eng::Dictionary* replyElementObject(eng::Ref* element) {
     return text ? KvJsonParser::readJsonObject(text->getCString()) : nullptr;
 }
 
+bool replyIsObjectText(const eng::Ref* value) {
+    const auto* text = dynamic_cast<const KvString*>(value);
+    if (!text) return false;
+    const std::size_t first = text->m_text.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && text->m_text[first] == '{';
+}
+
 } // namespace Korvane

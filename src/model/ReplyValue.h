@@ -29,5 +29,8 @@ eng::Dictionary* replyObject(const eng::Dictionary* dict, const char* key);
 eng::Array* replyArray(const eng::Dictionary* dict, const char* key);
 // One element of such an array parsed as an object; null when it is not a text.
 eng::Dictionary* replyElementObject(eng::Ref* element);
+// True when the value is a text whose first non-blank character opens an object; lists that must
+// hold objects skip anything else instead of reading it as an empty one.
+bool replyIsObjectText(const eng::Ref* value);
 
 } // namespace Korvane

@@ -52,19 +52,6 @@ std::vector<int> rewardIds(const std::string& text) {
     return ids;
 }
 
-bool isObjectText(const KvString* text) {
-    const char* c = text->getCString();
-    while (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\r')
-        ++c;
-    return *c == '{';
-}
-
-// The elements of a JSON array member as their own texts; empty when absent.
-eng::Array* arrayMember(const eng::Dictionary* dict, const char* key) {
-    KvString* text = replyMember(dict, key);
-    return KvJsonParser::readJsonArray(text ? text->getCString() : "[]");
-}
-
 int intOf(const eng::Dictionary* dict, const char* key) {
     int v = 0;
     replyInt(dict, key, v);
@@ -248,7 +235,7 @@ void StageModelList::onHttpPostBack(PostInfo* info) {
         if (listener) listener->doGetInvadeRankBack();
         break;
     case kGetUserInvade:
-        if (!isObjectText(text)) {
+        if (!replyIsObjectText(text)) {
             eng::logWarning("StageModelList", "%s is not an object", key);
             return;
         }
@@ -265,25 +252,27 @@ void StageModelList::onHttpPostBack(PostInfo* info) {
 void StageModelList::readElite(eng::Dictionary* member) {
     int largest = 0;
     int largestChapter = 0;
-    for (eng::Ref* object : *arrayMember(member, "stage")) {
-        KvString* text = static_cast<KvString*>(object);
-        if (!isObjectText(text)) {
-            eng::logWarning("StageModelList", "elite entry '%s' is not an object; skipped",
-                            text->getCString());
-            continue;
-        }
-        eng::Dictionary* entry = KvJsonParser::readJsonObject(text);
-        const int id = intOf(entry, "s_id");
-        StageModel* stage = getEliteStageByID(id);
-        if (!stage) continue;
-        stage->war_num = intOf(entry, "war_num");
-        stage->add_num = intOf(entry, "add_num");
-        stage->buy_num = intOf(entry, "buy_num");
-        stage->score = intOf(entry, "score");
-        stage->loaded = 1;
-        if (id > largest) {
-            largest = id;
-            largestChapter = stage->res ? stage->res->c_id : 0;
+    if (eng::Array* entries = replyArray(member, "stage")) {
+        for (eng::Ref* object : *entries) {
+            KvString* text = static_cast<KvString*>(object);
+            if (!replyIsObjectText(text)) {
+                eng::logWarning("StageModelList", "elite entry '%s' is not an object; skipped",
+                                text->getCString());
+                continue;
+            }
+            eng::Dictionary* entry = replyElementObject(object);
+            const int id = intOf(entry, "s_id");
+            StageModel* stage = getEliteStageByID(id);
+            if (!stage) continue;
+            stage->war_num = intOf(entry, "war_num");
+            stage->add_num = intOf(entry, "add_num");
+            stage->buy_num = intOf(entry, "buy_num");
+            stage->score = intOf(entry, "score");
+            stage->loaded = 1;
+            if (id > largest) {
+                largest = id;
+                largestChapter = stage->res ? stage->res->c_id : 0;
+            }
         }
     }
     if (largest > 0 && jumpStageId == 0) {
@@ -294,18 +283,20 @@ void StageModelList::readElite(eng::Dictionary* member) {
 
 void StageModelList::readRewards(eng::Dictionary* reply, eng::Dictionary* member) {
     m_invadeRewards.clear();
-    for (eng::Ref* object : *arrayMember(member, "reward")) {
-        eng::Array* fields = KvJsonParser::readJsonArray(static_cast<KvString*>(object));
-        if (fields->count() < 3) {
-            eng::logWarning("StageModelList", "ranking reward '%s' is not [type, id, num]; skipped",
-                            static_cast<KvString*>(object)->getCString());
-            continue;
+    if (eng::Array* entries = replyArray(member, "reward")) {
+        for (eng::Ref* object : *entries) {
+            eng::Array* fields = KvJsonParser::readJsonArray(static_cast<KvString*>(object));
+            if (fields->count() < 3) {
+                eng::logWarning("StageModelList", "ranking reward '%s' is not [type, id, num]; skipped",
+                                static_cast<KvString*>(object)->getCString());
+                continue;
+            }
+            reward r;
+            r.type = replyToInt(static_cast<KvString*>(fields->objectAtIndex(0))->getCString());
+            r.id = replyToInt(static_cast<KvString*>(fields->objectAtIndex(1))->getCString());
+            r.num = replyToInt(static_cast<KvString*>(fields->objectAtIndex(2))->getCString());
+            m_invadeRewards.push_back(r);
         }
-        reward r;
-        r.type = replyToInt(static_cast<KvString*>(fields->objectAtIndex(0))->getCString());
-        r.id = replyToInt(static_cast<KvString*>(fields->objectAtIndex(1))->getCString());
-        r.num = replyToInt(static_cast<KvString*>(fields->objectAtIndex(2))->getCString());
-        m_invadeRewards.push_back(r);
     }
     PackList::instance()->updateItem(reply);
     int prestige = 0;
@@ -334,23 +325,25 @@ void StageModelList::readUserInvade(eng::Dictionary* member) {
 
 std::vector<InvadeRank> StageModelList::readRanks(eng::Dictionary* member, const char* key, bool numbered) {
     std::vector<InvadeRank> ranks;
-    for (eng::Ref* object : *arrayMember(member, key)) {
-        KvString* text = static_cast<KvString*>(object);
-        if (!isObjectText(text)) {
-            eng::logWarning("StageModelList", "ranking entry '%s' is not an object; skipped",
-                            text->getCString());
-            continue;
+    if (eng::Array* entries = replyArray(member, key)) {
+        for (eng::Ref* object : *entries) {
+            KvString* text = static_cast<KvString*>(object);
+            if (!replyIsObjectText(text)) {
+                eng::logWarning("StageModelList", "ranking entry '%s' is not an object; skipped",
+                                text->getCString());
+                continue;
+            }
+            eng::Dictionary* entry = replyElementObject(object);
+            InvadeRank rank;
+            rank.uid = intOf(entry, "uid");
+            std::string name;
+            replyText(entry, "name", name);
+            rank.name = KvRCHelper::utf8ToChinaString(name.c_str());
+            rank.top_num = intOf(entry, "top_num");
+            rank.top_time = intOf(entry, "top_time");
+            if (numbered) rank.position = static_cast<int>(ranks.size()) + 1;
+            ranks.push_back(rank);
         }
-        eng::Dictionary* entry = KvJsonParser::readJsonObject(text);
-        InvadeRank rank;
-        rank.uid = intOf(entry, "uid");
-        std::string name;
-        replyText(entry, "name", name);
-        rank.name = KvRCHelper::utf8ToChinaString(name.c_str());
-        rank.top_num = intOf(entry, "top_num");
-        rank.top_time = intOf(entry, "top_time");
-        if (numbered) rank.position = static_cast<int>(ranks.size()) + 1;
-        ranks.push_back(rank);
     }
     return ranks;
 }

@@ -14,6 +14,7 @@
 #include "model/ResourceListDelegate.h"
 #include "model/ResourceListModel.h"
 #include "model/SetFile.h"
+#include "model/TacticalListModel.h"
 #include "model/UserData.h"
 #include "ui/KvColorLabel.h"
 #include "ui/KvDialog.h"
@@ -144,6 +145,43 @@ TEST_F(PackListNetTest, UsingAnItemShowsOneLineEachAndAddsPrestigeAndAction) {
         EXPECT_NEAR(messages[i]->getPosition().y - messages[0]->getPosition().y,
                     15.0f * static_cast<float>(i), 0.01f);
     }
+}
+
+TEST_F(PackListNetTest, UsingAnItemNamesTacticsAndSoulsAndAppliesTheTacticBlock) {
+    bag->setPackLen(4);
+    TacticalListModel* tactics = TacticalListModel::instance();
+    tactics->clearData();
+    // Not applied when the use is refused.
+    server.reply("package/doUse",
+                 GameReply::json(R"({"state":1,"package|douse":{"is_ok":0,"get_info":[[2,4,1]]},)"
+                                 R"("Tactical|upItemsInfo":{"info":[{"id":7000,"t_id":2,"lv":1}]}})"));
+    bag->doUseItem(1, 1);
+    ASSERT_TRUE(server.waitForRequests(1, 5000));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(tactics->getTacticalModelById(7000), nullptr);
+    EXPECT_FALSE(tactics->isLoaded());
+
+    server.reply("package/doUse",
+                 GameReply::json(R"({"state":1,"package|douse":{"is_ok":1,"get_info":[[2,4,1],[8,5,3]]},)"
+                                 R"("Tactical|upItemsInfo":{"info":[{"id":7001,"t_id":2,"lv":1}]}})"));
+    bag->doUseItem(1, 1);
+    ASSERT_TRUE(server.waitForRequests(2, 5000));
+    ASSERT_TRUE(waitFor([&] { return floatMessages().size() == 2; }));
+    ASSERT_TRUE(idle());
+    const std::vector<std::string> expected = {"1猛攻", "3骑攻魂"};
+    std::vector<KvFloatMessage*> messages = floatMessages();
+    ASSERT_EQ(messages.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(messages[i]->getChildrenCount(), 1u);
+        auto* label = dynamic_cast<KvColorLabel*>(messages[i]->getChildren()[0]);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getRealStr(), expected[i]);
+    }
+    TacticalModel* gained = tactics->getTacticalModelById(7001);
+    ASSERT_NE(gained, nullptr);
+    EXPECT_EQ(gained->info.name, "猛攻");
+    EXPECT_TRUE(tactics->isLoaded());
+    tactics->clearData();
 }
 
 TEST_F(PackListNetTest, UseNotDoneAndMissingMembers) {

@@ -7,6 +7,7 @@
 #include "model/Equip.h"
 #include "model/EquipList.h"
 #include "model/EquipListDelegate.h"
+#include "model/GeneralListModel.h"
 #include "model/IPackItem.h"
 #include "model/PackListDelegate.h"
 #include "model/UpItemInfo.h"
@@ -296,4 +297,34 @@ TEST_F(PackListTest, SheetRowsAndBoundLookUps) {
     EXPECT_EQ(PackList::getValueType(4), 1);
     EXPECT_EQ(PackList::getValueType(1), 0);
     EXPECT_EQ(PackList::getValueType(-1), 0);
+}
+
+TEST_F(PackListTest, WornAccessoryNamesTheAttributeOfItsGeneralsProfession) {
+    Korvane::GeneralListModel* generals = Korvane::GeneralListModel::instance();
+    // Sample professions: general 1 is 1, general 4 is 2, general 3 is 3.
+    generals->updateGenerals(KvJsonParser::readJsonObject(
+        "{\"General|upGenerals\":{\"is_new\":1,\"info\":[{\"g_id\":1},{\"g_id\":3},{\"g_id\":4}]}}"));
+    Korvane::EquipList* sheets = Korvane::EquipList::instance();
+    const Korvane::EquipInfo jade = sheets->getEquipInfo(401);
+    const Korvane::EquipInfo sword = sheets->getEquipInfo(101);
+    ASSERT_EQ(jade.id, 401);
+    struct Case {
+        const Korvane::EquipInfo* row;
+        int g_id;
+        std::string name;
+    };
+    const Case cases[] = {
+        {&jade, 1, "统帅"},
+        {&jade, 4, "武力"},
+        {&jade, 3, "智力"},
+        {&jade, 9, ""},
+        {&jade, 0, jade.getBaseAttrName()},
+        {&sword, 1, sword.getBaseAttrName()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row->id * 100 + c.g_id);
+        EXPECT_EQ(PackList::getBaseAttrName(*c.row, c.g_id), c.name);
+    }
+    EXPECT_FALSE(sword.getBaseAttrName().empty());
+    generals->clearData();
 }
