@@ -1,5 +1,6 @@
 // The main menu: layout, presses, gift availability, toolbars, claims and the mail badge.
 #include "home/KvFirstMenuLayer.h"
+#include "home/KvSetPanel.h"
 
 #include "frame/KvDBReader.h"
 #include "frame/KvDatabase.h"
@@ -573,7 +574,9 @@ void KvFirstMenuLayer::onButtonClick(KvButton* button) {
     } else if (button == m_bottom[2]) {
         open(KvHubSeams::kTrader);
     } else if (button == m_bottom[3]) {
-        eng::logInfo(kTag, "the settings window comes with the settings feature");
+        // A fresh window each time, so it opens on its first tab with the settings as they stand.
+        KvSetPanel::freeInstance();
+        if (KvSetPanel* panel = KvSetPanel::instance()) panel->showInParent(this, true);
     } else if (button == m_right[0]) {
         createGeneralPanel(0);
     } else if (button == m_right[1]) {

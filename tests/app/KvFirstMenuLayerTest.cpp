@@ -12,6 +12,7 @@
 #include "general/TacticalPanel.h"
 #include "home/KvAwardBtn.h"
 #include "home/KvFirstMenuLayer.h"
+#include "home/KvSetPanel.h"
 #include "home/KvFirstScene.h"
 #include "home/KvGiftTip.h"
 #include "home/KvToolsBar.h"
@@ -206,6 +207,17 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     EXPECT_NE(windowIn<TacticalPanel>(scene), nullptr);
     menu->onButtonClick(menu->getRightButton(3));
     EXPECT_NE(windowIn<KvSkillLearnPanel>(scene), nullptr);
+    // The settings window is made anew at each press and opens in place.
+    menu->onButtonClick(menu->getBottomButton(3));
+    KvSetPanel* settings = windowIn<KvSetPanel>(menu);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings, KvSetPanel::current());
+    settings->removeFromParent();
+    menu->onButtonClick(menu->getBottomButton(3));
+    EXPECT_NE(windowIn<KvSetPanel>(menu), nullptr);
+    EXPECT_EQ(windowIn<KvSetPanel>(menu), KvSetPanel::current());
+    windowIn<KvSetPanel>(menu)->removeFromParent();
+    KvSetPanel::freeInstance();
     menu->onButtonClick(menu->getTopIcon(6));
     ASSERT_NE(windowIn<KvBeautyPanel>(scene), nullptr);
     EXPECT_EQ(windowIn<KvBeautyPanel>(scene)->m_startIndex, 0);
