@@ -32,6 +32,9 @@ protected:
         ModelTestEnv::ensure();
         model = GeneralListModel::instance();
         model->clearData();
+        // The candidates outlive a reset on purpose; a test starts without another test's.
+        for (GeneralModel* candidate : model->getCanGeneralList())
+            delete model->delCanGeneralModel(candidate->g_id);
         model->listeners.push_back(&listener);
     }
     void TearDown() override {
