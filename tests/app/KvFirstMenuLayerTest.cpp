@@ -83,6 +83,8 @@ protected:
         ReceiveGiftInfo::instance()->clearData();
         LeagueGiftInfo::instance()->setIsHave(false);
         MailModelList::instance()->setMailNum(-1, -1);
+        // Each test builds its own hub, so the menu's observers are those of this test.
+        KvFirstScene::reset();
         eng::TestKit::reset();
     }
     static void settle() {
