@@ -9,7 +9,7 @@
 #include "ui/KvPanelV2.h"
 #include "ui/KvScrollYDelegate.h"
 #include "ui/KvTextFieldDelegate.h"
-#include "union/FriendInfo.h"
+#include "model/FriendInfo.h"
 
 #include <string>
 #include <vector>

@@ -14,7 +14,7 @@
 #include "ui/KvDialogPanelDelegate.h"
 #include "ui/KvScene.h"
 #include "ui/KvSceneSingleton.h"
-#include "union/FriendInfo.h"
+#include "model/FriendInfo.h"
 #include "union/KvFriendDelegate.h"
 
 #include <cstdint>

@@ -31,7 +31,7 @@
 #include "model/ResourceListModel.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
-#include "quest/ActivityInfo.h"
+#include "model/ActivityInfo.h"
 #include "ui/KvButton.h"
 #include "ui/KvColorLabel.h"
 #include "ui/KvDialog.h"

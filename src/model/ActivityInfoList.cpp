@@ -4,7 +4,7 @@
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
 #include "model/ReplyValue.h"
-#include "quest/ActivityInfo.h"
+#include "model/ActivityInfo.h"
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"

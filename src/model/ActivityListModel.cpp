@@ -4,8 +4,8 @@
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
 #include "model/ReplyValue.h"
-#include "quest/ActivityInfo.h"
-#include "quest/RspGetActivityList.h"
+#include "model/ActivityInfo.h"
+#include "model/RspGetActivityList.h"
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"

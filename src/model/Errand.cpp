@@ -9,7 +9,7 @@
 #include "model/OfficerTaskListModel.h"
 #include "model/TaskWindow.h"
 #include "model/UserData.h"
-#include "quest/GuideConfig.h"
+#include "model/GuideConfig.h"
 #include "ui/KvDialogPanel.h"
 #include "ui/KvMessageTip.h"
 

@@ -2,7 +2,7 @@
 // read as empty.
 #pragma once
 
-#include "quest/ErrandData.h"
+#include "model/ErrandData.h"
 
 #include <vector>
 

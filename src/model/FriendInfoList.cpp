@@ -11,7 +11,7 @@
 #include "frame/net/PostInfo.h"
 #include "model/ReplyValue.h"
 #include "ui/KvDialog.h"
-#include "union/FriendInfo.h"
+#include "model/FriendInfo.h"
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"

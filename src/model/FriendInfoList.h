@@ -6,7 +6,7 @@
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "model/CallbackFriendDelegate.h"
 #include "model/relation.h"
-#include "union/FriendInfoEx.h"
+#include "model/FriendInfoEx.h"
 
 namespace eng {
 class Array;

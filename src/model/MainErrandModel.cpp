@@ -3,7 +3,7 @@
 
 #include "model/ErrandBlock.h"
 #include "model/MainErrandDelegate.h"
-#include "quest/GuideConfig.h"
+#include "model/GuideConfig.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "model/ErrandBlock.h"
 #include "model/OfficerTaskListDelegate.h"
-#include "quest/GuideConfig.h"
+#include "model/GuideConfig.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
-#include "item/ServerPackInfo.h"
+#include "model/ServerPackInfo.h"
 #include "model/Equip.h"
 #include "model/EquipList.h"
 #include "model/GeneralListModel.h"

@@ -11,7 +11,7 @@
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
-#include "item/DepotResInfo.h"
+#include "model/DepotResInfo.h"
 #include "model/ReplyValue.h"
 #include "model/ResourceListDelegate.h"
 #include "ui/KvDialog.h"

@@ -1,7 +1,7 @@
 // The top-up packs.
 #include "model/TopUp.h"
 
-#include "battle/KvStageTip.h"
+#include "model/KvStageTip.h"
 #include "frame/KvDBReader.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"

@@ -1,7 +1,7 @@
 // One top-up reward pack as the top-up screen shows it. A plain value.
 #pragma once
 
-#include "quest/StageAward.h"
+#include "model/StageAward.h"
 
 #include <string>
 #include <vector>

@@ -20,8 +20,8 @@
 #include "model/StageModelList.h"
 #include "model/TacticalListModel.h"
 #include "model/UserDataDelegate.h"
-#include "union/BestUnionTime.h"
-#include "union/BestUserTime.h"
+#include "model/BestUnionTime.h"
+#include "model/BestUserTime.h"
 
 #include <algorithm>
 #include <ctime>

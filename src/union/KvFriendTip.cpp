@@ -10,8 +10,8 @@
 #include "ui/KvShadowLabel.h"
 #include "ui/KvSprite.h"
 #include "ui/KvStretchableImage.h"
-#include "union/FriendInfo.h"
-#include "union/FriendInfoEx.h"
+#include "model/FriendInfo.h"
+#include "model/FriendInfoEx.h"
 
 #include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"

@@ -42,7 +42,7 @@
 #include "ui/KvScrollLayer.h"
 #include "ui/KvStrokeLabel.h"
 #include "ui/KvUIRateLayer.h"
-#include "union/FriendInfo.h"
+#include "model/FriendInfo.h"
 #include "world/AddCountryPanel.h"
 #include "world/WorldScene.h"
 

@@ -29,7 +29,7 @@
 #include "model/SetFile.h"
 #include "model/UserData.h"
 #include "ui/KvMessageTip.h"
-#include "union/FriendInfo.h"
+#include "model/FriendInfo.h"
 
 #include "engine/Array.h"
 

@@ -16,7 +16,7 @@
 #include "model/MainErrandModel.h"
 #include "model/OfficerTaskListModel.h"
 #include "model/SetFile.h"
-#include "quest/ActivityInfo.h"
+#include "model/ActivityInfo.h"
 #include "ui/KvButton.h"
 #include "ui/KvTableView.h"
 #include "ui/KvTextField.h"

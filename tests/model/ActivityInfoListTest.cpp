@@ -5,7 +5,7 @@
 #include "frame/KvJsonParser.h"
 #include "frame/KvRCHelper.h"
 #include "model/SetFile.h"
-#include "quest/ActivityInfo.h"
+#include "model/ActivityInfo.h"
 
 #include "engine/Array.h"
 #include "engine/AutoreleasePool.h"

@@ -8,7 +8,7 @@
 #include "model/MainErrandDelegate.h"
 #include "model/MainErrandModel.h"
 #include "model/OfficerTaskListModel.h"
-#include "quest/GuideConfig.h"
+#include "model/GuideConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@
 #include "model/SetFile.h"
 #include "model/TopUp.h"
 #include "model/UserData.h"
-#include "quest/ActivityInfo.h"
+#include "model/ActivityInfo.h"
 #include "ui/KvDialog.h"
 
 #include "engine/AutoreleasePool.h"

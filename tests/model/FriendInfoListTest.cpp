@@ -14,7 +14,7 @@
 #include "model/SetFile.h"
 #include "model/UserData.h"
 #include "ui/KvDialog.h"
-#include "union/FriendInfo.h"
+#include "model/FriendInfo.h"
 
 #include "DemoWorld.h"
 

@@ -1,6 +1,6 @@
 // The weekly join window of the contests on the server clock (UTC here): the window is
 // weekday + hour / 24 from open (inclusive) to close (exclusive); a short or wrapping one is never open.
-#include "union/ContestWindow.h"
+#include "model/ContestWindow.h"
 #include "union/BestUnionScene.h"
 #include "union/BestUserScene.h"
 #include "union/SportsScene.h"

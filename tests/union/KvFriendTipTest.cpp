@@ -10,8 +10,8 @@
 #include "ui/KvShadowLabel.h"
 #include "ui/KvSprite.h"
 #include "ui/KvTipPanel.h"
-#include "union/FriendInfo.h"
-#include "union/FriendInfoEx.h"
+#include "model/FriendInfo.h"
+#include "model/FriendInfoEx.h"
 #include "union/KvFriendTip.h"
 
 #include "engine/LabelTTF.h"

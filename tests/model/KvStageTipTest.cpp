@@ -1,10 +1,10 @@
 // Naming reward lines against the sample configuration database and common texts: each named type,
 // ids of 0 or missing ones, unknown types, and the line left alone when nothing is found.
-#include "battle/KvStageTip.h"
+#include "model/KvStageTip.h"
 #include "support/TempFolder.h"
 
 #include "engine/AutoreleasePool.h"
-#include "quest/StageAward.h"
+#include "model/StageAward.h"
 #include "support/SampleAssets.h"
 
 #include <gtest/gtest.h>

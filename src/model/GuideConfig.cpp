@@ -1,5 +1,5 @@
 // The quest sheet lookups.
-#include "quest/GuideConfig.h"
+#include "model/GuideConfig.h"
 
 #include "frame/KvDatabase.h"
 #include "frame/KvString.h"

@@ -1,5 +1,5 @@
 // Construction of a player record.
-#include "union/FriendInfo.h"
+#include "model/FriendInfo.h"
 
 namespace Korvane {
 

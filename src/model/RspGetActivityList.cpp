@@ -1,10 +1,10 @@
 // Reading the event list.
-#include "quest/RspGetActivityList.h"
+#include "model/RspGetActivityList.h"
 
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
 #include "model/ReplyValue.h"
-#include "quest/ActivityInfo.h"
+#include "model/ActivityInfo.h"
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"

@@ -1,10 +1,10 @@
 // The union contest's join window.
-#include "union/BestUnionTime.h"
+#include "model/BestUnionTime.h"
 
 #include "frame/KvString.h"
 #include "model/GlobalConfig.h"
 #include "model/UserData.h"
-#include "union/ContestWindow.h"
+#include "model/ContestWindow.h"
 
 namespace Korvane {
 

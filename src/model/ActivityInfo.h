@@ -2,7 +2,7 @@
 // the second reading of the same list; plain data, main thread only.
 #pragma once
 
-#include "quest/StageAward.h"
+#include "model/StageAward.h"
 
 #include "engine/Ref.h"
 

@@ -1,5 +1,5 @@
 // The weekly window of the contests.
-#include "union/ContestWindow.h"
+#include "model/ContestWindow.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -1,5 +1,5 @@
 // Reading one bag entry.
-#include "item/ServerPackInfo.h"
+#include "model/ServerPackInfo.h"
 
 #include "model/ReplyValue.h"
 

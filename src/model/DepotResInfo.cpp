@@ -1,5 +1,5 @@
 // Reading one depot entry.
-#include "item/DepotResInfo.h"
+#include "model/DepotResInfo.h"
 
 #include "model/ReplyValue.h"
 

@@ -1,9 +1,9 @@
 // Reward naming: prestige from the common texts, everything else from its sheet by id.
-#include "battle/KvStageTip.h"
+#include "model/KvStageTip.h"
 
 #include "frame/KvDatabase.h"
 #include "frame/KvTextManage.h"
-#include "quest/StageAward.h"
+#include "model/StageAward.h"
 
 #include <string>
 

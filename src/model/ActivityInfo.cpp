@@ -1,5 +1,5 @@
 // The event record.
-#include "quest/ActivityInfo.h"
+#include "model/ActivityInfo.h"
 
 #include "frame/KvRCHelper.h"
 #include "model/ReplyValue.h"

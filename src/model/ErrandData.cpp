@@ -1,5 +1,5 @@
 // Reading one quest record.
-#include "quest/ErrandData.h"
+#include "model/ErrandData.h"
 
 #include "engine/Array.h"
 #include "engine/Log.h"

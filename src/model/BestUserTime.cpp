@@ -1,10 +1,10 @@
 // The player contest's join window.
-#include "union/BestUserTime.h"
+#include "model/BestUserTime.h"
 
 #include "frame/KvString.h"
 #include "model/GlobalConfig.h"
 #include "model/UserData.h"
-#include "union/ContestWindow.h"
+#include "model/ContestWindow.h"
 
 namespace Korvane {
 
