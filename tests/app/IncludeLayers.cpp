@@ -326,10 +326,15 @@ std::vector<IncludeFinding> checkIncludeLayers(const std::string& rootText) {
             const bool above = to.rank > from.rank;
             const bool sibling = to.rank == from.rank && from.rank == 3;
             if (!above && !sibling) continue;
+            // The model may name an interface a higher folder implements, never its records or screens.
+            const bool interface =
+                included.size() > 10 && included.compare(included.size() - 10, 10, "Delegate.h") == 0;
             if (from.rank == 1 && from.baseOrder < 2) {
                 report(from.folder + "/ includes nothing above kv_base");
             } else if (screenHeaders.count(included)) {
                 report(sibling ? "a screen of a sibling feature" : "a screen of a higher rank");
+            } else if (from.rank == 1 && !interface) {
+                report(from.folder + "/ includes nothing above kv_base");
             }
         }
     }
