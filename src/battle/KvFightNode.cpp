@@ -506,7 +506,11 @@ bool KvFightNode::serveAction(KvRoundStep& step) {
         step.moves = nullptr;
         return false;
     }
-    const KvMovePos& waypoint = (*step.moves)[step.waypoint];
+    // A waypoint off the grid is walked to the grid's edge: a forged cell cannot keep the round
+    // waiting for minutes.
+    KvMovePos& waypoint = (*step.moves)[step.waypoint];
+    waypoint.first = std::min<uint8_t>(waypoint.first, kGridRows);
+    waypoint.second = std::min<uint8_t>(waypoint.second, kGridColumns);
     if (step.direction == KvArmySoldier::Same) {
         step.target = unit->getMovePt(waypoint.first, waypoint.second);
         step.direction = unit->wherePt(step.target);

@@ -41,6 +41,9 @@ class KvFightNode : public eng::Node, public KvFigureDelegate, public KvTellDele
 public:
     static constexpr int kSkipGuideButton = 205056;
     static constexpr int kCountdownStart = 11;
+    // The field's grid: 1400 pixels of 35-pixel columns, rows of 15 pixels.
+    static constexpr uint8_t kGridColumns = 40;
+    static constexpr uint8_t kGridRows = 20;
 
     // What the story check decides.
     enum class Story { None, Show, ShowAndSave };

@@ -274,7 +274,9 @@ TEST_F(KvFightNodeTest, SkipThenReplayWithAProjectileStillOut) {
     dfd.name = "dfd";
     dfd.generalId = 2;
     dfd.units = {{200, 5, 38, true, -1, 2}, {201, 8, 38, false, -1, 1}};
-    loadReport({atk}, {dfd}, {roundText({}, {attack(101, 8, 38, 201, -10)})});
+    // The second round lasts until the arrow has landed.
+    loadReport({atk}, {dfd},
+               {roundText({}, {attack(101, 8, 38, 201, -10)}), roundText({}, {walk(100, {{5, 4}, {5, 6}})})});
     play();
     ASSERT_TRUE(node->getFigure(101)->isRanged());
     eng::TestKit::advance(0.45f);
@@ -307,15 +309,17 @@ TEST_F(KvFightNodeTest, ProjectileStillFlyingWhenItsRoundEndsLandsLater) {
     dfd.generalId = 2;
     dfd.units = {{200, 5, 38, true, -1, 2}, {201, 8, 38, false, -1, 1}};
     loadReport({atk}, {dfd},
-               {roundText({}, {attack(101, 8, 38, 201, -10)}), roundText({}, {walk(100, {{5, 3}, {5, 3}})})});
+               {roundText({}, {attack(101, 8, 38, 201, -10)}), roundText({}, {walk(100, {{5, 4}, {5, 6}})})});
     play();
-    // The attack ends at 0.8 s; the arrow needs about 1.1 s more.
+    // The attack ends at 0.8 s; the arrow flies about 2.1 s from 0.4 s on.
     eng::TestKit::advance(1.0f);
     EXPECT_EQ(node->getSteps().size(), 1u);
     EXPECT_EQ(unit(201)->hp, 30);
-    runToEnd();
-    eng::TestKit::advance(2.0f);
+    eng::TestKit::advance(1.7f);
     EXPECT_EQ(unit(201)->hp, 20);
+    EXPECT_TRUE(node->getEffects().empty());
+    runToEnd();
+    EXPECT_EQ(delegate.over, 1);
 }
 
 TEST_F(KvFightNodeTest, BadEntriesAreSkippedAndTheReplayEndsOnce) {

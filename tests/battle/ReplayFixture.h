@@ -225,10 +225,11 @@ protected:
             eng::TestKit::step();
         eng::TestKit::step();
     }
-    // Steps until the replay ends or the frames run out; the frames stepped.
+    // Steps until the node reports the end once more or the frames run out; the frames stepped.
     int runToEnd(int maxFrames = 3000) {
         int frames = 0;
-        while (delegate.over == 0 && frames < maxFrames) {
+        const int before = delegate.over;
+        while (delegate.over == before && frames < maxFrames) {
             eng::TestKit::step();
             ++frames;
         }
