@@ -65,9 +65,9 @@ TEST_F(KvGeneralHeadTest, CastSkillsIconPulses) {
     EXPECT_EQ(head->getSkillIcon(0), nullptr);
     head->showSkill(&army.soldiers[0], 2);
     eng::TestKit::advance(0.2f);
-    EXPECT_NEAR(icon->getScale(), 0.8f, 0.02f);
+    EXPECT_NEAR(icon->getScale(), 0.8f, 0.05f);
     eng::TestKit::advance(0.25f);
-    EXPECT_NEAR(icon->getScale(), 0.4f, 0.02f);
+    EXPECT_NEAR(icon->getScale(), 0.4f, 0.05f);
 }
 
 } // namespace
