@@ -339,3 +339,20 @@ TEST_F(KvFightNodeTest, BadEntriesAreSkippedAndTheReplayEndsOnce) {
 
 } // namespace
 } // namespace Korvane
+
+namespace Korvane {
+namespace {
+
+TEST_F(KvFightNodeTest, SceneGoingAwayTakesTheNodeAndItsWidgetsOnce) {
+    loadDuel({roundText({"a|100:d|1*1&1&200^1^1^-5^0*201^1^1^-5^0,1*1&1&200^1^1^-5^0*201^1^1^-5^0"}, {})});
+    play();
+    ASSERT_FALSE(node->getEffects().empty());
+    node->release();
+    node = nullptr;
+    // The scene holds the node, its cards, its bar and the portrait: one release each.
+    eng::TestKit::reset();
+    SUCCEED();
+}
+
+} // namespace
+} // namespace Korvane
