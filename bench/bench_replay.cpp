@@ -2,9 +2,9 @@
 // animating, with a round skill striking every enemy and putting a buff on each, then every unit
 // walking and attacking. It measures the busiest frame of the replay beside an idle frame of the
 // same field, each as a share of the 16.7 ms frame budget; the goal is the busiest at most 5 %.
+#include "battle/KvFightHPTop.h"
 #include "battle/KvFightNode.h"
 #include "battle/KvFightNodeDelegate.h"
-#include "battle/KvFightHPTop.h"
 #include "battle/KvGeneralHead.h"
 #include "frame/KvRCManager.h"
 #include "model/KvReportInfo.h"
@@ -49,15 +49,15 @@ std::string armyEntry(bool defender, int army) {
     for (int i = 0; i <= kSoldiers; ++i) {
         const int row = 2 + (i % 16), column = baseColumn + (defender ? -(i / 16) : i / 16);
         if (i) units += ':';
-        units += std::to_string(i) + "|" + std::to_string(unitId(defender, army, i)) + "," + std::to_string(row) +
-                 "&" + std::to_string(column) + "," + (i == 0 ? "1" : "0") + "," + (defender ? "-1" : "1") + "," +
-                 (i == 0 ? "2" : "1");
+        units += std::to_string(i) + "|" + std::to_string(unitId(defender, army, i)) + "," +
+                 std::to_string(row) + "&" + std::to_string(column) + "," + (i == 0 ? "1" : "0") + "," +
+                 (defender ? "-1" : "1") + "," + (i == 0 ? "2" : "1");
     }
     const std::string name = std::string(defender ? "dfd" : "atk") + std::to_string(army);
     const std::string general = std::to_string(1 + army % 2);
     const std::string soldier = army == 1 ? "3" : "1";
-    return "[\"" + name + "\"," + general + ",10,5000,5000,0,0,0," + soldier + ",[1,1,1],[2,1,1],\"0\",20,100,\"" +
-           units + "\"," + std::to_string(army + 1) + ",300]";
+    return "[\"" + name + "\"," + general + ",10,5000,5000,0,0,0," + soldier +
+           ",[1,1,1],[2,1,1],\"0\",20,100,\"" + units + "\"," + std::to_string(army + 1) + ",300]";
 }
 
 std::string roundsText() {
@@ -85,7 +85,8 @@ std::string roundsText() {
         for (int i = 1; i <= kSoldiers; ++i) {
             const int row = 2 + (i % 16), column = 2 + army * 4 + i / 16;
             walks += ",\"a|" + std::to_string(unitId(false, army, i)) + ":e|" + std::to_string(row) + "&" +
-                     std::to_string(column + 1) + "," + std::to_string(row) + "&" + std::to_string(column + 2) + "\"";
+                     std::to_string(column + 1) + "," + std::to_string(row) + "&" +
+                     std::to_string(column + 2) + "\"";
         }
     }
     const std::string anger = ",\"a|0:b|atk0&40,dfd0&50\"";
@@ -105,8 +106,8 @@ void loadReport() {
         dfd += (army ? "," : "") + armyEntry(true, army);
     }
     const std::string path = eng::TestKit::writableFolder() + "replay.json";
-    std::ofstream(path) << "{\"atkName\":\"Liu\",\"dfdName\":\"Cao\",\"atkArmy\":" << atk << "],\"dfdArmy\":" << dfd
-                        << "],\"report\":" << roundsText() << "}";
+    std::ofstream(path) << "{\"atkName\":\"Liu\",\"dfdName\":\"Cao\",\"atkArmy\":" << atk
+                        << "],\"dfdArmy\":" << dfd << "],\"report\":" << roundsText() << "}";
     if (!Korvane::KvReportInfo::s_ReportInfo.load(path)) std::fprintf(stderr, "replay report did not load\n");
 }
 
@@ -184,10 +185,11 @@ BENCHMARK(BM_ReplayIdleFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("replay, %d figures: busiest frame %.3f ms (%.1f%% of %.1f ms), idle frame %.3f ms (%.1f%%), goal: "
-                "busiest at most 5%% -> %s\n",
-                g_figures, g_busiest, 100 * g_busiest / kBudgetMs, kBudgetMs, g_idle, 100 * g_idle / kBudgetMs,
-                g_busiest / kBudgetMs <= 0.05 ? "met" : "missed");
+    std::printf(
+        "replay, %d figures: busiest frame %.3f ms (%.1f%% of %.1f ms), idle frame %.3f ms (%.1f%%), goal: "
+        "busiest at most 5%% -> %s\n",
+        g_figures, g_busiest, 100 * g_busiest / kBudgetMs, kBudgetMs, g_idle, 100 * g_idle / kBudgetMs,
+        g_busiest / kBudgetMs <= 0.05 ? "met" : "missed");
     benchmark::Shutdown();
     return 0;
 }

@@ -619,8 +619,13 @@ void KvFightNode::doFigureBuf(KvFigure* figure, int type, int value, int rounds)
     if (!isLiveFigure(figure)) return;
     KvArmySoldier* unit = unitOf(figure);
     if (type != 1) {
-        if (const KvSkillBufRes* row = SkillModelList::instance()->getSkillBuff(value))
+        if (const KvSkillBufRes* row = SkillModelList::instance()->getSkillBuff(value)) {
+            if (m_buffSheets.insert(row->pic).second) {
+                const std::string image = row->pic + ".png", plist = row->pic + ".plist";
+                KvRCManager::cacheResource(this, image.c_str(), plist.c_str(), nullptr);
+            }
             figure->setSkillBuff(row, rounds);
+        }
         return;
     }
     // A unit already falling takes no further hits: it would die twice.

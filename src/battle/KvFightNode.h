@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,8 @@ private:
     KvFightHPTop* m_hpTop = nullptr;     // retained
     KvTellPanel* m_tell = nullptr;       // retained
     KvCartoon* m_startAni = nullptr;     // retained
+    // Buff sheets cached for the node, each once.
+    std::set<std::string> m_buffSheets;
     // Raised by every replay and skip: callbacks of an older run do nothing.
     unsigned m_generation = 0;
 };

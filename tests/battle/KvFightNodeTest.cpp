@@ -1,8 +1,8 @@
 // The playback node on small reports: the field and the queue, walks, hits, deaths and cards, the
 // skip gate, the story decision, replays and skips with projectiles still out, and bad input.
 #include "battle/KvFightNode.h"
-#include "battle/KvFigureHP.h"
 #include "battle/KvFightBar.h"
+#include "battle/KvFigureHP.h"
 #include "model/KvArmySoldier.h"
 #include "ui/KvSprite.h"
 #include "ui/KvStrokeLabel.h"
@@ -48,9 +48,10 @@ TEST_F(KvFightNodeTest, ReportWithoutRoundsOrArmiesEndsOnceAfterTheStartAnimatio
 }
 
 TEST_F(KvFightNodeTest, FieldCardsBarAndQueueOfASmallReport) {
-    loadDuel({roundText({"a|100:d|1*1&1&200^1^1^-5^0*201^1^1^-5^0,1*1&1&200^1^1^-5^0*201^1^1^-5^0",
-                         "a|555:d|1*1&1&x^1^1^1^0*y^1^1^1^0,1*1&1&x^1^1^1^0*y^1^1^1^0"},
-                        {attack(101, 8, 30, 201, -5), attack(777, 1, 1, 100, -5), walk(201, {{8, 29}, {8, 28}})})});
+    loadDuel({roundText(
+        {"a|100:d|1*1&1&200^1^1^-5^0*201^1^1^-5^0,1*1&1&200^1^1^-5^0*201^1^1^-5^0",
+         "a|555:d|1*1&1&x^1^1^1^0*y^1^1^1^0,1*1&1&x^1^1^1^0*y^1^1^1^0"},
+        {attack(101, 8, 30, 201, -5), attack(777, 1, 1, 100, -5), walk(201, {{8, 29}, {8, 28}})})});
     build();
     ASSERT_EQ(node->getFigures().size(), 4u);
     ASSERT_EQ(node->getHeads().size(), 2u);
@@ -242,7 +243,8 @@ TEST_F(KvFightNodeTest, ReplayRepeatsTheSameHpAndBuffs) {
             for (const KvSkillBufAni& record : figure->getBufAnis())
                 buffsShown += record.cartoon ? 1 : 0;
             state.push_back(std::to_string(KvFightNode::unitOf(figure)->unitId) + ":" +
-                            std::to_string(KvFightNode::unitOf(figure)->hp) + ":" + std::to_string(buffsShown));
+                            std::to_string(KvFightNode::unitOf(figure)->hp) + ":" +
+                            std::to_string(buffsShown));
         }
         return state;
     };
@@ -323,11 +325,12 @@ TEST_F(KvFightNodeTest, ProjectileStillFlyingWhenItsRoundEndsLandsLater) {
 }
 
 TEST_F(KvFightNodeTest, BadEntriesAreSkippedAndTheReplayEndsOnce) {
-    loadDuel({roundText({"a|100:d|1*1&99&nobody^1^1^-5^0*9999^1^1^-5^0,1*1&250&atk^0^1^-2000000000^0*x^1^1^1^0",
-                         "a|4242:d|1*1&1&x^1^1^1^0*y^1^1^1^0,1*1&1&x^1^1^1^0*y^1^1^1^0"},
-                        {attack(100, 8, 30, 31337, -5), "a|101:f|1&2", attack(9, 1, 1, 100, -5),
-                         walk(201, {{255, 255}, {0, 0}})},
-                        {{"ghost", 99}, {"dfd", 2147483647}})});
+    loadDuel(
+        {roundText({"a|100:d|1*1&99&nobody^1^1^-5^0*9999^1^1^-5^0,1*1&250&atk^0^1^-2000000000^0*x^1^1^1^0",
+                    "a|4242:d|1*1&1&x^1^1^1^0*y^1^1^1^0,1*1&1&x^1^1^1^0*y^1^1^1^0"},
+                   {attack(100, 8, 30, 31337, -5), "a|101:f|1&2", attack(9, 1, 1, 100, -5),
+                    walk(201, {{255, 255}, {0, 0}})},
+                   {{"ghost", 99}, {"dfd", 2147483647}})});
     play();
     runToEnd(2000);
     EXPECT_EQ(delegate.over, 1);

@@ -1,9 +1,9 @@
 // The unit figure: animations from the frames that exist, damage numbers, the bar's percentages,
 // projectiles and buff lifetimes.
 #include "battle/KvFigure.h"
+#include "battle/KvFightBar.h"
 #include "battle/KvFigureDelegate.h"
 #include "battle/KvFigureHP.h"
-#include "battle/KvFightBar.h"
 #include "model/KvArmySoldier.h"
 #include "ui/KvCartoon.h"
 
@@ -79,8 +79,12 @@ TEST_F(KvFigureTest, SecondHitReplacesTheFirstNumber) {
 TEST_F(KvFigureTest, BarPercentagesNeverDivideByZeroAndLivingUnitsShowFive) {
     struct Case {
         int hp, max, set, change;
-    } cases[] = {{50, 100, 50, 50}, {1, 1000, 0, 5}, {0, 1000, 0, 0}, {10, 0, 0, 5},
-                 {2000000000, 2000000000, 100, 100}, {-5, 100, -5, -5}};
+    } cases[] = {{50, 100, 50, 50},
+                 {1, 1000, 0, 5},
+                 {0, 1000, 0, 0},
+                 {10, 0, 0, 5},
+                 {2000000000, 2000000000, 100, 100},
+                 {-5, 100, -5, -5}};
     for (const Case& c : cases) {
         KvFigureHP* bar = KvFigureHP::create(KvFigure::GeneralKind);
         bar->setHP(c.hp, c.max, 0);

@@ -1,6 +1,6 @@
 // The army card: an army without soldiers, the skill icon's pulse and units of other armies.
-#include "battle/KvFightBar.h"
 #include "battle/KvGeneralHead.h"
+#include "battle/KvFightBar.h"
 #include "model/KvArmyInfo.h"
 #include "model/KvRoundMpData.h"
 #include "ui/KvSprite.h"
@@ -55,8 +55,8 @@ TEST_F(KvGeneralHeadTest, CastSkillsIconPulses) {
     general.isGeneral = 1;
     army.soldiers.push_back(general);
     army.generalUnit = &army.soldiers[0];
-    eng::SpriteFrameCache::instance()->addSpriteFrame(eng::SpriteFrame::create(texture, eng::Rect(0, 0, 30, 30)),
-                                                      "skill_2.png");
+    eng::SpriteFrameCache::instance()->addSpriteFrame(
+        eng::SpriteFrame::create(texture, eng::Rect(0, 0, 30, 30)), "skill_2.png");
     KvGeneralHead* head = KvGeneralHead::create();
     scene->addChild(head);
     head->setArmy(&army, 1);

@@ -112,7 +112,8 @@ TEST_F(KvRoundSkillTest, KindsFourAndFiveWithoutTargetsGoOnToTheirEffects) {
     for (std::uint8_t kind : {std::uint8_t(4), std::uint8_t(5)}) {
         placeSkill3(kind);
         // Kind 4 has no single-unit target, kind 5 targets an army that is not on the field.
-        const std::string cast = kind == 4 ? "1*1&3&dfd^0^1^-5^0*ghost^0^1^-5^0" : "1*1&3&ghost^0^1^-5^0*nobody^0^1^-5^0";
+        const std::string cast =
+            kind == 4 ? "1*1&3&dfd^0^1^-5^0*ghost^0^1^-5^0" : "1*1&3&ghost^0^1^-5^0*nobody^0^1^-5^0";
         loadDuel({roundText({"a|100:d|" + cast + "," + cast}, {})});
         delegate = ReplayTest::RecordingDelegate();
         play();

@@ -1,8 +1,8 @@
 // The pre-battle story: lines advance on touches, a missing picture falls back to the default
 // portrait, the speaker's side and the long-line placement, and the close after the last line.
+#include "battle/KvTellPanel.h"
 #include "battle/KvLarkLayer.h"
 #include "battle/KvTellDelegate.h"
-#include "battle/KvTellPanel.h"
 
 #include "ReplayFixture.h"
 #include "engine/LabelTTF.h"
@@ -30,8 +30,8 @@ KvTellRes line(const char* talker, const char* pic, const std::string& content, 
 
 TEST_F(KvTellPanelTest, LinesAdvanceOnTouchesAndTheLastCloses) {
     const std::string longLine(40, 'x');
-    KvTellPanel* panel = KvTellPanel::create({line("Liu", "npc_nobody.png", "Forward!", 1),
-                                              line("Guan", "g_1_head.png", longLine, 0)});
+    KvTellPanel* panel = KvTellPanel::create(
+        {line("Liu", "npc_nobody.png", "Forward!", 1), line("Guan", "g_1_head.png", longLine, 0)});
     ASSERT_NE(panel, nullptr);
     CloseCounter counter;
     panel->m_delegate = &counter;

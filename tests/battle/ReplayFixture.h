@@ -62,15 +62,15 @@ inline std::string armyText(const Army& a) {
         const Unit& u = a.units[i];
         if (i) units += ':';
         units += std::to_string(i) + "|" + std::to_string(u.id) + "," + std::to_string(u.row) + "&" +
-                 std::to_string(u.column) + "," + (u.general ? "1" : "0") + "," + std::to_string(u.facing) + "," +
-                 std::to_string(u.width);
+                 std::to_string(u.column) + "," + (u.general ? "1" : "0") + "," + std::to_string(u.facing) +
+                 "," + std::to_string(u.width);
     }
     auto skill = [](int id) { return id ? "[" + std::to_string(id) + ",1,1]" : std::string("\"0\""); };
     return "[\"" + a.name + "\"," + std::to_string(a.generalId) + "," + std::to_string(a.level) + "," +
-           std::to_string(a.hp) + "," + std::to_string(a.maxHp) + ",0,0,0," + std::to_string(a.soldierId) + "," +
-           skill(a.skills[0]) + "," + skill(a.skills[1]) + "," + skill(a.skills[2]) + "," + std::to_string(a.anger) +
-           "," + std::to_string(a.maxAnger) + ",\"" + units + "\"," + std::to_string(a.slot) + "," +
-           std::to_string(a.unitHp) + "]";
+           std::to_string(a.hp) + "," + std::to_string(a.maxHp) + ",0,0,0," + std::to_string(a.soldierId) +
+           "," + skill(a.skills[0]) + "," + skill(a.skills[1]) + "," + skill(a.skills[2]) + "," +
+           std::to_string(a.anger) + "," + std::to_string(a.maxAnger) + ",\"" + units + "\"," +
+           std::to_string(a.slot) + "," + std::to_string(a.unitHp) + "]";
 }
 
 // One round: its round-skill texts, its action texts and its anger entries (army name, value). The
@@ -129,9 +129,10 @@ protected:
         eng::TestKit::runScene(scene);
         texture = eng::Texture2D::createWithSize(64, 64);
         texture->retain();
-        for (const char* name : {"general_1_attack", "general_1_defend", "general_2_attack", "general_2_defend",
-                                 "general_3_attack", "general_3_defend", "soldier_1_attack", "soldier_1_defend",
-                                 "soldier_3_attack", "soldier_3_defend"})
+        for (const char* name :
+             {"general_1_attack", "general_1_defend", "general_2_attack", "general_2_defend",
+              "general_3_attack", "general_3_defend", "soldier_1_attack", "soldier_1_defend",
+              "soldier_3_attack", "soldier_3_defend"})
             addSheet(name, 1, 42, {});
         // The playback screen caches the battle sheet for itself.
         Korvane::KvRCManager::cacheResource(this, "battle.png", "battle.plist", nullptr);
@@ -209,8 +210,10 @@ protected:
         for (Korvane::KvGeneralHead* head : node->getHeads())
             scene->addChild(head, 2);
         scene->addChild(node->getHPTop());
-        if (node->getStartAni() && !node->getStartAni()->getParent()) scene->addChild(node->getStartAni(), 10000);
-        if (node->getTellPanel() && !node->getTellPanel()->getParent()) scene->addChild(node->getTellPanel(), 10000);
+        if (node->getStartAni() && !node->getStartAni()->getParent())
+            scene->addChild(node->getStartAni(), 10000);
+        if (node->getTellPanel() && !node->getTellPanel()->getParent())
+            scene->addChild(node->getTellPanel(), 10000);
     }
     // Builds, starts and steps past the start animation.
     Korvane::KvFightNode* play(int stageId = 0) {
