@@ -324,6 +324,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (name.empty() || !m_current.count(name)) return GameReply::stateError("report_msg_4");
     const DemoRole& role = m_current[name];
     if (std::optional<GameReply> items = m_items.answer(route, form, role.id, role.gold)) return items;
+    if (std::optional<GameReply> battle = m_battle.answer(route, form, role.name)) return battle;
     if (route == "main/getInterface")
         return ok(
             "\"main|getinterface\":{\"name\":" + jsonText(role.name) +
