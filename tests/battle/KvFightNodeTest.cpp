@@ -284,10 +284,12 @@ TEST_F(KvFightNodeTest, SkipThenReplayWithAProjectileStillOut) {
     eng::TestKit::advance(0.45f);
     ASSERT_EQ(node->getEffects().size(), 1u) << "the arrow is out";
     eng::Node* arrow = node->getEffects().front();
+    arrow->retain();
     EXPECT_EQ(arrow->getParent(), node);
     node->overFight();
     EXPECT_TRUE(node->getEffects().empty());
     EXPECT_EQ(arrow->getParent(), nullptr);
+    arrow->release();
     eng::TestKit::advance(3.0f);
     EXPECT_EQ(unit(201)->hp, 30);
     EXPECT_EQ(delegate.over, 0);
