@@ -6,6 +6,7 @@
 
 #include "ChatServer.h"
 #include "DemoArmy.h"
+#include "DemoCampaign.h"
 #include "DemoItems.h"
 #include "GameServer.h"
 
@@ -133,6 +134,8 @@ private:
     DemoArmy m_army;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
+    // Campaign progress, fights and sweeps.
+    DemoCampaign m_campaign;
     mutable std::mutex m_mutex;
     std::map<std::string, DemoAccount> m_accounts;
     // Session id to account name.

@@ -322,7 +322,7 @@ void KvFightResult::fillArmies(bool won, bool withLosses) {
         const KvArmyInfo& army = armies[j];
         if (won) {
             line->appendString(army.generalRes ? army.generalRes->name.c_str() : "", kColorGold, "Arial", 9);
-            line->appendString(KvString::format("    LV.%d", army.numbers[1])->getCString(), kColorPale, "Arial", 9);
+            line->appendString(KvString::format("    LV.%d", army.generalLevel())->getCString(), kColorPale, "Arial", 9);
             for (const add_exp& gain : report.getExperience()) {
                 if (gain.g_id != army.generalId()) continue;
                 line->appendString(KvString::format("   %s+%d", commonText("experience"), gain.exp)->getCString(),

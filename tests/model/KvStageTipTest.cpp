@@ -39,7 +39,7 @@ TEST(StageTipTest, NamesEachRewardTypeFromItsSource) {
         {13, 0, true, "声望", "ui_prestige.png"},
         {13, 100, true, "声望", "ui_prestige.png"},
         {3, 3001, true, "行军令", "prop_3001.png"},
-        {1, 5001, true, "铜钱", "res_coin_s.png|res_coin.png"},
+        {1, 5001, true, "铜钱", "res_coin.png"},
         {5, 1, true, nullptr, "soul_1.png"},
         {3, 0, false, "", ""},
         {1, 0, false, "", ""},
