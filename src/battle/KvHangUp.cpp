@@ -78,7 +78,7 @@ bool KvHangUp::init(StageModel* stage) {
     body->addChild(m_result);
     buildSettings();
     buildResult();
-    return m_picker && m_start && m_close;
+    return m_start && m_close;
 }
 
 void KvHangUp::buildSettings() {
@@ -95,6 +95,8 @@ void KvHangUp::buildSettings() {
         int runs = std::min(UserData::instance()->getAction() / kActionPerRun, kMaxRuns);
         if (runs > 0) m_picker->creatList(runs, 5, 22);
         m_settings->addChild(m_picker);
+    } else {
+        eng::logWarning("KvHangUp", "no run picker: ui_numslider_di.png is not cached");
     }
     m_start = KvButton::getCommonButtonV2(commonText("Hangup"), 5, "com_click.wav");
     if (m_start) {
@@ -102,7 +104,7 @@ void KvHangUp::buildSettings() {
         m_start->setPosition(eng::Point(size.width / 2, 16));
         m_start->m_delegate = this;
         // Without five action points there is no run to ask for.
-        m_start->setIsEnable(UserData::instance()->getAction() >= kActionPerRun);
+        m_start->setIsEnable(m_picker && UserData::instance()->getAction() >= kActionPerRun);
         m_settings->addChild(m_start);
     }
 }

@@ -20,6 +20,10 @@
 
 #include "DemoArmy.h"
 #include "DemoCampaign.h"
+#include "GameServer.h"
+#include "frame/net/KvHttpConnection.h"
+#include "frame/net/KvHttpPost1.h"
+#include "model/SetFile.h"
 
 #include "engine/AutoreleasePool.h"
 #include "engine/LabelTTF.h"
@@ -29,7 +33,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <map>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -137,6 +144,48 @@ protected:
         eng::AutoreleasePool::instance().drain();
     }
     eng::Scene* scene = nullptr;
+};
+
+// Steps frames until done holds; the wait for the channel's worker is bounded in real time.
+inline bool runUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        eng::TestKit::step();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+inline bool channelIdle() {
+    Korvane::KvHttpPost1* channel = Korvane::KvHttpPost1::instance();
+    return channel->getChannelState() == Korvane::KvHttpPost1::Idle && channel->getQueueLength() == 0;
+}
+
+// A scene fixture whose requests go to a game-server stand-in on loopback with a logged-in session.
+class NetFixture : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        ASSERT_TRUE(server.start());
+        Korvane::SetFile::instance()->domin = server.host();
+        Korvane::UserData* user = Korvane::UserData::instance();
+        user->setUid(kRole);
+        user->setSessId("s1");
+        user->setVerify("vf7");
+    }
+    void TearDown() override {
+        closeBoxes();
+        runUntil([] {
+            closeBoxes();
+            return channelIdle();
+        });
+        Korvane::KvHttpPost1::instance()->clearPostList();
+        server.stop();
+        runUntil([] { return Korvane::KvHttpConnection::runningTransfers() == 0; });
+        SceneFixture::TearDown();
+    }
+    devserver::GameServer server;
 };
 
 } // namespace BattleTestKit
