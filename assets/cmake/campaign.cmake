@@ -5,6 +5,7 @@
 set(KV_CAMPAIGN_PICTURE_SPECS
     map.png 256x256 stagetip.pvr.ccz 256x256 battle.png 256x256
     chapter_1.png 480x320 chapter_2.png 480x320 chapter_3.png 480x320 chapter_battle_yeargd.jpg 460x40
+    chapter_title_1.png 120x30 chapter_title_2.png 120x30 chapter_title_3.png 120x30
     fightground_1.jpg 700x320 fightground_1_1.jpg 700x320 fightground_1_0.png 700x60 fightground_1_0_1.png 700x60
     fightground_2.jpg 700x320 fightground_2_0.png 700x60
     fightground_3.jpg 700x320 fightground_3_1.jpg 700x320 fightground_3_0.png 700x60 fightground_3_0_1.png 700x60)

@@ -3,7 +3,7 @@
 CREATE TABLE chapter_list (id INTEGER PRIMARY KEY, name TEXT, pic TEXT, difficulty INTEGER, era INTEGER);
 INSERT INTO chapter_list VALUES
     (1, '黄巾之乱', 'chapter_1.png|chapter_title_1.png', 1, 1),
-    (2, '讨伐董卓', 'chapter_2.png|chapter_title_2.png', 1, 1),
+    (2, '讨伐董卓', 'chapter_2.png|chapter_title_2.png', 1, 2),
     (3, '群雄割据', 'chapter_3.png|chapter_title_3.png', 2, 2);
 
 CREATE TABLE stage_list (

@@ -292,6 +292,8 @@ void KvMapPanel::onScrollPageChanged(int page) {
 }
 
 void KvMapPanel::onNumSliderSel(int year) {
+    // The picker follows the pages too: the page shown already is of that year.
+    if (m_currentPage < static_cast<int>(m_pages.size()) && m_pages[m_currentPage]->getChapter().era == year) return;
     for (std::size_t i = 0; i < m_pages.size() && static_cast<int>(i) <= m_lastReachable; ++i) {
         if (m_pages[i]->getChapter().era != year) continue;
         if (static_cast<int>(i) != m_currentPage) m_pager->setPageIndex(static_cast<int>(i), true, 0.3f);

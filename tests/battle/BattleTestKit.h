@@ -130,6 +130,8 @@ protected:
         KvTest::useSampleAssets(eng::TestKit::writableFolder());
         scene = eng::Scene::create();
         eng::TestKit::runScene(scene);
+        // Forgets the chapters listed by an earlier test as well as the rows.
+        Korvane::StageModelList::instance()->unloadRows();
         Korvane::StageModelList::instance()->reset();
         Korvane::MainErrandModel::instance()->clearData();
         samplePlayer();
