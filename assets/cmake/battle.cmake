@@ -1,10 +1,9 @@
-# The battle replay's sample pictures, tiny files made by kv_mkpics (hub.cmake): the battle sheet
-# "battle.plist", the figure sheets of the sample generals and soldiers (frames 1 to 42, a few left
-# out), the arrow, buff, skill and start cartoons, the pages of the three bitmap fonts, the story's
-# portrait, the generals' card and skill portraits and the skills' name pictures. The plists and the
-# .fnt files are text in iphone/.
+# The battle replay's sample pictures, tiny files made by kv_mkpics (hub.cmake): the figure sheets of
+# the sample generals and soldiers (frames 1 to 42, a few left out), the arrow, buff, skill and start
+# cartoons, the pages of the three bitmap fonts, the story's portrait, the generals' card and skill
+# portraits and the skills' name pictures. The plists and the .fnt files are text in iphone/; the
+# battle sheet's picture (battle.plist) is made with the campaign's.
 set(KV_BATTLE_PICTURE_SPECS
-    battle.png 512x264
     general_1_attack.png 420x420 general_1_defend.png 420x420 general_2_attack.png 420x420
     general_2_defend.png 420x420 soldier_1_attack.png 210x216 soldier_1_defend.png 210x216
     soldier_3_attack.png 210x216 soldier_3_defend.png 210x216

@@ -83,13 +83,7 @@ std::string DemoBattle::report(const std::string& attacker, const std::string& d
 std::optional<GameReply> DemoBattle::answer(const std::string& route,
                                             const std::map<std::string, std::string>& form,
                                             const std::string& roleName) {
-    auto value = [&form](const char* key) {
-        auto it = form.find(key);
-        return it == form.end() ? 0 : std::atoi(it->second.c_str());
-    };
-    if (route == "war/campaign")
-        return GameReply::json("{\"state\":\"1\",\"war|campaign\":" +
-                               report(roleName, "Yellow Turbans", true, value("s_id")) + "}");
+    (void)form;
     if (route == "relation/doFriendPK")
         return GameReply::json(
             "{\"state\":\"1\",\"relation|dofriendpk\":" + report(roleName, "Friend", false, 0) + "}");

@@ -7,6 +7,7 @@
 #include "ChatServer.h"
 #include "DemoArmy.h"
 #include "DemoBattle.h"
+#include "DemoCampaign.h"
 #include "DemoItems.h"
 #include "GameServer.h"
 
@@ -134,7 +135,9 @@ private:
     DemoArmy m_army;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
-    // The battle reports of the campaign and the friend duel.
+    // Campaign progress, fights and sweeps.
+    DemoCampaign m_campaign;
+    // The battle report of the friend duel.
     DemoBattle m_battle;
     mutable std::mutex m_mutex;
     std::map<std::string, DemoAccount> m_accounts;

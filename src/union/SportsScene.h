@@ -11,6 +11,7 @@ class SportsScene : public eng::Scene, private KvSceneSingleton<SportsScene> {
 public:
     using KvSceneSingleton<SportsScene>::scene;
     using KvSceneSingleton<SportsScene>::releasescene;
+    using KvSceneSingleton<SportsScene>::IsMyRun;
     using KvSceneSingleton<SportsScene>::current;
 
     virtual void load() {}

@@ -11,25 +11,25 @@
 namespace Korvane {
 namespace {
 
-class CampaignBack : public KvReportInfoDelegate {
+class DuelBack : public KvReportInfoDelegate {
 public:
-    void campaignBack() override { ++calls; }
+    void friendPKBack() override { ++calls; }
     int calls = 0;
 };
 
 class DemoBattleTest : public ReplayTest::ReplayFixture {};
 
-TEST_F(DemoBattleTest, CampaignReportDecodesAndReplaysToItsEnd) {
+TEST_F(DemoBattleTest, DuelReportDecodesAndReplaysToItsEnd) {
     devserver::DemoBattle battle;
-    std::optional<devserver::GameReply> reply = battle.answer("war/campaign", {{"s_id", "101"}}, "Liu");
+    std::optional<devserver::GameReply> reply = battle.answer("relation/doFriendPK", {{"o_id", "501"}}, "Liu");
     ASSERT_TRUE(reply.has_value());
-    EXPECT_FALSE(battle.answer("war/elsewhere", {}, "Liu").has_value());
-    CampaignBack back;
+    EXPECT_FALSE(battle.answer("war/campaign", {}, "Liu").has_value());
+    DuelBack back;
     KvReportInfo& report = KvReportInfo::s_ReportInfo;
     report.setDelegate(&back);
     PostInfo info;
     info.status = PostInfo::Success;
-    info.cmdId = static_cast<int>(KvCommand::WarCampaign);
+    info.cmdId = static_cast<int>(KvCommand::RelationDoFriendPK);
     info.reply = reply->body;
     report.onHttpPostBack(&info);
     report.setDelegate(nullptr);

@@ -3,6 +3,8 @@
 #include "battle/KvFightNode.h"
 #include "battle/KvFightBar.h"
 #include "battle/KvFigureHP.h"
+#include "frame/KvString.h"
+#include "model/GlobalConfig.h"
 #include "model/KvArmySoldier.h"
 #include "ui/KvSprite.h"
 #include "ui/KvStrokeLabel.h"
@@ -182,10 +184,17 @@ TEST_F(KvFightNodeTest, RoundCounterEdges) {
 }
 
 TEST_F(KvFightNodeTest, SkipGateByVipAndOfficerRank) {
+    // "vip|officer": at either threshold the skip button shows at once.
+    std::vector<std::string> need;
+    spliteStr(GlobalConfig::getValueByName("common_raids_need").c_str(), need, '|');
+    ASSERT_EQ(need.size(), 2u);
+    const int vip = std::atoi(need[0].c_str()), officer = std::atoi(need[1].c_str());
+    ASSERT_GT(vip, 0);
+    ASSERT_GT(officer, 0);
     struct Case {
         int vip, officer;
         bool atOnce;
-    } cases[] = {{0, 0, false}, {3, 0, true}, {0, 10, true}, {2, 9, false}};
+    } cases[] = {{0, 0, false}, {vip, 0, true}, {0, officer, true}, {vip - 1, officer - 1, false}};
     for (const Case& c : cases) {
         UserData::instance()->setVipLv(c.vip);
         UserData::instance()->setOffer(c.officer);
