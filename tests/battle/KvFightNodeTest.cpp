@@ -3,7 +3,9 @@
 #include "battle/KvFightNode.h"
 #include "battle/KvFightBar.h"
 #include "battle/KvFigureHP.h"
+#include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
+#include "model/Errand.h"
 #include "model/GlobalConfig.h"
 #include "model/KvArmySoldier.h"
 #include "ui/KvSprite.h"
@@ -215,6 +217,34 @@ TEST_F(KvFightNodeTest, SkipGateByVipAndOfficerRank) {
         node->release();
         node = nullptr;
     }
+}
+
+TEST_F(KvFightNodeTest, CampaignTutorialThatDisablesTheSkipButtonHoldsTheCountdown) {
+    Errand* errand = Errand::instance();
+    // Quest 25 runs the campaign guide.
+    errand->updateCurErrandInfo(KvJsonParser::readJsonObject(
+        "{\"state\":1,\"Errand|upCurErrandInfo\":{\"info\":[{\"id\":12,\"e_id\":25,\"e_type\":1,"
+        "\"status\":0,\"completion_status\":[[0,0]]}],\"del\":[]}}"));
+    ASSERT_TRUE(errand->isWarGuide());
+    stepData step;
+    step.id = 1;
+    btnData skip;
+    skip.id = KvFightNode::kSkipGuideButton;
+    skip.disable = 1;
+    step.btns.push_back(skip);
+    errand->setCurStep(step);
+    loadDuel({roundText({}, {walk(101, {{8, 40}, {8, 40}})})});
+    play();
+    eng::TestKit::advance(2.0f);
+    EXPECT_TRUE(node->isCountdownPending());
+    EXPECT_TRUE(delegate.downTimes.empty());
+    // The step that no longer disables it lets the countdown start.
+    step.btns[0].disable = 0;
+    errand->setCurStep(step);
+    eng::TestKit::advance(1.1f);
+    EXPECT_FALSE(node->isCountdownPending());
+    EXPECT_EQ(delegate.downTimes, std::vector<int>{10});
+    errand->clearData();
 }
 
 TEST(KvFightNodeStory, DecisionTable) {
