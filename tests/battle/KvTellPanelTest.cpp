@@ -77,3 +77,70 @@ TEST_F(KvTellPanelTest, ReplayOutsideTheCampaignHasNoStory) {
 
 } // namespace
 } // namespace Korvane
+
+#include "frame/net/KvHttpConnection.h"
+#include "frame/net/KvHttpPost1.h"
+#include "model/KvReportInfoDelegate.h"
+
+#include "BattleTestKit.h"
+#include "DemoBattle.h"
+
+namespace Korvane {
+namespace {
+
+class CampaignBack : public KvReportInfoDelegate {
+public:
+    void campaignBack() override { ++calls; }
+    int calls = 0;
+};
+
+TEST_F(KvTellPanelTest, CampaignStoryHoldsTheFirstRoundAndIsToldOnce) {
+    devserver::GameServer server;
+    ASSERT_TRUE(server.start());
+    SetFile::instance()->domin = server.host();
+    UserData* user = UserData::instance();
+    user->setUid(7);
+    user->setSessId("s1");
+    user->setVerify("vf7");
+    server.reply("war/campaign", devserver::GameReply::json(
+                                     "{\"state\":\"1\",\"war|campaign\":" +
+                                     devserver::DemoBattle::report("Liu", "Turbans", true, 101) + "}"));
+    CampaignBack back;
+    KvReportInfo::s_ReportInfo.campaign(&back, 1, 101);
+    ASSERT_TRUE(BattleTestKit::runUntil([&back] { return back.calls == 1; }));
+    KvReportInfo::s_ReportInfo.setDelegate(nullptr);
+    user->setCheckPoint(101);
+    ASSERT_LT(SetFile::instance()->gettellpoint(user->getZoneId(), 7), 101);
+
+    play(101);
+    KvTellPanel* story = node->getTellPanel();
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(SetFile::instance()->gettellpoint(user->getZoneId(), 7), 101);
+    eng::TestKit::advance(2.0f);
+    EXPECT_TRUE(story->isVisible());
+    EXPECT_EQ(node->getSteps().size(), 3u) << "no round is served while the story is open";
+    const std::size_t lines = story->getLines().size();
+    ASSERT_EQ(lines, 3u);
+    for (std::size_t i = 0; i < lines; ++i) {
+        story->onTouchUp(story, nullptr);
+        eng::TestKit::step();
+    }
+    EXPECT_EQ(node->getTellPanel(), nullptr);
+    runToEnd();
+    EXPECT_EQ(delegate.over, 1);
+
+    // Told once: the next fight of the stage goes straight to its rounds.
+    node->removeFromParent();
+    node->release();
+    node = nullptr;
+    build(101);
+    EXPECT_EQ(node->getTellPanel(), nullptr);
+
+    BattleTestKit::runUntil(BattleTestKit::channelIdle);
+    server.stop();
+    BattleTestKit::runUntil([] { return KvHttpConnection::runningTransfers() == 0; });
+    user->clearData();
+}
+
+} // namespace
+} // namespace Korvane
