@@ -473,20 +473,25 @@ void ShipModelList::clearData() {
     m_npcWindow = 0;
 }
 
-const std::vector<std::pair<int, int>>& ShipModelList::npcTimes() {
-    if (m_npcTimesRead) return m_npcTimes;
-    m_npcTimesRead = true;
+std::vector<std::pair<int, int>> ShipModelList::parseNpcTimes(const std::string& text) {
+    std::vector<std::pair<int, int>> out;
     std::vector<std::string> times;
-    spliteStr(GlobalConfig::getValueByName("refresh_npc_ship_time").c_str(), times, '|');
+    spliteStr(text.c_str(), times, '|');
     for (const std::string& time : times) {
-        if (m_npcTimes.size() == 2) break;
+        if (out.size() == 2) break;
         if (time.empty()) continue;
-        // A time without its minute starts on the hour.
         std::vector<std::string> parts;
         spliteStr(time.c_str(), parts, ':');
         const int minute = parts.size() > 1 ? std::atoi(parts[1].c_str()) : 0;
-        m_npcTimes.emplace_back(std::atoi(parts[0].c_str()), minute);
+        out.emplace_back(std::atoi(parts[0].c_str()), minute);
     }
+    return out;
+}
+
+const std::vector<std::pair<int, int>>& ShipModelList::npcTimes() {
+    if (m_npcTimesRead) return m_npcTimes;
+    m_npcTimesRead = true;
+    m_npcTimes = parseNpcTimes(GlobalConfig::getValueByName("refresh_npc_ship_time"));
     if (m_npcTimes.size() < 2) eng::logInfo(kTag, "[Ship] %zu NPC ship time(s) configured", m_npcTimes.size());
     return m_npcTimes;
 }

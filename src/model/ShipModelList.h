@@ -11,6 +11,7 @@
 #include "model/TributeReport.h"
 #include "model/reward.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,8 @@ public:
     int coolingEnd() const { return m_coolingEnd; }
     // (hour, minute) of each NPC window read.
     const std::vector<std::pair<int, int>>& npcTimes();
+    // "h:m|h:m": at most two times; a time without its minute starts on the hour.
+    static std::vector<std::pair<int, int>> parseNpcTimes(const std::string& text);
 
 private:
     ShipModelList() = default;
