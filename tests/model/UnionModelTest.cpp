@@ -5,6 +5,7 @@
 
 #include "frame/KvJsonParser.h"
 #include "model/UserData.h"
+#include "ui/KvDialog.h"
 
 #include "ArmyNetFixture.h"
 
@@ -167,9 +168,16 @@ TEST_F(UnionModelTest, FailedOrMemberlessRepliesOpenNothingAndTellNobody) {
     // A refused request: the channel shows its failure box and hands nothing over.
     server.reply("union/getSelfUnionInfo", devserver::GameReply::stateError("report_msg_9"));
     model->getSelfUnionInfo(true);
-    ASSERT_TRUE(runUntil([&] { return server.requestCount() >= 3; }));
-    for (int i = 0; i < 30; ++i)
-        eng::Director::instance()->step(1.0f / 60);
+    auto boxes = [] {
+        std::vector<KvDialog*> shown;
+        for (KvDialog* d : KvDialog::s_allDialogs)
+            if (d->isShown() && d->getParent()) shown.push_back(d);
+        return shown;
+    };
+    ASSERT_TRUE(runUntil([&] { return !boxes().empty(); }));
+    for (KvDialog* box : boxes())
+        box->onButtonIndex(0);
+    ASSERT_TRUE(drain());
     EXPECT_TRUE(windows.opened.empty());
     EXPECT_TRUE(listener.codes.empty());
     EXPECT_EQ(model->id, 31);
