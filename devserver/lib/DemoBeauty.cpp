@@ -32,13 +32,15 @@ DemoBeauty::Role& DemoBeauty::role(int roleId) {
 }
 
 std::string DemoBeauty::state(int uid, const Consort& c) {
-    return "{\"uid\":" + n(uid) + ",\"bid\":" + n(c.bid) + ",\"imp_lv\":" + n(c.impLv) + ",\"imp\":" + n(c.imp) +
-           ",\"visite_num\":" + n(c.visits) + ",\"chat_num\":" + n(c.chats) + ",\"flower_num\":" + n(c.flowers) +
-           ",\"outing_num\":" + n(c.outings) + ",\"war_score\":" + n(c.imp * 2) + ",\"operate_date\":20231114}";
+    return "{\"uid\":" + n(uid) + ",\"bid\":" + n(c.bid) + ",\"imp_lv\":" + n(c.impLv) +
+           ",\"imp\":" + n(c.imp) + ",\"visite_num\":" + n(c.visits) + ",\"chat_num\":" + n(c.chats) +
+           ",\"flower_num\":" + n(c.flowers) + ",\"outing_num\":" + n(c.outings) +
+           ",\"war_score\":" + n(c.imp * 2) + ",\"operate_date\":20231114}";
 }
 
-std::optional<GameReply> DemoBeauty::answer(const std::string& route, const std::map<std::string, std::string>& form,
-                                            int roleId, const std::string& roleName) {
+std::optional<GameReply> DemoBeauty::answer(const std::string& route,
+                                            const std::map<std::string, std::string>& form, int roleId,
+                                            const std::string& roleName) {
     if (route.compare(0, 7, "beauty/") != 0) return std::nullopt;
     const std::string action = route.substr(7);
     const int owner = intOf(form, "cId") != 0 ? intOf(form, "cId") : roleId;
@@ -47,8 +49,8 @@ std::optional<GameReply> DemoBeauty::answer(const std::string& route, const std:
         std::string list;
         for (const Consort& c : r.consorts)
             list += (list.empty() ? "" : ",") + state(owner, c);
-        return ok("\"beauty|getbeautylist\":{\"flowerPropsNum\":" + n(r.flowerProps) + ",\"hasLockBeautyList\":[" +
-                  list + "]}");
+        return ok("\"beauty|getbeautylist\":{\"flowerPropsNum\":" + n(r.flowerProps) +
+                  ",\"hasLockBeautyList\":[" + list + "]}");
     }
     if (action == "getDallianceList") {
         std::string list;
@@ -61,7 +63,8 @@ std::optional<GameReply> DemoBeauty::answer(const std::string& route, const std:
     for (Consort& c : r.consorts)
         if (c.bid == bid) consort = &c;
     if (action == "getBeautyInfo") {
-        if (!consort) return ok("\"beauty|getbeautyinfo\":{\"beautyInfo\":" + state(owner, Consort{bid}) + "}");
+        if (!consort)
+            return ok("\"beauty|getbeautyinfo\":{\"beautyInfo\":" + state(owner, Consort{bid}) + "}");
         return ok("\"beauty|getbeautyinfo\":{\"beautyInfo\":" + state(owner, *consort) + "}");
     }
     const std::string member = "beauty|" + std::string(action == "outingActivity" ? "outingactivity"
@@ -69,8 +72,10 @@ std::optional<GameReply> DemoBeauty::answer(const std::string& route, const std:
                                                                                   : action);
     int result = 1;
     if (action == "unlock") {
-        if (consort || owner != roleId) result = 0;
-        else r.consorts.push_back({bid});
+        if (consort || owner != roleId)
+            result = 0;
+        else
+            r.consorts.push_back({bid});
     } else if (!consort) {
         result = 0;
     } else if (action == "chat") {
@@ -91,8 +96,8 @@ std::optional<GameReply> DemoBeauty::answer(const std::string& route, const std:
             consort->imp += 30;
         }
     } else if (action == "dalliance") {
-        role(roleId).log.push_back("{\"bId\":" + n(bid) + ",\"uId\":" + n(roleId) + ",\"uName\":\"" + roleName +
-                                   "\",\"time\":1700000000}");
+        role(roleId).log.push_back("{\"bId\":" + n(bid) + ",\"uId\":" + n(roleId) + ",\"uName\":\"" +
+                                   roleName + "\",\"time\":1700000000}");
     } else {
         return std::nullopt;
     }

@@ -29,26 +29,27 @@ std::string isOk(const std::string& member, int value) {
 
 } // namespace
 
-std::optional<GameReply> DemoShips::answer(const std::string& route, const std::map<std::string, std::string>& form,
-                                           int roleId) {
+std::optional<GameReply> DemoShips::answer(const std::string& route,
+                                           const std::map<std::string, std::string>& form, int roleId) {
     if (route.compare(0, 5, "ship/") != 0) return std::nullopt;
     Ship& ship = m_ships[roleId];
     const std::string action = route.substr(5);
     if (action == "escortUser") {
         // Wei and Shu at sea, a ship that has arrived, and the role's own ship, which the client drops.
         return ok("\"ship|escortuser\":{\"userShipInfo\":{\"escort_num\":" + n(ship.escorts) +
-                  ",\"rob_num\":" + n(ship.robs) + ",\"rob_time\":" + n(ship.robTime) + ",\"uid\":" + n(roleId) +
-                  ",\"s_id\":" + n(ship.type) + ",\"end_time\":" + n(ship.endTime) +
+                  ",\"rob_num\":" + n(ship.robs) + ",\"rob_time\":" + n(ship.robTime) +
+                  ",\"uid\":" + n(roleId) + ",\"s_id\":" + n(ship.type) + ",\"end_time\":" + n(ship.endTime) +
                   ",\"escort_time\":" + n(ship.escortTime) + "},\"list\":[\"201:2:" + n(kNow + 1800) + ":" +
-                  n(kNow - 1800) + ":1\",\"202:3:" + n(kNow + 3000) + ":" + n(kNow - 2400) + ":0\",\"203:1:" +
-                  n(kNow - 60) + ":" + n(kNow - 1860) + ":2\",\"" + n(roleId) + ":1:" + n(kNow + 600) + ":" +
-                  n(kNow - 1200) + ":0\"]}}");
+                  n(kNow - 1800) + ":1\",\"202:3:" + n(kNow + 3000) + ":" + n(kNow - 2400) +
+                  ":0\",\"203:1:" + n(kNow - 60) + ":" + n(kNow - 1860) + ":2\",\"" + n(roleId) +
+                  ":1:" + n(kNow + 600) + ":" + n(kNow - 1200) + ":0\"]}}");
     }
     if (action == "escortNpc") {
         return ok("\"ship|escortnpc\":{\"list\":[{\"id\":91,\"s_id\":8001,\"start_time\":" + n(kNow - 600) +
-                  ",\"end_time\":" + n(kNow + 1200) + ",\"loss_num\":1,\"rob_num\":3},{\"id\":92,\"s_id\":8002,"
-                  "\"start_time\":" + n(kNow + 3600) + ",\"end_time\":" + n(kNow + 7200) +
-                  ",\"loss_num\":0,\"rob_num\":5}]}");
+                  ",\"end_time\":" + n(kNow + 1200) +
+                  ",\"loss_num\":1,\"rob_num\":3},{\"id\":92,\"s_id\":8002,"
+                  "\"start_time\":" +
+                  n(kNow + 3600) + ",\"end_time\":" + n(kNow + 7200) + ",\"loss_num\":0,\"rob_num\":5}]}");
     }
     if (action == "callShip") {
         ship.type = 5;
@@ -85,17 +86,20 @@ std::optional<GameReply> DemoShips::answer(const std::string& route, const std::
         return ok("\"ship|getshipreward\":{\"get_prestige\":10}");
     }
     if (action == "selectEscortNpc") {
-        return ok("\"ship|selectescortnpc\":{\"list\":{\"rob_num\":2,\"loss_num\":" + n(intOf(form, "id") == 91 ? 2 : 0) +
-                  "}}");
+        return ok("\"ship|selectescortnpc\":{\"list\":{\"rob_num\":2,\"loss_num\":" +
+                  n(intOf(form, "id") == 91 ? 2 : 0) + "}}");
     }
     if (action == "selectEscortUser") {
         const int uid = intOf(form, "uid");
         const bool own = uid == roleId;
-        return ok("\"ship|selectescortuser\":{\"list\":{\"name\":\"" + std::string(own ? "you" : uid == 201 ? "Wei" : "Shu") +
+        return ok("\"ship|selectescortuser\":{\"list\":{\"name\":\"" +
+                  std::string(own          ? "you"
+                              : uid == 201 ? "Wei"
+                                           : "Shu") +
                   "\",\"loss_num\":1,\"get_coin\":2000,\"get_prestige\":4,\"escort_coin\":" +
                   n(own ? 1000 : 0) + ",\"escort_prestige\":" + n(own ? 2 : 0) + ",\"union_name\":\"" +
-                  std::string(uid == 201 ? "Red Cliff" : "0") + "\",\"officer\":3,\"is_same_union\":" +
-                  n(uid == 201 ? 1 : 0) + "}}");
+                  std::string(uid == 201 ? "Red Cliff" : "0") +
+                  "\",\"officer\":3,\"is_same_union\":" + n(uid == 201 ? 1 : 0) + "}}");
     }
     return std::nullopt;
 }

@@ -34,8 +34,9 @@ std::string DemoTeams::teamBlock(const Team& team) const {
             info += ",";
         }
         mem += n(m.uid);
-        info += "\"" + n(m.uid) + "\":{\"pos\":" + n(m.pos) + ",\"name\":\"" + m.name + "\",\"g_id\":" + n(m.g_id) +
-                ",\"g_pos\":1,\"g_lv\":12,\"s_id\":" + n(m.s_id) + ",\"war_score\":300,\"is_user\":1}";
+        info += "\"" + n(m.uid) + "\":{\"pos\":" + n(m.pos) + ",\"name\":\"" + m.name +
+                "\",\"g_id\":" + n(m.g_id) + ",\"g_pos\":1,\"g_lv\":12,\"s_id\":" + n(m.s_id) +
+                ",\"war_score\":300,\"is_user\":1}";
     }
     return "\"Team_Pve|getTeamInfo\":{\"team\":{\"id\":" + n(team.id) + ",\"t_id\":\"" + team.t_id +
            "\",\"leader\":" + n(team.leader) + ",\"add_time\":1700000000,\"report_time\":0,\"mem\":[" + mem +
@@ -44,18 +45,21 @@ std::string DemoTeams::teamBlock(const Team& team) const {
 
 std::string DemoTeams::listBlock() const {
     return "\"Team_Pve|getTeamList\":{\"list\":[{\"id\":\"" + std::string(kOpenTeam) +
-           "\",\"s_id\":1,\"leader\":201,\"name\":\"Wei\",\"num\":1},{\"id\":\"t-8\",\"s_id\":2,\"leader\":202,"
+           "\",\"s_id\":1,\"leader\":201,\"name\":\"Wei\",\"num\":1},{\"id\":\"t-8\",\"s_id\":2,\"leader\":"
+           "202,"
            "\"name\":\"Shu\",\"num\":2}]}";
 }
 
 std::string DemoTeams::armyBlock(int roleId, const Army& army) const {
     return "\"Team_Pve|upUserTeamCorps\":{\"info\":{\"id\":" + n(roleId * 10) + ",\"uid\":" + n(roleId) +
-           ",\"pos\":1,\"g_id\":" + n(army.g_id) + ",\"s_id\":" + n(army.s_id) + ",\"g_pos\":" + n(army.g_pos) +
-           ",\"skill_1\":" + n(army.skill) + ",\"use_skill_1\":1,\"war_score\":500}}";
+           ",\"pos\":1,\"g_id\":" + n(army.g_id) + ",\"s_id\":" + n(army.s_id) +
+           ",\"g_pos\":" + n(army.g_pos) + ",\"skill_1\":" + n(army.skill) +
+           ",\"use_skill_1\":1,\"war_score\":500}}";
 }
 
-std::optional<GameReply> DemoTeams::answer(const std::string& route, const std::map<std::string, std::string>& form,
-                                           int roleId, const std::string& roleName) {
+std::optional<GameReply> DemoTeams::answer(const std::string& route,
+                                           const std::map<std::string, std::string>& form, int roleId,
+                                           const std::string& roleName) {
     if (route.compare(0, 9, "team_pve/") != 0) return std::nullopt;
     const std::string action = route.substr(9);
     Army& army = m_armies[roleId];
@@ -93,7 +97,8 @@ std::optional<GameReply> DemoTeams::answer(const std::string& route, const std::
     }
     if (action == "changePos" || action == "randInvite" || action == "removeMem") {
         if (!team) return ok(listBlock());
-        if (action == "changePos" && team->members.size() > 1) std::swap(team->members[0].pos, team->members[1].pos);
+        if (action == "changePos" && team->members.size() > 1)
+            std::swap(team->members[0].pos, team->members[1].pos);
         if (action == "removeMem") {
             const int uid = intOf(form, "id");
             for (auto it = team->members.begin(); it != team->members.end(); ++it) {
@@ -106,7 +111,8 @@ std::optional<GameReply> DemoTeams::answer(const std::string& route, const std::
         return ok(teamBlock(*team));
     }
     if (action == "getUserStage")
-        return ok("\"team_pve|getuserstage\":{\"info\":[{\"s_id\":1,\"is_war\":1},{\"s_id\":2,\"is_war\":0}]}");
+        return ok(
+            "\"team_pve|getuserstage\":{\"info\":[{\"s_id\":1,\"is_war\":1},{\"s_id\":2,\"is_war\":0}]}");
     if (action == "getUserTeamCorps") return ok(armyBlock(roleId, army));
     if (action == "setGeneral") army.g_id = intOf(form, "g_id");
     if (action == "setSoldier") army.s_id = intOf(form, "s_id");

@@ -88,7 +88,8 @@ void BeautyModelList::loadBeautyResDB() {
     if (!beautyRes.empty()) return;
     KvDatabase* db = KvDatabase::shareDataBase();
     KvDBReader* reader =
-        db->open() ? db->executeReader("select id,name,pre_beauty,vip_lv,max_lv,item_id,pic from beauty") : nullptr;
+        db->open() ? db->executeReader("select id,name,pre_beauty,vip_lv,max_lv,item_id,pic from beauty")
+                   : nullptr;
     while (reader && reader->next()) {
         KvBeautyRes res;
         res.id = reader->getInt("id");

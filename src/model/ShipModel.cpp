@@ -89,7 +89,8 @@ void ShipModel::readNpcShip(const eng::Dictionary* info) {
 bool ShipModel::readShip(const char* text) {
     std::vector<int> n;
     if (!numbersOf(text, 5, n)) {
-        eng::logWarning("ShipModel", "[Ship] ship text \"%s\" lacks its five numbers, dropped", text ? text : "");
+        eng::logWarning("ShipModel", "[Ship] ship text \"%s\" lacks its five numbers, dropped",
+                        text ? text : "");
         return false;
     }
     readOther(n[0], n[1], n[2], n[3], n[4]);

@@ -149,8 +149,8 @@ KvShipRes* ShipModelList::getNpcShipByID(int id) {
 void ShipModelList::post(ShipModelListDelegate* d, int cmdId, const char* query, void* userData,
                          const char* waitKey, bool shown) {
     m_listener = d;
-    KvHttpPost1::instance()->postToUrl(this, cmdId, query, userData, waitKey ? commonText(waitKey) : "", shown,
-                                       false, true);
+    KvHttpPost1::instance()->postToUrl(this, cmdId, query, userData, waitKey ? commonText(waitKey) : "",
+                                       shown, false, true);
 }
 
 void ShipModelList::callShip(ShipModelListDelegate* d) {
@@ -492,7 +492,8 @@ const std::vector<std::pair<int, int>>& ShipModelList::npcTimes() {
     if (m_npcTimesRead) return m_npcTimes;
     m_npcTimesRead = true;
     m_npcTimes = parseNpcTimes(GlobalConfig::getValueByName("refresh_npc_ship_time"));
-    if (m_npcTimes.size() < 2) eng::logInfo(kTag, "[Ship] %zu NPC ship time(s) configured", m_npcTimes.size());
+    if (m_npcTimes.size() < 2)
+        eng::logInfo(kTag, "[Ship] %zu NPC ship time(s) configured", m_npcTimes.size());
     return m_npcTimes;
 }
 

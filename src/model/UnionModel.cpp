@@ -159,7 +159,8 @@ void UnionModel::loadVipPropInfo() {
 
 void UnionModel::getSelfUnionInfo(bool open) {
     m_open = open;
-    KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionGetSelfUnionInfo, "", nullptr, "获取自己联盟信息");
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionGetSelfUnionInfo, "", nullptr,
+                                       "获取自己联盟信息");
 }
 
 void UnionModel::updateFinish() {

@@ -73,7 +73,8 @@ void YangSanModelList::loadYangSanDB() {
     KvDatabase* db = KvDatabase::shareDataBase();
     KvDBReader* reader =
         db->open()
-            ? db->executeReader("select id,c_id,name,desc,pic,war_score,exp,skill_point,reward,need_s_id from team_stage")
+            ? db->executeReader(
+                  "select id,c_id,name,desc,pic,war_score,exp,skill_point,reward,need_s_id from team_stage")
             : nullptr;
     while (reader && reader->next()) {
         KvYangsanRes res;
@@ -141,8 +142,8 @@ void YangSanModelList::destroy(YangSanModelListDelegate* d) {
 }
 
 void YangSanModelList::post(int cmdId, const std::string& query, const char* waitKey, bool shown) {
-    KvHttpPost1::instance()->postToUrl(this, cmdId, query.c_str(), nullptr, waitKey ? commonText(waitKey) : "",
-                                       shown, false, true);
+    KvHttpPost1::instance()->postToUrl(this, cmdId, query.c_str(), nullptr,
+                                       waitKey ? commonText(waitKey) : "", shown, false, true);
 }
 
 void YangSanModelList::postaddTeam(YangSanModelListDelegate* d, int id, const char* t_id) {

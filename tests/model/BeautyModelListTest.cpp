@@ -26,8 +26,9 @@ struct Calls : BeautyModelListDelegate {
 };
 
 std::string state(int uid, int bid, int imp) {
-    return "{\"uid\":" + std::to_string(uid) + ",\"bid\":" + std::to_string(bid) + ",\"imp_lv\":1,\"imp\":" +
-           std::to_string(imp) + ",\"visite_num\":1,\"chat_num\":2,\"flower_num\":3,\"outing_num\":4,"
+    return "{\"uid\":" + std::to_string(uid) + ",\"bid\":" + std::to_string(bid) +
+           ",\"imp_lv\":1,\"imp\":" + std::to_string(imp) +
+           ",\"visite_num\":1,\"chat_num\":2,\"flower_num\":3,\"outing_num\":4,"
            "\"war_score\":70000,\"operate_date\":20260302}";
 }
 
@@ -53,8 +54,8 @@ protected:
     }
     void playerList() {
         reply("beauty/getBeautyList", "beauty|getbeautylist",
-              "{\"flowerPropsNum\":3,\"hasLockBeautyList\":[" + state(7, 1, 40) + ",\"junk\"," + state(7, 258, 10) +
-                  "]}");
+              "{\"flowerPropsNum\":3,\"hasLockBeautyList\":[" + state(7, 1, 40) + ",\"junk\"," +
+                  state(7, 258, 10) + "]}");
         reply("beauty/getDallianceList", "beauty|getdalliancelist",
               "{\"dallianceList\":[{\"bId\":1,\"uId\":201,\"uName\":\"Wei\",\"time\":99},[1]]}");
         model->getSevData(&calls, 0);

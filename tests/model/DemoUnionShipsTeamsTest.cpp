@@ -84,7 +84,8 @@ protected:
         devserver::GameRequest passport{"POST", "user/doPassportLogin", "", "act=" + account + "&pwd=demo"};
         ASSERT_TRUE(world.answer(passport).has_value());
         const std::string session = "S-" + std::to_string(++m_sessions);
-        devserver::GameRequest login{"POST", "user/doLogin", "", "sess_id=" + session + "&account=" + account};
+        devserver::GameRequest login{"POST", "user/doLogin", "",
+                                     "sess_id=" + session + "&account=" + account};
         ASSERT_TRUE(world.answer(login).has_value());
         UserData* user = UserData::instance();
         user->setSessId(session);

@@ -56,8 +56,8 @@ protected:
     void escortPage(const std::string& list, const std::string& npcList) {
         answer("ship/escortUser", "ship|escortuser",
                "{\"userShipInfo\":{\"escort_num\":1,\"rob_num\":2,\"rob_time\":" + n(kNow - 100) +
-                   ",\"uid\":7,\"s_id\":2,\"end_time\":" + n(kNow + 3000) + ",\"escort_time\":" + n(kNow - 600) +
-                   "},\"list\":" + list + "}");
+                   ",\"uid\":7,\"s_id\":2,\"end_time\":" + n(kNow + 3000) +
+                   ",\"escort_time\":" + n(kNow - 600) + "},\"list\":" + list + "}");
         answer("ship/escortNpc", "ship|escortnpc", "{\"list\":" + npcList + "}");
         ships->escortUser(&calls);
         ASSERT_TRUE(drain());
@@ -125,7 +125,7 @@ TEST_F(ShipCommandsTest, NpcWindowsOpenForEightMinutesAndAreAnnouncedOnce) {
         int hour, minute, window;
         bool announced;
     } steps[] = {
-        {11, 59, 0, false}, {12, 0, 1, true}, {12, 1, 1, false}, {12, 7, 1, false}, {12, 8, 0, false},
+        {11, 59, 0, false}, {12, 0, 1, true},  {12, 1, 1, false},  {12, 7, 1, false},  {12, 8, 0, false},
         {20, 29, 0, false}, {20, 30, 2, true}, {20, 37, 2, false}, {20, 38, 0, false},
     };
     for (const auto& step : steps) {
@@ -147,7 +147,8 @@ TEST_F(ShipCommandsTest, NpcTimesReadWhatIsThere) {
 
 TEST_F(ShipCommandsTest, TheEscortPageKeepsTheOwnArrivedAndBrokenShipsOffTheSea) {
     escortPage("[\"501:2:" + n(kNow + 900) + ":" + n(kNow - 900) + ":1\",\"7:1:" + n(kNow + 900) + ":" +
-                   n(kNow) + ":0\",\"502:1:" + n(kNow - 5) + ":" + n(kNow - 900) + ":0\",\"503:3:0:0:0\","
+                   n(kNow) + ":0\",\"502:1:" + n(kNow - 5) + ":" + n(kNow - 900) +
+                   ":0\",\"503:3:0:0:0\","
                    "\"504:1:99\",{\"uid\":505}]",
                "[{\"id\":91,\"s_id\":8001,\"start_time\":" + n(kNow - 60) + ",\"end_time\":" + n(kNow + 60) +
                    ",\"loss_num\":1,\"rob_num\":7},{\"id\":92,\"s_id\":8002,\"start_time\":" + n(kNow) +
@@ -207,39 +208,69 @@ TEST_F(ShipCommandsTest, EachCommandChangesItsStateAndCallsBackOnlyOnSuccess) {
     ShipModel& own = ships->ownShip();
     const int prestige = UserData::instance()->getPrestige();
     const std::vector<Step> steps = {
-        {"ship/callShip", "ship|callship", "{\"is_ok\":0}", [&] { ships->callShip(&calls); }, {}, [&] {
-             EXPECT_EQ(own.typeId, 2);
-         }},
-        {"ship/callShip", "ship|callship", "{\"is_ok\":1}", [&] { ships->callShip(&calls); }, {"call1"}, [&] {
+        {"ship/callShip",
+         "ship|callship",
+         "{\"is_ok\":0}",
+         [&] { ships->callShip(&calls); },
+         {},
+         [&] { EXPECT_EQ(own.typeId, 2); }},
+        {"ship/callShip",
+         "ship|callship",
+         "{\"is_ok\":1}",
+         [&] { ships->callShip(&calls); },
+         {"call1"},
+         [&] {
              EXPECT_EQ(own.typeId, 5);
              EXPECT_EQ(own.coinShown, 246u);
          }},
-        {"ship/refreshShip", "ship|refreshship", "{\"is_ok\":1}", [&] { ships->refreshShip(&calls); },
-         {"refresh"}, [&] { EXPECT_EQ(own.typeId, 5); }},
-        {"ship/startEscort", "ship|startescort", "{\"escort_time\":" + n(kNow) + "}", [&] { ships->startEscort(&calls); },
-         {"start"}, [&] {
+        {"ship/refreshShip",
+         "ship|refreshship",
+         "{\"is_ok\":1}",
+         [&] { ships->refreshShip(&calls); },
+         {"refresh"},
+         [&] { EXPECT_EQ(own.typeId, 5); }},
+        {"ship/startEscort",
+         "ship|startescort",
+         "{\"escort_time\":" + n(kNow) + "}",
+         [&] { ships->startEscort(&calls); },
+         {"start"},
+         [&] {
              EXPECT_EQ(own.startTime, kNow);
              EXPECT_EQ(own.endTime, kNow + 150 * 60);
              EXPECT_EQ(own.localEndTime, kNow + 150 * 60 + 2);
              EXPECT_EQ(ships->escortsToday(), 2);
          }},
-        {"ship/finishCool", "ship|finishcool", "{\"is_ok\":1}", [&] { ships->finishCool(&calls); },
-         {"finishCool"}, [&] { EXPECT_EQ(ships->getRobTime(), 0); }},
-        {"ship/getNewRobbery", "ship|getnewrobbery",
+        {"ship/finishCool",
+         "ship|finishcool",
+         "{\"is_ok\":1}",
+         [&] { ships->finishCool(&calls); },
+         {"finishCool"},
+         [&] { EXPECT_EQ(ships->getRobTime(), 0); }},
+        {"ship/getNewRobbery",
+         "ship|getnewrobbery",
          "{\"list\":[{\"uid\":201,\"name\":\"Wei\",\"dfd_uid\":7,\"dfd_name\":\"Liang\",\"ship_id\":2,"
          "\"get_coin\":400,\"get_prestige\":3},5]}",
-         [&] { ships->getNewRobbery(&calls); }, {"newRobbery"}, [&] {
+         [&] { ships->getNewRobbery(&calls); },
+         {"newRobbery"},
+         [&] {
              ASSERT_EQ(ships->newRobberies().size(), 1u);
              EXPECT_EQ(ships->newRobberies()[0].kind, 2);
              EXPECT_EQ(ships->newRobberies()[0].dfdName, "Liang");
              EXPECT_EQ(ships->newRobberies()[0].coin, 400);
          }},
-        {"ship/getNewRobbery", "ship|getnewrobbery", "{\"list\":\"0\"}", [&] { ships->getNewRobbery(&calls); },
-         {"newRobbery"}, [&] { EXPECT_TRUE(ships->newRobberies().empty()); }},
-        {"ship/getRewardInfo", "ship|getrewardinfo",
+        {"ship/getNewRobbery",
+         "ship|getnewrobbery",
+         "{\"list\":\"0\"}",
+         [&] { ships->getNewRobbery(&calls); },
+         {"newRobbery"},
+         [&] { EXPECT_TRUE(ships->newRobberies().empty()); }},
+        {"ship/getRewardInfo",
+         "ship|getrewardinfo",
          "{\"get_coin\":5000,\"get_prestige\":10,\"loss_info\":[[201,\"Wei\",400,3],[202]],"
          "\"reward\":[[1,5001,5000],[],[13,0,10]]}",
-         [&] { ships->getRewardInfo(&calls); }, {"rewardInfo"}, [&] {
+         [&] { ships->getRewardInfo(&calls); },
+         {"rewardInfo"},
+         [&] {
              EXPECT_EQ(ships->escortResult().kind, 1);
              EXPECT_EQ(ships->escortResult().coin, 5000);
              EXPECT_EQ(ships->escortResult().shipTypeId, 5);
@@ -251,22 +282,38 @@ TEST_F(ShipCommandsTest, EachCommandChangesItsStateAndCallsBackOnlyOnSuccess) {
              EXPECT_EQ(ships->rewards()[1].type, 13);
              EXPECT_EQ(ships->rewards()[1].num, 10);
          }},
-        {"ship/getRewardInfo", "ship|getrewardinfo", "{\"get_coin\":1,\"loss_info\":\"0\",\"reward\":\"0\"}",
-         [&] { ships->getRewardInfo(&calls); }, {"rewardInfo"}, [&] {
+        {"ship/getRewardInfo",
+         "ship|getrewardinfo",
+         "{\"get_coin\":1,\"loss_info\":\"0\",\"reward\":\"0\"}",
+         [&] { ships->getRewardInfo(&calls); },
+         {"rewardInfo"},
+         [&] {
              EXPECT_TRUE(ships->lossReports().empty());
              EXPECT_TRUE(ships->rewards().empty());
          }},
-        {"ship/getShipReward", "ship|getshipreward", "{\"get_prestige\":10}", [&] { ships->getShipReward(&calls); },
-         {"shipReward"}, [&] {
+        {"ship/getShipReward",
+         "ship|getshipreward",
+         "{\"get_prestige\":10}",
+         [&] { ships->getShipReward(&calls); },
+         {"shipReward"},
+         [&] {
              EXPECT_EQ(UserData::instance()->getPrestige(), prestige + 10);
              EXPECT_EQ(own.typeId, 1);
              EXPECT_EQ(own.endTime, 0);
              EXPECT_EQ(own.startTime, 0);
          }},
-        {"ship/refreshShip", "ship|refreshship", "{\"is_ok\":-1}", [&] { ships->refreshShip(&calls); },
-         {"refresh"}, [&] { EXPECT_EQ(own.typeId, 1); }},
-        {"ship/refreshShip", "ship|refreshship", "{\"is_ok\":0}", [&] { ships->refreshShip(&calls); },
-         {"refresh"}, [&] { EXPECT_EQ(own.typeId, 1); }},
+        {"ship/refreshShip",
+         "ship|refreshship",
+         "{\"is_ok\":-1}",
+         [&] { ships->refreshShip(&calls); },
+         {"refresh"},
+         [&] { EXPECT_EQ(own.typeId, 1); }},
+        {"ship/refreshShip",
+         "ship|refreshship",
+         "{\"is_ok\":0}",
+         [&] { ships->refreshShip(&calls); },
+         {"refresh"},
+         [&] { EXPECT_EQ(own.typeId, 1); }},
     };
     std::size_t sent = server.requestCount();
     for (const Step& step : steps) {
@@ -289,7 +336,8 @@ TEST_F(ShipCommandsTest, EachCommandChangesItsStateAndCallsBackOnlyOnSuccess) {
 
 TEST_F(ShipCommandsTest, SelectingAShipSendsItsIdAndFillsIt) {
     escortPage("[\"501:2:" + n(kNow + 900) + ":" + n(kNow - 900) + ":1\"]",
-               "[{\"id\":91,\"s_id\":8001,\"start_time\":" + n(kNow - 60) + ",\"end_time\":" + n(kNow + 60) + "}]");
+               "[{\"id\":91,\"s_id\":8001,\"start_time\":" + n(kNow - 60) + ",\"end_time\":" + n(kNow + 60) +
+                   "}]");
     ShipModel* other = ships->ships()[0];
     ShipModel* npc = ships->ships()[1];
     calls.names.clear();

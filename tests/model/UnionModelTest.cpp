@@ -38,7 +38,8 @@ const char* kWithUnion =
     "\"member_num\":2,\"member_max\":30,\"owner_uid\":7,\"owner_name\":\"Liang\",\"create_uid\":7,"
     "\"create_name\":\"Liang\",\"rank\":4,\"wealth\":900,\"country\":2},"
     "\"eft_info\":[{\"u_e_id\":1,\"value\":4},\"junk\",{\"u_e_id\":99,\"value\":1}],"
-    "\"log_info\":[{\"content\":\"founded\",\"log_time\":\"1699990000\"},{\"content\":\"joined\",\"log_time\":\"5\"}]}}";
+    "\"log_info\":[{\"content\":\"founded\",\"log_time\":\"1699990000\"},{\"content\":\"joined\",\"log_"
+    "time\":\"5\"}]}}";
 
 const char* kWithoutUnion =
     "{\"state\":\"1\",\"union|getselfunioninfo\":{\"union_info\":0},"

@@ -54,13 +54,16 @@ std::string team(int leader, const std::vector<Member>& members, const std::stri
     std::string mem, info;
     for (const Member& m : members) {
         mem += (mem.empty() ? "" : ",") + std::to_string(m.uid);
-        info += (info.empty() ? "" : ",") + std::string("\"") + std::to_string(m.uid) + "\":{\"pos\":" +
-                std::to_string(m.pos) + ",\"name\":\"" + m.name + "\",\"g_id\":" + std::to_string(m.g_id) +
-                ",\"g_pos\":1,\"g_lv\":12,\"s_id\":" + std::to_string(m.s_id) + ",\"war_score\":30,\"is_user\":1}";
+        info += (info.empty() ? "" : ",") + std::string("\"") + std::to_string(m.uid) +
+                "\":{\"pos\":" + std::to_string(m.pos) + ",\"name\":\"" + m.name +
+                "\",\"g_id\":" + std::to_string(m.g_id) +
+                ",\"g_pos\":1,\"g_lv\":12,\"s_id\":" + std::to_string(m.s_id) +
+                ",\"war_score\":30,\"is_user\":1}";
     }
     if (!extraMem.empty()) mem += (mem.empty() ? "" : ",") + extraMem;
-    return "\"Team_Pve|getTeamInfo\":{\"team\":{\"id\":500,\"t_id\":\"t-500\",\"leader\":" + std::to_string(leader) +
-           ",\"add_time\":9,\"report_time\":0,\"mem\":[" + mem + "],\"is_war\":0,\"info\":{" + info + "}}}";
+    return "\"Team_Pve|getTeamInfo\":{\"team\":{\"id\":500,\"t_id\":\"t-500\",\"leader\":" +
+           std::to_string(leader) + ",\"add_time\":9,\"report_time\":0,\"mem\":[" + mem +
+           "],\"is_war\":0,\"info\":{" + info + "}}}";
 }
 
 const char* kTeamList = "\"Team_Pve|getTeamList\":{\"list\":[{\"id\":\"w 7&x\",\"s_id\":1,\"leader\":201,"
@@ -85,9 +88,7 @@ protected:
     void reply(const std::string& route, const std::string& members) {
         server.reply(route, json("{\"state\":\"1\"," + members + "}"));
     }
-    std::vector<int> armyUids() const {
-        return {model->memberArmy(0).uid, model->memberArmy(1).uid};
-    }
+    std::vector<int> armyUids() const { return {model->memberArmy(0).uid, model->memberArmy(1).uid}; }
 
     YangSanModelList* model = nullptr;
     Calls calls;
@@ -116,7 +117,8 @@ TEST_F(YangSanModelListTest, TheSheetGivesStagesChaptersPicturesAndRewardIds) {
 }
 
 TEST_F(YangSanModelListTest, MembersFillTheArmiesInMemberOrder) {
-    reply("team_pve/createTeam", team(201, {{201, 1, "Wei", 1, 1}, {7, 2, "Liang", 1, 1}, {202, 3, "Shu", 2, 2}}));
+    reply("team_pve/createTeam",
+          team(201, {{201, 1, "Wei", 1, 1}, {7, 2, "Liang", 1, 1}, {202, 3, "Shu", 2, 2}}));
     model->postcreateTeam(&calls, 1, 1);
     ASSERT_TRUE(drain());
     EXPECT_EQ(calls.names, std::vector<std::string>{"create"});
@@ -179,8 +181,12 @@ TEST_F(YangSanModelListTest, TheSilentPollReportsWhetherTheMembersChanged) {
         bool silent;
         const char* expected;
     } polls[] = {
-        {alone, true, "data2="},   {joined, true, "data2+"},  {joined, true, "data2="},
-        {swapped, true, "data2+"}, {swapped, false, "data2+"}, {kTeamList, true, "data1="},
+        {alone, true, "data2="},
+        {joined, true, "data2+"},
+        {joined, true, "data2="},
+        {swapped, true, "data2+"},
+        {swapped, false, "data2+"},
+        {kTeamList, true, "data1="},
         {"\"Team_Pve|getTeamReport\":{\"report\":1}", true, "report"},
         {"\"other|block\":{}", true, "data0="},
     };
@@ -236,18 +242,46 @@ TEST_F(YangSanModelListTest, EachTeamCommandSendsItsQueryAndCallsBackOnlyWithIts
         std::string members;
         const char* callback;
     } cases[] = {
-        {"team_pve/addTeam", [&] { model->postaddTeam(&calls, 1, "w 7&x"); }, {{"id", "1"}, {"t_id", "w%207%26x"}},
-         joined, "add"},
-        {"team_pve/getTeamList", [&] { model->postgetTeamList(&calls, 2, 1, 8); },
-         {{"id", "2"}, {"page", "1"}, {"num", "8"}}, kTeamList, "list"},
-        {"team_pve/getUserStage", [&] { model->postgetUserStage(&calls, 1); }, {{"c_id", "1"}},
-         "\"team_pve|getuserstage\":{\"info\":[{\"s_id\":1,\"is_war\":1},{\"s_id\":99,\"is_war\":1}]}", "stage"},
-        {"team_pve/quitTeam", [&] { model->postquitTeam(&calls, 1, 1, 8); }, {{"page", "1"}}, kTeamList, "quit"},
-        {"team_pve/setGeneral", [&] { model->postsetGeneral(&calls, 1); }, {{"g_id", "1"}}, kOwnArmy, "general"},
-        {"team_pve/setSkill", [&] { model->postsetSkill(&calls, 3, 2); }, {{"s_id", "3"}, {"pos", "2"}}, kOwnArmy,
+        {"team_pve/addTeam",
+         [&] { model->postaddTeam(&calls, 1, "w 7&x"); },
+         {{"id", "1"}, {"t_id", "w%207%26x"}},
+         joined,
+         "add"},
+        {"team_pve/getTeamList",
+         [&] { model->postgetTeamList(&calls, 2, 1, 8); },
+         {{"id", "2"}, {"page", "1"}, {"num", "8"}},
+         kTeamList,
+         "list"},
+        {"team_pve/getUserStage",
+         [&] { model->postgetUserStage(&calls, 1); },
+         {{"c_id", "1"}},
+         "\"team_pve|getuserstage\":{\"info\":[{\"s_id\":1,\"is_war\":1},{\"s_id\":99,\"is_war\":1}]}",
+         "stage"},
+        {"team_pve/quitTeam",
+         [&] { model->postquitTeam(&calls, 1, 1, 8); },
+         {{"page", "1"}},
+         kTeamList,
+         "quit"},
+        {"team_pve/setGeneral",
+         [&] { model->postsetGeneral(&calls, 1); },
+         {{"g_id", "1"}},
+         kOwnArmy,
+         "general"},
+        {"team_pve/setSkill",
+         [&] { model->postsetSkill(&calls, 3, 2); },
+         {{"s_id", "3"}, {"pos", "2"}},
+         kOwnArmy,
          "skill"},
-        {"team_pve/setSoldier", [&] { model->postsetSoldier(&calls, 2); }, {{"s_id", "2"}}, kOwnArmy, "soldier"},
-        {"team_pve/unsetSkill", [&] { model->postunsetSkill(&calls, 2); }, {{"pos", "2"}}, kOwnArmy, "unskill"},
+        {"team_pve/setSoldier",
+         [&] { model->postsetSoldier(&calls, 2); },
+         {{"s_id", "2"}},
+         kOwnArmy,
+         "soldier"},
+        {"team_pve/unsetSkill",
+         [&] { model->postunsetSkill(&calls, 2); },
+         {{"pos", "2"}},
+         kOwnArmy,
+         "unskill"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.route);
@@ -261,7 +295,8 @@ TEST_F(YangSanModelListTest, EachTeamCommandSendsItsQueryAndCallsBackOnlyWithIts
             EXPECT_EQ(sent.route, c.route);
             for (const auto& f : c.fields)
                 EXPECT_EQ(field(sent, f.first), f.second) << f.first;
-            EXPECT_EQ(calls.names, withBlock ? std::vector<std::string>{c.callback} : std::vector<std::string>{});
+            EXPECT_EQ(calls.names,
+                      withBlock ? std::vector<std::string>{c.callback} : std::vector<std::string>{});
         }
     }
     EXPECT_TRUE(model->getStage(1)->is_war);

@@ -48,7 +48,9 @@ protected:
 };
 
 TEST_F(UnionModelWindowsTest, AMemberGetsTheRecordedUnionHome) {
-    deliver(true, "{\"state\":\"1\",\"union|getselfunioninfo\":{\"union_info\":{\"id\":31,\"name\":\"Red Cliff\"}}}");
+    deliver(
+        true,
+        "{\"state\":\"1\",\"union|getselfunioninfo\":{\"union_info\":{\"id\":31,\"name\":\"Red Cliff\"}}}");
     ASSERT_EQ(windows<UnionPanel>().size(), 1u);
     EXPECT_TRUE(windows<ApplayUnionPanel>().empty());
     UnionPanel* home = windows<UnionPanel>()[0];
