@@ -7,8 +7,12 @@
 #include "ChatServer.h"
 #include "DemoArmy.h"
 #include "DemoBattle.h"
+#include "DemoBeauty.h"
 #include "DemoCampaign.h"
 #include "DemoItems.h"
+#include "DemoShips.h"
+#include "DemoTeams.h"
+#include "DemoUnion.h"
 #include "GameServer.h"
 
 #include <map>
@@ -139,6 +143,11 @@ private:
     DemoCampaign m_campaign;
     // The battle report of the friend duel.
     DemoBattle m_battle;
+    // The union, tribute sea, team campaign and consort answers.
+    DemoUnion m_union;
+    DemoShips m_ships;
+    DemoTeams m_teams;
+    DemoBeauty m_beauty;
     mutable std::mutex m_mutex;
     std::map<std::string, DemoAccount> m_accounts;
     // Session id to account name.
