@@ -63,7 +63,20 @@ KvFightLayer* KvFightLayer::create(int mode) {
 }
 
 KvFightLayer::~KvFightLayer() {
+    // The node's heads, bar and story are children here and retained by the node, which takes them
+    // off their parent as it goes: they leave first, while this layer is still whole.
+    removeNodeParts();
     KvRCManager::releaseResources(this, false);
+}
+
+void KvFightLayer::removeNodeParts() {
+    if (!m_node) return;
+    std::vector<eng::Node*> parts(m_node->getHeads().begin(), m_node->getHeads().end());
+    parts.push_back(m_node->getHPTop());
+    parts.push_back(m_node->getTellPanel());
+    parts.push_back(m_node->getStartAni());
+    for (eng::Node* part : parts)
+        if (part && part->getParent() == this) part->removeFromParentAndCleanup(true);
 }
 
 bool KvFightLayer::initWithMode(int mode) {
@@ -193,10 +206,7 @@ void KvFightLayer::onButtonClick(KvButton* button) {
         m_result->setVisible(false);
         m_scroll->scrollToTop();
         // The old heads and bar leave with the old run; the node makes new ones.
-        for (KvGeneralHead* head : m_node->getHeads())
-            if (head && head->getParent() == this) head->removeFromParentAndCleanup(true);
-        if (KvFightHPTop* top = m_node->getHPTop())
-            if (top->getParent() == this) top->removeFromParentAndCleanup(true);
+        removeNodeParts();
         m_node->rePlay();
         addNodeParts();
         KvSound::instance()->playBackMusic("fighting.mp3");

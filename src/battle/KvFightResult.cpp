@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "frame/KvColors.h"
 #include "frame/KvSound.h"
 #include "frame/KvString.h"
@@ -310,6 +311,8 @@ void KvFightResult::showResult() {
     if (!againstPlayers && !tribute && !arena) fillArmies(won, !KvInvadeScene::IsMyRun() && !KvYangSanScene::IsMyRun());
     fillGains(tribute);
     setVisible(true);
+    eng::logInfo("KvFightResult", "battle result: %s, %d stars, %zu rewards", won ? "won" : "lost", report.getStars(),
+                 report.getRewards().size());
 }
 
 void KvFightResult::fillArmies(bool won, bool withLosses) {

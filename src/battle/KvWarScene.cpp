@@ -122,6 +122,8 @@ void KvWarScene::campaignBack() {
         KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
         return;
     }
+    eng::logInfo("KvWarScene", "campaign: report of stage %d, %zu rounds, result %d", m_stageId,
+                 report.getRounds().size(), report.getResult());
     if (m_map) {
         m_map->removeFromParentAndCleanup(true);
         m_map = nullptr;

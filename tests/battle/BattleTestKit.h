@@ -129,6 +129,8 @@ protected:
         eng::TestKit::reset();
         KvTest::useSampleAssets(eng::TestKit::writableFolder());
         scene = eng::Scene::create();
+        // Kept: tests run other scenes and come back to this one.
+        scene->retain();
         eng::TestKit::runScene(scene);
         // Forgets the chapters listed by an earlier test as well as the rows.
         Korvane::StageModelList::instance()->unloadRows();
@@ -144,6 +146,7 @@ protected:
         Korvane::MainErrandModel::instance()->clearData();
         eng::TestKit::reset();
         eng::AutoreleasePool::instance().drain();
+        scene->release();
     }
     eng::Scene* scene = nullptr;
 };

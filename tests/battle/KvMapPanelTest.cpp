@@ -57,6 +57,8 @@ protected:
 TEST_F(KvMapPanelTest, ThePreloadCompletesTheWaitingLoadingScreen) {
     KvLoading* loading = KvLoading::creat();
     ASSERT_NE(loading, nullptr);
+    // Held here: a completed loading screen removes itself.
+    loading->retain();
     loading->setAutoLoad(0.02f, 10, 99);
     loading->showInScene(false);
     KvWarScene::s_Loading = loading;
@@ -68,8 +70,10 @@ TEST_F(KvMapPanelTest, ThePreloadCompletesTheWaitingLoadingScreen) {
     eng::TestKit::advance(0.5f);
     EXPECT_FALSE(map->isPreloading());
     EXPECT_EQ(loading->getRateLayer()->getValue(), 100);
+    KvWarScene::s_Loading = nullptr;
     eng::TestKit::advance(0.5f);
     EXPECT_EQ(loading->getParent(), nullptr);
+    loading->release();
 }
 
 TEST_F(KvMapPanelTest, OnlyTheFirstChapterReachedGivesOnePageAndANextArrowThatLeadsNowhere) {
