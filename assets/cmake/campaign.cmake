@@ -3,7 +3,7 @@
 # text in iphone/), the chapter maps, the year picker's ground, and the battle grounds: grounds 1 and 3
 # have their second ("_1") tiles, ground 2 has none.
 set(KV_CAMPAIGN_PICTURE_SPECS
-    map.png 256x256 stagetip.pvr.ccz 256x256 battle.png 256x256
+    map.png 256x256 stagetip.pvr.ccz 256x256 battle.png 512x264
     chapter_1.png 480x320 chapter_2.png 480x320 chapter_3.png 480x320 chapter_battle_yeargd.jpg 460x40
     chapter_title_1.png 120x30 chapter_title_2.png 120x30 chapter_title_3.png 120x30
     fightground_1.jpg 700x320 fightground_1_1.jpg 700x320 fightground_1_0.png 700x60 fightground_1_0_1.png 700x60

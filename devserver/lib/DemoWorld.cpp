@@ -325,6 +325,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     const DemoRole& role = m_current[name];
     if (std::optional<GameReply> items = m_items.answer(route, form, role.id, role.gold)) return items;
     if (std::optional<GameReply> war = m_campaign.answer(route, form, role.id, role.name, m_gifts[name].action)) return war;
+    if (std::optional<GameReply> battle = m_battle.answer(route, form, role.name)) return battle;
     if (route == "main/getInterface")
         return ok(
             "\"main|getinterface\":{\"name\":" + jsonText(role.name) +

@@ -6,6 +6,7 @@
 
 #include "ChatServer.h"
 #include "DemoArmy.h"
+#include "DemoBattle.h"
 #include "DemoCampaign.h"
 #include "DemoItems.h"
 #include "GameServer.h"
@@ -136,6 +137,8 @@ private:
     DemoItems m_items;
     // Campaign progress, fights and sweeps.
     DemoCampaign m_campaign;
+    // The battle report of the friend duel.
+    DemoBattle m_battle;
     mutable std::mutex m_mutex;
     std::map<std::string, DemoAccount> m_accounts;
     // Session id to account name.

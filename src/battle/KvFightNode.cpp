@@ -506,7 +506,11 @@ bool KvFightNode::serveAction(KvRoundStep& step) {
         step.moves = nullptr;
         return false;
     }
-    const KvMovePos& waypoint = (*step.moves)[step.waypoint];
+    // A waypoint off the grid is walked to the grid's edge: a forged cell cannot keep the round
+    // waiting for minutes.
+    KvMovePos& waypoint = (*step.moves)[step.waypoint];
+    waypoint.first = std::min<uint8_t>(waypoint.first, kGridRows);
+    waypoint.second = std::min<uint8_t>(waypoint.second, kGridColumns);
     if (step.direction == KvArmySoldier::Same) {
         step.target = unit->getMovePt(waypoint.first, waypoint.second);
         step.direction = unit->wherePt(step.target);
@@ -615,8 +619,13 @@ void KvFightNode::doFigureBuf(KvFigure* figure, int type, int value, int rounds)
     if (!isLiveFigure(figure)) return;
     KvArmySoldier* unit = unitOf(figure);
     if (type != 1) {
-        if (const KvSkillBufRes* row = SkillModelList::instance()->getSkillBuff(value))
+        if (const KvSkillBufRes* row = SkillModelList::instance()->getSkillBuff(value)) {
+            if (m_buffSheets.insert(row->pic).second) {
+                const std::string image = row->pic + ".png", plist = row->pic + ".plist";
+                KvRCManager::cacheResource(this, image.c_str(), plist.c_str(), nullptr);
+            }
             figure->setSkillBuff(row, rounds);
+        }
         return;
     }
     // A unit already falling takes no further hits: it would die twice.

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ class KvFightNode : public eng::Node, public KvFigureDelegate, public KvTellDele
 public:
     static constexpr int kSkipGuideButton = 205056;
     static constexpr int kCountdownStart = 11;
+    // The field's grid: 1400 pixels of 35-pixel columns, rows of 15 pixels.
+    static constexpr uint8_t kGridColumns = 40;
+    static constexpr uint8_t kGridRows = 20;
 
     // What the story check decides.
     enum class Story { None, Show, ShowAndSave };
@@ -147,6 +151,8 @@ private:
     KvFightHPTop* m_hpTop = nullptr;     // retained
     KvTellPanel* m_tell = nullptr;       // retained
     KvCartoon* m_startAni = nullptr;     // retained
+    // Buff sheets cached for the node, each once.
+    std::set<std::string> m_buffSheets;
     // Raised by every replay and skip: callbacks of an older run do nothing.
     unsigned m_generation = 0;
 };

@@ -7,6 +7,7 @@
 #include "model/KvArmySoldier.h"
 #include "model/KvFigureRes.h"
 #include "model/KvSkillBufRes.h"
+#include "ui/KvAnimationManager.h"
 #include "ui/KvAnimationPlayer.h"
 #include "ui/KvCartoon.h"
 #include "ui/KvSprite.h"
@@ -256,7 +257,11 @@ void KvFigure::afterHpCall() {
 
 void KvFigure::setSkillBuff(const KvSkillBufRes* res, int rounds) {
     if (!res) return;
-    KvCartoon* cartoon = KvCartoon::create(res->pic.c_str(), res->pic.c_str(), nullptr, 0.083f);
+    // Frames already cached (the playback caches each buff sheet once) skip the sheet's reading.
+    const int frames =
+        KvAnimationManager::countFrames(KvAnimationManager::seriesFormat(res->pic.c_str()).c_str(), 64);
+    KvCartoon* cartoon = frames > 0 ? KvCartoon::create(res->pic.c_str(), frames, nullptr, 0.083f)
+                                    : KvCartoon::create(res->pic.c_str(), res->pic.c_str(), nullptr, 0.083f);
     if (!cartoon) return;
     const int bodyZ = m_body ? m_body->getZOrder() : 0;
     addChild(cartoon, res->zorder == 1 ? bodyZ + 1 : bodyZ - 1);

@@ -55,6 +55,7 @@ void KvLarkLayer::showPortrait(const char* picture) {
         m_portrait->removeFromParent();
         m_portrait = nullptr;
     }
+    m_portraitName = picture;
     KvRCManager::cacheResource(this, picture, nullptr, nullptr);
     m_portrait = KvFightArt::addFrame(this, picture, eng::Point());
 }

@@ -5,6 +5,8 @@
 
 #include "engine/Node.h"
 
+#include <string>
+
 namespace eng {
 class LabelTTF;
 }
@@ -24,6 +26,7 @@ public:
     void setSpeech(const KvTellRes& line);
 
     KvSprite* getPortrait() const { return m_portrait; }
+    const std::string& getPortraitName() const { return m_portraitName; }
     eng::LabelTTF* getNameLabel() const { return m_name; }
     eng::LabelTTF* getContentLabel() const { return m_content; }
     eng::LabelTTF* getContinueLabel() const { return m_continue; }
@@ -40,6 +43,7 @@ private:
     eng::LabelTTF* m_name = nullptr;      // child
     eng::LabelTTF* m_content = nullptr;   // child
     eng::LabelTTF* m_continue = nullptr;  // child
+    std::string m_portraitName;
 };
 
 } // namespace Korvane
