@@ -5,11 +5,11 @@
 
 #include "battle/KvEliteScene.h"
 #include "battle/KvFightDelegate.h"
+#include "battle/KvFightHPTop.h"
 #include "battle/KvFightNode.h"
 #include "battle/KvFightResult.h"
 #include "battle/KvFigure.h"
 #include "battle/KvGeneralHead.h"
-#include "battle/KvFightHPTop.h"
 #include "battle/KvInvadeScene.h"
 #include "battle/KvTellPanel.h"
 #include "battle/KvWarScene.h"
@@ -279,8 +279,8 @@ void KvFightLayer::onFightSkillMove(int column, KvFigure* camera, float centre) 
     const eng::Point offset = m_scroll->getPositionEx();
     const float cameraX = camera ? camera->getPosition().x : 0;
     if (column > 0 && std::fabs(static_cast<float>(column) * 40 - cameraX) > width * 0.25f) {
-        m_scroll->scrollTo(eng::Point(-40.0f * static_cast<float>(column - 1) + width * 0.5f, offset.y), false,
-                           nullptr);
+        m_scroll->scrollTo(eng::Point(-40.0f * static_cast<float>(column - 1) + width * 0.5f, offset.y),
+                           false, nullptr);
         return;
     }
     m_scroll->scrollCenter(eng::Point(centre, offset.y), false, nullptr);

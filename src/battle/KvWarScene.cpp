@@ -140,8 +140,10 @@ void KvWarScene::onLoadingHalf(KvLoading* loading) {
     if (loading->getTag() == kToFight) {
         if (m_fightLayer) return;
         m_fightLayer = KvFightLayer::create(m_stageId);
-        if (m_fightLayer) m_fightLayer->setDelegate(this);
-        else eng::logError("KvWarScene", "the replay of stage %d could not be built", m_stageId);
+        if (m_fightLayer)
+            m_fightLayer->setDelegate(this);
+        else
+            eng::logError("KvWarScene", "the replay of stage %d could not be built", m_stageId);
     } else if (loading->getTag() == kBackToMap) {
         isFighting = false;
         createMap();

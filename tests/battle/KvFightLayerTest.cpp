@@ -41,9 +41,9 @@ protected:
     KvFightLayer* replayOf(int stageId) {
         devserver::DemoCampaign campaign;
         int action = 100;
-        BattleTestKit::decode(commandId(KvCommand::WarCampaign),
-                              BattleTestKit::demoReply(campaign, "war/campaign",
-                                                       {{"s_id", std::to_string(stageId)}}, action));
+        BattleTestKit::decode(
+            commandId(KvCommand::WarCampaign),
+            BattleTestKit::demoReply(campaign, "war/campaign", {{"s_id", std::to_string(stageId)}}, action));
         KvFightLayer* layer = KvFightLayer::create(0);
         EXPECT_NE(layer, nullptr);
         owner.layer = layer;

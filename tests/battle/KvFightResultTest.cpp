@@ -48,9 +48,9 @@ protected:
         return BattleTestKit::demoReply(campaign, "war/campaign", {{"s_id", "101"}}, action);
     }
     void receive(Against against, const std::string& campaignBody) {
-        const std::string body =
-            against == Against::Computer ? campaignBody
-                                         : replace(campaignBody, "\"war|campaign\":", "\"relation|dofriendpk\":");
+        const std::string body = against == Against::Computer
+                                     ? campaignBody
+                                     : replace(campaignBody, "\"war|campaign\":", "\"relation|dofriendpk\":");
         server.setHandler([body](const devserver::GameRequest&) { return devserver::GameReply::json(body); });
         Arrived arrived;
         if (against == Against::Computer)
@@ -101,11 +101,11 @@ TEST_F(KvFightResultTest, WhatTheResultShowsByScene) {
         Where where;
         Against against;
         bool won;
-        bool general;     // the general picture
-        float headerRise; // the reward header moved up
-        bool winner;      // the winner line
+        bool general;      // the general picture
+        float headerRise;  // the reward header moved up
+        bool winner;       // the winner line
         float adviceShift; // -1: no advice
-        bool armyNames;   // army lines name the generals
+        bool armyNames;    // army lines name the generals
     };
     const Case cases[] = {
         {"campaign won", Where::Campaign, Against::Computer, true, true, 0, false, -1, true},
@@ -208,8 +208,9 @@ TEST_F(KvFightResultTest, AdviceFollowsTheMainQuestAndItsHeaderAlwaysShowsAfterA
 
 TEST_F(KvFightResultTest, OnlyTheFirstFiveNamedRewardsAreListed) {
     std::string body = demoReport(true);
-    body = replace(body, "\"reward\":[[1,5001,500],[3,3001,1]]",
-                   "\"reward\":[[9,1,1],[1,5001,1],[13,2,40],[3,3001,2],[3,99999,1],[13,3,4],[1,5002,5],[3,3002,6]]");
+    body = replace(
+        body, "\"reward\":[[1,5001,500],[3,3001,1]]",
+        "\"reward\":[[9,1,1],[1,5001,1],[13,2,40],[3,3001,2],[3,99999,1],[13,3,4],[1,5002,5],[3,3002,6]]");
     receive(Against::Computer, body);
     KvFightResult* panel = shown();
     EXPECT_EQ(BattleTestKit::joined(panel->getRewardLine(0)), "铜钱X1");

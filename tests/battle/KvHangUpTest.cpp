@@ -46,7 +46,8 @@ protected:
         campaign.state(BattleTestKit::kRole).lastStage = 101;
         BattleTestKit::decode(commandId(KvCommand::WarCommonRaid),
                               BattleTestKit::demoReply(campaign, "war/commonRaid",
-                                                       {{"s_id", "101"}, {"num", std::to_string(runs)}}, action));
+                                                       {{"s_id", "101"}, {"num", std::to_string(runs)}},
+                                                       action));
     }
     static std::string run(KvColorLabel* line, int n) {
         eng::LabelTTF* label = line->runAt(n);
@@ -136,7 +137,8 @@ TEST_F(KvHangUpTest, ASweepThatRanNothingTellsWhyAndCanBeClosedAtOnce) {
     sweep->onButtonClick(sweep->getStartButton());
     answer(2, 4); // the server finds fewer than five points: no run, status 2
     EXPECT_EQ(sweep->getRemaining(), 0);
-    EXPECT_TRUE(BattleTestKit::boxSays(KvTextManage::instance()->getLinked("txt_report_msg", "report_msg_17")));
+    EXPECT_TRUE(
+        BattleTestKit::boxSays(KvTextManage::instance()->getLinked("txt_report_msg", "report_msg_17")));
     EXPECT_TRUE(sweep->getResultClose()->isEnable());
     BattleTestKit::closeBoxes();
     sweep->retain();

@@ -105,7 +105,8 @@ TEST_F(KvMapPanelTest, StagesBeyondTheFrontierAreGreyedAndCannotBePressed) {
     EXPECT_EQ(map->getSelectedStage()->id, 101);
     EXPECT_EQ(map->getStageNameLabel()->getString(), "涿郡");
     EXPECT_EQ(map->getEnemyScoreLine()->runAt(1)->getString(), "100");
-    EXPECT_EQ(map->getActionLabel()->getString(), "150/" + std::to_string(UserData::instance()->getActionMax()));
+    EXPECT_EQ(map->getActionLabel()->getString(),
+              "150/" + std::to_string(UserData::instance()->getActionMax()));
 }
 
 TEST_F(KvMapPanelTest, APlayerInTheSecondChapterOpensOnItAndBrowsesBack) {

@@ -83,7 +83,8 @@ protected:
     }
     // Steps until the loading screen of that tag is done.
     bool loadingDone(int tag) {
-        return runUntil([tag] { return !KvWarScene::s_Loading || KvWarScene::s_Loading->getTag() != tag; }, 8000);
+        return runUntil([tag] { return !KvWarScene::s_Loading || KvWarScene::s_Loading->getTag() != tag; },
+                        8000);
     }
     KvFightResult* replayToResult() {
         KvFightLayer* layer = war->getFightLayer();
@@ -180,9 +181,9 @@ TEST_F(KvWarSceneTest, AFailedRequestLeavesTheMapAndNoLoadingScreen) {
 
 TEST_F(KvWarSceneTest, BrokenRepliesTellThePlayerAndLeaveTheMapUsable) {
     const char* bodies[] = {
-        R"({"state":"1"})",                                                     // no report member
+        R"({"state":"1"})",                                                                // no report member
         R"({"state":"1","war|campaign":{"atk_name":"x","report":[],"result":{"atk":1}}})", // no rounds
-        R"({"state":"1","war|campaign":"broken"})",                             // not an object
+        R"({"state":"1","war|campaign":"broken"})",                                        // not an object
     };
     for (const char* body : bodies) {
         SCOPED_TRACE(body);
