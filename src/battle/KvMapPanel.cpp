@@ -188,6 +188,7 @@ void KvMapPanel::loadTime(float dt) {
     StageModelList* stages = StageModelList::instance();
     selDiff(stages->jumpDifficulty ? stages->jumpDifficulty : UserData::instance()->getCurChapterDif());
     CropModelList::instance()->getSevData(nullptr);
+    eng::logInfo("KvMapPanel", "campaign map: ready on stage %d", m_selectedStage ? m_selectedStage->id : 0);
     KvLoading* pending = KvFirstScene::s_Loading ? KvFirstScene::s_Loading : KvWarScene::s_Loading;
     if (pending && pending->getRateLayer()) pending->getRateLayer()->setValue(100);
 }
