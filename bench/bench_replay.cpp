@@ -3,8 +3,10 @@
 // walking and attacking. It measures the busiest frame of the replay beside an idle frame of the
 // same field, each as a share of the 16.7 ms frame budget; the goal is the busiest at most 5 %.
 #include "battle/KvFightHPTop.h"
+#include "battle/KvFightLayer.h"
 #include "battle/KvFightNode.h"
 #include "battle/KvFightNodeDelegate.h"
+#include "battle/KvFightResult.h"
 #include "battle/KvGeneralHead.h"
 #include "frame/KvRCManager.h"
 #include "model/KvReportInfo.h"
@@ -177,7 +179,37 @@ void BM_ReplayIdleFrame(benchmark::State& state) {
     eng::TestKit::reset();
 }
 
+double g_layerBusiest = 0;
+
+// The same battle through the whole replay screen: scroll view, battlefield tiles, camera, countdown
+// and the result panel at the end.
+void BM_ReplayBusiestFrameInLayer(benchmark::State& state) {
+    double best = 1e9;
+    for (auto _ : state) {
+        state.PauseTiming();
+        loadReport();
+        eng::Scene* scene = eng::Scene::create();
+        eng::TestKit::runScene(scene);
+        Korvane::KvFightLayer* layer = Korvane::KvFightLayer::create(0);
+        scene->addChild(layer);
+        state.ResumeTiming();
+        double busiest = 0;
+        for (int frame = 0; frame < 3000 && !layer->getResult()->isVisible(); ++frame)
+            busiest = std::max(busiest, frameMs());
+        best = std::min(best, busiest);
+        state.PauseTiming();
+        layer->closeResult();
+        layer->release();
+        state.ResumeTiming();
+    }
+    state.counters["busiest_ms"] = best;
+    state.counters["budget_used"] = best / kBudgetMs;
+    g_layerBusiest = best;
+    eng::TestKit::reset();
+}
+
 BENCHMARK(BM_ReplayBusiestFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReplayBusiestFrameInLayer)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReplayIdleFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
@@ -190,6 +222,9 @@ int main(int argc, char** argv) {
         "busiest at most 5%% -> %s\n",
         g_figures, g_busiest, 100 * g_busiest / kBudgetMs, kBudgetMs, g_idle, 100 * g_idle / kBudgetMs,
         g_busiest / kBudgetMs <= 0.05 ? "met" : "missed");
+    std::printf("replay screen: busiest frame %.3f ms (%.1f%% of %.1f ms), goal: at most 5%% -> %s\n",
+                g_layerBusiest, 100 * g_layerBusiest / kBudgetMs, kBudgetMs,
+                g_layerBusiest / kBudgetMs <= 0.05 ? "met" : "missed");
     benchmark::Shutdown();
     return 0;
 }

@@ -17,7 +17,8 @@ struct Stage {
 };
 
 // The sample chain of normal stages, each opened by the one before.
-const Stage kStages[] = {{101, 1, 500}, {102, 1, 800}, {103, 2, 1000}, {201, 2, 1500}, {202, 3, 2000}, {301, 3, 3000}};
+const Stage kStages[] = {{101, 1, 500},  {102, 1, 800},  {103, 2, 1000},
+                         {201, 2, 1500}, {202, 3, 2000}, {301, 3, 3000}};
 
 const Stage* findStage(int id) {
     for (const Stage& s : kStages)
@@ -67,12 +68,12 @@ std::string armyEntry(const Army& a) {
     std::string units;
     for (int i = 0; i < kUnits; ++i) {
         if (i) units += ':';
-        units += n(i) + "|" + n(a.firstUnit + i) + "," + n(i + 1) + "&" + n(a.column) + "," + (i == 0 ? "1" : "0") +
-                 "," + n(a.facing) + ",1";
+        units += n(i) + "|" + n(a.firstUnit + i) + "," + n(i + 1) + "&" + n(a.column) + "," +
+                 (i == 0 ? "1" : "0") + "," + n(a.facing) + ",1";
     }
     return "[" + quoted(a.name) + "," + n(a.generalId) + "," + n(a.level) + "," + n(kGeneralHp) + "," +
-           n(kGeneralHp) + ",0,0,0," + n(a.soldierId) + ",\"0\",\"0\",\"0\",0,100," + quoted(units) + "," + n(a.slot) +
-           "," + n(kUnitHp) + "]";
+           n(kGeneralHp) + ",0,0,0," + n(a.soldierId) + ",\"0\",\"0\",\"0\",0,100," + quoted(units) + "," +
+           n(a.slot) + "," + n(kUnitHp) + "]";
 }
 
 // Rounds in which the winners' units strike the losers' until every losing unit has fallen.
@@ -92,21 +93,23 @@ std::string rounds(const std::vector<Army>& winners, const std::vector<Army>& lo
     int round = 0;
     while (round < 20) {
         bool anyLeft = false;
-        for (int t : targets) anyLeft = anyLeft || hp[t] > 0;
+        for (int t : targets)
+            anyLeft = anyLeft || hp[t] > 0;
         if (!anyLeft) break;
         ++round;
         std::string entry = "[[]";
         std::size_t next = 0;
         for (int striker : strikers) {
-            while (next < targets.size() && hp[targets[next]] <= 0) ++next;
+            while (next < targets.size() && hp[targets[next]] <= 0)
+                ++next;
             if (next >= targets.size()) break;
             const int target = targets[next];
             const int damage = std::min(hp[target], 60);
             hp[target] -= damage;
             entry += ",\"a|" + n(striker) + ":f|1&5," + n(target) + "&1&-" + n(damage) + "&0&0\"";
         }
-        entry += ",\"a|0:b|" + winners.front().name + "&" + n(std::min(100, round * 20)) + "," + losers.front().name +
-                 "&" + n(std::min(100, round * 10)) + "\"]";
+        entry += ",\"a|0:b|" + winners.front().name + "&" + n(std::min(100, round * 20)) + "," +
+                 losers.front().name + "&" + n(std::min(100, round * 10)) + "\"]";
         text += (text.empty() ? "" : ",") + entry;
     }
     return "[" + text + "]";
@@ -116,25 +119,30 @@ std::string campaignReport(const Stage& stage, const std::string& roleName, bool
     std::vector<Army> atk = {{"atk1", 1, 10, 1, 1001, 3, 1, 1}, {"atk2", 2, 8, 2, 1101, 2, 1, 2}};
     std::vector<Army> dfd = {{"dfd1", 1, 5, 1, 2001, 10, 2, 1}, {"dfd2", 2, 12, 2, 2101, 11, 2, 2}};
     std::string atkText = "[", dfdText = "[";
-    for (std::size_t i = 0; i < atk.size(); ++i) atkText += (i ? "," : "") + armyEntry(atk[i]);
-    for (std::size_t i = 0; i < dfd.size(); ++i) dfdText += (i ? "," : "") + armyEntry(dfd[i]);
+    for (std::size_t i = 0; i < atk.size(); ++i)
+        atkText += (i ? "," : "") + armyEntry(atk[i]);
+    for (std::size_t i = 0; i < dfd.size(); ++i)
+        dfdText += (i ? "," : "") + armyEntry(dfd[i]);
     atkText += "]";
     dfdText += "]";
-    std::string report = "{\"atk_name\":" + quoted(roleName) + ",\"dfd_name\":\"黄巾贼\",\"bg_id\":" + n(stage.bg) +
-                         ",\"atk_army\":" + atkText + ",\"dfd_army\":" + dfdText +
+    std::string report = "{\"atk_name\":" + quoted(roleName) +
+                         ",\"dfd_name\":\"黄巾贼\",\"bg_id\":" + n(stage.bg) + ",\"atk_army\":" + atkText +
+                         ",\"dfd_army\":" + dfdText +
                          ",\"report\":" + (won ? rounds(atk, dfd) : rounds(dfd, atk)) +
                          ",\"result\":{\"atk\":" + (won ? "1" : "2") + "},\"action\":" + n(action);
     if (won) {
-        report += ",\"star\":3,\"get_prestige\":10,\"reward\":[[1,5001," + n(stage.coin) +
-                  "],[3,3001,1]],\"add_exp\":[{\"g_id\":1,\"exp\":30},{\"g_id\":2,\"exp\":25}]"
-                  ",\"result_army\":{\"atk\":[{\"id\":1,\"g_id\":1,\"g_dead\":0,\"g_hp\":300,\"kill\":120,"
-                  "\"lose\":20,\"num\":300},{\"id\":2,\"g_id\":2,\"g_dead\":0,\"g_hp\":300,\"kill\":80,\"lose\":35,"
-                  "\"num\":300}]}";
+        report +=
+            ",\"star\":3,\"get_prestige\":10,\"reward\":[[1,5001," + n(stage.coin) +
+            "],[3,3001,1]],\"add_exp\":[{\"g_id\":1,\"exp\":30},{\"g_id\":2,\"exp\":25}]"
+            ",\"result_army\":{\"atk\":[{\"id\":1,\"g_id\":1,\"g_dead\":0,\"g_hp\":300,\"kill\":120,"
+            "\"lose\":20,\"num\":300},{\"id\":2,\"g_id\":2,\"g_dead\":0,\"g_hp\":300,\"kill\":80,\"lose\":35,"
+            "\"num\":300}]}";
     } else {
-        report += ",\"star\":0,\"get_prestige\":0,\"reward\":\"0\",\"add_exp\":[]"
-                  ",\"result_army\":{\"atk\":[{\"id\":1,\"g_id\":1,\"g_dead\":1,\"g_hp\":0,\"kill\":40,"
-                  "\"lose\":300,\"num\":300},{\"id\":2,\"g_id\":2,\"g_dead\":1,\"g_hp\":0,\"kill\":30,\"lose\":300,"
-                  "\"num\":300}]}";
+        report +=
+            ",\"star\":0,\"get_prestige\":0,\"reward\":\"0\",\"add_exp\":[]"
+            ",\"result_army\":{\"atk\":[{\"id\":1,\"g_id\":1,\"g_dead\":1,\"g_hp\":0,\"kill\":40,"
+            "\"lose\":300,\"num\":300},{\"id\":2,\"g_id\":2,\"g_dead\":1,\"g_hp\":0,\"kill\":30,\"lose\":300,"
+            "\"num\":300}]}";
     }
     return report + "}";
 }
@@ -146,8 +154,9 @@ int DemoCampaign::lastStage(int roleId) const {
     return it == m_states.end() ? 0 : it->second.lastStage;
 }
 
-std::optional<GameReply> DemoCampaign::answer(const std::string& route, const std::map<std::string, std::string>& form,
-                                              int roleId, const std::string& roleName, int& action) {
+std::optional<GameReply> DemoCampaign::answer(const std::string& route,
+                                              const std::map<std::string, std::string>& form, int roleId,
+                                              const std::string& roleName, int& action) {
     if (route == "war/campaign") {
         const Stage* stage = findStage(number(form, "s_id"));
         if (!stage) return GameReply::stateError("report_msg_2");
@@ -183,8 +192,8 @@ std::optional<GameReply> DemoCampaign::answer(const std::string& route, const st
             if (run % 2 == 0) items += ",[3,5001,1]";
             rewards += (rewards.empty() ? "" : ",") + std::string("\"") + n(run) + "\":[" + items + "]";
         }
-        return ok("\"war|commonraid\":{\"war_num\":" + n(runs) + ",\"status\":" + n(status) + ",\"action\":" +
-                  n(action) + ",\"reward\":{" + rewards +
+        return ok("\"war|commonraid\":{\"war_num\":" + n(runs) + ",\"status\":" + n(status) +
+                  ",\"action\":" + n(action) + ",\"reward\":{" + rewards +
                   "},\"add_exp\":[{\"g_id\":1,\"exp\":20},{\"g_id\":2,\"exp\":15}]}");
     }
     return std::nullopt;

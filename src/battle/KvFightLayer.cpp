@@ -5,11 +5,11 @@
 
 #include "battle/KvEliteScene.h"
 #include "battle/KvFightDelegate.h"
+#include "battle/KvFightHPTop.h"
 #include "battle/KvFightNode.h"
 #include "battle/KvFightResult.h"
 #include "battle/KvFigure.h"
 #include "battle/KvGeneralHead.h"
-#include "battle/KvFightHPTop.h"
 #include "battle/KvInvadeScene.h"
 #include "battle/KvTellPanel.h"
 #include "battle/KvWarScene.h"
@@ -63,7 +63,20 @@ KvFightLayer* KvFightLayer::create(int mode) {
 }
 
 KvFightLayer::~KvFightLayer() {
+    // The node's heads, bar and story are children here and retained by the node, which takes them
+    // off their parent as it goes: they leave first, while this layer is still whole.
+    removeNodeParts();
     KvRCManager::releaseResources(this, false);
+}
+
+void KvFightLayer::removeNodeParts() {
+    if (!m_node) return;
+    std::vector<eng::Node*> parts(m_node->getHeads().begin(), m_node->getHeads().end());
+    parts.push_back(m_node->getHPTop());
+    parts.push_back(m_node->getTellPanel());
+    parts.push_back(m_node->getStartAni());
+    for (eng::Node* part : parts)
+        if (part && part->getParent() == this) part->removeFromParentAndCleanup(true);
 }
 
 bool KvFightLayer::initWithMode(int mode) {
@@ -193,10 +206,7 @@ void KvFightLayer::onButtonClick(KvButton* button) {
         m_result->setVisible(false);
         m_scroll->scrollToTop();
         // The old heads and bar leave with the old run; the node makes new ones.
-        for (KvGeneralHead* head : m_node->getHeads())
-            if (head && head->getParent() == this) head->removeFromParentAndCleanup(true);
-        if (KvFightHPTop* top = m_node->getHPTop())
-            if (top->getParent() == this) top->removeFromParentAndCleanup(true);
+        removeNodeParts();
         m_node->rePlay();
         addNodeParts();
         KvSound::instance()->playBackMusic("fighting.mp3");
@@ -269,8 +279,8 @@ void KvFightLayer::onFightSkillMove(int column, KvFigure* camera, float centre) 
     const eng::Point offset = m_scroll->getPositionEx();
     const float cameraX = camera ? camera->getPosition().x : 0;
     if (column > 0 && std::fabs(static_cast<float>(column) * 40 - cameraX) > width * 0.25f) {
-        m_scroll->scrollTo(eng::Point(-40.0f * static_cast<float>(column - 1) + width * 0.5f, offset.y), false,
-                           nullptr);
+        m_scroll->scrollTo(eng::Point(-40.0f * static_cast<float>(column - 1) + width * 0.5f, offset.y),
+                           false, nullptr);
         return;
     }
     m_scroll->scrollCenter(eng::Point(centre, offset.y), false, nullptr);

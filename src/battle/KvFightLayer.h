@@ -72,6 +72,7 @@ private:
     KvFightLayer() = default;
     void addBackground(eng::Node* field, int bgId);
     void addNodeParts();
+    void removeNodeParts();
     // Tells the delegate once and leaves the parent; false when it was done before.
     bool leave();
 

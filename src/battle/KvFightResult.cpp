@@ -1,12 +1,12 @@
 // The result box: built once hidden, filled from the report at each showing.
 #include "battle/KvFightResult.h"
 
-#include "ui/KvFightScenes.h"
 #include "battle/KvInvadeScene.h"
 #include "battle/KvYangSanScene.h"
 #include "engine/Director.h"
 #include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "frame/KvColors.h"
 #include "frame/KvSound.h"
 #include "frame/KvString.h"
@@ -19,6 +19,7 @@
 #include "model/UserData.h"
 #include "ui/KvButton.h"
 #include "ui/KvColorLabel.h"
+#include "ui/KvFightScenes.h"
 #include "ui/KvSprite.h"
 #include "ui/KvStretchableImage.h"
 #include "ui/KvUILayer.h"
@@ -66,11 +67,21 @@ void KvFightResult::keep(KvButton*& slot, KvButton* button) {
     slot = button;
 }
 
-void KvFightResult::setBtnTrain(KvButton* button) { keep(m_btnTrain, button); }
-void KvFightResult::setBtnFoster(KvButton* button) { keep(m_btnFoster, button); }
-void KvFightResult::setBtnEquip(KvButton* button) { keep(m_btnEquip, button); }
-void KvFightResult::setBtnSoul(KvButton* button) { keep(m_btnSoul, button); }
-void KvFightResult::setBtnConfigure(KvButton* button) { keep(m_btnConfigure, button); }
+void KvFightResult::setBtnTrain(KvButton* button) {
+    keep(m_btnTrain, button);
+}
+void KvFightResult::setBtnFoster(KvButton* button) {
+    keep(m_btnFoster, button);
+}
+void KvFightResult::setBtnEquip(KvButton* button) {
+    keep(m_btnEquip, button);
+}
+void KvFightResult::setBtnSoul(KvButton* button) {
+    keep(m_btnSoul, button);
+}
+void KvFightResult::setBtnConfigure(KvButton* button) {
+    keep(m_btnConfigure, button);
+}
 
 bool KvFightResult::init() {
     const eng::Size win = eng::Director::instance()->getWinSize();
@@ -307,9 +318,12 @@ void KvFightResult::showResult() {
     m_title->changImages(m_titleFrame);
     for (int i = 0; i < kStars; ++i)
         m_stars[i]->setVisible(i < report.getStars());
-    if (!againstPlayers && !tribute && !arena) fillArmies(won, !KvInvadeScene::IsMyRun() && !KvYangSanScene::IsMyRun());
+    if (!againstPlayers && !tribute && !arena)
+        fillArmies(won, !KvInvadeScene::IsMyRun() && !KvYangSanScene::IsMyRun());
     fillGains(tribute);
     setVisible(true);
+    eng::logInfo("KvFightResult", "battle result: %s, %d stars, %zu rewards", won ? "won" : "lost",
+                 report.getStars(), report.getRewards().size());
 }
 
 void KvFightResult::fillArmies(bool won, bool withLosses) {
@@ -322,11 +336,13 @@ void KvFightResult::fillArmies(bool won, bool withLosses) {
         const KvArmyInfo& army = armies[j];
         if (won) {
             line->appendString(army.generalRes ? army.generalRes->name.c_str() : "", kColorGold, "Arial", 9);
-            line->appendString(KvString::format("    LV.%d", army.generalLevel())->getCString(), kColorPale, "Arial", 9);
+            line->appendString(KvString::format("    LV.%d", army.generalLevel())->getCString(), kColorPale,
+                               "Arial", 9);
             for (const add_exp& gain : report.getExperience()) {
                 if (gain.g_id != army.generalId()) continue;
-                line->appendString(KvString::format("   %s+%d", commonText("experience"), gain.exp)->getCString(),
-                                   kGreen, "Arial", 9);
+                line->appendString(
+                    KvString::format("   %s+%d", commonText("experience"), gain.exp)->getCString(), kGreen,
+                    "Arial", 9);
                 break;
             }
         }
@@ -335,8 +351,9 @@ void KvFightResult::fillArmies(bool won, bool withLosses) {
             if (result.g_id != army.generalId()) continue;
             const char* soldier = army.soldierRes ? army.soldierRes->name.c_str() : "";
             line->appendString(
-                KvString::format(commonText("Fight_result_6"), soldier, result.lose, result.num)->getCString(), kRed,
-                "Arial", 9);
+                KvString::format(commonText("Fight_result_6"), soldier, result.lose, result.num)
+                    ->getCString(),
+                kRed, "Arial", 9);
             break;
         }
     }

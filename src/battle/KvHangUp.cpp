@@ -162,8 +162,10 @@ void KvHangUp::buildResult() {
 
 void KvHangUp::setProgress(int done) {
     m_progress->clear();
-    m_progress->appendString(KvString::format("%s:", commonText("Hangup"))->getCString(), kColorPale, "Arial", 12);
-    m_progress->appendString(KvString::format("%d/%d", done, m_chosen)->getCString(), kColorGold, "Arial", 12);
+    m_progress->appendString(KvString::format("%s:", commonText("Hangup"))->getCString(), kColorPale, "Arial",
+                             12);
+    m_progress->appendString(KvString::format("%d/%d", done, m_chosen)->getCString(), kColorGold, "Arial",
+                             12);
     m_progress->appendString(commonText("Times"), kColorPale, "Arial", 12);
 }
 
@@ -184,7 +186,7 @@ void KvHangUp::onButtonClick(KvButton* button) {
             eng::logWarning("KvHangUp", "no run count chosen; nothing sent");
         } else {
             KvReportInfo::s_ReportInfo.commonRaid(this, CropModelList::instance()->getCorpsId(), m_stage->id,
-                                                 m_chosen);
+                                                  m_chosen);
         }
     } else if (button == m_close) {
         if (m_closeButton) {
@@ -253,7 +255,8 @@ void KvHangUp::showResult() {
         KvColorLabel* label = m_generalLines[line++];
         label->setString(0, general->name().c_str());
         label->setString(
-            2, KvString::format("%d%s", static_cast<int>(m_done) * gains[i].exp, commonText("experience"))->getCString());
+            2, KvString::format("%d%s", static_cast<int>(m_done) * gains[i].exp, commonText("experience"))
+                   ->getCString());
         label->setString(3, i + 1 == gains.size() ? "。" : ",");
         label->setVisible(true);
     }
@@ -273,7 +276,8 @@ void KvHangUp::showStatus() {
     default:
         return;
     }
-    KvDialog::showMessageBox(KvTextManage::instance()->getLinked("txt_report_msg", key), commonText("tip"), nullptr);
+    KvDialog::showMessageBox(KvTextManage::instance()->getLinked("txt_report_msg", key), commonText("tip"),
+                             nullptr);
 }
 
 } // namespace Korvane

@@ -120,7 +120,8 @@ void KvMapGroud::setShowStage() {
         return;
     }
     if (model->returnMode == 1 || model->returnMode == 2) {
-        const char* frame = model->returnMode == 1 ? "chapter_battle_soul.png" : "chapter_battle_materail.png";
+        const char* frame =
+            model->returnMode == 1 ? "chapter_battle_soul.png" : "chapter_battle_materail.png";
         if (!m_mark) {
             m_mark = KvSprite::spriteWithFrameName(frame);
             if (!m_mark) m_mark = KvSprite::createSpriteInit();

@@ -43,9 +43,9 @@ private:
     KvMapGroud() = default;
 
     KvChatperRes m_chapter;
-    std::vector<KvButton*> m_buttons; // children
+    std::vector<KvButton*> m_buttons;  // children
     std::vector<StageModel*> m_stages; // the stage model's, one per button
-    KvSprite* m_mark = nullptr;       // child, made on first need
+    KvSprite* m_mark = nullptr;        // child, made on first need
     int m_selected = -1;
     int m_reached = -1;
     bool m_built = false;

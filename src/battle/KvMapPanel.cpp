@@ -6,14 +6,14 @@
 #include "battle/KvMapPanelDelegate.h"
 #include "battle/KvMapTip.h"
 #include "battle/KvWarScene.h"
+#include "engine/CallFunc.h"
 #include "engine/Director.h"
 #include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
-#include "engine/Scheduler.h"
 #include "engine/MoveTo.h"
+#include "engine/Scheduler.h"
 #include "engine/Sequence.h"
-#include "engine/CallFunc.h"
 #include "frame/KvColors.h"
 #include "frame/KvLoading.h"
 #include "frame/KvRCManager.h"
@@ -86,7 +86,8 @@ KvMapPanel::~KvMapPanel() {
 }
 
 KvButton* KvMapPanel::arrow(bool flipped, float x) {
-    KvButton* button = KvButton::buttonWithImages("two_right.png", "two_right.png", "two_right.png", "com_click.wav");
+    KvButton* button =
+        KvButton::buttonWithImages("two_right.png", "two_right.png", "two_right.png", "com_click.wav");
     button->setPosition(eng::Point(x, win().height / 2));
     if (flipped && button->getFace()) button->getFace()->setFlipX(true);
     button->setVisible(false);
@@ -110,8 +111,7 @@ bool KvMapPanel::init() {
     m_stageName = eng::LabelTTF::create("", "Arial", 14);
     m_stageName->setPosition(eng::Point(w.width / 2, w.height - 38));
     addChild(m_stageName, 1);
-    eng::LabelTTF* vitality =
-        eng::LabelTTF::create(std::string(commonText("vitality")) + ":", "Arial", 10);
+    eng::LabelTTF* vitality = eng::LabelTTF::create(std::string(commonText("vitality")) + ":", "Arial", 10);
     vitality->setColor(kColorGold);
     vitality->setAnchorPoint(eng::Point(0, 0));
     vitality->setPosition(eng::Point(w.width / 2 - 55, 29));
@@ -130,7 +130,8 @@ bool KvMapPanel::init() {
     const int ourScore = CropModelList::instance()->getWarScore();
     m_ourScore = scoreLine(this, "our_warscore", ourScore, eng::Point(w.width / 2 - 70, w.height - 16));
     m_enemyScore = scoreLine(this, "emeny_warscore", 0, eng::Point(w.width / 2 + 70, w.height - 16));
-    m_scouts = KvButton::buttonWithImages("com_scouts.png", "com_scouts.png", "com_scouts.png", "com_click.wav");
+    m_scouts =
+        KvButton::buttonWithImages("com_scouts.png", "com_scouts.png", "com_scouts.png", "com_click.wav");
     m_scouts->setPosition(eng::Point(w.width / 2 + 180, w.height - 15));
     m_scouts->m_delegate = this;
     addChild(m_scouts, 1);
@@ -162,12 +163,14 @@ bool KvMapPanel::init() {
     addChild(m_fight, 1);
 
     StageModelList* stages = StageModelList::instance();
-    int difficulty = stages->jumpDifficulty ? stages->jumpDifficulty : UserData::instance()->getCurChapterDif();
+    int difficulty =
+        stages->jumpDifficulty ? stages->jumpDifficulty : UserData::instance()->getCurChapterDif();
     stages->getChatperByDif(difficulty, m_preload);
     // The map is built at the loading screen's half point, before its scene runs: the preload has to
     // tick then, or the loading screen that waits for it would never end.
     eng::Director::instance()->getScheduler()->scheduleSelector(
-        static_cast<eng::SEL_SCHEDULE>(&KvMapPanel::loadTime), this, kPreloadInterval, eng::kRepeatForever, 0, false);
+        static_cast<eng::SEL_SCHEDULE>(&KvMapPanel::loadTime), this, kPreloadInterval, eng::kRepeatForever, 0,
+        false);
     UserData::instance()->setDataDelegate(this, kActionMask);
     Errand::instance()->registerGuideData(kFightGuideButton, 0, m_fight);
     return true;
@@ -185,6 +188,7 @@ void KvMapPanel::loadTime(float dt) {
     StageModelList* stages = StageModelList::instance();
     selDiff(stages->jumpDifficulty ? stages->jumpDifficulty : UserData::instance()->getCurChapterDif());
     CropModelList::instance()->getSevData(nullptr);
+    eng::logInfo("KvMapPanel", "campaign map: ready on stage %d", m_selectedStage ? m_selectedStage->id : 0);
     KvLoading* pending = KvFirstScene::s_Loading ? KvFirstScene::s_Loading : KvWarScene::s_Loading;
     if (pending && pending->getRateLayer()) pending->getRateLayer()->setValue(100);
 }
@@ -208,7 +212,8 @@ void KvMapPanel::show(int difficulty) {
     const int reachedChapter = UserData::instance()->getCurChapterId();
     m_lastReachable = 0;
     for (std::size_t i = 0; i < chapters.size(); ++i) {
-        if (!chapters[i].pic0.empty()) KvRCManager::cacheResource(this, chapters[i].pic0.c_str(), nullptr, nullptr);
+        if (!chapters[i].pic0.empty())
+            KvRCManager::cacheResource(this, chapters[i].pic0.c_str(), nullptr, nullptr);
         KvMapGroud* page = KvMapGroud::create(chapters[i]);
         if (!page) continue;
         page->setPosition(eng::Point(w.width * (static_cast<float>(m_pages.size()) + 0.5f), 0));
@@ -277,14 +282,17 @@ void KvMapPanel::onScrollPageChanged(int page) {
     const int old = m_currentPage;
     if (page != old) {
         int far = page < old ? old + 1 : old - 1;
-        if (far >= 0 && far < static_cast<int>(m_pages.size()) && far != page) m_pages[far]->setVisible(false);
+        if (far >= 0 && far < static_cast<int>(m_pages.size()) && far != page)
+            m_pages[far]->setVisible(false);
         setNowCharpter(page);
         if (page - 1 >= 0) m_pages[page - 1]->show();
-        if (page + 1 <= m_lastReachable && page + 1 < static_cast<int>(m_pages.size())) m_pages[page + 1]->show();
+        if (page + 1 <= m_lastReachable && page + 1 < static_cast<int>(m_pages.size()))
+            m_pages[page + 1]->show();
         if (m_years) m_years->setPageIndex(page, true);
     } else {
         m_pages[page]->show();
-        if (page + 1 <= m_lastReachable && page + 1 < static_cast<int>(m_pages.size())) m_pages[page + 1]->show();
+        if (page + 1 <= m_lastReachable && page + 1 < static_cast<int>(m_pages.size()))
+            m_pages[page + 1]->show();
     }
     StageModelList* stages = StageModelList::instance();
     if (stages->jumpDifficulty == m_difficulty + 1 && m_pages[page]->getChapter().id == stages->jumpChapterId)
@@ -293,7 +301,8 @@ void KvMapPanel::onScrollPageChanged(int page) {
 
 void KvMapPanel::onNumSliderSel(int year) {
     // The picker follows the pages too: the page shown already is of that year.
-    if (m_currentPage < static_cast<int>(m_pages.size()) && m_pages[m_currentPage]->getChapter().era == year) return;
+    if (m_currentPage < static_cast<int>(m_pages.size()) && m_pages[m_currentPage]->getChapter().era == year)
+        return;
     for (std::size_t i = 0; i < m_pages.size() && static_cast<int>(i) <= m_lastReachable; ++i) {
         if (m_pages[i]->getChapter().era != year) continue;
         if (static_cast<int>(i) != m_currentPage) m_pager->setPageIndex(static_cast<int>(i), true, 0.3f);
@@ -387,15 +396,18 @@ void KvMapPanel::onButtonClick(KvButton* button) {
                 for (int d = 0; d < kDifficulties; ++d) {
                     eng::FiniteTimeAction* move = eng::MoveTo::create(0.2f, kDiffStack);
                     if (d == kDifficulties - 1)
-                        move = eng::Sequence::createWithTwoActions(move, eng::CallFunc::create([this] { shrink(); }));
+                        move = eng::Sequence::createWithTwoActions(
+                            move, eng::CallFunc::create([this] { shrink(); }));
                     m_diffButtons[d]->runAction(move);
                 }
             } else {
                 for (int d = 0; d < kDifficulties; ++d) {
-                    const float x = (m_diffButtons[d]->getContentSize().width + 10) * static_cast<float>(d) + 28;
+                    const float x =
+                        (m_diffButtons[d]->getContentSize().width + 10) * static_cast<float>(d) + 28;
                     eng::FiniteTimeAction* move = eng::MoveTo::create(0.2f, eng::Point(x, 73));
                     if (d == kDifficulties - 1)
-                        move = eng::Sequence::createWithTwoActions(move, eng::CallFunc::create([this] { expand(); }));
+                        move = eng::Sequence::createWithTwoActions(
+                            move, eng::CallFunc::create([this] { expand(); }));
                     m_diffButtons[d]->runAction(move);
                 }
             }

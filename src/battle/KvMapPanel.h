@@ -87,7 +87,9 @@ public:
     int getDifficulty() const { return m_difficulty; }
     StageModel* getSelectedStage() const { return m_selectedStage; }
     const KvChatperRes& getSelectedChapter() const { return m_selectedChapter; }
-    bool isPreloading() const { return !m_preload.empty() || isScheduled(static_cast<eng::SEL_SCHEDULE>(&KvMapPanel::loadTime)); }
+    bool isPreloading() const {
+        return !m_preload.empty() || isScheduled(static_cast<eng::SEL_SCHEDULE>(&KvMapPanel::loadTime));
+    }
 
     KvMapPanelDelegate* m_delegate = nullptr; // not owned
 

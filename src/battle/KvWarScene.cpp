@@ -122,6 +122,8 @@ void KvWarScene::campaignBack() {
         KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
         return;
     }
+    eng::logInfo("KvWarScene", "campaign: report of stage %d, %zu rounds, result %d", m_stageId,
+                 report.getRounds().size(), report.getResult());
     if (m_map) {
         m_map->removeFromParentAndCleanup(true);
         m_map = nullptr;
@@ -138,8 +140,10 @@ void KvWarScene::onLoadingHalf(KvLoading* loading) {
     if (loading->getTag() == kToFight) {
         if (m_fightLayer) return;
         m_fightLayer = KvFightLayer::create(m_stageId);
-        if (m_fightLayer) m_fightLayer->setDelegate(this);
-        else eng::logError("KvWarScene", "the replay of stage %d could not be built", m_stageId);
+        if (m_fightLayer)
+            m_fightLayer->setDelegate(this);
+        else
+            eng::logError("KvWarScene", "the replay of stage %d could not be built", m_stageId);
     } else if (loading->getTag() == kBackToMap) {
         isFighting = false;
         createMap();

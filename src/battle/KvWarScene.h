@@ -70,9 +70,9 @@ private:
     void openLoading(int tag, int from, int to);
     void setBackShown(bool shown);
 
-    KvMenuLayer* m_hud = nullptr;          // child
-    KvMapPanel* m_map = nullptr;           // child, null while a battle is shown
-    KvFightLayer* m_fightLayer = nullptr;  // the one reference from KvFightLayer::create
+    KvMenuLayer* m_hud = nullptr;         // child
+    KvMapPanel* m_map = nullptr;          // child, null while a battle is shown
+    KvFightLayer* m_fightLayer = nullptr; // the one reference from KvFightLayer::create
     int m_stageId = 0;
 };
 

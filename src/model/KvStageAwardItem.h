@@ -30,8 +30,8 @@ public:
 private:
     KvStageAwardItem() = default;
 
-    KvSprite* m_frame = nullptr;   // child
-    KvSprite* m_icon = nullptr;    // child
+    KvSprite* m_frame = nullptr;     // child
+    KvSprite* m_icon = nullptr;      // child
     eng::LabelTTF* m_name = nullptr; // child
 };
 

@@ -104,7 +104,8 @@ void KvStageCorpItem::setCorp(const StageCorp* corp) {
         KvSkillInfo* info = skills[k] ? SkillModelList::instance()->getSkillInfo(skills[k], false) : nullptr;
         bool shown = info != nullptr;
         if (shown) {
-            if (!info->picture.empty()) KvRCManager::cacheResource(this, info->picture.c_str(), nullptr, nullptr);
+            if (!info->picture.empty())
+                KvRCManager::cacheResource(this, info->picture.c_str(), nullptr, nullptr);
             m_skillIcons[k]->changImages(info->picture.c_str());
             m_skillNames[k]->setString(info->name);
         }

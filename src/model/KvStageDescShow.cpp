@@ -62,8 +62,9 @@ KvStageAwardItem* KvStageDescShow::cellAt(std::size_t j) {
         std::size_t at = m_cells.size();
         const eng::Size size = cell->getContentSize();
         cell->setAnchorPoint(eng::Point(0, 0.5f));
-        cell->setPosition(eng::Point((size.width + 100) * static_cast<float>(at % 2) + 10,
-                                     2 * (size.height + 10) - (size.height + 10) * static_cast<float>(at / 2) - 28));
+        cell->setPosition(
+            eng::Point((size.width + 100) * static_cast<float>(at % 2) + 10,
+                       2 * (size.height + 10) - (size.height + 10) * static_cast<float>(at / 2) - 28));
         addChild(cell);
         m_cells.push_back(cell);
     }

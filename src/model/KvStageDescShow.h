@@ -47,9 +47,9 @@ private:
     void setScore(int score);
     void hideCellsFrom(std::size_t j);
 
-    KvColorLabel* m_score = nullptr;   // child
-    eng::LabelTTF* m_desc = nullptr;   // child
-    eng::LabelTTF* m_caption = nullptr; // child
+    KvColorLabel* m_score = nullptr;        // child
+    eng::LabelTTF* m_desc = nullptr;        // child
+    eng::LabelTTF* m_caption = nullptr;     // child
     std::vector<KvStageAwardItem*> m_cells; // children
     std::vector<StageAward> m_awards;
 };

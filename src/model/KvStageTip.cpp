@@ -11,10 +11,10 @@
 #include "frame/KvTextManage.h"
 #include "model/InvadeModel.h"
 #include "model/KvInvadeRes.h"
-#include "model/ReplyValue.h"
 #include "model/KvStageCorpShow.h"
 #include "model/KvStageDescShow.h"
 #include "model/KvStageRes.h"
+#include "model/ReplyValue.h"
 #include "model/StageModel.h"
 #include "ui/KvClipLayer.h"
 #include "ui/KvShadowLabel.h"
@@ -85,7 +85,8 @@ bool KvStageTip::pushAward(std::vector<StageAward>& list, int rewardId) {
     spliteStr(info.c_str(), parts, ':');
     // The count is the fourth number: a shorter text has none to show.
     if (parts.size() < 4) {
-        eng::logWarning("KvStageTip", "reward %d has no four-part text ('%s'); not listed", rewardId, info.c_str());
+        eng::logWarning("KvStageTip", "reward %d has no four-part text ('%s'); not listed", rewardId,
+                        info.c_str());
         return false;
     }
     StageAward award;

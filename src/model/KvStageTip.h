@@ -57,11 +57,11 @@ protected:
     void setTitle(const std::string& title);
 
 private:
-    KvShadowLabel* m_title = nullptr;       // child
-    KvXScrollLayer* m_pager = nullptr;      // child of the clip
+    KvShadowLabel* m_title = nullptr;         // child
+    KvXScrollLayer* m_pager = nullptr;        // child of the clip
     KvSprite* m_dots[2] = {nullptr, nullptr}; // children
-    KvStageDescShow* m_descShow = nullptr;  // child of the pager
-    KvStageCorpShow* m_corpShow = nullptr;  // child of the pager
+    KvStageDescShow* m_descShow = nullptr;    // child of the pager
+    KvStageCorpShow* m_corpShow = nullptr;    // child of the pager
 };
 
 } // namespace Korvane

@@ -1,5 +1,5 @@
-// The feature scenes that replay fights outside the battle folder, as the replay and its result panel ask after
-// them: whether one is running and how to leave it through its heads-up back button. The arena, the
+// The feature scenes that replay fights outside the battle folder, as the replay and its result panel ask
+// after them: whether one is running and how to leave it through its heads-up back button. The arena, the
 // tribute ships and the world map fill it from their folders' seams files; a scene nobody filled
 // counts as not running. Main thread only.
 #pragma once

@@ -3,6 +3,7 @@
 // reports decoded from the demo world's own answers, so the screens see what the stand-in sends.
 #pragma once
 
+#include "frame/KvJsonParser.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/PostInfo.h"
 #include "model/CropModelList.h"
@@ -14,7 +15,6 @@
 #include "model/SoldierModelList.h"
 #include "model/StageModelList.h"
 #include "model/UserData.h"
-#include "frame/KvJsonParser.h"
 #include "ui/KvDialog.h"
 #include "ui/KvTipPanel.h"
 
@@ -36,8 +36,8 @@
 #include <chrono>
 #include <functional>
 #include <map>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace BattleTestKit {
@@ -81,9 +81,11 @@ inline bool boxSays(const std::string& piece) {
 
 // The main quest the player is on; advice buttons of quests before it are offered.
 inline void setMainQuest(int questId) {
-    const std::string reply = "{\"Errand|upCurErrandInfo\":{\"info\":[{\"id\":1,\"e_id\":" + std::to_string(questId) +
-                              ",\"e_type\":1,\"status\":0,\"end_time\":0,\"completion_status\":[]}]}}";
-    Korvane::MainErrandModel::instance()->updateCurErrandInfo(Korvane::KvJsonParser::readJsonObject(reply.c_str()));
+    const std::string reply =
+        "{\"Errand|upCurErrandInfo\":{\"info\":[{\"id\":1,\"e_id\":" + std::to_string(questId) +
+        ",\"e_type\":1,\"status\":0,\"end_time\":0,\"completion_status\":[]}]}}";
+    Korvane::MainErrandModel::instance()->updateCurErrandInfo(
+        Korvane::KvJsonParser::readJsonObject(reply.c_str()));
 }
 
 // Decodes a reply as the channel hands it over after a successful request.
@@ -129,6 +131,8 @@ protected:
         eng::TestKit::reset();
         KvTest::useSampleAssets(eng::TestKit::writableFolder());
         scene = eng::Scene::create();
+        // Kept: tests run other scenes and come back to this one.
+        scene->retain();
         eng::TestKit::runScene(scene);
         // Forgets the chapters listed by an earlier test as well as the rows.
         Korvane::StageModelList::instance()->unloadRows();
@@ -144,6 +148,7 @@ protected:
         Korvane::MainErrandModel::instance()->clearData();
         eng::TestKit::reset();
         eng::AutoreleasePool::instance().drain();
+        scene->release();
     }
     eng::Scene* scene = nullptr;
 };

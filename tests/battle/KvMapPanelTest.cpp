@@ -57,6 +57,8 @@ protected:
 TEST_F(KvMapPanelTest, ThePreloadCompletesTheWaitingLoadingScreen) {
     KvLoading* loading = KvLoading::creat();
     ASSERT_NE(loading, nullptr);
+    // Held here: a completed loading screen removes itself.
+    loading->retain();
     loading->setAutoLoad(0.02f, 10, 99);
     loading->showInScene(false);
     KvWarScene::s_Loading = loading;
@@ -68,8 +70,10 @@ TEST_F(KvMapPanelTest, ThePreloadCompletesTheWaitingLoadingScreen) {
     eng::TestKit::advance(0.5f);
     EXPECT_FALSE(map->isPreloading());
     EXPECT_EQ(loading->getRateLayer()->getValue(), 100);
+    KvWarScene::s_Loading = nullptr;
     eng::TestKit::advance(0.5f);
     EXPECT_EQ(loading->getParent(), nullptr);
+    loading->release();
 }
 
 TEST_F(KvMapPanelTest, OnlyTheFirstChapterReachedGivesOnePageAndANextArrowThatLeadsNowhere) {
@@ -156,13 +160,29 @@ TEST_F(KvMapPanelTest, TheJumpTargetReopensOnItsStageWithTheSourceMarkerOnlyForS
     }
 }
 
-TEST_F(KvMapPanelTest, AJumpBeyondTheFrontierSelectsTheStageReached) {
-    StageModelList* stages = StageModelList::instance();
-    stages->jumpDifficulty = 1;
-    stages->jumpChapterId = 1;
-    stages->jumpStageId = 103;
-    KvMapPanel* map = open();
-    EXPECT_EQ(map->getSelectedStage()->id, 101);
+TEST_F(KvMapPanelTest, AJumpBeyondTheFrontierOrToNoStageFallsBackOnTheMap) {
+    UserData::instance()->setCheckPoint(101); // 102 reached
+    struct Case {
+        int jump;
+        int selected;
+        bool marker;
+    } cases[] = {
+        {103, 102, true},  // on the map but not reached: marked, the stage reached is selected
+        {999, 102, false}, // on no map, beyond the frontier: the stage reached
+        {0, 101, false},   // on no map, not beyond: the first stage
+    };
+    for (const Case& c : cases) {
+        StageModelList* stages = StageModelList::instance();
+        stages->jumpDifficulty = 1;
+        stages->jumpChapterId = 1;
+        stages->jumpStageId = c.jump;
+        stages->returnMode = 2;
+        KvMapPanel* map = open();
+        ASSERT_NE(map->getSelectedStage(), nullptr) << c.jump;
+        EXPECT_EQ(map->getSelectedStage()->id, c.selected) << c.jump;
+        EXPECT_EQ(map->getPages()[0]->getSourceMark() != nullptr, c.marker) << c.jump;
+        map->removeFromParent();
+    }
 }
 
 TEST_F(KvMapPanelTest, FightingAsksTheSceneAndKeepsTheStageToComeBackTo) {

@@ -5,6 +5,10 @@
 #include "support/TempFolder.h"
 
 #include "engine/AutoreleasePool.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scene.h"
+#include "engine/TestKit.h"
+#include "frame/KvTextManage.h"
 #include "model/InvadeModel.h"
 #include "model/KvInvadeRes.h"
 #include "model/KvStageAwardItem.h"
@@ -14,13 +18,9 @@
 #include "model/SkillModelList.h"
 #include "model/StageAward.h"
 #include "model/StageModelList.h"
-#include "frame/KvTextManage.h"
+#include "support/SampleAssets.h"
 #include "ui/KvShadowLabel.h"
 #include "ui/KvSprite.h"
-#include "engine/LabelTTF.h"
-#include "engine/Scene.h"
-#include "engine/TestKit.h"
-#include "support/SampleAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -122,14 +122,14 @@ TEST(StageTipTest, PushAwardNeedsFourPartsAndANamedItem) {
         int type, id, num;
     };
     const Case cases[] = {
-        {1, true, 1, 5001, 0},    // "1:5001:1000:0|...": the fourth part is the count
-        {13, true, 13, 1, 20},    // prestige
-        {30, true, 3, 3001, 2},   // a prop
-        {31, true, 5, 1, 1},      // a soldier soul
-        {41, false, 0, 0, 0},     // three parts only
-        {42, false, 0, 0, 0},     // a type nothing names
-        {43, false, 0, 0, 0},     // a prop the sheet lacks
-        {999, false, 0, 0, 0},    // no row at all
+        {1, true, 1, 5001, 0},  // "1:5001:1000:0|...": the fourth part is the count
+        {13, true, 13, 1, 20},  // prestige
+        {30, true, 3, 3001, 2}, // a prop
+        {31, true, 5, 1, 1},    // a soldier soul
+        {41, false, 0, 0, 0},   // three parts only
+        {42, false, 0, 0, 0},   // a type nothing names
+        {43, false, 0, 0, 0},   // a prop the sheet lacks
+        {999, false, 0, 0, 0},  // no row at all
     };
     for (const Case& c : cases) {
         std::vector<StageAward> list;
@@ -181,7 +181,8 @@ TEST_F(StageTipPagesTest, InvasionStageAlwaysListsItsExperienceWithCounts) {
     ASSERT_EQ(page->getAwards().size(), 1u);
     EXPECT_EQ(page->getAwards()[0].type, 13);
     EXPECT_EQ(shownCells(page), (std::vector<bool>{true}));
-    EXPECT_EQ(page->getCells()[0]->getNameLabel()->getString(), std::string(commonText("experience")) + "X600");
+    EXPECT_EQ(page->getCells()[0]->getNameLabel()->getString(),
+              std::string(commonText("experience")) + "X600");
     EXPECT_TRUE(page->getCaption()->isVisible());
 }
 
