@@ -1,20 +1,15 @@
-// The KvVipPanel frame.
+// Opening the VIP window.
 #include "quest/KvVipPanel.h"
 
-#include "frame/KvTextManage.h"
+#include "quest/KvVipPanelV1.h"
 
 namespace Korvane {
 
 void KvVipPanel::openVipPanel() {
-    auto* panel = new KvVipPanel();
+    auto* panel = new KvVipPanelV1();
     panel->autorelease();
-    if (!panel->init()) return;
-    panel->showInScene(true);
-}
-
-bool KvVipPanel::init() {
-    const char* title = commonText("vip_title");
-    return KvPanelV2::init(title, eng::Size(440, 280));
+    // A window whose own parts failed still shows; one whose panel base failed has nothing to show.
+    if (panel->init() || panel->getFrame()) panel->showInScene(true);
 }
 
 } // namespace Korvane
