@@ -70,9 +70,9 @@ ActivityInfo* ActivityInfo::create() {
 void ActivityInfo::read(const eng::Dictionary* entry) {
     replyInt(entry, "a_id", type);
     std::string text;
-    if (replyText(entry, "name", text)) name = KvRCHelper::utf8ToChinaString(text.c_str());
-    if (replyText(entry, "content", text)) content = KvRCHelper::utf8ToChinaString(text.c_str());
-    if (replyText(entry, "pic", text)) pic = KvRCHelper::utf8ToChinaString(text.c_str());
+    if (replyText(entry, "name", text)) name = KvRCHelper::serverText(text);
+    if (replyText(entry, "content", text)) content = KvRCHelper::serverText(text);
+    if (replyText(entry, "pic", text)) pic = KvRCHelper::serverText(text);
     replyInt(entry, "start_time", startTime);
     replyInt(entry, "end_time", endTime);
     std::string raw;

@@ -79,6 +79,10 @@ ActivityPanel::~ActivityPanel() {
     KvTextManage::instance()->destroy(kActivityTable);
 }
 
+std::string ActivityPanel::redeemQuery(const std::string& code, const std::string& userId) {
+    return "&code=" + KvUrlEncoder::encode(trimmed(code)) + "&session_id=" + KvUrlEncoder::encode(userId);
+}
+
 std::vector<ActivityInfo*> ActivityPanel::listedEvents() {
     std::vector<ActivityInfo*> events;
     for (eng::Ref* object : *ActivityListModel::instance()->events()) {

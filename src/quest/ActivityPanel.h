@@ -10,6 +10,7 @@
 #include "ui/KvScrollYDelegate.h"
 #include "ui/KvTextFieldDelegate.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -50,6 +51,8 @@ public:
     void onTextChanged(KvTextField* field) override;
     void onKeyReturn(KvTextField* field) override;
 
+    // The query of a redemption: the code trimmed at both ends, both values percent-encoded.
+    static std::string redeemQuery(const std::string& code, const std::string& userId);
     // The events listed: the model's, without the types that other windows show.
     static std::vector<ActivityInfo*> listedEvents();
 

@@ -10,6 +10,7 @@
 #include "model/ResourceListModel.h"
 #include "model/UserData.h"
 #include "quest/KvScrollDot1.h"
+#include "quest/KvVipPanel.h"
 #include "quest/KvVip1Item.h"
 #include "quest/RewardParts.h"
 #include "ui/KvButton.h"
@@ -52,6 +53,15 @@ VipProgress progress() {
 }
 
 } // namespace
+
+// Defined here rather than in a file of its own: a file with no screen in it counts as a record,
+// which the lower layers link, and this one builds a screen.
+void KvVipPanel::openVipPanel() {
+    auto* panel = new KvVipPanelV1();
+    panel->autorelease();
+    // A window whose own parts failed still shows; one whose panel base failed has nothing to show.
+    if (panel->init() || panel->getFrame()) panel->showInScene(true);
+}
 
 KvVipPanelV1::~KvVipPanelV1() {
     KvRCManager::releaseResources(this, false);

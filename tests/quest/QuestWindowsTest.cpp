@@ -126,5 +126,5 @@ TEST_F(QuestWindowsTest, EventListRecordReadsEntriesAndRefusesAMissingList) {
     EXPECT_EQ(rsp.list[0]->endTime, 9);
     EXPECT_TRUE(rsp.list[0]->loginSend);
     EXPECT_EQ(rsp.list[1]->type, 20);
-    EXPECT_TRUE(rsp.list[1]->rewards.empty());
+    EXPECT_TRUE(rsp.list[1]->items.empty());
 }
