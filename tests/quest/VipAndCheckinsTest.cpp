@@ -125,7 +125,9 @@ TEST_F(VipAndCheckinsTest, PrivilegePagesColumnsAndDots) {
     KvScrollDot1* pager = panel->getPager();
     ASSERT_EQ(pager->getDots().size(), 5u);
     EXPECT_TRUE(shows(frame("ui_point_orange.png"), pager->getDots()[0]));
-    EXPECT_FLOAT_EQ(pager->getDotBar()->getContentSize().width, 5 * 8 + 4 * 5);
+    const float dot = pager->getDots()[0]->getContentSize().width;
+    EXPECT_FLOAT_EQ(pager->getDotBar()->getContentSize().width, 5 * dot + 4 * 5);
+    EXPECT_FLOAT_EQ(pager->getDots()[1]->getPositionX(), dot / 2 + dot + 5);
     PageSpy spy;
     pager->m_listener = &spy;
     pager->onScrollPageChanged(0);
@@ -252,6 +254,11 @@ TEST_F(VipAndCheckinsTest, DayRewardsCoinInSinglePrecisionItemCellsAndVipBrowsin
     EXPECT_TRUE(panel->getBigCell(4)->isVisible());
     EXPECT_FALSE(panel->getBigCell(5)->isVisible()) << "two items fill cells 3 and 4";
     EXPECT_EQ(panel->getRow(0)->getState(), CheckinsGift::kOpen);
+    // Day 26 of VIP 1 has a NULL coefficient: no coin.
+    KvCheckinsPanel* last = openCheckins(27, true);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(cellCount(last->getRow(0)->getRewardCell(0)), "0");
+    last->removeFromParent();
     // VIP 3 has no rows: the rows keep what they showed.
     panel->onButtonClick(panel->getPlusButton());
     EXPECT_TRUE(panel->getPageList().empty());
