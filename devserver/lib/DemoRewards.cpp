@@ -18,8 +18,9 @@ int number(const std::map<std::string, std::string>& form, const char* key) {
 
 std::string event(int type, const std::string& name, const std::string& content, const std::string& value) {
     // The login gift is the first event the server ever ran.
-    return "{\"id\":" + std::to_string(type == 8 ? 1 : type) + ",\"g_id\":0,\"a_id\":" + std::to_string(type) +
-           ",\"name\":\"" + name + "\",\"content\":\"" + content + "\",\"pic\":\"\",\"value\":\"" + value +
+    return "{\"id\":" + std::to_string(type == 8 ? 1 : type) +
+           ",\"g_id\":0,\"a_id\":" + std::to_string(type) + ",\"name\":\"" + name + "\",\"content\":\"" +
+           content + "\",\"pic\":\"\",\"value\":\"" + value +
            "\",\"start_time\":1699990000,\"end_time\":2000000000}";
 }
 

@@ -60,7 +60,8 @@ std::vector<ItemInfo> ActiveRewardItem::itemsOf(const ItemInfo& tier) {
 bool ActiveRewardItem::init() {
     if (!eng::Node::init()) return false;
     const float width = eng::Director::instance()->getWinSize().width - 48;
-    m_background = box("conmon_activity_box_reproduction.png", eng::Size(width, kRowHeight), eng::Point(0, 1));
+    m_background =
+        box("conmon_activity_box_reproduction.png", eng::Size(width, kRowHeight), eng::Point(0, 1));
     m_background->setPosition(0, 0);
     addChild(m_background);
     const ActiveRewardKind* kind = activeRewardKind(m_rewardType);
@@ -70,7 +71,8 @@ bool ActiveRewardItem::init() {
     m_caption->appendString((std::string(kind ? activityText(kind->prefixKey) : "") + " ").c_str(),
                             eng::Color3B::WHITE, 12);
     m_caption->appendString("0", kPale, 12);
-    m_caption->appendString((" " + std::string(kind ? common(kind->unitKey) : "")).c_str(), eng::Color3B::WHITE, 12);
+    m_caption->appendString((" " + std::string(kind ? common(kind->unitKey) : "")).c_str(),
+                            eng::Color3B::WHITE, 12);
     m_caption->setAnchorPoint(eng::Point(0, 0.5f));
     m_caption->setPosition(10, middle);
     addChild(m_caption, 1);
@@ -106,7 +108,8 @@ void ActiveRewardItem::setRes(const ItemInfo& tier) {
             cell->addChild(picture);
         }
         if (items[k].num > 0) {
-            eng::LabelTTF* count = label(KvDataHelper::formatNumber(items[k].num), 8, kPale, eng::Point(1, 0));
+            eng::LabelTTF* count =
+                label(KvDataHelper::formatNumber(items[k].num), 8, kPale, eng::Point(1, 0));
             count->setPosition(size.width - 2, 0);
             cell->addChild(count, 1);
         }

@@ -42,7 +42,8 @@ void ActiveRewardPanel::stopListening() {
 
 ActivityInfo* ActiveRewardPanel::currentEvent() const {
     const ActiveRewardKind* kind = activeRewardKind(m_rewardType);
-    return kind ? ActivityListModel::instance()->getActivityInfo(static_cast<unsigned char>(kind->eventId)) : nullptr;
+    return kind ? ActivityListModel::instance()->getActivityInfo(static_cast<unsigned char>(kind->eventId))
+                : nullptr;
 }
 
 bool ActiveRewardPanel::init() {
@@ -110,8 +111,9 @@ void ActiveRewardPanel::buildTabs() {
     int first = -1;
     for (int i = 0; i < kTabs; ++i) {
         const std::string key = "activity_" + std::to_string(35 + i);
-        KvButton* tab = KvButton::buttonWithTitleImages(activityText(key.c_str()), "com_tab_normal.png",
-                                                        "com_tab_choose.png", "com_tab_disable.png", "com_click.wav");
+        KvButton* tab =
+            KvButton::buttonWithTitleImages(activityText(key.c_str()), "com_tab_normal.png",
+                                            "com_tab_choose.png", "com_tab_disable.png", "com_click.wav");
         tab->ignoreAnchorPointForPosition(false);
         tab->setAnchorPoint(eng::Point(0, 0));
         tab->m_delegate = this;

@@ -14,6 +14,8 @@
 
 #include "engine/FinishCreate.h"
 
+#include <algorithm>
+
 namespace Korvane {
 
 using namespace RewardParts;
@@ -81,13 +83,14 @@ void ActivityListNode::show() {
     m_clip->addChild(m_scroll);
     const float height = kRowStep * static_cast<float>(m_events.size());
     m_scroll->setContentSize(eng::Size(kWidth, height));
+    // A short list still starts at the top of the view.
+    const float top = std::max(height, kHeight);
     for (std::size_t i = 0; i < m_events.size(); ++i) {
         ActivityItem* item = ActivityItem::create();
         if (!item) continue;
         item->setRes(m_events[i]);
-        item->setAnchorPoint(eng::Point(0, 1));
-        // Rows hang from the top of the content, 54 apart.
-        item->setPosition(0, height - kRowStep * static_cast<float>(i));
+        // Rows hang from their top-left corner, 54 apart from the top of the content.
+        item->setPosition(0, top - kRowStep * static_cast<float>(i));
         item->getButton()->m_delegate = this;
         m_scroll->addChild(item);
         m_items.push_back(item);

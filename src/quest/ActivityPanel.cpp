@@ -292,8 +292,8 @@ void ActivityPanel::onActivityListSel(ActivityItem* item) {
     m_rewardRow = ActivityRwListNode::create();
     m_rewardRow->ignoreAnchorPointForPosition(false);
     m_rewardRow->setAnchorPoint(eng::Point(0, 1));
-    // Under the reward picture.
-    m_rewardRow->setPosition(14, -80 - 12);
+    // 32 under the reward picture, ending above the claim button.
+    m_rewardRow->setPosition(14, -80 - 32);
     m_rewardRow->setRes(event->items);
     m_rewardRow->show();
     lower->addChild(m_rewardRow);

@@ -63,7 +63,8 @@ bool CheckinsGift::showItem(eng::Node* cell, const std::string& item) {
         eng::logWarning("CheckinsGift", "sign-in reward \"%s\" is not id:type:count", item.c_str());
         return false;
     }
-    const ItemInfo info{std::atoi(parts[1].c_str()), std::atoi(parts[0].c_str()), std::atoi(parts[2].c_str()), 0};
+    const ItemInfo info{std::atoi(parts[1].c_str()), std::atoi(parts[0].c_str()), std::atoi(parts[2].c_str()),
+                        0};
     if (eng::Node* old = cell->getChildByTag(kItemTag)) old->removeFromParent();
     const eng::Size size = cell->getContentSize();
     // Tactics (type 4) show their picture like any other item until the tactic icon node exists.

@@ -53,11 +53,11 @@ public:
 private:
     CheckinsGift() = default;
 
-    eng::Node* m_dayHolder = nullptr;             // child
+    eng::Node* m_dayHolder = nullptr;               // child
     eng::Node* m_wageCells[2] = {nullptr, nullptr}; // children
     eng::Node* m_rewardCells[3] = {nullptr, nullptr, nullptr};
-    KvSprite* m_stamp = nullptr;   // child
-    KvButton* m_button = nullptr;  // child
+    KvSprite* m_stamp = nullptr;  // child
+    KvButton* m_button = nullptr; // child
     std::vector<std::string> m_items;
     int m_state = kDisabled;
 };

@@ -20,7 +20,8 @@ KvActiveAward* KvActiveAward::create() {
 
 bool KvActiveAward::init() {
     if (!eng::Node::init()) return false;
-    m_button = KvButton::buttonWithImages("active_boxbg.png", "active_boxbg.png", "active_boxbg.png", "com_click.wav");
+    m_button = KvButton::buttonWithImages("active_boxbg.png", "active_boxbg.png", "active_boxbg.png",
+                                          "com_click.wav");
     const eng::Size size = m_button->getContentSize();
     setContentSize(size);
     m_button->setAnchorPoint(eng::Point(0.5f, 0));

@@ -120,7 +120,8 @@ bool KvActivePanel::init() {
         label(std::string(common("Justnow")) + common("Active"), 10, kGold, eng::Point(0.5f, 0));
     caption->setPosition(50, 50);
     column->addChild(caption, 1);
-    m_pointsLabel = label(std::to_string(UserData::instance()->getDailyActivity()), 11, kPale, eng::Point(0.5f, 0));
+    m_pointsLabel =
+        label(std::to_string(UserData::instance()->getDailyActivity()), 11, kPale, eng::Point(0.5f, 0));
     m_pointsLabel->setPosition(50, 35);
     column->addChild(m_pointsLabel, 1);
     m_getButton = KvButton::getCommonButtonV2(common("active_get"), 65541, "com_click.wav");
@@ -152,8 +153,9 @@ void KvActivePanel::loadAward() {
     KvDatabase* db = KvDatabase::shareDataBase();
     if (!db->open()) return;
     UserData* user = UserData::instance();
-    KvDBReader* reader = db->executeReader("select id,activity,reward from everyday_reward where need_lv=? and vip_lv<=?",
-                                           {user->getLv(), user->getVipLv()});
+    KvDBReader* reader =
+        db->executeReader("select id,activity,reward from everyday_reward where need_lv=? and vip_lv<=?",
+                          {user->getLv(), user->getVipLv()});
     while (reader && reader->next()) {
         Everyaward tier;
         tier.id = reader->getInt("id");
@@ -172,7 +174,8 @@ void KvActivePanel::loadTask() {
     while (reader && reader->next()) {
         Everyday errand;
         errand.id = reader->getInt("id");
-        if (!model->isHaveErrand(errand.id) || !MainErrandModel::instance()->checkComplete(static_cast<unsigned>(errand.id)))
+        if (!model->isHaveErrand(errand.id) ||
+            !MainErrandModel::instance()->checkComplete(static_cast<unsigned>(errand.id)))
             continue;
         errand.name = reader->getString("name");
         errand.maxNum = reader->getInt("max_num");
@@ -202,7 +205,8 @@ const Everyaward* KvActivePanel::getAward(int slot, bool& newGroup) {
     const int group = first / 3;
     if (group == 0) return &m_tiers[static_cast<std::size_t>(first)];
     for (int i = (group - 1) * 3; i < group * 3; ++i)
-        if (!m_tiers[static_cast<std::size_t>(i)].claimed) return &m_tiers[static_cast<std::size_t>(first - 3)];
+        if (!m_tiers[static_cast<std::size_t>(i)].claimed)
+            return &m_tiers[static_cast<std::size_t>(first - 3)];
     newGroup = true;
     return &m_tiers[static_cast<std::size_t>(first)];
 }
@@ -229,7 +233,8 @@ void KvActivePanel::onGainAward(const Everyaward& tier, const std::vector<StageA
     for (const StageAward& reward : rewards)
         text += "\n" + reward.name + " X " + std::to_string(reward.num);
     const int slot = kept->slot();
-    KvFloatMessage::showFloatMessageEx(m_chests[slot]->getMarker(), text.c_str(), 10, kYellow, KvFloatMessageAbove);
+    KvFloatMessage::showFloatMessageEx(m_chests[slot]->getMarker(), text.c_str(), 10, kYellow,
+                                       KvFloatMessageAbove);
     bool newGroup = false;
     const Everyaward* next = getAward(slot, newGroup);
     if (newGroup) {
@@ -278,9 +283,8 @@ void KvActivePanel::onButtonClick(KvButton* button) {
         return;
     }
     if (auto* row = dynamic_cast<ScrollItem*>(button->getParent())) {
-        const int code = row->getErrand().func;
+        KvFirstScene::Goto(row->getErrand().func);
         KvPanelV2::onButtonClick(m_closeButton);
-        KvFirstScene::Goto(code);
         return;
     }
     KvPanelV2::onButtonClick(button);
@@ -377,8 +381,8 @@ eng::Node* KvActivePanel::tableViewGetRow(KvTableView* view, eng::Array* reusabl
     item->loadData(m_errands[row]);
     if (row < static_cast<unsigned>(kFadedRows)) {
         KvNodeHelper::nodeSetOpacity(item, 0);
-        item->runAction(eng::Sequence::createWithTwoActions(eng::DelayTime::create(0.06f * static_cast<float>(row)),
-                                                            KvFadeIn::create(0.1f)));
+        item->runAction(eng::Sequence::createWithTwoActions(
+            eng::DelayTime::create(0.06f * static_cast<float>(row)), KvFadeIn::create(0.1f)));
     }
     return item;
 }

@@ -211,9 +211,9 @@ void KvCheckinsPanel::loadBigGiftInfo(int vip) {
 
 void KvCheckinsPanel::loadGiftInfo(int vip, int page) {
     clearPageList();
-    const std::vector<DayReward> rows =
-        readRewards("select coefficient,reward from sign_in_gift_bag where vip_lv=? and day>=? and day<=? order by day",
-                    {vip, page * kRows - 4, page * kRows});
+    const std::vector<DayReward> rows = readRewards(
+        "select coefficient,reward from sign_in_gift_bag where vip_lv=? and day>=? and day<=? order by day",
+        {vip, page * kRows - 4, page * kRows});
     for (const DayReward& row : rows) {
         CGiftInfo* info = CGiftInfo::create();
         info->setCoeffient(row.coefficient);
@@ -273,8 +273,9 @@ void KvCheckinsPanel::setIsCanGet() {
         const int day = m_page * kRows + i - 4;
         if (day == signDays + 1)
             // Without the wage flag the open day was signed in already when today is a sign-in date.
-            m_rows[i]->isCanGet(wage ? CheckinsGift::kOpen
-                                     : signedToday() ? CheckinsGift::kReceived : CheckinsGift::kDisabled);
+            m_rows[i]->isCanGet(wage            ? CheckinsGift::kOpen
+                                : signedToday() ? CheckinsGift::kReceived
+                                                : CheckinsGift::kDisabled);
         else if (day > signDays + 1)
             m_rows[i]->isCanGet(CheckinsGift::kDisabled);
         else
@@ -346,7 +347,8 @@ void KvCheckinsPanel::onClose() {
 }
 
 void KvCheckinsPanel::onHttpPostBack(PostInfo* info) {
-    if (!info || info->status != PostInfo::Success || info->cmdId != commandId(KvCommand::MainGetWage)) return;
+    if (!info || info->status != PostInfo::Success || info->cmdId != commandId(KvCommand::MainGetWage))
+        return;
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     eng::Dictionary* member = replyObject(reply, "main|getwage");
     if (!member) {
@@ -363,7 +365,8 @@ void KvCheckinsPanel::onHttpPostBack(PostInfo* info) {
     if (!text.empty())
         KvFloatMessage::showFloatMessageEx(eng::Point(win.width / 2, win.height / 2), text.c_str(), 12,
                                            eng::Color3B(0, 255, 0));
-    if (m_sentRow >= 0 && m_sentRow < kRows && m_rows[m_sentRow]) m_rows[m_sentRow]->isCanGet(CheckinsGift::kReceived);
+    if (m_sentRow >= 0 && m_sentRow < kRows && m_rows[m_sentRow])
+        m_rows[m_sentRow]->isCanGet(CheckinsGift::kReceived);
     m_sentRow = -1;
     if (user->getSignDay() == kLastRowDay) {
         m_bigButton->setIsEnable(false);

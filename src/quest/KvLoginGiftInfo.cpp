@@ -54,12 +54,14 @@ bool KvLoginGiftInfo::init() {
     m_dayCaption->setAnchorPoint(eng::Point(0, 0.5f));
     m_dayCaption->setPosition(8, y);
     addChild(m_dayCaption);
-    m_giftBox = KvButton::buttonWithImages("conmon_box_1.png", "conmon_box_1.png", "conmon_box_1.png", nullptr);
+    m_giftBox =
+        KvButton::buttonWithImages("conmon_box_1.png", "conmon_box_1.png", "conmon_box_1.png", nullptr);
     m_giftBox->setPosition(80, y);
     addChild(m_giftBox);
     m_giftLabel->setPosition(140, y);
     addChild(m_giftLabel);
-    m_vipGiftBox = KvButton::buttonWithImages("conmon_box_1.png", "conmon_box_1.png", "conmon_box_1.png", nullptr);
+    m_vipGiftBox =
+        KvButton::buttonWithImages("conmon_box_1.png", "conmon_box_1.png", "conmon_box_1.png", nullptr);
     m_vipGiftBox->setPosition(230, y);
     addChild(m_vipGiftBox);
     m_vipGiftLabel->setPosition(290, y);

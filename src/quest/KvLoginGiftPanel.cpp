@@ -77,18 +77,20 @@ bool KvLoginGiftPanel::init() {
         m_content->addChild(row, 1);
         m_rows.push_back(row);
     }
-    eng::LabelTTF* footer = label(loginGiftText("logingift_9"), 10.5f, eng::Color3B(0, 255, 0), eng::Point(0.5f, 0.5f));
+    eng::LabelTTF* footer =
+        label(loginGiftText("logingift_9"), 10.5f, eng::Color3B(0, 255, 0), eng::Point(0.5f, 0.5f));
     footer->setPosition(206, 16);
     m_content->addChild(footer, 1);
-    m_vipButton =
-        KvButton::buttonWithImages("first_a0_4_1.png", "first_a0_4_1.png", "first_a0_4_1.png", "com_click.wav");
+    m_vipButton = KvButton::buttonWithImages("first_a0_4_1.png", "first_a0_4_1.png", "first_a0_4_1.png",
+                                             "com_click.wav");
     m_vipButton->setPosition(430, 15);
     m_vipButton->m_delegate = this;
     m_content->addChild(m_vipButton, 1);
     return true;
 }
 
-void KvLoginGiftPanel::initWithKvLoginGiftInfo(KvLoginGiftInfo* row, int day, const char* file, const char* text) {
+void KvLoginGiftPanel::initWithKvLoginGiftInfo(KvLoginGiftInfo* row, int day, const char* file,
+                                               const char* text) {
     if (!row) return;
     LoginGiftInfoList* model = LoginGiftInfoList::instance();
     for (int kind = 0; kind < 2; ++kind) {
@@ -138,7 +140,8 @@ void KvLoginGiftPanel::onButtonClick(KvButton* button) {
         const int day = static_cast<int>(i) + 1;
         KvLoginGiftInfo* row = m_rows[i];
         if (button == row->getClaimButton()) {
-            const std::string query = "&type=" + std::to_string(kLoginPackType) + "&pos=" + std::to_string(day);
+            const std::string query =
+                "&type=" + std::to_string(kLoginPackType) + "&pos=" + std::to_string(day);
             KvHttpPost1::instance()->postToUrl(this, KvCommand::SpreeUseSpree, query.c_str(), nullptr,
                                                common("Post_useSpree"));
         } else if (button == row->getGiftBox()) {
@@ -151,7 +154,8 @@ void KvLoginGiftPanel::onButtonClick(KvButton* button) {
 }
 
 void KvLoginGiftPanel::onHttpPostBack(PostInfo* info) {
-    if (!info || info->status != PostInfo::Success || info->cmdId != commandId(KvCommand::SpreeUseSpree)) return;
+    if (!info || info->status != PostInfo::Success || info->cmdId != commandId(KvCommand::SpreeUseSpree))
+        return;
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     eng::Dictionary* member = replyObject(reply, "spree|usespree");
     if (!member) {
@@ -161,8 +165,8 @@ void KvLoginGiftPanel::onHttpPostBack(PostInfo* info) {
     GeneralListModel::instance()->updateGenerals(reply);
     int ok = 0;
     replyInt(member, "is_ok", ok);
-    KvDialog* dialog =
-        KvDialog::dialogWithText(loginGiftText(ok == 1 ? "logingift_10" : "logingift_11"), common("Ok"), nullptr);
+    KvDialog* dialog = KvDialog::dialogWithText(loginGiftText(ok == 1 ? "logingift_10" : "logingift_11"),
+                                                common("Ok"), nullptr);
     if (dialog) dialog->show(KvDialog::kMessageBoxZOrder);
     if (ok != 1) return;
     LoginGiftInfoList::instance()->listener = this;

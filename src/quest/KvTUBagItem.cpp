@@ -43,7 +43,8 @@ bool KvTUBagItem::init(int n) {
     m_giftFrame->setPosition(size.width / 2, 45);
     addChild(m_giftFrame, 1);
     const std::string ordinal = common(("china_num_" + std::to_string(n)).c_str());
-    m_title = label(withText(activityText("activity_6"), ordinal), 11, eng::Color3B::WHITE, eng::Point(0.5f, 0));
+    m_title =
+        label(withText(activityText("activity_6"), ordinal), 11, eng::Color3B::WHITE, eng::Point(0.5f, 0));
     m_title->setPosition(size.width / 2, 92);
     addChild(m_title, 1);
     m_name = label(activityText("activity_7"), 10, eng::Color3B(255, 0, 255), eng::Point(0.5f, 0));

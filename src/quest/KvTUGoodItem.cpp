@@ -58,7 +58,8 @@ void KvTUGoodItem::showPicture(const std::string& name, float scale) {
 }
 
 void KvTUGoodItem::setRes(const StageAward& reward) {
-    if (reward.type != 13 && !reward.pic.empty()) KvRCManager::cacheResource(this, reward.pic.c_str(), nullptr, nullptr);
+    if (reward.type != 13 && !reward.pic.empty())
+        KvRCManager::cacheResource(this, reward.pic.c_str(), nullptr, nullptr);
     showPicture(reward.pic, 1);
     m_count->setString(std::to_string(reward.num));
     m_name->setString(reward.name);

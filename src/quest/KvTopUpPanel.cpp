@@ -54,12 +54,10 @@ bool KvTopUpPanel::init() {
         float y;
         bool mirrored;
     };
-    const Picture pictures[] = {{"topup_ad.png", 235, 235, false},
-                                {"topup_figure.png", 419, 247, false},
-                                {"topup_fireworks.png", 65, 240, false},
-                                {"topup_reward_background.png", 235, 65, false},
-                                {"sale_add.png", 23, 167, false},
-                                {"sale_add.png", 446, 167, true}};
+    const Picture pictures[] = {
+        {"topup_ad.png", 235, 235, false},       {"topup_figure.png", 419, 247, false},
+        {"topup_fireworks.png", 65, 240, false}, {"topup_reward_background.png", 235, 65, false},
+        {"sale_add.png", 23, 167, false},        {"sale_add.png", 446, 167, true}};
     for (const Picture& picture : pictures) {
         KvSprite* sprite = frameSprite(picture.frame);
         sprite->setPosition(picture.x, picture.y);
@@ -88,8 +86,8 @@ bool KvTopUpPanel::init() {
         m_needLine->setPosition(195, 11.5f);
         m_content->addChild(m_needLine, 2);
     }
-    m_vipButton =
-        KvButton::buttonWithImages("first_a0_4_1.png", "first_a0_4_1.png", "first_a0_4_1.png", "com_click.wav");
+    m_vipButton = KvButton::buttonWithImages("first_a0_4_1.png", "first_a0_4_1.png", "first_a0_4_1.png",
+                                             "com_click.wav");
     m_vipButton->setPosition(410, 25);
     m_vipButton->m_delegate = this;
     m_content->addChild(m_vipButton, 2);
@@ -149,7 +147,8 @@ void KvTopUpPanel::onButtonClick(KvButton* button) {
         if (button == m_items[i]->getClaimButton()) {
             const TopUpInfo* tier = m_items[i]->getInfo();
             if (!tier) return;
-            const std::string query = "&type=" + std::to_string(tier->type) + "&pos=" + std::to_string(tier->order);
+            const std::string query =
+                "&type=" + std::to_string(tier->type) + "&pos=" + std::to_string(tier->order);
             return post(commandId(KvCommand::SpreeUseSpree), query.c_str(), "activity_18");
         }
     }
@@ -214,7 +213,8 @@ void KvTopUpPanel::onHttpPostBack(PostInfo* info) {
         model->updateInfoGet(member);
         const std::vector<TopUpInfo>& tiers = model->packs();
         if (tiers.size() > m_items.size())
-            eng::logInfo("KvTopUpPanel", "%zu tiers listed; the first %zu are shown", tiers.size(), m_items.size());
+            eng::logInfo("KvTopUpPanel", "%zu tiers listed; the first %zu are shown", tiers.size(),
+                         m_items.size());
         for (std::size_t i = 0; i < m_items.size() && i < tiers.size(); ++i)
             m_items[i]->setRes(&tiers[i]);
         onPageChanged(0);

@@ -104,7 +104,8 @@ TEST_F(ActivityPanelTest, TheFirstListedEventShowsItsDetailFromTheModelsRecord) 
     ASSERT_EQ(panel->getList()->getItems().size(), 2u);
     ActivityItem* first = panel->getList()->getSelectedItem();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->getEvent(), ActivityListModel::instance()->getActivityInfo(5)) << "the model's own record";
+    EXPECT_EQ(first->getEvent(), ActivityListModel::instance()->getActivityInfo(5))
+        << "the model's own record";
     EXPECT_EQ(first->getNameLabel()->getString(), "Five");
     EXPECT_EQ(panel->getDescription()->getString(), "About five");
     EXPECT_EQ(panel->getStartLabel()->getString(), "1970-01-01 00:00:00");

@@ -63,12 +63,14 @@ TEST_F(ActivityRewardsTest, TiersFollowTheCountersAndGiftBagsShowTheirContents) 
     ASSERT_TRUE(runUntil([&] { return !panel->getList()->getItems().empty(); }));
     EXPECT_EQ(routes(), std::vector<std::string>{"activity/getUseGoldInfo"});
     EXPECT_EQ(panel->getContentLabel()->getString(), "Spend");
-    EXPECT_EQ(panel->getTimeLabel()->getString(), "1970-01-01 00:00:00" + activity("activity_43") + "1970-01-01 00:01:00");
+    EXPECT_EQ(panel->getTimeLabel()->getString(),
+              "1970-01-01 00:00:00" + activity("activity_43") + "1970-01-01 00:01:00");
     EXPECT_EQ(panel->getProgressLabel()->getString(), activity("activity_40") + ":1000");
     const std::vector<ActiveRewardItem*>& rows = panel->getList()->getItems();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->getCaption()->runAt(1)->getString(), "500");
-    // use_num at the threshold: claimed; num at the threshold with use_num below: claimable; above: not reached.
+    // use_num at the threshold: claimed; num at the threshold with use_num below: claimable; above: not
+    // reached.
     EXPECT_EQ(rows[0]->getStateLabel()->getString(), activity("activity_10"));
     EXPECT_TRUE(rows[1]->getClaimButton()->isVisible());
     EXPECT_FALSE(rows[1]->getStateLabel()->isVisible());
@@ -117,7 +119,8 @@ TEST_F(ActivityRewardsTest, TabsArePackedByTheRunningEventsAndEachShowsItsOwnEve
 
     // Tab 3: event 33's texts and tiers, its own load and claim.
     server.clearRequests();
-    answer("activity/getGoldStudyLTInfo", R"({"state":1,"activity|getgoldstudyltinfo":{"num":3,"use_num":0}})");
+    answer("activity/getGoldStudyLTInfo",
+           R"({"state":1,"activity|getgoldstudyltinfo":{"num":3,"use_num":0}})");
     panel->onButtonClick(tabs[3]);
     EXPECT_EQ(panel->getRewardType(), 13);
     EXPECT_EQ(panel->getContentLabel()->getString(), "Study");

@@ -13,13 +13,17 @@ class DemoRewardsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(world.answer({"POST", "user/doPassportLogin", "", "act=demo&pwd=demo"}).has_value());
-        ASSERT_TRUE(world.answer({"POST", "user/doLogin", "", "sess_id=S-1&account=demo&use_id=101"}).has_value());
+        ASSERT_TRUE(
+            world.answer({"POST", "user/doLogin", "", "sess_id=S-1&account=demo&use_id=101"}).has_value());
     }
     std::string ask(const std::string& route, const std::string& form = "") {
-        std::optional<devserver::GameReply> reply = world.answer({"POST", route, "", "sess_id=S-1&use_id=101" + form});
+        std::optional<devserver::GameReply> reply =
+            world.answer({"POST", route, "", "sess_id=S-1&use_id=101" + form});
         return reply ? reply->body : "";
     }
-    static bool has(const std::string& body, const std::string& part) { return body.find(part) != std::string::npos; }
+    static bool has(const std::string& body, const std::string& part) {
+        return body.find(part) != std::string::npos;
+    }
 
     devserver::DemoWorld world;
 };
@@ -28,7 +32,8 @@ protected:
 
 TEST_F(DemoRewardsTest, EventsLoginGiftAndGiftCode) {
     const std::string list = ask("main/getActivityList");
-    for (const char* type : {"\"a_id\":8,", "\"a_id\":20,", "\"a_id\":19,", "\"a_id\":30,", "\"a_id\":31,", "\"a_id\":33,"})
+    for (const char* type :
+         {"\"a_id\":8,", "\"a_id\":20,", "\"a_id\":19,", "\"a_id\":30,", "\"a_id\":31,", "\"a_id\":33,"})
         EXPECT_TRUE(has(list, type)) << type;
     EXPECT_TRUE(has(ask("activity/getLoginSend"), "\"login_send\":1"));
     EXPECT_TRUE(has(ask("activity/doGetLoginSend"), "\"get_prestige\":20"));

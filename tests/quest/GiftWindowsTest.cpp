@@ -34,8 +34,9 @@ protected:
     void loginGiftsLoaded(const std::string& states) {
         LoginGiftInfoList* model = LoginGiftInfoList::instance();
         model->listener = nullptr;
-        deliver(model, 201,
-                R"({"state":1,"activity|getloginreward":{"info":[[[1,3,3001,2],[6,3,3002,4]],[[1,3,3003,7]]]}})");
+        deliver(
+            model, 201,
+            R"({"state":1,"activity|getloginreward":{"info":[[[1,3,3001,2],[6,3,3002,4]],[[1,3,3003,7]]]}})");
         settle();
         deliver(model, 256, R"({"state":1,"spree|getspreeinfo":{"info":[)" + states + "]}}");
         server.clearRequests();
@@ -101,7 +102,8 @@ TEST_F(GiftWindowsTest, AClaimReloadsTheStatesAndARefusalKeepsThem) {
     ASSERT_TRUE(day2->getClaimButton()->isVisible());
 
     answer("spree/useSpree", R"({"state":1,"spree|usespree":{"is_ok":1}})");
-    answer("spree/getSpreeInfo", R"({"state":1,"spree|getspreeinfo":{"info":[{"uid":1,"type":2,"pos":2,"use_time":9}]}})");
+    answer("spree/getSpreeInfo",
+           R"({"state":1,"spree|getspreeinfo":{"info":[{"uid":1,"type":2,"pos":2,"use_time":9}]}})");
     panel->onButtonClick(day2->getClaimButton());
     ASSERT_TRUE(runUntil([&] { return !day2->getClaimButton()->isVisible(); }));
     EXPECT_EQ(routes(), (std::vector<std::string>{"spree/useSpree", "spree/getSpreeInfo"}));
@@ -128,10 +130,12 @@ TEST_F(GiftWindowsTest, AClaimReloadsTheStatesAndARefusalKeepsThem) {
 TEST_F(GiftWindowsTest, TopUpLoadsTiersOnceAndShowsTheirStates) {
     UserData::instance()->setVipMoney(0);
     answer("activity/getPaySpree", spree(R"(["Big",300,0,0,3002,0,0,1258])"));
-    answer("spree/getSpreeInfo", R"({"state":1,"spree|getspreeinfo":{"info":[{"type":4,"pos":0,"use_time":3}]}})");
+    answer("spree/getSpreeInfo",
+           R"({"state":1,"spree|getspreeinfo":{"info":[{"type":4,"pos":0,"use_time":3}]}})");
     KvTopUpPanel* panel = openTopUp();
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(runUntil([&] { return panel->getItems()[2]->getInfo() != nullptr; })) << ::testing::PrintToString(routes());
+    ASSERT_TRUE(runUntil([&] { return panel->getItems()[2]->getInfo() != nullptr; }))
+        << ::testing::PrintToString(routes());
     settle();
     EXPECT_EQ(routes(), (std::vector<std::string>{"activity/getPaySpree", "spree/getSpreeInfo"}));
     const std::vector<KvTUBagItem*>& items = panel->getItems();
@@ -147,7 +151,8 @@ TEST_F(GiftWindowsTest, TopUpLoadsTiersOnceAndShowsTheirStates) {
     // Tier 0 shown: its three rewards, no need line (need 0), its worth.
     EXPECT_EQ(panel->getUsedCells(), 3);
     EXPECT_FALSE(panel->getNeedLine()->isVisible());
-    if (panel->getValueLabel()) EXPECT_EQ(panel->getValueLabel()->getString(), "588");
+    ASSERT_NE(panel->getValueLabel(), nullptr) << "topup.fnt is made with the sample assets";
+    EXPECT_EQ(panel->getValueLabel()->getString(), "588");
     EXPECT_EQ(panel->getCell(0)->getNameLabel()->getString(), "铜钱");
     EXPECT_FALSE(panel->getCell(3)->isVisible());
     // The first-recharge gift: the need line reads 1.
@@ -181,10 +186,12 @@ TEST_F(GiftWindowsTest, TopUpLoadsTiersOnceAndShowsTheirStates) {
 
 TEST_F(GiftWindowsTest, AGeneralTakesTheNextCellOnlyWhenOneIsFree) {
     // Six rewards and a general: seven cells. Seven rewards and a general: still seven.
-    TopUp::instance()->updateInfo(replyObject(KvJsonParser::readJsonObject(spree(
-        R"(["Six",10,0,0,3002,0,5,100],["Seven",20,0,0,3002,0,5,200],)"
-        R"(["a",1,0,0,3001,0,0,1],["b",1,0,0,3001,0,0,1],["c",1,0,0,3001,0,0,1],["d",1,0,0,3001,0,0,1],)"
-        R"(["e",1,0,0,3001,0,0,1])")), "activity|getpayspree"));
+    TopUp::instance()->updateInfo(replyObject(
+        KvJsonParser::readJsonObject(spree(
+            R"(["Six",10,0,0,3002,0,5,100],["Seven",20,0,0,3002,0,5,200],)"
+            R"(["a",1,0,0,3001,0,0,1],["b",1,0,0,3001,0,0,1],["c",1,0,0,3001,0,0,1],["d",1,0,0,3001,0,0,1],)"
+            R"(["e",1,0,0,3001,0,0,1])")),
+        "activity|getpayspree"));
     std::vector<TopUpInfo>& tiers = const_cast<std::vector<TopUpInfo>&>(TopUp::instance()->packs());
     ASSERT_EQ(tiers.size(), 9u) << "nine tiers listed";
     StageAward line;
@@ -201,7 +208,9 @@ TEST_F(GiftWindowsTest, AGeneralTakesTheNextCellOnlyWhenOneIsFree) {
     const bool generalKnown = GeneralListModel::instance()->getGeneralInfoById(5).id != 0;
     panel->onPageChanged(2);
     EXPECT_EQ(panel->getUsedCells(), 7);
-    if (generalKnown) EXPECT_TRUE(panel->getCell(6)->isVisible());
+    if (generalKnown) {
+        EXPECT_TRUE(panel->getCell(6)->isVisible());
+    }
     EXPECT_FLOAT_EQ(panel->getCellStrip()->getContentSize().width, 350);
     panel->onPageChanged(3);
     EXPECT_EQ(panel->getUsedCells(), 7);

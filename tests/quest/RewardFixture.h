@@ -43,7 +43,8 @@ protected:
         KvTest::useSampleAssets(eng::TestKit::writableFolder());
         setenv("TZ", "UTC", 1);
         tzset();
-        for (const char* name : {"com_dialog_close_up.png", "com_dialog_close_down.png", "com_dialog_close_disable.png"})
+        for (const char* name :
+             {"com_dialog_close_up.png", "com_dialog_close_down.png", "com_dialog_close_disable.png"})
             addFrame(name, 30, 30);
         addFrame("com_dialog_body.png", 40, 40);
         addFrame("com_dialog_head.png", 40, 24);
@@ -124,7 +125,8 @@ protected:
         return out;
     }
     static std::string lastDialogText() {
-        return Korvane::KvDialog::s_allDialogs.empty() ? "" : Korvane::KvDialog::s_allDialogs.back()->getText();
+        return Korvane::KvDialog::s_allDialogs.empty() ? ""
+                                                       : Korvane::KvDialog::s_allDialogs.back()->getText();
     }
     static std::string activity(const char* key) {
         return Korvane::KvTextManage::instance()->get("activity_CN.json", key);

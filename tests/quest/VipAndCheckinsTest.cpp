@@ -30,7 +30,8 @@ protected:
         RewardFixture::SetUp();
         for (const char* name : {"ui_point_gray.png", "ui_point_orange.png"})
             addFrame(name, 8, 8);
-        for (const char* name : {"vip_bg_0.png", "vip_bg_1.png", "vip_1.png", "vip_2.png", "vip_3.png", "vip_4.png"})
+        for (const char* name :
+             {"vip_bg_0.png", "vip_bg_1.png", "vip_1.png", "vip_2.png", "vip_3.png", "vip_4.png"})
             addFrame(name, 20, 20);
         for (const char* name : {"mail_Icon_Panel.png", "sign_button.png", "sign_button_invalid.png",
                                  "sign_arrow_button.png", "sale_add.png"})
@@ -96,7 +97,9 @@ TEST_F(VipAndCheckinsTest, VipHeaderAtLevelZeroInTheMiddleAndAtTheTop) {
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(shows(frame(c.badge ? "vip_bg_1.png" : "vip_bg_0.png"), panel->getBadgeBackground()));
         EXPECT_EQ(panel->getBadge()->isVisible(), c.badge);
-        if (c.badge) EXPECT_TRUE(shows(frame("vip_" + std::to_string(c.level) + ".png"), panel->getBadge()));
+        if (c.badge) {
+            EXPECT_TRUE(shows(frame("vip_" + std::to_string(c.level) + ".png"), panel->getBadge()));
+        }
         EXPECT_EQ(panel->getBar()->getValue(), c.bar);
         EXPECT_EQ(panel->getProgressLabel()->getString(), c.progress);
         EXPECT_EQ(panel->getLevelLabel()->getString(), "VIP" + std::to_string(c.level));
@@ -179,12 +182,9 @@ TEST_F(VipAndCheckinsTest, SignInPagesAndRowStatesAtTheEdges) {
         bool bigOpen;
     };
     const Case cases[] = {
-        {0, true, 1, {1, 0, 0, 0, 0}, false},
-        {4, true, 1, {2, 2, 2, 2, 1}, false},
-        {5, true, 2, {1, 0, 0, 0, 0}, false},
-        {27, true, 6, {2, 2}, true},
-        {27, false, 6, {2, 2}, false},
-        {40, true, 6, {2, 2}, false},
+        {0, true, 1, {1, 0, 0, 0, 0}, false},  {4, true, 1, {2, 2, 2, 2, 1}, false},
+        {5, true, 2, {1, 0, 0, 0, 0}, false},  {27, true, 6, {2, 2}, true},
+        {27, false, 6, {2, 2}, false},         {40, true, 6, {2, 2}, false},
         {-3, true, 1, {0, 0, 0, 0, 0}, false},
     };
     for (const Case& c : cases) {
@@ -197,7 +197,8 @@ TEST_F(VipAndCheckinsTest, SignInPagesAndRowStatesAtTheEdges) {
         for (int i = 0; i < 5; ++i) {
             const bool shown = i < static_cast<int>(c.states.size());
             EXPECT_EQ(panel->getRow(i)->isVisible(), shown) << "row " << i;
-            if (shown) EXPECT_EQ(panel->getRow(i)->getState(), c.states[static_cast<std::size_t>(i)]) << "row " << i;
+            if (!shown) continue;
+            EXPECT_EQ(panel->getRow(i)->getState(), c.states[static_cast<std::size_t>(i)]) << "row " << i;
         }
         EXPECT_EQ(panel->getBigGiftButton()->isEnable(), c.bigOpen);
         panel->removeFromParent();
