@@ -49,19 +49,6 @@ std::string valueOf(const std::map<std::string, std::string>& form, const char* 
     return it == form.end() ? std::string() : it->second;
 }
 
-// The events whose types show the main menu's event icons (20, 19 and a contest of 30 to 34).
-std::string eventIcons() {
-    std::string out;
-    const int types[] = {20, 19, 31};
-    for (int type : types) {
-        if (!out.empty()) out += ",";
-        out += "{\"id\":" + std::to_string(type) + ",\"g_id\":0,\"a_id\":" + std::to_string(type) +
-               ",\"name\":\"Event " + std::to_string(type) +
-               "\",\"content\":\"\",\"pic\":\"\",\"value\":\"\",\"start_time\":0,\"end_time\":2000000000}";
-    }
-    return out;
-}
-
 GameReply ok(const std::string& members) {
     return GameReply::json("{\"state\":\"1\"" + (members.empty() ? std::string() : "," + members) + "}");
 }
@@ -324,6 +311,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (name.empty() || !m_current.count(name)) return GameReply::stateError("report_msg_4");
     const DemoRole& role = m_current[name];
     if (std::optional<GameReply> items = m_items.answer(route, form, role.id, role.gold)) return items;
+    if (std::optional<GameReply> rewards = m_rewards.answer(route, form, role.id, m_serverTime)) return rewards;
     if (route == "main/getInterface")
         return ok(
             "\"main|getinterface\":{\"name\":" + jsonText(role.name) +
@@ -340,13 +328,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (std::optional<GameReply> quest = questAnswer(name, route, form)) return quest;
     if (std::optional<GameReply> relation = relationAnswer(role, route, form)) return relation;
     if (std::optional<GameReply> gift = giftAnswer(name, route)) return gift;
-    if (route == "main/getActivityList")
-        return ok(
-            "\"main|getactivitylist\":{\"list\":[{\"id\":1,\"g_id\":0,\"a_id\":8,\"name\":\"Login gift\","
-            "\"content\":\"A gift for every login\",\"pic\":\"\",\"value\":\"\",\"start_time\":0,"
-            "\"end_time\":0}," + eventIcons() + "]}");
     if (route == "main/getServerNotice") return ok("\"main|getservernotice\":{\"notice\":\"Welcome\"}");
-    if (route == "activity/getLoginSend") return ok("\"activity|getloginsend\":{\"login_send\":0}");
     if (route == "chat/getChatConfig")
         return ok("\"chat|getchatconfig\":{\"info\":{\"server\":\"127.0.0.1\",\"port\":" +
                   std::to_string(m_chat.port()) + ",\"key\":\"ck" + std::to_string(role.id) + "\"}}");

@@ -8,6 +8,7 @@
 #include "DemoArmy.h"
 #include "DemoBeauty.h"
 #include "DemoItems.h"
+#include "DemoRewards.h"
 #include "DemoShips.h"
 #include "DemoTeams.h"
 #include "DemoUnion.h"
@@ -126,7 +127,7 @@ private:
     void greetOnChatLogin();
     std::optional<GameReply> relationAnswer(const DemoRole& role, const std::string& route,
                                             const std::map<std::string, std::string>& form);
-    // The main menu's gift and purchase replies (commands 83, 86, 201, 224, 225, 231, 232, 254, 256)
+    // The main menu's gift and purchase replies (commands 83, 86, 201, 224, 225, 231, 232, 254)
     // and the heartbeat's blocks; null when the route is not one of them. In DemoGifts.cpp.
     std::optional<GameReply> giftAnswer(const std::string& account, const std::string& route);
     std::string heartbeatBlocks(const std::string& account);
@@ -137,6 +138,8 @@ private:
     DemoArmy m_army;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
+    // The events, sign-in, gift packs and event counters.
+    DemoRewards m_rewards;
     // The union, tribute sea, team campaign and consort answers.
     DemoUnion m_union;
     DemoShips m_ships;

@@ -251,7 +251,10 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     menu->onButtonClick(menu->getInfoBar()->getAddButton());
     menu->onButtonClick(menu->getRoundButton(3));
     settle();
-    EXPECT_EQ(routes(), (std::vector<std::string>{"union/getDayReward", "activity/getLoginReward",
+    // The event-reward windows load their counters (207, 203, 195) as they open.
+    EXPECT_EQ(routes(), (std::vector<std::string>{"activity/getUseGoldInfo", "activity/getPayInfo",
+                                                  "activity/getAidLTInfo", "union/getDayReward",
+                                                  "activity/getLoginReward",
                                                   "errand/getEverydayErrand", "war/getBuyActionNeed",
                                                   "relation/getFriend"}));
 }
