@@ -6,6 +6,7 @@
 
 #include "ChatServer.h"
 #include "DemoArmy.h"
+#include "DemoGenerals.h"
 #include "DemoItems.h"
 #include "GameServer.h"
 
@@ -131,6 +132,8 @@ private:
     ChatServer m_chat;
     // Each role's generals, legion, soldiers, skills and tactics.
     DemoArmy m_army;
+    // Each role's recruit offers; the generals window's answers.
+    DemoGenerals m_generals;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
     mutable std::mutex m_mutex;
