@@ -81,6 +81,7 @@ bool GeneralBuyNode::init() {
             GeneralUi::formatText(GeneralUi::text("general_80"), {user->getOfficerInfo(needed).name});
         m_lockedHint = KvColorLabel::create(hint.c_str(), GeneralUi::kValue, GeneralUi::kFont, 10);
         if (m_lockedHint) {
+            m_lockedHint->setRealStr(hint);
             m_lockedHint->setPosition(eng::Point(270, 120));
             addChild(m_lockedHint, 2);
         }

@@ -114,6 +114,12 @@ protected:
             if (d->getParent()) texts.push_back(d->getText());
         return texts;
     }
+    // The demo role's roster through command 26: the model counts as loaded from then on, so a page
+    // asks for nothing more and a scripted roster stays.
+    static void loadRoster() {
+        Korvane::GeneralListModel::instance()->getGenerals();
+        drain();
+    }
     // Fills the generals model from the entries of a roster block, as a reply would.
     static void roster(const std::string& entries, bool whole = true) {
         const std::string reply = "{\"General|upGenerals\":{\"is_new\":" + std::string(whole ? "1" : "0") +
