@@ -41,7 +41,7 @@ protected:
         for (const char* name :
              {"com_dialog_close_up.png", "com_dialog_close_down.png", "com_dialog_close_disable.png",
               "com_back.png", "com_op_talent_small.png", "common_check.png", "ui_grid_sel.png",
-              "common_selected.png", "common_unselected.png", "com_develop_box.png", "com_develop_right.png"})
+              "common_selected.png", "common_unselected.png", "com_develop_box.png", "com_develop_right.png", "ui_arrow_one.png"})
             addFrame(name, 30, 30);
         for (const char* name : {"com_tab_normal.png", "com_tab_choose.png", "com_tab_disable.png"})
             addFrame(name, 60, 24);
