@@ -61,10 +61,12 @@ TEST_F(GeneralBuyNodeTest, PricesAndLimitsFollowTheLevelAndTheBoughtParts) {
     loadRoster();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lv);
-        roster(general(1, c.lv, ",\"buy_c\":" + std::to_string(c.c) + ",\"buy_t\":" + std::to_string(c.t) +
-                                    ",\"buy_s\":" + std::to_string(c.s) + ",\"buy_info\":\"0\""));
+        roster(general(1, c.lv,
+                       ",\"buy_c\":" + std::to_string(c.c) + ",\"buy_t\":" + std::to_string(c.t) +
+                           ",\"buy_s\":" + std::to_string(c.s) + ",\"buy_info\":\"0\""));
         GeneralBuyNode* page = openPage(1);
-        EXPECT_EQ(prices(page->getSingleList()), (std::vector<std::pair<int, int>>{{c.coin, 0}, {0, c.gold}}));
+        EXPECT_EQ(prices(page->getSingleList()),
+                  (std::vector<std::pair<int, int>>{{c.coin, 0}, {0, c.gold}}));
         EXPECT_EQ(prices(page->getBatchList()),
                   (std::vector<std::pair<int, int>>{{c.coin * 10, 0}, {0, c.gold * 10}}));
         EXPECT_TRUE(page->getCultivate()->isVisible());

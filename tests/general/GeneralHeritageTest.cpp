@@ -153,13 +153,15 @@ TEST_F(GeneralHeritageTest, TheReceiverShowsTheWorldsPreviewAndTheCoinHeritageGo
 
 TEST_F(GeneralHeritageTest, GoldAsksFirstWithTheComputedPriceEvenWithBnobuy) {
     loadRoster();
-    roster(general(1, 85) + "," + general(4, 20), false);
+    // The world's own levels differ (10 and 5); the window prices what the roster shows.
+    roster(general(1, 85) + "," + general(3, 20), false);
     UserData::instance()->setVipLv(2);
     SetFile::instance()->bnobuy = true;
     GeneralHeritagePanel* panel = openHeritage(1);
     ASSERT_TRUE(panel->getGoldRow()->isVisible());
-    panel->getReceiver()->onGeneralSelect(GeneralListModel::instance()->getGeneralModel(4));
+    panel->getReceiver()->onGeneralSelect(GeneralListModel::instance()->getGeneralModel(3));
     ASSERT_TRUE(drain());
+    EXPECT_TRUE(dialogTexts().empty());
     panel->getGoldCheck()->onButtonClick(panel->getGoldCheck()->getButton());
     ASSERT_TRUE(drain());
     EXPECT_EQ(panel->getConsumpType(), 2);
@@ -207,7 +209,8 @@ TEST_F(GeneralHeritageTest, BrokenOrStalePreviewsLeaveTheWindowAsItWas) {
 }
 
 TEST_F(GeneralHeritageTest, ThePickerTellsItsCallerOnceAndClosesEvenWithoutOne) {
-    roster(general(1, 5) + "," + general(2, 4) + "," + general(3, 3) + "," + general(4, 2) + "," + general(5, 1));
+    roster(general(1, 5) + "," + general(2, 4) + "," + general(3, 3) + "," + general(4, 2) + "," +
+           general(5, 1));
     Picks picks;
     auto* picker = new GeneralSelectPanel();
     picker->m_caller = &picks;

@@ -5,8 +5,8 @@
 #include "GeneralTestFixture.h"
 
 #include "engine/LabelTTF.h"
-#include "general/GeneralDetail.h"
 #include "frame/KvTextManage.h"
+#include "general/GeneralDetail.h"
 #include "general/GeneralHeritageInfoNode.h"
 #include "general/GeneralHeritagePanel.h"
 #include "general/GeneralInfoNode.h"
@@ -70,7 +70,8 @@ TEST_F(GeneralInfoNodeTest, ShowsTheChosenGeneralsValuesAndEveryTalent) {
 }
 
 TEST_F(GeneralInfoNodeTest, TopLevelShowsFullExperienceAndAGivenHeritageDisablesItsButton) {
-    roster(general(1, 100, ",\"exp\":990000,\"heritage\":1") + "," + general(2, 99, ",\"exp\":5,\"talent\":\"0\""));
+    roster(general(1, 100, ",\"exp\":990000,\"heritage\":1") + "," +
+           general(2, 99, ",\"exp\":5,\"talent\":\"0\""));
     GeneralListModel::instance()->listeners.clear();
     GeneralInfoNode* info = new GeneralInfoNode();
     ASSERT_TRUE(info->init());

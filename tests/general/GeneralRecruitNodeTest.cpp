@@ -46,7 +46,9 @@ protected:
             tags.push_back(std::string(tag->isShowLock() ? "lock " : "") + tag->getLabel()->getString());
         return tags;
     }
-    static eng::Dictionary* reply(const std::string& text) { return KvJsonParser::readJsonObject(text.c_str()); }
+    static eng::Dictionary* reply(const std::string& text) {
+        return KvJsonParser::readJsonObject(text.c_str());
+    }
     static std::string offers(const std::vector<int>& ids) {
         std::string info;
         for (int id : ids)

@@ -9,6 +9,7 @@
 
 #include "frame/KvJsonParser.h"
 #include "frame/KvNodeHelper.h"
+#include "frame/KvRCManager.h"
 #include "frame/net/KvHttpPost1.h"
 #include "model/GeneralDataModel.h"
 #include "model/GeneralListModel.h"
@@ -41,7 +42,8 @@ protected:
         for (const char* name :
              {"com_dialog_close_up.png", "com_dialog_close_down.png", "com_dialog_close_disable.png",
               "com_back.png", "com_op_talent_small.png", "common_check.png", "ui_grid_sel.png",
-              "common_selected.png", "common_unselected.png", "com_develop_box.png", "com_develop_right.png", "ui_arrow_one.png"})
+              "common_selected.png", "common_unselected.png", "com_develop_box.png", "com_develop_right.png",
+              "ui_arrow_one.png"})
             addFrame(name, 30, 30);
         for (const char* name : {"com_tab_normal.png", "com_tab_choose.png", "com_tab_disable.png"})
             addFrame(name, 60, 24);
@@ -51,6 +53,8 @@ protected:
         for (int style : {2, 4, 0x10002, 0x10004})
             addFrame(Korvane::KvButton::styleUpFrame(style), 60, 20);
 
+        // The generals window holds its sheet while any of its pages or panels is open.
+        Korvane::KvRCManager::cacheResource(this, "general_ui.pvr.ccz", "general_ui.plist", nullptr);
         ASSERT_TRUE(world.start());
         devserver::GameRequest passport{"POST", "user/doPassportLogin", "", "act=demo&pwd=demo"};
         ASSERT_TRUE(world.answer(passport).has_value());
@@ -77,6 +81,7 @@ protected:
         Korvane::GeneralListModel::instance()->listeners.clear();
         Korvane::ResourceListModel::instance()->listeners.clear();
         Korvane::UserData::instance()->clearData();
+        Korvane::KvRCManager::releaseResources(this, false);
         UiFixture::TearDown();
     }
 
