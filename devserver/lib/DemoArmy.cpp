@@ -94,8 +94,8 @@ std::string DemoArmy::generalsBlock(const DemoArmyState& a, const std::vector<in
                 ",\"c_id\":" + n(g.slot) + ",\"status\":1,\"command\":" + n(baseAttribute(0, g.lv)) +
                 ",\"takeo\":" + n(baseAttribute(1, g.lv)) + ",\"strategy\":" + n(baseAttribute(2, g.lv)) +
                 ",\"buy_c\":" + n(g.buy[0]) + ",\"buy_t\":" + n(g.buy[1]) + ",\"buy_s\":" + n(g.buy[2]) +
-                ",\"life\":" + n(800 + g.lv * 40) + ",\"buy_info\":\"" + buyInfo + "\",\"talent\":\"" + g.talent +
-                "\",\"tactical\":\"" + (tactical.empty() ? "0" : tactical) +
+                ",\"life\":" + n(800 + g.lv * 40) + ",\"buy_info\":\"" + buyInfo + "\",\"talent\":\"" +
+                g.talent + "\",\"tactical\":\"" + (tactical.empty() ? "0" : tactical) +
                 "\",\"arm\":0,\"armor\":0,\"helmet\":0,\"treasure\":0,"
                 "\"shield\":0,\"mounts\":0,\"inherit\":" +
                 n(g.inherit) + ",\"heritage\":" + n(g.heritage) + "}";

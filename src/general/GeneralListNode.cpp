@@ -1,10 +1,12 @@
 #include "general/GeneralListNode.h"
 
 #include "engine/FinishCreate.h"
+#include "engine/Log.h"
 #include "frame/KvRCManager.h"
 #include "general/GeneralItem.h"
 #include "general/GeneralItemListDelegate.h"
 #include "model/GeneralListModel.h"
+#include "model/GeneralModel.h"
 #include "ui/KvButton.h"
 #include "ui/KvClipLayer.h"
 #include "ui/KvScrollLayer.h"
@@ -57,12 +59,20 @@ void GeneralListNode::show() {
     m_scroll->setPosition(eng::Point(0, 0));
     m_clip->addChild(m_scroll);
 
+    // A general the sheet does not know has no name or picture to show: it stays off the list.
+    auto known = [](const GeneralModel* g) {
+        if (g->info().id != 0) return true;
+        eng::logWarning("GeneralListNode", "general %d has no sheet row, not listed", g->g_id);
+        return false;
+    };
     GeneralListModel* model = GeneralListModel::instance();
-    std::vector<GeneralModel*> generals = model->getGeneralList();
+    std::vector<GeneralModel*> generals;
+    for (GeneralModel* g : model->getGeneralList())
+        if (known(g)) generals.push_back(g);
     const std::size_t owned = generals.size();
     if (m_withCandidates) {
-        std::vector<GeneralModel*> candidates = model->getCanGeneralList();
-        generals.insert(generals.end(), candidates.begin(), candidates.end());
+        for (GeneralModel* g : model->getCanGeneralList())
+            if (known(g)) generals.push_back(g);
     }
     for (std::size_t i = 0; i < generals.size(); ++i) {
         GeneralItem* item = GeneralItem::create();

@@ -190,4 +190,32 @@ TEST_F(GeneralPanelTest, TheLayoutFollowsTheWindowWidth) {
     useWidth(480);
 }
 
+TEST_F(GeneralPanelTest, ARosterEntryWithoutASheetRowIsNotListed) {
+    GeneralListNode* list = GeneralListNode::create();
+    m_scene->addChild(list);
+    roster(general(1, 3) + "," + general(99, 50) + "," + general(2, 2));
+    list->show();
+    ASSERT_EQ(list->getItems().size(), 2u);
+    EXPECT_EQ(list->getItems()[1]->m_general->g_id, 2);
+    EXPECT_EQ(list->getItems()[1]->m_row, 1);
+}
+
+TEST_F(GeneralPanelTest, PagesAndTheWindowLeaveTheListenerListsWhenTheyGo) {
+    GeneralListModel* generals = GeneralListModel::instance();
+    ResourceListModel* depot = ResourceListModel::instance();
+    GeneralPanel* panel = open(3);
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(generals->listeners.size(), 2u);
+    tapOn(panel->getTabs()[2]);
+    ASSERT_TRUE(drain());
+    ASSERT_EQ(generals->listeners.size(), 1u);
+    EXPECT_EQ(generals->listeners.front(), static_cast<GeneralListDelegate*>(panel));
+    EXPECT_EQ(depot->listeners.size(), 1u);
+    tapOn(panel->getTabs()[0]);
+    EXPECT_TRUE(depot->listeners.empty());
+    panel->removeFromParentAndCleanup(true);
+    eng::TestKit::step();
+    EXPECT_TRUE(generals->listeners.empty());
+}
+
 } // namespace
