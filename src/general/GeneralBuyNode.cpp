@@ -141,6 +141,7 @@ void GeneralBuyNode::buildBatch() {
 
 void GeneralBuyNode::setRes(GeneralModel* general) {
     m_general = general;
+    m_generalId = general ? general->g_id : 0;
     renderSelected();
 }
 
@@ -149,6 +150,8 @@ void GeneralBuyNode::onGeneralSel(unsigned char code) {
 }
 
 void GeneralBuyNode::renderSelected() {
+    // A roster update may have replaced every record: the general is found again by its id.
+    m_general = m_generalId != 0 ? m_model->getGeneralModel(m_generalId) : nullptr;
     if (!m_general) {
         for (eng::LabelTTF* l : m_values)
             l->setString("");

@@ -65,6 +65,7 @@ private:
     void buildBatch();
 
     GeneralModel* m_general = nullptr; // not owned
+    int m_generalId = 0;
     GeneralListModel* m_model = nullptr;
     WashListNode* m_single = nullptr;                                    // child
     KvButton* m_cultivate = nullptr;                                     // child

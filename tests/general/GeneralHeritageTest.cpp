@@ -184,8 +184,14 @@ TEST_F(GeneralHeritageTest, GoldAsksFirstWithTheComputedPriceEvenWithBnobuy) {
     EXPECT_EQ(ask->getText(), "是否花费1350元宝进行传承？");
     EXPECT_EQ(ask->getTag(), GeneralHeritagePanel::kGoldConfirmTag);
     EXPECT_TRUE(requestsTo("general/doHeritage").empty());
-    panel->onDialogButtonClick(ask, 1);
+    ask->onButtonIndex(1);
+    eng::TestKit::advance(0.5f);
+    ASSERT_TRUE(drain());
     EXPECT_TRUE(requestsTo("general/doHeritage").empty());
+    panel->heritageHandler();
+    ask = openDialog();
+    ASSERT_NE(ask, nullptr);
+    // The window goes with the answer while the box is still there: the box tells nobody after it.
     panel->onDialogButtonClick(ask, 0);
     ASSERT_TRUE(drain());
     ASSERT_EQ(requestsTo("general/doHeritage").size(), 1u);
