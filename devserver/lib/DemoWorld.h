@@ -7,6 +7,7 @@
 #include "ChatServer.h"
 #include "DemoArmy.h"
 #include "DemoBeauty.h"
+#include "DemoGenerals.h"
 #include "DemoItems.h"
 #include "DemoRewards.h"
 #include "DemoShips.h"
@@ -136,6 +137,8 @@ private:
     ChatServer m_chat;
     // Each role's generals, legion, soldiers, skills and tactics.
     DemoArmy m_army;
+    // Each role's recruit offers; the generals window's answers.
+    DemoGenerals m_generals;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
     // The events, sign-in, gift packs and event counters.
