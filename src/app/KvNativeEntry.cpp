@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/IMEDispatcher.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -77,6 +78,13 @@ JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeTouchesCa
     float xs[1] = {x};
     float ys[1] = {y};
     eng::GLView::sharedOpenGLView()->handleTouchesCancel(1, ids, xs, ys);
+}
+
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeInsertText(JNIEnv* env, jclass,
+                                                                                  jstring text) {
+    std::string typed = Korvane::jstringTostring(env, text, 4096);
+    if (!typed.empty())
+        eng::IMEDispatcher::instance()->dispatchInsertText(typed.c_str(), static_cast<int>(typed.size()));
 }
 
 JNIEXPORT jstring JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeStatus(JNIEnv* env, jclass) {

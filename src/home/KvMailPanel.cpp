@@ -17,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 
 #include <string>
 
@@ -24,6 +25,7 @@ namespace Korvane {
 
 namespace {
 
+constexpr const char* kTag = "KvMailPanel";
 const char* const kSheetImage = "MailPanel.png";
 const char* const kSheetPlist = "MailPanel.plist";
 
@@ -98,6 +100,7 @@ bool KvMailPanel::init() {
         m_tabs.push_back(tab);
     }
     m_currentTab = 0;
+    eng::logInfo(kTag, "mail: window opened on player mail");
     m_tabs[0]->changImages("com_tab_choose.png", "com_tab_choose.png", "com_tab_choose.png", false);
     initWithMailCount();
     return true;
@@ -180,6 +183,7 @@ void KvMailPanel::onButtonClick(KvButton* button) {
                                           false);
         m_tabs[i]->changImages("com_tab_choose.png", "com_tab_choose.png", "com_tab_choose.png", false);
         m_currentTab = i;
+        eng::logInfo(kTag, "mail: tab %d", i);
         goTab();
         return;
     }
@@ -193,6 +197,7 @@ void KvMailPanel::onButtonClick(KvButton* button) {
                 given = name.c_str();
             }
         }
+        eng::logInfo(kTag, "mail: composer opened for \"%s\"", name.c_str());
         if (UnionMailPanel* composer = UnionMailPanel::create(UnionMailPanel::kMailWindowMode, given))
             composer->showInScene(true);
         return;

@@ -339,6 +339,7 @@ void KvMailTab::onButtonClick(KvButton* button) {
         const bool wasUnread = mail->is_read == 0;
         mail->is_read = 1;
         if (wasUnread && listener) listener->onCallBackWithReadMail(m_type);
+        eng::logInfo(kTag, "mail: reading mail %d", m_selected);
         askServer();
         MailModelList::instance()->onPostReadMail(m_type, m_selected);
         break;
@@ -379,6 +380,7 @@ void KvMailTab::onCallbackfunction(mailoperate operation, bool ok) {
     if (operation == kMailRead) return readMail(true);
     if (operation == kMailTakeAffix) {
         if (!ok) return showDialog("mail_11", false, 0);
+        eng::logInfo(kTag, "mail: attachments of mail %d taken", m_selected);
         if (m_giftMark) m_giftMark->setVisible(false);
         for (KvButton* row : m_rows)
             if (MailModel* mail = row && row->getChildByTag(kMarkTag) ? mailOf(row) : nullptr)
@@ -476,6 +478,7 @@ void KvMailTab::readMail(bool open) {
     }
     m_take->setVisible(affix > 0);
     m_moreArrow->setVisible(false);
+    eng::logInfo(kTag, "mail: mail %d shown, %zu attachments", m_selected, affix);
 }
 
 void KvMailTab::onScrollY(float offset) {

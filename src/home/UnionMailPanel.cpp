@@ -306,6 +306,7 @@ void UnionMailPanel::onHttpPostBack(PostInfo* info) {
         KvDialog::showMessageBox(unionText("union_20"), commonText("tip"), nullptr);
         return;
     }
+    eng::logInfo(kTag, "mail: sent");
     KvDialog::showMessageBox(unionText("union_19"), commonText("tip"), nullptr);
     for (KvTextField* field : {m_receiver, m_subject, m_body})
         field->detachIme();

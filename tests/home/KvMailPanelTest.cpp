@@ -38,7 +38,9 @@ protected:
     static std::string sender(KvButton* row) {
         return static_cast<eng::LabelTTF*>(row->getChildByTag(KvMailTab::kSenderTag))->getString();
     }
-    static eng::Node* icon(KvButton* row, int tag) { return row->getChildByTag(KvMailTab::kIconTag)->getChildByTag(tag); }
+    static eng::Node* icon(KvButton* row, int tag) {
+        return row->getChildByTag(KvMailTab::kIconTag)->getChildByTag(tag);
+    }
     void goToTab(int tab) {
         panel->onButtonClick(panel->getTabButton(tab));
         settle();
@@ -254,20 +256,22 @@ TEST_F(KvMailPanelTest, DeletesWithoutSelectionByPageAndAll) {
 TEST_F(KvMailPanelTest, TheReadingPaneScrollsByTextHeightAndAttachments) {
     panel = openMail();
     ASSERT_NE(panel, nullptr);
-    // Heights measured, then the rule: over 98 without or with up to five attachments, over 60
-    // with more than five, never over 140 without scrolling.
+    // The text scrolls over 98 high without or with up to five attachments, over 60 with more.
+    // Lines of about 12.5 points: 6 lines are 74 high, 9 are 104, 4 are 59.
     struct Case {
         int lines;
         int attachments;
+        bool scrolls;
     };
-    const Case cases[] = {{1, 0}, {6, 0}, {9, 0}, {12, 0}, {6, 5}, {9, 5}, {4, 7}, {6, 7}};
+    const Case cases[] = {{1, 0, false}, {6, 0, false}, {9, 0, true},  {12, 0, true},
+                          {6, 5, false}, {9, 5, true},  {4, 7, false}, {6, 7, true}};
     for (const Case& c : cases) {
         std::string content;
         for (int i = 0; i < c.lines; ++i)
             content += std::string(40, 'a');
         openCrafted(content, c.attachments);
         const float height = view()->getTextLabel()->getContentSize().height;
-        const bool scrolls = height > 140 || (c.attachments > 5 ? height > 60 : height > 98);
+        const bool scrolls = c.scrolls;
         EXPECT_EQ(view()->getScroller() != nullptr, scrolls) << c.lines << " lines, height " << height;
         EXPECT_EQ(view()->getTakeButton()->isVisible(), c.attachments > 0);
         eng::Node* textParent = view()->getTextLabel()->getParent();
@@ -312,7 +316,8 @@ TEST_F(KvMailPanelTest, ABrokenPageShowsWhatItCanAndClosingSendsTheHeartbeat) {
     // Seven mails on a page and a page count of 0: five rows, no next page to turn to.
     std::string seven;
     for (int i = 1; i <= 7; ++i)
-        seven += std::string(i > 1 ? "," : "") + "{\"id\":" + std::to_string(900 + i) + ",\"type\":1,\"is_read\":1}";
+        seven += std::string(i > 1 ? "," : "") + "{\"id\":" + std::to_string(900 + i) +
+                 ",\"type\":1,\"is_read\":1}";
     PostInfo* info = PostInfo::create();
     info->cmdId = 281;
     info->status = PostInfo::Success;

@@ -56,7 +56,8 @@ protected:
         ASSERT_TRUE(world.start());
         SetFile::instance()->domin = world.host();
         ASSERT_TRUE(world.answer({"POST", "user/doPassportLogin", "", "act=demo&pwd=demo"}).has_value());
-        ASSERT_TRUE(world.answer({"POST", "user/doLogin", "", "sess_id=S-1&account=demo&use_id=101"}).has_value());
+        ASSERT_TRUE(
+            world.answer({"POST", "user/doLogin", "", "sess_id=S-1&account=demo&use_id=101"}).has_value());
         UserData::instance()->setSessId("S-1");
         UserData::instance()->setUid(101);
         // As the heartbeat of the demo world leaves them: one system and two player mails unread.
@@ -139,8 +140,12 @@ protected:
         KvMessageTip* tip = KvMessageTip::sharedTip();
         return tip && tip->getParent() && tip->getLabel() ? tip->getLabel()->getString() : std::string();
     }
-    static const char* mailText(const char* key) { return KvTextManage::instance()->get("mail_CN.json", key); }
-    static const char* unionText(const char* key) { return KvTextManage::instance()->get("union_CN.json", key); }
+    static const char* mailText(const char* key) {
+        return KvTextManage::instance()->get("mail_CN.json", key);
+    }
+    static const char* unionText(const char* key) {
+        return KvTextManage::instance()->get("union_CN.json", key);
+    }
 
     devserver::DemoWorld world;
     KvFirstScene* hub = nullptr;

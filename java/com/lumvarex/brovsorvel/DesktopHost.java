@@ -148,7 +148,15 @@ public final class DesktopHost {
             touch(words);
             return false;
         }
+        if (words[0].equals("type")) {
+            // "type <text>" as the soft keyboard would enter it; "return" presses its return key.
+            GameRenderer.nativeInsertText(request.length() > 5 ? request.substring(5) : "");
+            return false;
+        }
         switch (request) {
+        case "return":
+            GameRenderer.nativeInsertText("\n");
+            return false;
         case "status":
             System.out.println("host: " + GameRenderer.nativeStatus());
             return false;

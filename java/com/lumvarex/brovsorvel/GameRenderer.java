@@ -23,5 +23,8 @@ final class GameRenderer {
 
     static native void nativeTouchesCancel(int id, float x, float y);
 
+    // Text from the soft keyboard into the text input that has it; "\n" is the return key.
+    static native void nativeInsertText(String text);
+
     static native String nativeStatus();
 }
