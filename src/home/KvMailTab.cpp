@@ -318,6 +318,7 @@ void KvMailTab::onButtonClick(KvButton* button) {
         if (m_page >= lastPage()) m_next->setVisible(false);
         return;
     }
+    if (std::find(std::begin(m_rows), std::end(m_rows), button) == std::end(m_rows)) return;
     for (KvButton* row : m_rows) {
         if (!row || row != button) continue;
         MailModel* mail = mailOf(row);

@@ -80,6 +80,11 @@ TEST_F(KvMailPanelTest, OpensFromTheMainMenuOnPageOneOfPlayerMail) {
     EXPECT_EQ(view()->getType(), kMailPlayer);
     EXPECT_EQ(rowsShown(), std::vector<bool>(5, true));
     EXPECT_EQ(sender(view()->getRow(0)), "Wei");
+    const auto label = [&](int tag) {
+        return text(static_cast<KvColorLabel*>(view()->getRow(0)->getChildByTag(tag)));
+    };
+    EXPECT_EQ(label(KvMailTab::kSubjectTag), "Letter 7");
+    EXPECT_EQ(label(KvMailTab::kTimeTag).size(), std::string("2023-11-14 22:03:20").size());
     EXPECT_TRUE(icon(view()->getRow(0), KvMailTab::kUnreadIconTag)->isVisible());
     EXPECT_FALSE(icon(view()->getRow(0), KvMailTab::kReadIconTag)->isVisible());
     EXPECT_TRUE(icon(view()->getRow(2), KvMailTab::kReadIconTag)->isVisible());
