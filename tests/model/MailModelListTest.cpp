@@ -165,6 +165,11 @@ TEST_F(MailModelListTest, PagesReadingTakingAndDeletingAgainstTheDemoWorld) {
         if (m.type == 2) ++systemLeft;
     EXPECT_EQ(systemLeft, 0);
     EXPECT_EQ(world.mailbox(101).size(), box.size() - 1 - 2);
+    // The heartbeat counts follow the box: the system mails are gone, one unread letter deleted.
+    std::optional<devserver::GameReply> beat = world.answer({"POST", "user/doHeartbeat", "", "sess_id=S-1"});
+    ASSERT_TRUE(beat.has_value());
+    EXPECT_NE(beat->body.find("\"Mail|getNewMailNum\":{\"s_n\":0,\"u_n\":1}"), std::string::npos)
+        << beat->body;
     world.stop();
     user->clearData();
 }
