@@ -16,8 +16,13 @@ namespace {
 
 class UnionMailPanelTest : public MailFixture {
 protected:
+    void TearDown() override {
+        eng::clearRef(composer);
+        MailFixture::TearDown();
+    }
+    // Held by the test too, so a composer that closed can still be asked whether it did.
     UnionMailPanel* open(int mode, const char* name) {
-        composer = UnionMailPanel::create(mode, name);
+        eng::setRef(composer, UnionMailPanel::create(mode, name));
         if (composer) composer->showInScene(false);
         return composer;
     }
