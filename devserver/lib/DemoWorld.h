@@ -6,8 +6,12 @@
 
 #include "ChatServer.h"
 #include "DemoArmy.h"
+#include "DemoBeauty.h"
 #include "DemoItems.h"
 #include "DemoMail.h"
+#include "DemoShips.h"
+#include "DemoTeams.h"
+#include "DemoUnion.h"
 #include "GameServer.h"
 
 #include <map>
@@ -140,6 +144,11 @@ private:
     DemoItems m_items;
     // Each role's mailbox.
     DemoMail m_mail;
+    // The union, tribute sea, team campaign and consort answers.
+    DemoUnion m_union;
+    DemoShips m_ships;
+    DemoTeams m_teams;
+    DemoBeauty m_beauty;
     mutable std::mutex m_mutex;
     std::map<std::string, DemoAccount> m_accounts;
     // Session id to account name.

@@ -30,9 +30,11 @@ JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeTouchesEn
 JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeTouchesCancel(JNIEnv* env, jclass cls,
                                                                                      jint id, jfloat x,
                                                                                      jfloat y);
-// Text from the soft keyboard; "\n" is the return key.
+// One line on the engine's state, for the host's log.
+// The soft keyboard's typing into the attached text field (nothing without one).
 JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeInsertText(JNIEnv* env, jclass cls,
                                                                                   jstring text);
-// One line on the engine's state, for the host's log.
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeDeleteBackward(JNIEnv* env,
+                                                                                      jclass cls);
 JNIEXPORT jstring JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeStatus(JNIEnv* env, jclass cls);
 }
