@@ -12,6 +12,7 @@
 #include "ui/KvStretchableImage.h"
 #include "model/FriendInfo.h"
 #include "model/FriendInfoEx.h"
+#include "model/StageModelList.h"
 
 #include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
@@ -233,6 +234,21 @@ void KvFriendTip::setDatas(FriendInfo* info, FriendInfoEx* card) {
     m_unionLabel->setString(1, m_unionName.c_str());
     m_rankLabel->setString(1, m_ranking == 0 ? none
                                              : withNumber(commonText("invade_rank_2"), m_ranking).c_str());
+    m_stageLabel->setString(1, stageLine(m_lastStage).c_str());
+}
+
+std::string KvFriendTip::stageLine(int stageId) {
+    std::string name;
+    int chapterId = 0;
+    int era = 0;
+    int difficulty = 0;
+    StageModelList* stages = StageModelList::instance();
+    if (stageId <= 0 || !stages->getNameAndCid(stageId, name, chapterId) ||
+        !stages->getEraAndDiff(chapterId, era, difficulty)) {
+        // A player who has cleared no stage yet, or a stage this table does not know.
+        return commonText("None");
+    }
+    return " " + std::to_string(era) + commonText("Year") + ", " + name;
 }
 
 void KvFriendTip::showBadge(int officer) {

@@ -35,6 +35,9 @@ public:
     // Writes the card's name, officer rank and city id into info (its uid stays) and shows info.
     void setDatas(FriendInfo* info, FriendInfoEx* card);
 
+    // " <era><Year>, <stage name>" of a campaign stage, or common "None" when it is unknown.
+    static std::string stageLine(int stageId);
+
     // The player the visit and fight buttons act on; null before the first card.
     FriendInfo* friendInfo() const { return m_friendInfo; }
 

@@ -8,6 +8,7 @@
 
 #include "home/KvHubSeams.h"
 #include "home/KvPlayerCard.h"
+#include "model/SetFile.h"
 #include "ui/KvButton.h"
 #include "union/BestUnionScene.h"
 #include "union/BestUserScene.h"
@@ -92,6 +93,8 @@ void installUnionSeams() {
     releases.install("BestUnionScene", [] { BestUnionScene::releasescene(); });
     releases.install("BestUserScene", [] { BestUserScene::releasescene(); });
     releases.install("SportsScene", [] { SportsScene::releasescene(); });
+    // The next account must not inherit this one's challenge cooldown.
+    SetFile::clears().install("SportsScene", [] { SportsScene::fightCD = 0; });
 }
 
 } // namespace Korvane
