@@ -7,6 +7,7 @@
 #include "ChatServer.h"
 #include "DemoArmy.h"
 #include "DemoItems.h"
+#include "DemoPlayers.h"
 #include "GameServer.h"
 
 #include <map>
@@ -116,8 +117,8 @@ private:
     std::optional<GameReply> questAnswer(const std::string& account, const std::string& route,
                                          const std::map<std::string, std::string>& form);
     std::string questBlock(const DemoQuests& quests, bool withOfficer, int deletedRecord) const;
-    // Relation replies (commands 240, 241, 247, 249, 250) from the small friend and black lists; null
-    // when the route is not one of them. In DemoRelations.cpp.
+    // Relation replies (commands 240, 241, 247, 249, 250) from the small friend and black lists, cards
+    // with and without union, rank and stage; null when the route is not one of them. In DemoRelations.cpp.
     // After a chat login: one broadcast (an arena win) and one world line from Wei. In DemoRelations.cpp.
     void greetOnChatLogin();
     std::optional<GameReply> relationAnswer(const DemoRole& role, const std::string& route,
@@ -133,6 +134,8 @@ private:
     DemoArmy m_army;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
+    // Fans, deletes, the arena and the rankings.
+    DemoPlayers m_players;
     mutable std::mutex m_mutex;
     std::map<std::string, DemoAccount> m_accounts;
     // Session id to account name.

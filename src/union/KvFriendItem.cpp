@@ -62,7 +62,8 @@ bool KvFriendItem::init(int mode) {
     for (int k = 0; k < 6; ++k) {
         const Slot& slot = slots[k];
         if (!(mode == 1 ? slot.inFanMode : slot.inFriendMode)) continue;
-        KvButton* button = KvButton::buttonWithImages(slot.picture, slot.picture, slot.picture, "com_click.wav");
+        KvButton* button =
+            KvButton::buttonWithImages(slot.picture, slot.picture, slot.picture, "com_click.wav");
         if (!button) continue;
         button->m_scaleOnPress = true;
         button->setPosition(200 + k * step, 15);

@@ -88,8 +88,8 @@ eng::Node* KvFriendListView::tableViewGetRow(KvTableView*, eng::Array* reusable,
     }
     item = KvFriendItem::create(m_rowMode);
     if (!item) return nullptr;
-    for (KvButton* button : {item->visitButton, item->cardButton, item->mailButton, item->deleteButton,
-                             item->fightButton})
+    for (KvButton* button :
+         {item->visitButton, item->cardButton, item->mailButton, item->deleteButton, item->fightButton})
         if (button) button->m_delegate = this;
     if (item->beautyButton && m_wiresBeauty) item->beautyButton->m_delegate = this;
     item->loadData(info);
@@ -107,17 +107,23 @@ void KvFriendListView::onButtonClick(KvButton* button) {
     setSelected(info);
     if (button == item->deleteButton) return askDelete(info);
     if (!m_tabDelegate) return;
-    if (button == item->visitButton) m_tabDelegate->onFriendTabVisit(info);
-    else if (button == item->cardButton) m_tabDelegate->onFriendTabTip(info);
-    else if (button == item->mailButton) m_tabDelegate->onFriendTabEmail(info);
-    else if (button == item->fightButton) m_tabDelegate->onFriendTabFight(static_cast<unsigned>(info->uid));
-    else if (button == item->beautyButton) m_tabDelegate->onFriendTabBeauty(static_cast<unsigned>(info->uid));
+    if (button == item->visitButton)
+        m_tabDelegate->onFriendTabVisit(info);
+    else if (button == item->cardButton)
+        m_tabDelegate->onFriendTabTip(info);
+    else if (button == item->mailButton)
+        m_tabDelegate->onFriendTabEmail(info);
+    else if (button == item->fightButton)
+        m_tabDelegate->onFriendTabFight(static_cast<unsigned>(info->uid));
+    else if (button == item->beautyButton)
+        m_tabDelegate->onFriendTabBeauty(static_cast<unsigned>(info->uid));
 }
 
 void KvFriendListView::askDelete(FriendInfo* info) {
     if (m_deleteKind == relation::CheckRelation) return;
     const std::string text = withText(KvTextManage::instance()->get(kFriendTable, "friend_14"), info->name);
-    KvDialog* dialog = KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
+    KvDialog* dialog =
+        KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
     if (!dialog) return;
     if (m_deleteKind == relation::DelFriend)
         dialog->addTitle(KvTextManage::instance()->get(kFriendTable, "friend_16"));

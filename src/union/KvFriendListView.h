@@ -56,10 +56,10 @@ private:
     void askDelete(FriendInfo* info);
     void setSelected(FriendInfo* info);
 
-    KvTableView* m_tableView = nullptr;          // child
-    KvSprite* m_more = nullptr;                  // child
-    eng::Array* m_source = nullptr;              // retained: the model's list
-    FriendInfo* m_selected = nullptr;            // retained
+    KvTableView* m_tableView = nullptr; // child
+    KvSprite* m_more = nullptr;         // child
+    eng::Array* m_source = nullptr;     // retained: the model's list
+    FriendInfo* m_selected = nullptr;   // retained
     int m_deleteIndex = -1;
     int m_deleteUid = -1;
     KvFriendTabDelegate* m_tabDelegate = nullptr; // not owned: the window

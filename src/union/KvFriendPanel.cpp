@@ -68,8 +68,9 @@ bool KvFriendPanel::init() {
 
     const char* titles[] = {"friend_1", "friend_2", "friend_3"};
     for (int i = 0; i < 3; ++i) {
-        KvButton* tab = KvButton::buttonWithTitleImages(KvTextManage::instance()->get(kFriendTable, titles[i]),
-                                                        kTabNormal, kTabChosen, kTabDisabled, "com_click.wav");
+        KvButton* tab =
+            KvButton::buttonWithTitleImages(KvTextManage::instance()->get(kFriendTable, titles[i]),
+                                            kTabNormal, kTabChosen, kTabDisabled, "com_click.wav");
         if (!tab) continue;
         tab->setPosition(5 + 70 * i, 245);
         tab->m_delegate = this;

@@ -1,5 +1,5 @@
-// The friends window's friend list (command 249) with the deletes of friends (245). Owned by the window's list box; main
-// thread only.
+// The friends window's friend list (command 249) with the deletes of friends (245). Owned by the window's
+// list box; main thread only.
 #pragma once
 
 #include "union/KvFriendListView.h"

@@ -1,5 +1,5 @@
-// The friends window's black list (command 247) with the deletes of black-list entries (244). Owned by the window's list box; main
-// thread only.
+// The friends window's black list (command 247) with the deletes of black-list entries (244). Owned by the
+// window's list box; main thread only.
 #pragma once
 
 #include "union/KvFriendListView.h"

@@ -58,17 +58,23 @@ template <typename Info> struct RspGetRank {
 
 struct RspGetVRank : RspGetRank<VillageRankInfo> {
     static constexpr const char* kMember = "rank|getvrank";
-    void decode(const eng::Dictionary* member) { RspGetRank::decode(member, "village_rank", "user_village_rank"); }
+    void decode(const eng::Dictionary* member) {
+        RspGetRank::decode(member, "village_rank", "user_village_rank");
+    }
 };
 
 struct RspGetCRank : RspGetRank<CorpsRankInfo> {
     static constexpr const char* kMember = "rank|getcrank";
-    void decode(const eng::Dictionary* member) { RspGetRank::decode(member, "corps_rank", "user_corps_rank"); }
+    void decode(const eng::Dictionary* member) {
+        RspGetRank::decode(member, "corps_rank", "user_corps_rank");
+    }
 };
 
 struct RspGetURank : RspGetRank<UnionRankInfo> {
     static constexpr const char* kMember = "rank|geturank";
-    void decode(const eng::Dictionary* member) { RspGetRank::decode(member, "union_rank", "user_union_rank"); }
+    void decode(const eng::Dictionary* member) {
+        RspGetRank::decode(member, "union_rank", "user_union_rank");
+    }
 };
 
 struct RspGetPRank : RspGetRank<PrestigeRankInfo> {

@@ -28,8 +28,8 @@ template <typename Rsp, typename List> bool RankKindNode<Rsp, List>::init(const 
 
 template <typename Rsp, typename List> void RankKindNode<Rsp, List>::getPage() {
     KvHttpPost1::instance()->postToUrl(
-        this, m_command,
-        KvString::format("&page=%d&show_num=%d", m_currentPage, m_pageSize)->getCString(), nullptr, nullptr);
+        this, m_command, KvString::format("&page=%d&show_num=%d", m_currentPage, m_pageSize)->getCString(),
+        nullptr, nullptr);
 }
 
 template <typename Rsp, typename List> void RankKindNode<Rsp, List>::onHttpPostBack(PostInfo* info) {

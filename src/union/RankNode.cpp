@@ -111,8 +111,10 @@ bool RankNode::init(const eng::Size& size) {
     }
     m_pagingBar->addChild(m_pageField, 1);
 
-    m_prevButton = KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", "com_click.wav");
-    m_nextButton = KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", "com_click.wav");
+    m_prevButton =
+        KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", "com_click.wav");
+    m_nextButton =
+        KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", "com_click.wav");
     if (!m_prevButton || !m_nextButton) return false;
     m_prevButton->setPosition(22, 141);
     m_nextButton->setPosition(w - 22, 141);
@@ -153,10 +155,14 @@ void RankNode::onButtonClick(KvButton* button) {
     if (!button) return;
     if (button == m_jumpButton) return findHandler();
     int page = m_currentPage;
-    if (button == m_prevButton && m_currentPage >= 2) page = m_currentPage - 1;
-    else if (button == m_nextButton && m_currentPage < m_pageCount) page = m_currentPage + 1;
-    else if (button == m_firstButton && m_currentPage != 1) page = 1;
-    else if (button == m_lastButton && m_currentPage != m_pageCount) page = m_pageCount;
+    if (button == m_prevButton && m_currentPage >= 2)
+        page = m_currentPage - 1;
+    else if (button == m_nextButton && m_currentPage < m_pageCount)
+        page = m_currentPage + 1;
+    else if (button == m_firstButton && m_currentPage != 1)
+        page = 1;
+    else if (button == m_lastButton && m_currentPage != m_pageCount)
+        page = m_pageCount;
     if (page == m_currentPage) return;
     m_currentPage = page;
     getPage();
@@ -170,8 +176,8 @@ void RankNode::findHandler() {
     if (n == m_currentPage) return;
     const int target = std::clamp(n, 1, std::max(1, m_pageCount));
     if (n < 1 || n > m_pageCount) {
-        if (KvDialog* dialog = KvDialog::dialogWithText(KvTextManage::instance()->get("rank_CN.json", "rank_2"),
-                                                        commonText("Ok"), nullptr))
+        if (KvDialog* dialog = KvDialog::dialogWithText(
+                KvTextManage::instance()->get("rank_CN.json", "rank_2"), commonText("Ok"), nullptr))
             dialog->showModalDialog();
     }
     if (KvTextInput* text = m_pageField->getInput())

@@ -68,13 +68,13 @@ protected:
 private:
     KvButton* pageTextButton(const char* key);
 
-    KvButton* m_prevButton = nullptr;  // child
-    KvButton* m_nextButton = nullptr;  // child
-    KvButton* m_firstButton = nullptr; // child of the paging bar
-    KvButton* m_lastButton = nullptr;  // child of the paging bar
-    KvButton* m_jumpButton = nullptr;  // child of the paging bar
-    KvTextField* m_pageField = nullptr;   // child of the paging bar
-    eng::Node* m_pagingBar = nullptr;     // child
+    KvButton* m_prevButton = nullptr;         // child
+    KvButton* m_nextButton = nullptr;         // child
+    KvButton* m_firstButton = nullptr;        // child of the paging bar
+    KvButton* m_lastButton = nullptr;         // child of the paging bar
+    KvButton* m_jumpButton = nullptr;         // child of the paging bar
+    KvTextField* m_pageField = nullptr;       // child of the paging bar
+    eng::Node* m_pagingBar = nullptr;         // child
     eng::LabelTTF* m_ownPlaceLabel = nullptr; // child
     eng::LabelTTF* m_pageLabel = nullptr;     // child of the paging bar
     float m_keyboardHeight = 0;

@@ -14,7 +14,8 @@ namespace Korvane {
 
 namespace {
 
-template <typename Info> void readList(const eng::Dictionary* member, const char* key, std::vector<Info>& out) {
+template <typename Info>
+void readList(const eng::Dictionary* member, const char* key, std::vector<Info>& out) {
     out.clear();
     eng::Array* entries = replyArray(member, key);
     for (std::size_t i = 0; entries && i < entries->count(); ++i) {
@@ -77,7 +78,8 @@ void RspDoGetDayRank::decode(const eng::Dictionary* member) {
             numbers.push_back(part ? replyToInt(part->getCString()) : 0);
         }
         if (numbers.size() < 3) {
-            eng::logWarning("SportsPanel", "reward item %zu has %zu of its 3 numbers: skipped", i, numbers.size());
+            eng::logWarning("SportsPanel", "reward item %zu has %zu of its 3 numbers: skipped", i,
+                            numbers.size());
             continue;
         }
         ItemInfo item;

@@ -25,7 +25,8 @@ void SportsItem::setRes(const SportsListInfo& info) {
     m_info = info;
     removeAllChildrenWithCleanup(true);
     m_nameLabel = eng::LabelTTF::create(info.name, "Arial", 10);
-    m_titleLabel = eng::LabelTTF::create(UserData::instance()->getOfficerInfo(info.officer).name, "Arial", 10);
+    m_titleLabel =
+        eng::LabelTTF::create(UserData::instance()->getOfficerInfo(info.officer).name, "Arial", 10);
     float x = 38;
     for (eng::LabelTTF* label : {m_nameLabel, m_titleLabel}) {
         label->setColor(kColorPale);
@@ -34,7 +35,8 @@ void SportsItem::setRes(const SportsListInfo& info) {
         addChild(label);
         x = 121;
     }
-    m_attackButton = KvButton::buttonWithImages("arena_atk.png", "arena_atk.png", "arena_atk.png", "com_click.wav");
+    m_attackButton =
+        KvButton::buttonWithImages("arena_atk.png", "arena_atk.png", "arena_atk.png", "com_click.wav");
     if (m_attackButton) {
         m_attackButton->m_scaleOnPress = true;
         m_attackButton->setPosition(172, -20);

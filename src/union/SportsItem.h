@@ -29,9 +29,9 @@ public:
 
 private:
     SportsListInfo m_info;
-    KvButton* m_attackButton = nullptr;    // child
-    eng::LabelTTF* m_nameLabel = nullptr;  // child
-    eng::LabelTTF* m_titleLabel = nullptr; // child
+    KvButton* m_attackButton = nullptr;      // child
+    eng::LabelTTF* m_nameLabel = nullptr;    // child
+    eng::LabelTTF* m_titleLabel = nullptr;   // child
     eng::LabelBMFont* m_rankLabel = nullptr; // child
 };
 

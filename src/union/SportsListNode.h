@@ -2,8 +2,8 @@
 // the listener with the row. Rebuilt on each show. Main thread only.
 #pragma once
 
-#include "union/SportsInfos.h"
 #include "ui/KvButtonDelegate.h"
+#include "union/SportsInfos.h"
 
 #include "engine/Node.h"
 
@@ -28,9 +28,9 @@ public:
 
 private:
     std::vector<SportsListInfo> m_records;
-    std::vector<SportsItem*> m_rows;    // children
-    std::vector<KvButton*> m_buttons;   // index i belongs to row i
-    eng::Node* m_rowLayer = nullptr;    // child
+    std::vector<SportsItem*> m_rows;  // children
+    std::vector<KvButton*> m_buttons; // index i belongs to row i
+    eng::Node* m_rowLayer = nullptr;  // child
 };
 
 } // namespace Korvane

@@ -2,8 +2,8 @@
 // Rebuilt on each show. Main thread only.
 #pragma once
 
-#include "union/SportsInfos.h"
 #include "ui/KvButtonDelegate.h"
+#include "union/SportsInfos.h"
 
 #include "engine/Node.h"
 

@@ -123,7 +123,8 @@ bool SportsPanel::init() {
     if (!m_backButton) return false;
     m_backButton->m_scaleOnPress = true;
 
-    m_logButton = KvButton::buttonWithImages("arena_log.png", "arena_log.png", "arena_log.png", "com_click.wav");
+    m_logButton =
+        KvButton::buttonWithImages("arena_log.png", "arena_log.png", "arena_log.png", "com_click.wav");
     if (!m_logButton) return false;
     m_logButton->setAnchorPoint(eng::Point(0, 0.5f));
     m_logButton->setPosition(0, win.height / 2);
@@ -213,7 +214,8 @@ void SportsPanel::afterShowCall() {
 }
 
 void SportsPanel::getSportsInfo() {
-    KvHttpPost1::instance()->postToUrl(this, KvCommand::SportsGetSportsInfo, "", nullptr, sportsText("sports_23"));
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::SportsGetSportsInfo, "", nullptr,
+                                       sportsText("sports_23"));
 }
 
 void SportsPanel::getRewardClickHandler() {
@@ -289,7 +291,8 @@ void SportsPanel::onHttpPostBack(PostInfo* info) {
         if (!text.empty()) text += "\n";
         text += itemLine(item);
     }
-    KvFloatMessage::showFloatMessageEx(m_claimButton->getPosition(), text.c_str(), 10, eng::Color3B(255, 255, 0));
+    KvFloatMessage::showFloatMessageEx(m_claimButton->getPosition(), text.c_str(), 10,
+                                       eng::Color3B(255, 255, 0));
 }
 
 void SportsPanel::updateList() {
@@ -303,7 +306,8 @@ void SportsPanel::updateList() {
     else
         rows.assign(m_list.end() - kShownRows, m_list.end());
     if (r <= kShownRows) {
-        auto below = std::find_if(rows.begin(), rows.end(), [r](const SportsListInfo& e) { return e.ranking > r; });
+        auto below =
+            std::find_if(rows.begin(), rows.end(), [r](const SportsListInfo& e) { return e.ranking > r; });
         if (below != rows.end()) {
             SportsListInfo self;
             UserData* user = UserData::instance();
@@ -323,7 +327,8 @@ void SportsPanel::updateLog() {
 
 void SportsPanel::updateTop() {
     for (const SportsListInfo& entry : m_top)
-        if (entry.ranking >= 1 && entry.ranking <= 3) m_podium[entry.ranking - 1]->setString(entry.name.c_str());
+        if (entry.ranking >= 1 && entry.ranking <= 3)
+            m_podium[entry.ranking - 1]->setString(entry.name.c_str());
 }
 
 void SportsPanel::updateCount() {
@@ -353,9 +358,9 @@ void SportsPanel::renderFightCD() {
     const int remaining = m_fightCD - UserData::instance()->getServerTime();
     if (m_fightCD > 0 && remaining > 0) {
         m_cooldownLabel->setColor(eng::Color3B(255, 0, 0));
-        const std::string clock = KvString::format("%02d:%02d:%02d", remaining / 3600, remaining % 3600 / 60,
-                                                   remaining % 60)
-                                      ->getCString();
+        const std::string clock =
+            KvString::format("%02d:%02d:%02d", remaining / 3600, remaining % 3600 / 60, remaining % 60)
+                ->getCString();
         m_cooldownLabel->setString(filled(sportsText("sports_14"), clock));
     } else {
         m_cooldownLabel->setColor(eng::Color3B(0, 255, 0));
@@ -370,13 +375,15 @@ void SportsPanel::logHandler() {
     m_logButton->stopAllActions();
     if (m_logShown) {
         m_logClip->setVisible(true);
-        m_logNode->runAction(eng::EaseSineIn::create(eng::MoveTo::create(0.3f, eng::Point(0, m_logNode->getPositionY()))));
-        m_logButton->runAction(eng::Sequence::create(
-            {eng::EaseSineIn::create(eng::MoveTo::create(0.3f, eng::Point(logWidth, m_logButton->getPositionY()))),
-             eng::CallFunc::create([this] { logMoveFinish(); })}));
-    } else {
         m_logNode->runAction(
-            eng::EaseSineIn::create(eng::MoveTo::create(0.3f, eng::Point(-logWidth, m_logNode->getPositionY()))));
+            eng::EaseSineIn::create(eng::MoveTo::create(0.3f, eng::Point(0, m_logNode->getPositionY()))));
+        m_logButton->runAction(
+            eng::Sequence::create({eng::EaseSineIn::create(eng::MoveTo::create(
+                                       0.3f, eng::Point(logWidth, m_logButton->getPositionY()))),
+                                   eng::CallFunc::create([this] { logMoveFinish(); })}));
+    } else {
+        m_logNode->runAction(eng::EaseSineIn::create(
+            eng::MoveTo::create(0.3f, eng::Point(-logWidth, m_logNode->getPositionY()))));
         m_logButton->runAction(eng::Sequence::create(
             {eng::EaseSineIn::create(eng::MoveTo::create(0.3f, eng::Point(0, m_logButton->getPositionY()))),
              eng::CallFunc::create([this] { logMoveFinish(); })}));

@@ -65,7 +65,9 @@ public:
     eng::LabelTTF* getBuyLabel() const { return m_buyLabel; }
     eng::LabelTTF* getRewardLabel() const { return m_rewardLabel; }
     eng::LabelBMFont* getRankLabel() const { return m_rankLabel; }
-    KvShadowLabel* getPodiumLabel(int index) const { return index >= 0 && index < 3 ? m_podium[index] : nullptr; }
+    KvShadowLabel* getPodiumLabel(int index) const {
+        return index >= 0 && index < 3 ? m_podium[index] : nullptr;
+    }
     int getFightCD() const { return m_fightCD; }
     int getRanking() const { return m_ranking; }
     const std::vector<ItemInfo>& getDayRewards() const { return m_dayRewards; }
@@ -77,7 +79,7 @@ private:
     void logMoveFinish();
     eng::LabelTTF* addCaptionValue(const char* key, const eng::Point& at);
 
-    eng::Node* m_content = nullptr;  // child
+    eng::Node* m_content = nullptr;   // child
     KvButton* m_backButton = nullptr; // descendant
     KvButton* m_logButton = nullptr;  // descendant
     KvClipLayer* m_logClip = nullptr; // descendant

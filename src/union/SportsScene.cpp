@@ -78,7 +78,8 @@ void SportsScene::onSportsListSel(SportsItem* item) {
         text += std::to_string(cost);
     else
         text.replace(at, 2, std::to_string(cost));
-    KvDialog* dialog = KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
+    KvDialog* dialog =
+        KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
     if (!dialog) return;
     dialog->addTitle(commonText("tip"));
     dialog->setTag(kGoldTag);
