@@ -3,7 +3,7 @@
 # "rank.plist" and the podium atlases "arena_effects_0..2.plist", the arena and rankings backgrounds
 # and the page of the arena's bitmap font "jjc.fnt" (the plists and the font are text in iphone/).
 set(KV_PLAYERS_PICTURE_SPECS
-    friend.pvr.ccz 512x70 playerinfo.pvr.ccz 512x20 sports.png 512x145 rank.png 512x158
+    friend.pvr.ccz 512x90 playerinfo.pvr.ccz 512x20 sports.png 512x145 rank.png 512x158
     arena_effects_0.png 160x40 arena_effects_1.png 160x40 arena_effects_2.png 160x40
     arena_ground_0.jpg 480x320 top_bg.jpg 480x320 jjc.png 128x16)
 set(KV_PLAYERS_PICTURES)
