@@ -7,6 +7,7 @@
 #include "ChatServer.h"
 #include "DemoArmy.h"
 #include "DemoItems.h"
+#include "DemoMail.h"
 #include "DemoPlayers.h"
 #include "GameServer.h"
 
@@ -94,6 +95,8 @@ public:
     std::optional<GameReply> answer(const GameRequest& request);
     // The role's quest state, as the quest replies leave it (tests).
     DemoQuests quests(const std::string& account) const;
+    // The role's mailbox, newest first (tests).
+    std::vector<DemoMail::Mail> mailbox(int roleId);
     // The sample main quest line ends here.
     static constexpr int kLastMainQuest = 6;
 
@@ -112,6 +115,8 @@ private:
     // not 6 to 20 characters.
     GameReply registerAccount(const std::map<std::string, std::string>& form);
     std::string sessionAccount(const std::map<std::string, std::string>& form) const;
+    // The id of the role of that name in any account, 0 for none.
+    int roleIdOf(const std::string& name) const;
     // Quest replies (commands 3, 218, 221, 304) and the quest block others carry; null when the
     // route is not a quest route. In DemoQuests.cpp.
     std::optional<GameReply> questAnswer(const std::string& account, const std::string& route,
@@ -136,6 +141,8 @@ private:
     DemoItems m_items;
     // Fans, deletes, the arena and the rankings.
     DemoPlayers m_players;
+    // Each role's mailbox.
+    DemoMail m_mail;
     mutable std::mutex m_mutex;
     std::map<std::string, DemoAccount> m_accounts;
     // Session id to account name.

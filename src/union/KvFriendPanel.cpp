@@ -4,6 +4,7 @@
 #include "frame/KvRCManager.h"
 #include "frame/KvTextManage.h"
 #include "home/KvHubSeams.h"
+#include "home/UnionMailPanel.h"
 #include "model/Errand.h"
 #include "model/FriendInfo.h"
 #include "model/FriendInfoList.h"
@@ -203,7 +204,8 @@ void KvFriendPanel::onFriendTabTip(FriendInfo* info) {
 
 void KvFriendPanel::onFriendTabEmail(FriendInfo* info) {
     if (!info) return;
-    // MAIL30: the composer in one-player mode.
+    if (UnionMailPanel* composer = UnionMailPanel::create(UnionMailPanel::kFriendMode, info->name.c_str()))
+        composer->showInScene(true);
 }
 
 void KvFriendPanel::onFriendTabVisit(FriendInfo* info) {

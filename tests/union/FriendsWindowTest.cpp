@@ -6,6 +6,7 @@
 
 #include "frame/KvTextManage.h"
 #include "home/KvHubSeams.h"
+#include "home/UnionMailPanel.h"
 #include "model/FriendInfo.h"
 #include "ui/KvButton.h"
 #include "ui/KvColorLabel.h"
@@ -218,6 +219,18 @@ TEST_F(FriendsWindowTest, RowActionsReachTheHubVisitClosesTheWindowDuelKeepsIt) 
     tapOn(rowOf(view, 0)->visitButton);
     EXPECT_EQ(hub.visits, (std::vector<std::pair<int, int>>{{11, 3}}));
     EXPECT_EQ(w->getParent(), nullptr);
+}
+
+TEST_F(FriendsWindowTest, TheMailButtonOpensTheComposerAddressedToTheRowAndTheWindowStays) {
+    KvFriendPanel* w = open();
+    tapOn(rowOf(w->getFriendTab(), 2)->mailButton);
+    UnionMailPanel* composer = nullptr;
+    for (eng::Node* child : m_scene->getChildren())
+        if (auto* c = dynamic_cast<UnionMailPanel*>(child)) composer = c;
+    ASSERT_NE(composer, nullptr);
+    EXPECT_EQ(composer->getMode(), UnionMailPanel::kFriendMode);
+    EXPECT_EQ(std::string(composer->getReceiverField()->getString()), "Sun");
+    EXPECT_EQ(w->getParent(), m_scene);
 }
 
 TEST_F(FriendsWindowTest, TheConsortsButtonClosesTheWindowAndOpensTheOtherPlayersConsorts) {

@@ -170,8 +170,9 @@ TEST_F(RankingsTest, JumpsAreClampedToThePagesAndExplained) {
         jump(c.typed);
         EXPECT_EQ(pageSent("rank/getVRank"), c.sent);
         EXPECT_EQ(shownDialog() != nullptr, c.explained);
-        if (c.explained)
+        if (c.explained) {
             EXPECT_EQ(shownDialog()->getText(), KvTextManage::instance()->get("rank_CN.json", "rank_2"));
+        }
         EXPECT_EQ(std::string(node()->getPageField()->getString()), c.field);
         closeDialogs();
         // Back to page 1 for the next case.
