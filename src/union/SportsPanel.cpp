@@ -65,9 +65,11 @@ void showBadData() {
     KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
 }
 
+// A picture file (".jpg") or a frame of the arena's sheet.
 KvSprite* picture(const char* name) {
-    KvSprite* sprite = KvSprite::spriteWithFrameName(name);
-    if (!sprite) sprite = KvSprite::spriteWithFile(name);
+    const std::string text = name;
+    const bool file = text.size() > 4 && text.compare(text.size() - 4, 4, ".jpg") == 0;
+    KvSprite* sprite = file ? KvSprite::spriteWithFile(name) : KvSprite::spriteWithFrameName(name);
     return sprite ? sprite : KvSprite::createSpriteInit();
 }
 
