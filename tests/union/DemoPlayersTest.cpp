@@ -29,7 +29,8 @@ class DemoPlayersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(world.answer({"POST", "user/doPassportLogin", "", "act=demo&pwd=demo"}).has_value());
-        ASSERT_TRUE(world.answer({"POST", "user/doLogin", "", "sess_id=S-1&account=demo&use_id=101"}).has_value());
+        ASSERT_TRUE(
+            world.answer({"POST", "user/doLogin", "", "sess_id=S-1&account=demo&use_id=101"}).has_value());
     }
     // The reply body of one route for Liang (101).
     std::string ask(const std::string& route, const std::string& form = "") {
@@ -126,7 +127,8 @@ protected:
         ASSERT_TRUE(world.start());
         SetFile::instance()->domin = world.host();
         ASSERT_TRUE(world.answer({"POST", "user/doPassportLogin", "", "act=demo&pwd=demo"}).has_value());
-        ASSERT_TRUE(world.answer({"POST", "user/doLogin", "", "sess_id=S-1&account=demo&use_id=101"}).has_value());
+        ASSERT_TRUE(
+            world.answer({"POST", "user/doLogin", "", "sess_id=S-1&account=demo&use_id=101"}).has_value());
         UserData::instance()->setSessId("S-1");
         UserData::instance()->setUid(101);
         UserData::instance()->setUseSports(0);
