@@ -4,14 +4,14 @@
 // shared tip panel.
 #include "UnionTestFixture.h"
 
-#include "model/FriendInfo.h"
-#include "model/FriendInfoEx.h"
 #include "ui/KvButton.h"
 #include "ui/KvButtonDelegate.h"
 #include "ui/KvColorLabel.h"
 #include "ui/KvShadowLabel.h"
 #include "ui/KvSprite.h"
 #include "ui/KvTipPanel.h"
+#include "model/FriendInfo.h"
+#include "model/FriendInfoEx.h"
 #include "union/KvFriendTip.h"
 
 #include "engine/LabelTTF.h"
