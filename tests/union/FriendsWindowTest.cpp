@@ -164,6 +164,14 @@ TEST_F(FriendsWindowTest, ListEntriesWithoutUidOrTwiceAreReadOnce) {
     EXPECT_EQ(uids(FriendInfoList::instance()->friendList()).size(), 4u);
     loadFriends("");
     EXPECT_TRUE(uids(FriendInfoList::instance()->friendList()).empty());
+    // Long, Chinese and mark-up names are shown as they come.
+    std::string longName;
+    for (int i = 0; i < 40; ++i)
+        longName += "赵";
+    loadFriends(record(41, longName) + "," + record(42, "<c=255,000,000>x</c>"));
+    KvFriendPanel* w = open();
+    EXPECT_EQ(rowOf(w->getFriendTab(), 0)->getNameLabel()->getString(), longName);
+    EXPECT_EQ(rowOf(w->getFriendTab(), 1)->getNameLabel()->getString(), "<c=255,000,000>x</c>");
 }
 
 TEST_F(FriendsWindowTest, ADeleteAsksFirstAndRemovesTheConfirmedRecordByUid) {
