@@ -359,9 +359,12 @@ TEST_F(AddFriendTest, ATwentyFirstCharacterIsRefusedWithTheToast) {
               KvTextManage::instance()->get("friend_CN.json", "friend_21"));
     // The close button takes the field away with the keyboard and closes the panel.
     KvFriendPanel* w = window;
+    add->retain();
     add->onButtonClick(add->getCloseButton());
     EXPECT_EQ(add->getField(), nullptr);
+    EXPECT_EQ(add->getParent(), nullptr);
     EXPECT_EQ(w->getAddFriendPanel(), nullptr);
+    add->release();
 }
 
 } // namespace
