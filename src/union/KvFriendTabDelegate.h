@@ -1,5 +1,5 @@
-// What the friends window hears from its lists' rows and from the player card: show a player's card,
-// write to him, visit him, duel him, look at his consorts. Empty defaults. Main thread only.
+// What a friend list's owner hears from a row's buttons: the card, a mail, a visit, a duel, the
+// consorts. Each does nothing unless overridden.
 #pragma once
 
 namespace Korvane {

@@ -60,6 +60,8 @@ private:
 void installUnionSeams() {
     static PlayerCard s_playerCard;
     KvPlayerCard::slot().install(&s_playerCard);
+    // The next account must not inherit this one's challenge cooldown.
+    SetFile::clears().install("SportsScene", [] { SportsScene::fightCD = 0; });
     KvHubSeams::Openers& openers = KvHubSeams::openers();
     openers.install(KvHubSeams::kRankings, [](KvFirstScene* hub) {
         auto* panel = new RankPanel();
@@ -93,8 +95,6 @@ void installUnionSeams() {
     releases.install("BestUnionScene", [] { BestUnionScene::releasescene(); });
     releases.install("BestUserScene", [] { BestUserScene::releasescene(); });
     releases.install("SportsScene", [] { SportsScene::releasescene(); });
-    // The next account must not inherit this one's challenge cooldown.
-    SetFile::clears().install("SportsScene", [] { SportsScene::fightCD = 0; });
 }
 
 } // namespace Korvane
