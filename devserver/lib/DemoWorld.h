@@ -6,9 +6,13 @@
 
 #include "ChatServer.h"
 #include "DemoArmy.h"
+#include "DemoBeauty.h"
 #include "DemoItems.h"
 #include "DemoMail.h"
 #include "DemoPlayers.h"
+#include "DemoShips.h"
+#include "DemoTeams.h"
+#include "DemoUnion.h"
 #include "GameServer.h"
 
 #include <map>
@@ -139,6 +143,11 @@ private:
     DemoArmy m_army;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
+    // The union, tribute sea, team campaign and consort answers.
+    DemoUnion m_union;
+    DemoShips m_ships;
+    DemoTeams m_teams;
+    DemoBeauty m_beauty;
     // Fans, deletes, the arena and the rankings.
     DemoPlayers m_players;
     // Each role's mailbox.

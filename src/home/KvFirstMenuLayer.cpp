@@ -26,6 +26,7 @@
 #include "model/PayforAction.h"
 #include "model/ReceiveGiftInfo.h"
 #include "model/UserActivityInfo.h"
+#include "model/UnionModel.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
@@ -591,7 +592,7 @@ void KvFirstMenuLayer::onButtonClick(KvButton* button) {
         MailModelList::instance()->outcomeListener = this;
         MailModelList::instance()->onPostMailInfo(kMailPlayer, 1);
     } else if (button == m_round[1]) {
-        eng::logInfo(kTag, "the union window comes with the union feature");
+        UnionModel::instance()->openUnionBox();
     } else if (button == m_round[2]) {
         open(KvHubSeams::kRankings);
     } else if (button == m_round[3]) {
