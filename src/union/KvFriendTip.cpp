@@ -63,7 +63,6 @@ KvFriendTip* KvFriendTip::create(bool isFriend, Bleeds layout, bool isBlack) {
 }
 
 KvFriendTip::~KvFriendTip() {
-    if (m_friendInfo) m_friendInfo->release();
     KvRCManager::releaseResources(this, false);
 }
 
@@ -217,11 +216,8 @@ void KvFriendTip::setDatas(FriendInfo* info, FriendInfoEx* card) {
         info->name = card->info->name;
         info->officer = card->info->officer;
     }
-    if (info != m_friendInfo) {
-        info->retain();
-        if (m_friendInfo) m_friendInfo->release();
-        m_friendInfo = info;
-    }
+    // Not retained: the chat room keeps its record inside itself and goes before its card.
+    m_friendInfo = info;
 
     m_nameLabel->setString(info->name);
     m_countryLabel->setString(
