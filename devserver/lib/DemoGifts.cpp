@@ -18,6 +18,10 @@ GameReply okWith(const std::string& members) {
 std::string DemoWorld::heartbeatBlocks(const std::string& account) {
     DemoGifts& g = m_gifts[account];
     if (g.bagTimer == 0) g.bagTimer = m_serverTime + 60;
+    // The counts follow the role's mailbox.
+    const int roleId = m_current.count(account) ? m_current[account].id : 0;
+    g.systemMail = m_mail.unread(roleId, 2);
+    g.userMail = m_mail.unread(roleId, 1);
     return "\"Mail|getNewMailNum\":{\"s_n\":" + std::to_string(g.systemMail) +
            ",\"u_n\":" + std::to_string(g.userMail) +
            "},\"GiftBag|receiveGiftBagStatus\":{\"online_gift_bag_status\":" + std::to_string(g.bagStatus) +

@@ -225,6 +225,18 @@ std::string DemoWorld::roleList(const DemoAccount& account) const {
     return list + "]";
 }
 
+std::vector<DemoMail::Mail> DemoWorld::mailbox(int roleId) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_mail.box(roleId);
+}
+
+int DemoWorld::roleIdOf(const std::string& name) const {
+    for (const auto& [account, entry] : m_accounts)
+        for (const DemoRole& r : entry.roles)
+            if (r.name == name) return r.id;
+    return 0;
+}
+
 std::string DemoWorld::sessionAccount(const std::map<std::string, std::string>& form) const {
     auto it = m_sessions.find(valueOf(form, "sess_id"));
     return it == m_sessions.end() ? std::string() : it->second;
@@ -324,6 +336,9 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (name.empty() || !m_current.count(name)) return GameReply::stateError("report_msg_4");
     const DemoRole& role = m_current[name];
     if (std::optional<GameReply> items = m_items.answer(route, form, role.id, role.gold)) return items;
+    if (std::optional<GameReply> mail = m_mail.answer(route, form, {role.id, role.name, role.gold},
+                                                      [this](const std::string& n) { return roleIdOf(n); }, m_items))
+        return mail;
     if (route == "main/getInterface")
         return ok(
             "\"main|getinterface\":{\"name\":" + jsonText(role.name) +

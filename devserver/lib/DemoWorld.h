@@ -8,6 +8,7 @@
 #include "DemoArmy.h"
 #include "DemoBeauty.h"
 #include "DemoItems.h"
+#include "DemoMail.h"
 #include "DemoShips.h"
 #include "DemoTeams.h"
 #include "DemoUnion.h"
@@ -97,6 +98,8 @@ public:
     std::optional<GameReply> answer(const GameRequest& request);
     // The role's quest state, as the quest replies leave it (tests).
     DemoQuests quests(const std::string& account) const;
+    // The role's mailbox, newest first (tests).
+    std::vector<DemoMail::Mail> mailbox(int roleId);
     // The sample main quest line ends here.
     static constexpr int kLastMainQuest = 6;
 
@@ -115,6 +118,8 @@ private:
     // not 6 to 20 characters.
     GameReply registerAccount(const std::map<std::string, std::string>& form);
     std::string sessionAccount(const std::map<std::string, std::string>& form) const;
+    // The id of the role of that name in any account, 0 for none.
+    int roleIdOf(const std::string& name) const;
     // Quest replies (commands 3, 218, 221, 304) and the quest block others carry; null when the
     // route is not a quest route. In DemoQuests.cpp.
     std::optional<GameReply> questAnswer(const std::string& account, const std::string& route,
@@ -137,6 +142,8 @@ private:
     DemoArmy m_army;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
+    // Each role's mailbox.
+    DemoMail m_mail;
     // The union, tribute sea, team campaign and consort answers.
     DemoUnion m_union;
     DemoShips m_ships;

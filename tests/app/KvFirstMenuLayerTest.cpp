@@ -17,6 +17,7 @@
 #include "home/KvGiftTip.h"
 #include "home/KvToolsBar.h"
 #include "home/KvUserInfoBar.h"
+#include "home/KvMailPanel.h"
 #include "item/PackPanel.h"
 #include "model/Errand.h"
 #include "model/LeagueGiftInfo.h"
@@ -254,6 +255,14 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     EXPECT_EQ(routes(), (std::vector<std::string>{"union/getDayReward", "activity/getLoginReward",
                                                   "errand/getEverydayErrand", "war/getBuyActionNeed",
                                                   "relation/getFriend"}));
+    // The mail window opens in place once its first page has come.
+    server.reply("mail/getMailInfo",
+                 devserver::GameReply::json(R"({"state":"1","mail|getmailinfo":{"count_page":1,"info":[]}})"));
+    menu->onButtonClick(menu->getRoundButton(0));
+    EXPECT_EQ(windowIn<KvMailPanel>(menu), nullptr);
+    settle();
+    EXPECT_EQ(routes().back(), "mail/getMailInfo");
+    EXPECT_NE(windowIn<KvMailPanel>(menu), nullptr);
 }
 
 TEST_F(KvFirstMenuLayerTest, TheUnionButtonOpensTheHomeForAMemberAndTheListOtherwise) {
