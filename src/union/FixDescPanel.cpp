@@ -46,7 +46,7 @@ bool FixDescPanel::init() {
     m_clip->setContentSize(eng::Size(m_boxWidth - 4, 160));
     m_clip->setPosition(eng::Point(2, 0));
     m_box->addChild(m_clip);
-    m_preview = eng::LabelTTF::create("", "Arial", 12, eng::Size(w - 58, 115), eng::TextHAlignment::LEFT);
+    m_preview = eng::LabelTTF::create("", "Arial", 12, eng::Size(w - 58, 115), eng::TextHAlignment::Left);
     m_preview->setColor(UnionUi::kValue);
     m_preview->setAnchorPoint(eng::Point(0, 1));
     m_preview->setPosition(eng::Point(0, 160));

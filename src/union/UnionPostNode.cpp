@@ -27,7 +27,7 @@ bool UnionPostNode::init(const eng::Size& size) {
     line->setScaleX(3);
     line->setPosition(eng::Point(size.width / 2, 247));
     addChild(line);
-    m_desc = eng::LabelTTF::create("", "Arial", 11, eng::Size(200, 230), eng::TextHAlignment::LEFT);
+    m_desc = eng::LabelTTF::create("", "Arial", 11, eng::Size(200, 230), eng::TextHAlignment::Left);
     m_desc->setColor(UnionUi::kValue);
     m_desc->setAnchorPoint(eng::Point(0, 1));
     m_desc->setPosition(eng::Point(14, 234));
