@@ -38,13 +38,12 @@ void ApplyUnionListNode::show() {
     const int count = static_cast<int>(m_rows.size());
     m_scroll = UnionUi::freshScroll(m_clip, m_scroll, this, count, ApplyUnionItem::kHeight);
     if (!m_scroll) return;
-    const float height = m_scroll->getContentSize().height;
     for (int i = 0; i < count; ++i) {
         const std::string pic = UnionModel::instance()->getUnionVipInfo(m_rows[i].unionInfo.vip_lv).pic;
         if (!pic.empty()) KvRCManager::cacheResource(this, pic.c_str(), nullptr, nullptr);
         ApplyUnionItem* item = ApplyUnionItem::create();
         if (!item) continue;
-        UnionUi::placeRow(item, i, ApplyUnionItem::kHeight, height);
+        UnionUi::placeRow(item, i, ApplyUnionItem::kHeight);
         item->setRes(m_rows[i]);
         item->getApplyButton()->m_delegate = this;
         item->getCancelButton()->m_delegate = this;

@@ -41,11 +41,10 @@ void UnionLevEffectListNode::show() {
     const int count = static_cast<int>(m_levels.size());
     m_scroll = UnionUi::freshScroll(m_clip, m_scroll, this, count, UnionLevEffectItem::kHeight + 6);
     if (!m_scroll) return;
-    const float height = m_scroll->getContentSize().height;
     for (int i = 0; i < count; ++i) {
         UnionLevEffectItem* item = UnionLevEffectItem::create(m_levels[i], getContentSize().width - 12);
         if (!item) continue;
-        UnionUi::placeRow(item, i, 74, height);
+        UnionUi::placeRow(item, i, 74);
         m_scroll->addChild(item);
         m_items.push_back(item);
     }

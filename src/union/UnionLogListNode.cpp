@@ -37,11 +37,10 @@ void UnionLogListNode::show() {
     const int count = static_cast<int>(m_lines.size());
     m_scroll = UnionUi::freshScroll(m_clip, m_scroll, this, count, UnionLogItem::kHeight);
     if (!m_scroll) return;
-    const float height = m_scroll->getContentSize().height;
     for (int i = 0; i < count; ++i) {
         UnionLogItem* item = UnionLogItem::create(m_lines[i], getContentSize().width);
         if (!item) continue;
-        UnionUi::placeRow(item, i, UnionLogItem::kHeight, height);
+        UnionUi::placeRow(item, i, UnionLogItem::kHeight);
         m_scroll->addChild(item);
         m_items.push_back(item);
     }

@@ -86,10 +86,10 @@ eng::Dictionary* UnionUi::member(const eng::Dictionary* reply, const char* key) 
     return nullptr;
 }
 
-void UnionUi::placeRow(eng::Node* row, int i, float rowHeight, float contentHeight) {
+void UnionUi::placeRow(eng::Node* row, int i, float rowHeight) {
     if (!row) return;
-    row->setAnchorPoint(eng::Point(0, 1));
-    row->setPosition(eng::Point(0, contentHeight - rowHeight * static_cast<float>(i)));
+    row->setAnchorPoint(eng::Point(0, 0));
+    row->setPosition(eng::Point(0, rowHeight * static_cast<float>(i)));
 }
 
 KvScrollLayer* UnionUi::freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener, int rows,

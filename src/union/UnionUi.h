@@ -46,9 +46,8 @@ public:
     static float bar(eng::Node* fill, float fullWidth, int current, int need);
     // The object member of a reply, tried as given and then lower-cased; null when absent.
     static eng::Dictionary* member(const eng::Dictionary* reply, const char* key);
-    // Places a row anchored top-left at index i of a list of rows of the given height in a content of
-    // the given height.
-    static void placeRow(eng::Node* row, int i, float rowHeight, float contentHeight);
+    // Places row i of rows rowHeight apart in a scroll layer's content, which measures from its top.
+    static void placeRow(eng::Node* row, int i, float rowHeight);
     // A fresh scroll layer of the clip layer's size in it (the old one removed), its content tall
     // enough for the rows and the listener set; scroll to the top once the rows are in.
     static KvScrollLayer* freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener, int rows,
