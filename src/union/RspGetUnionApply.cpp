@@ -26,7 +26,7 @@ void RspGetUnionApply::decode(const eng::Dictionary* dict) {
         replyInt(entry, "id", rec.id);
         replyInt(entry, "uid", rec.uid);
         std::string name;
-        if (replyText(entry, "u_name", name)) rec.u_name = KvRCHelper::utf8ToChinaString(name.c_str());
+        if (replyText(entry, "u_name", name)) rec.u_name = KvRCHelper::serverText(name);
         replyInt(entry, "v_lv", rec.v_lv);
         replyInt(entry, "apply_time", rec.apply_time);
         list.push_back(rec);

@@ -23,7 +23,7 @@ bool UnionLogItem::init(const UnionLog& line, float width) {
     separator->setPosition(eng::Point(width / 2, 0));
     addChild(separator);
     // Both texts are data, joined as they stand.
-    const std::string text = line.log_time + "   " + KvRCHelper::utf8ToChinaString(line.content.c_str());
+    const std::string text = line.log_time + "   " + KvRCHelper::serverText(line.content);
     m_label = UnionUi::label(this, text, 11, UnionUi::kValue, eng::Point(0, 0.5f), eng::Point(14, kHeight / 2));
     return true;
 }

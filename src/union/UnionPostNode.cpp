@@ -41,7 +41,7 @@ bool UnionPostNode::init(const eng::Size& size) {
 }
 
 void UnionPostNode::updateDesc() {
-    m_desc->setString(KvRCHelper::utf8ToChinaString(UnionModel::instance()->desc.c_str()));
+    m_desc->setString(KvRCHelper::serverText(UnionModel::instance()->desc));
 }
 
 } // namespace Korvane
