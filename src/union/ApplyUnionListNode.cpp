@@ -51,6 +51,15 @@ void ApplyUnionListNode::show() {
         m_items.push_back(item);
     }
     m_scroll->scrollToTop();
+    onScrollY(m_scroll->getPositionY());
+}
+
+void ApplyUnionListNode::onScrollY(float offset) {
+    const float frame = m_clip ? m_clip->getContentSize().height : 0;
+    for (ApplyUnionItem* item : m_items) {
+        const float bottom = item->getPositionY() + offset;
+        item->setVisible(bottom + ApplyUnionItem::kHeight > 0 && bottom < frame);
+    }
 }
 
 void ApplyUnionListNode::onButtonClick(KvButton* button) {

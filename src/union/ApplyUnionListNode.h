@@ -1,5 +1,6 @@
-// The rows of the union list in a clipped scroll layer, rebuilt from the top on each show. Tells
-// its delegate (not owned) which row's button was pressed. Main thread only.
+// The rows of the union list in a clipped scroll layer, rebuilt from the top on each show; only the
+// rows in view are drawn. Tells its delegate (not owned) which row's button was pressed. Main
+// thread only.
 #pragma once
 
 #include "ui/KvButtonDelegate.h"
@@ -22,7 +23,8 @@ public:
     static ApplyUnionListNode* create(const eng::Size& size);
     ~ApplyUnionListNode() override;
     virtual bool init(const eng::Size& size);
-    void onScrollY(float offset) override { (void)offset; }
+    // Rows outside the clip are hidden, so a long list costs a frame no more than the rows in view.
+    void onScrollY(float offset) override;
     void onButtonClick(KvButton* button) override;
 
     void setRes(std::vector<WaitUnion> rows) { m_rows = std::move(rows); }
