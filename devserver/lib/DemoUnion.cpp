@@ -77,9 +77,12 @@ DemoUnion::DemoUnion() {
     red.memberMax = 30;
     red.country = 1;
     // The owner has been away ten days; the members last came one, three, six and twelve days ago.
-    red.members = {{101, "Liang", 5, 1, kNow - 10 * kDay, 900, 10}, {201, "Wei", 5, 2, kNow - kDay, 500, 9},
-                   {301, "Guan", 3, 0, kNow - 3 * kDay, 300, 1},    {302, "Zhang", 4, 0, kNow - 6 * kDay, 200, 1},
-                   {303, "Zhao", 2, 0, kNow - 12 * kDay, 100, 1},   {304, "Ma", 2, 0, kNow - 2 * kDay, 50, 1},
+    red.members = {{101, "Liang", 5, 1, kNow - 10 * kDay, 900, 10},
+                   {201, "Wei", 5, 2, kNow - kDay, 500, 9},
+                   {301, "Guan", 3, 0, kNow - 3 * kDay, 300, 1},
+                   {302, "Zhang", 4, 0, kNow - 6 * kDay, 200, 1},
+                   {303, "Zhao", 2, 0, kNow - 12 * kDay, 100, 1},
+                   {304, "Ma", 2, 0, kNow - 2 * kDay, 50, 1},
                    {305, "Huang", 1, 0, kNow, 10, 1}};
     red.logs = {"1699990000|Liang founded the union", "1699995000|Wei joined"};
     UnionState green;
@@ -126,19 +129,22 @@ std::string DemoUnion::unionInfo(const UnionState& one) const {
     for (const Member& member : one.members)
         if (member.rank == 10) owner = &member;
     const int count = one.fakeMembers + static_cast<int>(one.members.size());
-    return "{\"id\":" + std::to_string(one.id) + ",\"name\":" + text(one.name) + ",\"simple_name\":" + text(one.mark) +
-           ",\"desc\":" + text(one.desc) + ",\"lv\":" + std::to_string(one.lv) + ",\"honor\":" +
-           std::to_string(one.honor) + ",\"vip_lv\":" + std::to_string(one.vipLv) + ",\"vip_exp\":" +
-           std::to_string(one.vipExp) + ",\"member_num\":" + std::to_string(count) + ",\"member_max\":" +
-           std::to_string(one.memberMax) + ",\"owner_uid\":" + std::to_string(owner ? owner->uid : 0) +
-           ",\"owner_name\":" + text(owner ? owner->name : "") + ",\"create_uid\":101,\"create_name\":\"Liang\"," +
-           "\"rank\":" + std::to_string(one.id == kUnionId ? 4 : 9) + ",\"wealth\":900,\"country\":" +
-           std::to_string(one.country) + "}";
+    return "{\"id\":" + std::to_string(one.id) + ",\"name\":" + text(one.name) +
+           ",\"simple_name\":" + text(one.mark) + ",\"desc\":" + text(one.desc) +
+           ",\"lv\":" + std::to_string(one.lv) + ",\"honor\":" + std::to_string(one.honor) +
+           ",\"vip_lv\":" + std::to_string(one.vipLv) + ",\"vip_exp\":" + std::to_string(one.vipExp) +
+           ",\"member_num\":" + std::to_string(count) + ",\"member_max\":" + std::to_string(one.memberMax) +
+           ",\"owner_uid\":" + std::to_string(owner ? owner->uid : 0) +
+           ",\"owner_name\":" + text(owner ? owner->name : "") +
+           ",\"create_uid\":101,\"create_name\":\"Liang\"," +
+           "\"rank\":" + std::to_string(one.id == kUnionId ? 4 : 9) +
+           ",\"wealth\":900,\"country\":" + std::to_string(one.country) + "}";
 }
 
 std::string DemoUnion::unionList() const {
     std::string list;
-    for (const UnionState& one : m_unions) list += (list.empty() ? "" : ",") + unionInfo(one);
+    for (const UnionState& one : m_unions)
+        list += (list.empty() ? "" : ",") + unionInfo(one);
     return "[" + list + "]";
 }
 
@@ -155,11 +161,12 @@ std::string DemoUnion::selfUnion(int roleId) {
                 ",\"log_time\":" + text(line.substr(0, bar)) + "}";
     }
     return "\"union|getselfunioninfo\":{\"union_info\":" + unionInfo(*one) +
-           ",\"eft_info\":[{\"u_e_id\":1,\"value\":4},{\"u_e_id\":2,\"value\":2}],\"log_info\":[" + logs + "]}";
+           ",\"eft_info\":[{\"u_e_id\":1,\"value\":4},{\"u_e_id\":2,\"value\":2}],\"log_info\":[" + logs +
+           "]}";
 }
 
-std::optional<GameReply> DemoUnion::answer(const std::string& route, const std::map<std::string, std::string>& form,
-                                           int roleId) {
+std::optional<GameReply> DemoUnion::answer(const std::string& route,
+                                           const std::map<std::string, std::string>& form, int roleId) {
     if (route.rfind("union/", 0) != 0) return std::nullopt;
     const std::string action = route.substr(6);
     UnionState* mine = own(roleId);
@@ -185,13 +192,15 @@ std::optional<GameReply> DemoUnion::answer(const std::string& route, const std::
         const int unionId = number(form, "union_id");
         bool open = !mine;
         for (const UnionState& one : m_unions)
-            if (one.id == unionId && one.fakeMembers + static_cast<int>(one.members.size()) >= one.memberMax) open = false;
+            if (one.id == unionId && one.fakeMembers + static_cast<int>(one.members.size()) >= one.memberMax)
+                open = false;
         if (open) m_applies.push_back({++m_nextApply, roleId, nameOf(roleId), 3, unionId});
         return ok(isOk("union|applyaddunion", open));
     }
     if (action == "cancelApply") {
         const int id = number(form, "id");
-        auto it = std::find_if(m_applies.begin(), m_applies.end(), [&](const Apply& a) { return a.id == id; });
+        auto it =
+            std::find_if(m_applies.begin(), m_applies.end(), [&](const Apply& a) { return a.id == id; });
         const bool found = it != m_applies.end();
         if (found) m_applies.erase(it);
         return ok(isOk("union|cancelapply", found));
@@ -220,19 +229,21 @@ std::optional<GameReply> DemoUnion::answer(const std::string& route, const std::
         std::string list;
         for (int i = (page - 1) * perPage; i < std::min(count, page * perPage); ++i) {
             const Member& m = mine->members[i];
-            list += (list.empty() ? "" : ",") + std::string("{\"uid\":") + std::to_string(m.uid) + ",\"u_name\":" +
-                    text(m.name) + ",\"v_lv\":" + std::to_string(m.v_lv) + ",\"vip_lv\":" + std::to_string(m.vip_lv) +
-                    ",\"last_login_time\":" + std::to_string(m.lastLogin) + ",\"honor\":" + std::to_string(m.honor) +
-                    ",\"rank\":" + std::to_string(m.rank) + "}";
+            list += (list.empty() ? "" : ",") + std::string("{\"uid\":") + std::to_string(m.uid) +
+                    ",\"u_name\":" + text(m.name) + ",\"v_lv\":" + std::to_string(m.v_lv) +
+                    ",\"vip_lv\":" + std::to_string(m.vip_lv) +
+                    ",\"last_login_time\":" + std::to_string(m.lastLogin) +
+                    ",\"honor\":" + std::to_string(m.honor) + ",\"rank\":" + std::to_string(m.rank) + "}";
         }
-        return ok("\"union|getmembers\":{\"count_page\":" + std::to_string(pages) + ",\"c_page\":" +
-                  std::to_string(page) + ",\"info\":[" + list + "]}");
+        return ok("\"union|getmembers\":{\"count_page\":" + std::to_string(pages) +
+                  ",\"c_page\":" + std::to_string(page) + ",\"info\":[" + list + "]}");
     }
     if (action == "fireMem") {
         const int uid = number(form, "f_uid");
         Member* target = memberOf(*mine, uid);
         // The owner cannot leave, and only the owner expels.
-        const bool done = target && (uid == roleId ? target->rank != 10 : self && self->rank == 10 && target->rank != 10);
+        const bool done =
+            target && (uid == roleId ? target->rank != 10 : self && self->rank == 10 && target->rank != 10);
         if (done) {
             addLog(*mine, target->name + (uid == roleId ? " left" : " was expelled"));
             mine->members.erase(mine->members.begin() + (target - mine->members.data()));
@@ -270,10 +281,13 @@ std::optional<GameReply> DemoUnion::answer(const std::string& route, const std::
         std::string list;
         for (int i = (page - 1) * perPage; i < std::min(count, page * perPage); ++i)
             list += (list.empty() ? "" : ",") + std::string("{\"id\":") + std::to_string(mineApplies[i]->id) +
-                    ",\"uid\":" + std::to_string(mineApplies[i]->uid) + ",\"u_name\":" + text(mineApplies[i]->name) +
-                    ",\"v_lv\":" + std::to_string(mineApplies[i]->v_lv) + ",\"apply_time\":" + std::to_string(kNow) + "}";
-        return ok("\"union|getunionapply\":{\"count_num\":" + std::to_string(count) + ",\"count_page\":" +
-                  std::to_string(pages) + ",\"c_page\":" + std::to_string(page) + ",\"info\":[" + list + "]}");
+                    ",\"uid\":" + std::to_string(mineApplies[i]->uid) +
+                    ",\"u_name\":" + text(mineApplies[i]->name) +
+                    ",\"v_lv\":" + std::to_string(mineApplies[i]->v_lv) +
+                    ",\"apply_time\":" + std::to_string(kNow) + "}";
+        return ok("\"union|getunionapply\":{\"count_num\":" + std::to_string(count) +
+                  ",\"count_page\":" + std::to_string(pages) + ",\"c_page\":" + std::to_string(page) +
+                  ",\"info\":[" + list + "]}");
     }
     if (action == "agreeApply") {
         const int id = number(form, "id");
@@ -294,7 +308,8 @@ std::optional<GameReply> DemoUnion::answer(const std::string& route, const std::
         const int exp[4] = {0, 10, 60, 150};
         if (id < 1 || id > 3) return ok(isOk("union|contributegold", false));
         mine->vipExp += exp[id];
-        while (needExp(mine->vipLv + 1) > 0 && mine->vipExp >= needExp(mine->vipLv + 1)) ++mine->vipLv;
+        while (needExp(mine->vipLv + 1) > 0 && mine->vipExp >= needExp(mine->vipLv + 1))
+            ++mine->vipLv;
         ++m_useNum[roleId];
         return ok(isOk("union|contributegold", true));
     }

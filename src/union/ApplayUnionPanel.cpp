@@ -112,7 +112,8 @@ bool ApplayUnionPanel::init(std::vector<std::unique_ptr<Union>> unions) {
 }
 
 void ApplayUnionPanel::getUserApply() {
-    KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionGetUserApply, "", nullptr, UnionUi::text("union_47"));
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionGetUserApply, "", nullptr,
+                                       UnionUi::text("union_47"));
 }
 
 void ApplayUnionPanel::onExit() {
@@ -168,10 +169,12 @@ void ApplayUnionPanel::onApplyUnionSel(ApplyUnionItem* item, bool apply) {
     const WaitUnion& row = item->getRes();
     if (apply) {
         const std::string query = "&union_id=" + std::to_string(row.unionInfo.id);
-        KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionApplyAddUnion, query.c_str(), nullptr, nullptr);
+        KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionApplyAddUnion, query.c_str(), nullptr,
+                                           nullptr);
     } else {
         const std::string query = "&id=" + std::to_string(row.applyId);
-        KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionCancelApply, query.c_str(), nullptr, nullptr);
+        KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionCancelApply, query.c_str(), nullptr,
+                                           nullptr);
     }
 }
 
@@ -196,7 +199,8 @@ bool ApplayUnionPanel::takeUnionList(const eng::Dictionary* reply) {
     std::vector<std::unique_ptr<Union>> unions = UnionModel::parserUnionList(reply);
     if (unions.empty()) return false;
     m_unions.clear();
-    for (const auto& one : unions) m_unions.push_back(*one);
+    for (const auto& one : unions)
+        m_unions.push_back(*one);
     return true;
 }
 
@@ -249,9 +253,11 @@ void ApplayUnionPanel::onHttpPostBack(PostInfo* info) {
         }
         m_clearButton->setVisible(true);
         resetApplyList();
-    } else if (cmd == commandId(KvCommand::UnionApplyAddUnion) || cmd == commandId(KvCommand::UnionCancelApply)) {
+    } else if (cmd == commandId(KvCommand::UnionApplyAddUnion) ||
+               cmd == commandId(KvCommand::UnionCancelApply)) {
         const bool applying = cmd == commandId(KvCommand::UnionApplyAddUnion);
-        eng::Dictionary* member = UnionUi::member(reply, applying ? "union|applyaddunion" : "union|cancelapply");
+        eng::Dictionary* member =
+            UnionUi::member(reply, applying ? "union|applyaddunion" : "union|cancelapply");
         if (!member) {
             eng::logWarning(kTag, "%s reply without its member", applying ? "applyAddUnion" : "cancelApply");
             UnionUi::badData();

@@ -21,7 +21,8 @@ bool ApplyUserListNode::init() {
 }
 
 void ApplyUserListNode::show(const std::vector<UnionApplyRec>& recs) {
-    for (ApplyUserItem* item : m_items) item->removeFromParentAndCleanup(true);
+    for (ApplyUserItem* item : m_items)
+        item->removeFromParentAndCleanup(true);
     m_items.clear();
     m_recs = recs;
     for (std::size_t i = 0; i < m_recs.size(); ++i) {

@@ -93,7 +93,8 @@ void CheckApplyPanel::onButtonClick(KvButton* button) {
 void CheckApplyPanel::onApplyUserListSel(ApplyUserItem* item, bool accept) {
     if (!item) return;
     const std::string query = "&id=" + std::to_string(item->getRes().id);
-    KvHttpPost1::instance()->postToUrl(this, accept ? KvCommand::UnionAgreeApply : KvCommand::UnionCancelApply,
+    KvHttpPost1::instance()->postToUrl(this,
+                                       accept ? KvCommand::UnionAgreeApply : KvCommand::UnionCancelApply,
                                        query.c_str(), nullptr, nullptr);
 }
 

@@ -62,7 +62,8 @@ bool ContributeGoldPanel::init() {
     mark->setPosition(eng::Point(21, 25));
     mark->setScale(1.6f);
     signet->addChild(mark, 2);
-    UnionUi::label(signet, UnionUi::text("union_69"), 11, UnionUi::kCaption, eng::Point(0, 1), eng::Point(55, 42));
+    UnionUi::label(signet, UnionUi::text("union_69"), 11, UnionUi::kCaption, eng::Point(0, 1),
+                   eng::Point(55, 42));
     m_levelLabel = UnionUi::label(signet, "", 11, UnionUi::kValue, eng::Point(0, 1), eng::Point(108, 42));
     eng::Node* frame = UnionUi::sprite("ui_baseinfo_signetexp1.png");
     frame->setPosition(eng::Point(127, 15));
@@ -100,15 +101,18 @@ eng::Node* ContributeGoldPanel::makeColumn(Column& column, const char* c1, const
     eng::LabelTTF* values[3] = {};
     for (int i = 0; i < 3; ++i) {
         const float y = 97 - 20.0f * static_cast<float>(i);
-        eng::LabelTTF* caption = UnionUi::label(column.node, UnionUi::text(captions[i]), 11, UnionUi::kCaption,
-                                                eng::Point(0, 1), eng::Point(14, y));
+        eng::LabelTTF* caption = UnionUi::label(column.node, UnionUi::text(captions[i]), 11,
+                                                UnionUi::kCaption, eng::Point(0, 1), eng::Point(14, y));
         const float x = 14 + caption->getContentSize().width + 2;
-        if (i < 2) values[i] = UnionUi::label(column.node, "", 11, UnionUi::kValue, eng::Point(0, 1), eng::Point(x, y));
+        if (i < 2)
+            values[i] =
+                UnionUi::label(column.node, "", 11, UnionUi::kValue, eng::Point(0, 1), eng::Point(x, y));
         if (i == 2) column.lineX = x;
     }
     column.value1 = values[0];
     column.value2 = values[1];
-    column.members = UnionUi::label(column.node, "", 11, UnionUi::kValue, eng::Point(0, 1), eng::Point(column.lineX, 57));
+    column.members =
+        UnionUi::label(column.node, "", 11, UnionUi::kValue, eng::Point(0, 1), eng::Point(column.lineX, 57));
     column.members->setVisible(false);
     getContent()->addChild(column.node, 1);
     return column.node;
@@ -135,14 +139,17 @@ void ContributeGoldPanel::initVipNum() {
         button->setPosition(eng::Point(90 + (c - 180) / 2 * static_cast<float>(i), 54));
         button->m_delegate = this;
         getContent()->addChild(button, 1);
-        m_expLabels[i] = UnionUi::label(button, "0", 12, UnionUi::kValue, eng::Point(0, 1), eng::Point(54, 58));
-        m_prestigeLabels[i] = UnionUi::label(button, "0", 12, UnionUi::kValue, eng::Point(0, 1), eng::Point(32, 43));
+        m_expLabels[i] =
+            UnionUi::label(button, "0", 12, UnionUi::kValue, eng::Point(0, 1), eng::Point(54, 58));
+        m_prestigeLabels[i] =
+            UnionUi::label(button, "0", 12, UnionUi::kValue, eng::Point(0, 1), eng::Point(32, 43));
         m_buttons[i] = button;
     }
 }
 
 void ContributeGoldPanel::fillLines(Column& column, const UnionVipInfo& row) {
-    for (eng::LabelTTF* line : column.money) line->removeFromParentAndCleanup(true);
+    for (eng::LabelTTF* line : column.money)
+        line->removeFromParentAndCleanup(true);
     column.money.clear();
     column.members->setString(UnionUi::withNumber("union_58", row.add_mem));
     column.members->setVisible(true);
@@ -150,7 +157,8 @@ void ContributeGoldPanel::fillLines(Column& column, const UnionVipInfo& row) {
     for (const ItemInfo& item : row.get_info) {
         if (item.id != 5002 || item.num == 0) continue;
         column.money.push_back(UnionUi::label(column.node, UnionUi::withNumber("union_59", item.num), 11,
-                                              UnionUi::kValue, eng::Point(0, 1), eng::Point(column.lineX, y)));
+                                              UnionUi::kValue, eng::Point(0, 1),
+                                              eng::Point(column.lineX, y)));
         y -= 20;
     }
 }
@@ -181,8 +189,10 @@ void ContributeGoldPanel::renderDesc() {
         m_maxPic->setVisible(false);
     } else {
         m_leftProgress->setString(UnionUi::text("union_1"));
-        for (eng::LabelTTF* label : {m_rightCol.value1, m_rightCol.value2, m_rightCol.members}) label->setVisible(false);
-        for (eng::LabelTTF* line : m_rightCol.money) line->setVisible(false);
+        for (eng::LabelTTF* label : {m_rightCol.value1, m_rightCol.value2, m_rightCol.members})
+            label->setVisible(false);
+        for (eng::LabelTTF* line : m_rightCol.money)
+            line->setVisible(false);
         m_maxPic->setVisible(true);
     }
 }
@@ -224,7 +234,8 @@ void ContributeGoldPanel::onConfirmClick(int kind) {
     if (prop.id == 0) return;
     m_pending = prop.id;
     const std::string text = UnionUi::withNumber("union_21", prop.need_gold);
-    KvDialog* dialog = KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
+    KvDialog* dialog =
+        KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
     if (!dialog) return;
     dialog->setTag(1);
     dialog->setDelegate(this);
@@ -282,7 +293,8 @@ void ContributeGoldPanel::onHttpPostBack(PostInfo* info) {
         replyInt(member, "is_ok", ok);
         if (ok == 0 || m_pending == 0) return;
         UserData* user = UserData::instance();
-        user->setPrestige(user->getPrestige() + UnionModel::instance()->getUnionVipPropInfo(m_pending).add_prestige);
+        user->setPrestige(user->getPrestige() +
+                          UnionModel::instance()->getUnionVipPropInfo(m_pending).add_prestige);
         UnionModel::instance()->getSelfUnionInfo(false);
     }
 }

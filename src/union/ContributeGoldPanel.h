@@ -18,7 +18,10 @@ class LabelTTF;
 
 namespace Korvane {
 
-class ContributeGoldPanel : public KvPanelV2, public KvHttpPost1Delegate, public KvDialogDelegate, public UnionDelegate {
+class ContributeGoldPanel : public KvPanelV2,
+                            public KvHttpPost1Delegate,
+                            public KvDialogDelegate,
+                            public UnionDelegate {
 public:
     ~ContributeGoldPanel() override;
     using KvPanelV2::init;
@@ -41,7 +44,9 @@ public:
     int getPending() const { return m_pending; }
     // Kinds 1 to 3.
     KvButton* getButton(int kind) const { return kind >= 1 && kind <= 3 ? m_buttons[kind - 1] : nullptr; }
-    eng::LabelTTF* getExpLabel(int kind) const { return kind >= 1 && kind <= 3 ? m_expLabels[kind - 1] : nullptr; }
+    eng::LabelTTF* getExpLabel(int kind) const {
+        return kind >= 1 && kind <= 3 ? m_expLabels[kind - 1] : nullptr;
+    }
     eng::LabelTTF* getBarLabel() const { return m_barLabel; }
     eng::Node* getBarFill() const { return m_fill; }
     eng::LabelTTF* getLevelLabel() const { return m_levelLabel; }
@@ -60,7 +65,8 @@ private:
         std::vector<eng::LabelTTF*> money;
         float lineX = 0;
     };
-    eng::Node* makeColumn(Column& column, const char* c1, const char* c2, const char* c3, const eng::Point& at);
+    eng::Node* makeColumn(Column& column, const char* c1, const char* c2, const char* c3,
+                          const eng::Point& at);
     void fillLines(Column& column, const struct UnionVipInfo& row);
 
     KvButton* m_buttons[3] = {};

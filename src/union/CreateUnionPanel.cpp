@@ -61,13 +61,13 @@ bool CreateUnionPanel::init() {
                    eng::Point(mid - 190 + nameCaption->getContentSize().width / 2, 170));
 
     m_nameButton = inputButton(content, eng::Point(mid - 195, 198));
-    m_nameLabel = UnionUi::label(content, UnionUi::text("union_2"), 12, UnionUi::kValue, eng::Point(0.5f, 0.5f),
-                                 eng::Point(mid - 195 + 77, 198));
+    m_nameLabel = UnionUi::label(content, UnionUi::text("union_2"), 12, UnionUi::kValue,
+                                 eng::Point(0.5f, 0.5f), eng::Point(mid - 195 + 77, 198));
     UnionUi::label(content, UnionUi::text("union_82"), 12, UnionUi::kCaption, eng::Point(0, 0.5f),
                    eng::Point(mid - 190, 128));
     m_markButton = inputButton(content, eng::Point(mid - 195, 100));
-    m_markLabel = UnionUi::label(content, UnionUi::text("union_3"), 12, UnionUi::kValue, eng::Point(0.5f, 0.5f),
-                                 eng::Point(mid - 195 + 77, 100));
+    m_markLabel = UnionUi::label(content, UnionUi::text("union_3"), 12, UnionUi::kValue,
+                                 eng::Point(0.5f, 0.5f), eng::Point(mid - 195 + 77, 100));
 
     eng::Node* signet = UnionUi::picture(this, UnionModel::instance()->getUnionVipInfo(1).pic);
     signet->setPosition(eng::Point(mid + 106, 200));
@@ -158,7 +158,8 @@ void CreateUnionPanel::onButtonClick(KvButton* button) {
             KvMessageTip::showWithMessage(KvMessageTipFailure, nullptr, UnionUi::text(failure));
             return;
         }
-        const std::string query = "&name=" + KvUrlEncoder::encode(m_name) + "&s_name=" + KvUrlEncoder::encode(m_mark);
+        const std::string query =
+            "&name=" + KvUrlEncoder::encode(m_name) + "&s_name=" + KvUrlEncoder::encode(m_mark);
         KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionAddNewUnion, query.c_str(), nullptr,
                                            UnionUi::text("union_84"));
     } else if (button == m_cancelButton) {

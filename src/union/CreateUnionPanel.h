@@ -52,14 +52,14 @@ private:
 
     std::string m_name;
     std::string m_mark;
-    eng::LabelTTF* m_nameLabel = nullptr;       // descendant
-    eng::LabelTTF* m_markLabel = nullptr;       // descendant
-    KvShadowLabel* m_previewLabel = nullptr;    // descendant
-    KvButton* m_nameButton = nullptr;           // descendant
-    KvButton* m_markButton = nullptr;           // descendant
-    KvButton* m_previewButton = nullptr;        // descendant
-    KvButton* m_okButton = nullptr;             // descendant
-    KvButton* m_cancelButton = nullptr;         // descendant
+    eng::LabelTTF* m_nameLabel = nullptr;         // descendant
+    eng::LabelTTF* m_markLabel = nullptr;         // descendant
+    KvShadowLabel* m_previewLabel = nullptr;      // descendant
+    KvButton* m_nameButton = nullptr;             // descendant
+    KvButton* m_markButton = nullptr;             // descendant
+    KvButton* m_previewButton = nullptr;          // descendant
+    KvButton* m_okButton = nullptr;               // descendant
+    KvButton* m_cancelButton = nullptr;           // descendant
     CreateUnionNamePanel* m_nameEditor = nullptr; // retained while held
     CreateUnionNamePanel* m_markEditor = nullptr; // retained while held
 };

@@ -141,7 +141,8 @@ void FixDescPanel::onButtonClick(KvButton* button) {
     } else if (button && button == m_ok) {
         m_sent = getText();
         const std::string query = "&desc=" + KvUrlEncoder::encode(m_sent);
-        KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionUpUnionDesc, query.c_str(), nullptr, nullptr);
+        KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionUpUnionDesc, query.c_str(), nullptr,
+                                           nullptr);
     } else {
         KvPanelV2::onButtonClick(button);
     }

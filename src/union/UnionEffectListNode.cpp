@@ -27,7 +27,8 @@ bool UnionEffectListNode::init(const std::vector<UnionEffect>& effects, bool ope
 }
 
 void UnionEffectListNode::show() {
-    for (UnionEffectItem* item : m_items) item->removeFromParentAndCleanup(true);
+    for (UnionEffectItem* item : m_items)
+        item->removeFromParentAndCleanup(true);
     m_items.clear();
     for (std::size_t i = 0; i < m_effects.size(); ++i) {
         if (!m_effects[i].info.pic.empty())

@@ -30,7 +30,8 @@ void UnionEffectPanel::resetPN(std::vector<UnionLvInfo>& levels) {
                                    [&](const std::pair<int, int>& pair) {
                                        for (std::size_t lower = 0; lower < i; ++lower) {
                                            const auto& held = levels[lower].add_buff;
-                                           if (std::find(held.begin(), held.end(), pair) != held.end()) return true;
+                                           if (std::find(held.begin(), held.end(), pair) != held.end())
+                                               return true;
                                        }
                                        return false;
                                    }),

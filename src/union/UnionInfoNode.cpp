@@ -39,29 +39,33 @@ bool UnionInfoNode::init(const eng::Size& size) {
     line->setScaleX(3);
     line->setPosition(eng::Point(size.width / 2, 247));
     addChild(line);
-    const char* captions[7] = {"union_60", "union_61", "union_62", "union_63", "union_64", "union_65", "union_66"};
+    const char* captions[7] = {"union_60", "union_61", "union_62", "union_63",
+                               "union_64", "union_65", "union_66"};
     // The model's names were made readable when the union reply was read.
     const std::string values[7] = {model->name,
                                    model->owner_name,
                                    countryName(model->country),
                                    std::to_string(model->lv),
                                    "",
-                                   std::to_string(model->member_num) + "/" + std::to_string(model->member_max),
+                                   std::to_string(model->member_num) + "/" +
+                                       std::to_string(model->member_max),
                                    std::to_string(model->rank)};
     for (int i = 0; i < 7; ++i) {
         const float y = 234 - 25.0f * static_cast<float>(i);
         eng::LabelTTF* caption = UnionUi::label(this, UnionUi::text(captions[i]), 11, UnionUi::kCaption,
                                                 eng::Point(0, 1), eng::Point(14, y));
         const float right = 14 + caption->getContentSize().width;
-        m_values[i] = UnionUi::label(this, values[i], 11, UnionUi::kValue, eng::Point(0, 1), eng::Point(right + 2, y));
+        m_values[i] =
+            UnionUi::label(this, values[i], 11, UnionUi::kValue, eng::Point(0, 1), eng::Point(right + 2, y));
         if (i == 4) {
             eng::Node* frame = UnionUi::sprite("union_baseinfo_unionexp1.png");
             frame->setAnchorPoint(eng::Point(0, 1));
             frame->setPosition(eng::Point(right, y));
             addChild(frame);
             const float inner = frame->getContentSize().width - 4;
-            m_expFill = KvStretchableImage::boxOfFrame("union_baseinfo_unionexp2.png",
-                                                       eng::Size(inner, std::max(0.0f, frame->getContentSize().height - 4)));
+            m_expFill = KvStretchableImage::boxOfFrame(
+                "union_baseinfo_unionexp2.png",
+                eng::Size(inner, std::max(0.0f, frame->getContentSize().height - 4)));
             m_expFill->setAnchorPoint(eng::Point(0, 1));
             m_expFill->setPosition(eng::Point(right + 2, y - 2));
             addChild(m_expFill);
@@ -81,8 +85,8 @@ bool UnionInfoNode::init(const eng::Size& size) {
         if (i == 2) {
             m_country = KvButton::getCommonButtonV2(UnionUi::text("union_67"), 65538, nullptr);
             m_country->setAnchorPoint(eng::Point(0, 0.5f));
-            m_country->setPosition(
-                eng::Point(right + 4 + m_values[i]->getContentSize().width, y - m_values[i]->getContentSize().height / 2));
+            m_country->setPosition(eng::Point(right + 4 + m_values[i]->getContentSize().width,
+                                              y - m_values[i]->getContentSize().height / 2));
             m_country->setVisible(false);
             addChild(m_country);
         }

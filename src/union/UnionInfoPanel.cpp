@@ -48,8 +48,8 @@ bool UnionInfoPanel::init() {
     m_post = UnionPostNode::create(block);
     m_vip = UnionVipLvUpNode::create(block);
     if (!m_info || !m_post || !m_vip) return false;
-    for (eng::Node* node : {static_cast<eng::Node*>(m_info), static_cast<eng::Node*>(m_post),
-                            static_cast<eng::Node*>(m_vip)}) {
+    for (eng::Node* node :
+         {static_cast<eng::Node*>(m_info), static_cast<eng::Node*>(m_post), static_cast<eng::Node*>(m_vip)}) {
         node->setAnchorPoint(eng::Point(0, 1));
         content->addChild(node);
     }

@@ -24,7 +24,8 @@ bool UnionLogItem::init(const UnionLog& line, float width) {
     addChild(separator);
     // Both texts are data, joined as they stand.
     const std::string text = line.log_time + "   " + KvRCHelper::serverText(line.content);
-    m_label = UnionUi::label(this, text, 11, UnionUi::kValue, eng::Point(0, 0.5f), eng::Point(14, kHeight / 2));
+    m_label =
+        UnionUi::label(this, text, 11, UnionUi::kValue, eng::Point(0, 0.5f), eng::Point(14, kHeight / 2));
     return true;
 }
 

@@ -16,8 +16,10 @@ namespace {
 // Days from 1 January of year 1 to the date, counted with the calendar's leap years.
 long long dayNumber(int year, int yearDay) {
     long long days = yearDay;
-    for (int y = 1970; y < year; ++y) days += UnionMemberItem::isLeapYear(y) ? 366 : 365;
-    for (int y = year; y < 1970; ++y) days -= UnionMemberItem::isLeapYear(y) ? 366 : 365;
+    for (int y = 1970; y < year; ++y)
+        days += UnionMemberItem::isLeapYear(y) ? 366 : 365;
+    for (int y = year; y < 1970; ++y)
+        days -= UnionMemberItem::isLeapYear(y) ? 366 : 365;
     return days;
 }
 
@@ -45,7 +47,8 @@ int UnionMemberItem::delayTime(std::time_t login, std::time_t now) {
     std::tm then{};
     std::tm today{};
     if (!localtime_r(&login, &then) || !localtime_r(&now, &today)) return 0;
-    const long long days = dayNumber(today.tm_year + 1900, today.tm_yday) - dayNumber(then.tm_year + 1900, then.tm_yday);
+    const long long days =
+        dayNumber(today.tm_year + 1900, today.tm_yday) - dayNumber(then.tm_year + 1900, then.tm_yday);
     return days < 0 ? 0 : static_cast<int>(days);
 }
 
@@ -69,12 +72,13 @@ void UnionMemberItem::setRes(const UnionMember& member) {
     const float y = kHeight / 2;
     const eng::Point mid(0.5f, 0.5f);
     UnionUi::label(this, member.u_name, 10, UnionUi::kValue, mid, eng::Point(c - 190, y));
-    UnionUi::label(this, UnionDef::getOfficerName(member.rank), 10, UnionUi::kValue, mid, eng::Point(c - 93, y));
+    UnionUi::label(this, UnionDef::getOfficerName(member.rank), 10, UnionUi::kValue, mid,
+                   eng::Point(c - 93, y));
     UnionUi::label(this, std::to_string(member.v_lv), 10, UnionUi::kValue, mid, eng::Point(c + 5, y));
     UnionUi::label(this, std::to_string(member.honor), 10, UnionUi::kValue, mid, eng::Point(c + 82, y));
     const int days = delayTime(member.last_login_time, static_cast<std::time_t>(eng::Clock::unixTime()));
-    m_loginLabel =
-        UnionUi::label(this, UnionUi::text(loginKey(days)), 12, loginColor(days), mid, eng::Point(c + 170, y));
+    m_loginLabel = UnionUi::label(this, UnionUi::text(loginKey(days)), 12, loginColor(days), mid,
+                                  eng::Point(c + 170, y));
 }
 
 void UnionMemberItem::setSel(eng::Node* frame) {

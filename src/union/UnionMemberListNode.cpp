@@ -39,7 +39,8 @@ void UnionMemberListNode::show(const std::vector<UnionMember>& members) {
     }
     m_selFrame->setVisible(false);
     m_selected = nullptr;
-    for (KvButton* row : m_rows) row->removeFromParentAndCleanup(true);
+    for (KvButton* row : m_rows)
+        row->removeFromParentAndCleanup(true);
     m_rows.clear();
     m_items.clear();
     m_members = members;

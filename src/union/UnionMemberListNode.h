@@ -33,7 +33,7 @@ private:
     float m_rowWidth = 0;
     std::vector<UnionMember> m_members;
     std::vector<UnionMemberItem*> m_items;
-    std::vector<KvButton*> m_rows; // children
+    std::vector<KvButton*> m_rows;   // children
     eng::Node* m_selFrame = nullptr; // retained; a child of this node or of the selected row
     KvButton* m_selected = nullptr;
 };

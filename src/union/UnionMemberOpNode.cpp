@@ -23,7 +23,8 @@ bool UnionMemberOpNode::init() {
     box->setAnchorPoint(eng::Point(0, 0));
     addChild(box);
     float top = kHeight - 1;
-    for (auto [slot, key] : {std::pair<KvButton**, const char*>{&m_friend, "union_35"}, {&m_rank, "union_36"},
+    for (auto [slot, key] : {std::pair<KvButton**, const char*>{&m_friend, "union_35"},
+                             {&m_rank, "union_36"},
                              {&m_fire, "union_37"}}) {
         KvButton* button = KvButton::getCommonButtonV2(UnionUi::text(key), 2, nullptr);
         button->setAnchorPoint(eng::Point(0, 1));

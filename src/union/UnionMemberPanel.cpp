@@ -103,7 +103,8 @@ bool UnionMemberPanel::init() {
 }
 
 void UnionMemberPanel::getMembers(int page) {
-    const std::string query = "&union_id=0&c_page=" + std::to_string(page) + "&page_num=" + std::to_string(kPageSize);
+    const std::string query =
+        "&union_id=0&c_page=" + std::to_string(page) + "&page_num=" + std::to_string(kPageSize);
     KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionGetMembers, query.c_str(), nullptr, nullptr);
 }
 
@@ -113,7 +114,8 @@ void UnionMemberPanel::layoutBottom() {
         if (button->isVisible()) shown.push_back(button);
     // A lone button has no step to divide by; it stays at the row's start.
     const float step = shown.size() > 1 ? (m_width - 160) / static_cast<float>(shown.size() - 1) : 0;
-    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setPositionX(80 + step * static_cast<float>(i));
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i]->setPositionX(80 + step * static_cast<float>(i));
 }
 
 void UnionMemberPanel::setMembers(const std::vector<UnionMember>& members, int page, int pages) {
@@ -124,7 +126,8 @@ void UnionMemberPanel::setMembers(const std::vector<UnionMember>& members, int p
     for (const UnionMember& member : members) {
         if (member.uid == self) m_apply->setVisible(member.rank == 9 || member.rank == 10);
         if (member.uid == owner)
-            m_absence->setVisible(UserData::instance()->getServerTime() - member.last_login_time > kOwnerAbsence);
+            m_absence->setVisible(UserData::instance()->getServerTime() - member.last_login_time >
+                                  kOwnerAbsence);
     }
     const bool isOwner = self == owner;
     if (isOwner) m_absence->setVisible(false);
@@ -150,7 +153,8 @@ void UnionMemberPanel::onUnionMemberListSel(UnionMemberItem* item, const eng::Po
 }
 
 void UnionMemberPanel::confirm(const std::string& text, int tag) {
-    KvDialog* dialog = KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
+    KvDialog* dialog =
+        KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
     if (!dialog) return;
     dialog->setTag(tag);
     dialog->setDelegate(this);
@@ -231,7 +235,8 @@ void UnionMemberPanel::onButtonClick(KvButton* button) {
         const int uid = m_chooser->getUid();
         closeChooser();
         const std::string query = "&m_uid=" + std::to_string(uid) + "&m_uname=&rank=" + std::to_string(rank);
-        KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionChangeMemRank, query.c_str(), nullptr, nullptr);
+        KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionChangeMemRank, query.c_str(), nullptr,
+                                           nullptr);
     } else if (m_prompt && button == m_prompt->getOkButton()) {
         const std::string name = m_prompt->getString();
         if (UnionUi::trim(name).empty()) {
@@ -240,8 +245,8 @@ void UnionMemberPanel::onButtonClick(KvButton* button) {
         }
         closePrompt();
         const std::string query = "&m_uid=0&m_uname=" + KvUrlEncoder::encode(name) + "&rank=10";
-        KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionChangeMemRank, query.c_str(), nullptr, nullptr,
-                                           KvPostFlags::ErrorsToDelegate);
+        KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionChangeMemRank, query.c_str(), nullptr,
+                                           nullptr, KvPostFlags::ErrorsToDelegate);
     } else if (button == m_prev) {
         if (m_page > 1) getMembers(--m_page);
     } else if (button == m_next) {
@@ -270,7 +275,8 @@ void UnionMemberPanel::onDialogPanelClose(KvDialogPanel* panel) {
 
 void UnionMemberPanel::onRelation(relation kind, bool success) {
     if (kind != relation::AddFriend) return;
-    KvDialog::showMessageBox(commonText(success ? "AddFriendSuccess" : "AddFriendFailed"), commonText("tip"), nullptr);
+    KvDialog::showMessageBox(commonText(success ? "AddFriendSuccess" : "AddFriendFailed"), commonText("tip"),
+                             nullptr);
 }
 
 void UnionMemberPanel::onHttpPostBack(PostInfo* info) {

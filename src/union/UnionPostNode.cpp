@@ -32,7 +32,8 @@ bool UnionPostNode::init(const eng::Size& size) {
     m_desc->setAnchorPoint(eng::Point(0, 1));
     m_desc->setPosition(eng::Point(14, 234));
     addChild(m_desc);
-    m_edit = KvButton::buttonWithImages("union_button_up.png", "union_button_over.png", "union_button_up.png", nullptr);
+    m_edit = KvButton::buttonWithImages("union_button_up.png", "union_button_over.png", "union_button_up.png",
+                                        nullptr);
     m_edit->setPosition(eng::Point(size.width / 2, 54));
     m_edit->setVisible(UserData::instance()->getUid() == UnionModel::instance()->owner_uid);
     addChild(m_edit);

@@ -1,18 +1,18 @@
 // Shared pieces of the union windows.
 #include "union/UnionUi.h"
 
+#include "frame/KvRCManager.h"
 #include "frame/KvTextManage.h"
 #include "model/ReplyValue.h"
-#include "frame/KvRCManager.h"
 #include "ui/KvClipLayer.h"
 #include "ui/KvDialog.h"
 #include "ui/KvScrollLayer.h"
-#include "ui/KvXScrollLayer.h"
 #include "ui/KvStretchableImage.h"
+#include "ui/KvXScrollLayer.h"
 
 #include "engine/Dictionary.h"
-#include "engine/LabelTTF.h"
 #include "engine/FinishCreate.h"
+#include "engine/LabelTTF.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -47,8 +47,8 @@ std::string UnionUi::withText(const char* key, const std::string& value) {
     return replaceFirst(text(key), "%s", value);
 }
 
-eng::LabelTTF* UnionUi::label(eng::Node* parent, const std::string& text, float size, const eng::Color3B& color,
-                              const eng::Point& anchor, const eng::Point& at) {
+eng::LabelTTF* UnionUi::label(eng::Node* parent, const std::string& text, float size,
+                              const eng::Color3B& color, const eng::Point& anchor, const eng::Point& at) {
     eng::LabelTTF* label = eng::LabelTTF::create(text, "Arial", size);
     label->setColor(color);
     label->setAnchorPoint(anchor);
@@ -92,8 +92,8 @@ void UnionUi::placeRow(eng::Node* row, int i, float rowHeight) {
     row->setPosition(eng::Point(0, rowHeight * static_cast<float>(i)));
 }
 
-KvScrollLayer* UnionUi::freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener, int rows,
-                                    float rowHeight) {
+KvScrollLayer* UnionUi::freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener,
+                                    int rows, float rowHeight) {
     if (old) old->removeFromParentAndCleanup(true);
     if (!clip) return nullptr;
     auto* scroll = new KvScrollLayer();

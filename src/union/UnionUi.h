@@ -37,8 +37,8 @@ public:
     // A key whose text holds one "%s": the value goes in as data, never as a format.
     static std::string withText(const char* key, const std::string& value);
     // An Arial label added to parent (when given), anchored and placed as told.
-    static eng::LabelTTF* label(eng::Node* parent, const std::string& text, float size, const eng::Color3B& color,
-                                const eng::Point& anchor, const eng::Point& at);
+    static eng::LabelTTF* label(eng::Node* parent, const std::string& text, float size,
+                                const eng::Color3B& color, const eng::Point& anchor, const eng::Point& at);
     // The box every union window shows for a reply that lacks its member.
     static void badData(const char* titleKey = "tip");
     // Sizes a bar's fill: the fraction current / need clamped to 0..1, full when need is 0 or less.
@@ -50,8 +50,8 @@ public:
     static void placeRow(eng::Node* row, int i, float rowHeight);
     // A fresh scroll layer of the clip layer's size in it (the old one removed), its content tall
     // enough for the rows and the listener set; scroll to the top once the rows are in.
-    static KvScrollLayer* freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener, int rows,
-                                      float rowHeight);
+    static KvScrollLayer* freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener,
+                                      int rows, float rowHeight);
     // A sprite of a cached frame, or an empty node of no size when the frame is missing.
     static eng::Node* sprite(const std::string& frame);
     // Caches a single-frame picture under owner and makes its sprite (an empty node without it).

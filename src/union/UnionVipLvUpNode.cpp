@@ -80,7 +80,8 @@ bool UnionVipLvUpNode::init(const eng::Size& size) {
         barText = UnionUi::text("union_1");
         UnionUi::bar(m_fill, inner, 1, 1);
     }
-    m_barLabel = UnionUi::label(this, barText, 11, UnionUi::kValue, eng::Point(0.5f, 0.5f), eng::Point(mid, 168));
+    m_barLabel =
+        UnionUi::label(this, barText, 11, UnionUi::kValue, eng::Point(0.5f, 0.5f), eng::Point(mid, 168));
 
     eng::Node* talent = UnionUi::sprite("com_op_talent.png");
     talent->setPosition(eng::Point(mid, 210));
@@ -97,19 +98,19 @@ bool UnionVipLvUpNode::init(const eng::Size& size) {
 
     eng::LabelTTF* grants = UnionUi::label(this, UnionUi::text("union_57"), 11, UnionUi::kCaption,
                                            eng::Point(0, 1), eng::Point(32, 150));
-    eng::LabelTTF* level = UnionUi::label(this, UnionUi::text("union_71"), 11, UnionUi::kCaption, eng::Point(0, 1),
-                                          eng::Point(32, 130));
-    UnionUi::label(this, UnionUi::withNumber("union_70", model->vip_lv), 11, UnionUi::kValue, eng::Point(0, 1),
-                   eng::Point(32 + level->getContentSize().width, 130));
+    eng::LabelTTF* level = UnionUi::label(this, UnionUi::text("union_71"), 11, UnionUi::kCaption,
+                                          eng::Point(0, 1), eng::Point(32, 130));
+    UnionUi::label(this, UnionUi::withNumber("union_70", model->vip_lv), 11, UnionUi::kValue,
+                   eng::Point(0, 1), eng::Point(32 + level->getContentSize().width, 130));
     if (UnionUi::hasVipRow(model->vip_lv, current)) {
         const float x = 32 + grants->getContentSize().width;
-        UnionUi::label(this, UnionUi::withNumber("union_58", current.add_mem), 11, UnionUi::kValue, eng::Point(0, 1),
-                       eng::Point(x, 150));
+        UnionUi::label(this, UnionUi::withNumber("union_58", current.add_mem), 11, UnionUi::kValue,
+                       eng::Point(0, 1), eng::Point(x, 150));
         float y = 125;
         for (const ItemInfo& item : current.get_info) {
             if (item.id != 5002 || item.num == 0) continue;
-            UnionUi::label(this, UnionUi::withNumber("union_59", item.num), 11, UnionUi::kValue, eng::Point(0, 1),
-                           eng::Point(x, y));
+            UnionUi::label(this, UnionUi::withNumber("union_59", item.num), 11, UnionUi::kValue,
+                           eng::Point(0, 1), eng::Point(x, y));
             y -= 25;
         }
     }
@@ -151,7 +152,8 @@ void UnionVipLvUpNode::onButtonClick(KvButton* button) {
         m_editor->onClose();
         dropEditor();
         const std::string query = "&s_name=" + KvUrlEncoder::encode(m_sending);
-        KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionUpUnionSimpleName, query.c_str(), nullptr, nullptr);
+        KvHttpPost1::instance()->postToUrl(this, KvCommand::UnionUpUnionSimpleName, query.c_str(), nullptr,
+                                           nullptr);
     }
 }
 

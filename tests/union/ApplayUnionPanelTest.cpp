@@ -38,13 +38,15 @@ protected:
         panel->showInScene(false);
         return panel;
     }
-    static void type(ApplayUnionPanel* panel, const char* text) { panel->getField()->getInput()->setText(text); }
+    static void type(ApplayUnionPanel* panel, const char* text) {
+        panel->getField()->getInput()->setText(text);
+    }
 };
 
 TEST_F(ApplayUnionPanelTest, RowsFollowTheApplicationsAndAFullUnionOffersNothing) {
-    reply("union/getUserApply",
-          "\"union|getuserapply\":{\"info\":[{\"id\":\"7\",\"union_id\":\"31\"},{\"id\":\"9\",\"union_id\":\"31\"},"
-          "{\"id\":\"8\",\"union_id\":\"32\"},\"junk\"]}");
+    reply("union/getUserApply", "\"union|getuserapply\":{\"info\":[{\"id\":\"7\",\"union_id\":\"31\"},{"
+                                "\"id\":\"9\",\"union_id\":\"31\"},"
+                                "{\"id\":\"8\",\"union_id\":\"32\"},\"junk\"]}");
     ApplayUnionPanel* panel = openList();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->getListNode()->getItems().empty());

@@ -33,10 +33,12 @@ TEST(DemoUnionTest, ApplyingFoundingAndTheApplications) {
     EXPECT_NE(body(world, "applyAddUnion", {{"union_id", "32"}}, 202).find("\"is_ok\":0"), std::string::npos);
     EXPECT_NE(body(world, "applyAddUnion", {{"union_id", "31"}}, 202).find("\"is_ok\":1"), std::string::npos);
     EXPECT_NE(body(world, "getUserApply", {}, 202).find("\"union_id\":31"), std::string::npos);
-    EXPECT_NE(body(world, "addNewUnion", {{"name", "Red Cliff"}, {"s_name", "R"}}, 111).find("\"state\":\"0\""),
-              std::string::npos);
-    EXPECT_NE(body(world, "addNewUnion", {{"name", "New&Co"}, {"s_name", "N"}}, 111).find("union|addnewunion"),
-              std::string::npos);
+    EXPECT_NE(
+        body(world, "addNewUnion", {{"name", "Red Cliff"}, {"s_name", "R"}}, 111).find("\"state\":\"0\""),
+        std::string::npos);
+    EXPECT_NE(
+        body(world, "addNewUnion", {{"name", "New&Co"}, {"s_name", "N"}}, 111).find("union|addnewunion"),
+        std::string::npos);
     ASSERT_NE(world.unionOf(111), nullptr);
     EXPECT_EQ(world.unionOf(111)->name, "New&Co");
     const std::string applies = body(world, "getUnionApply", {{"c_page", "1"}, {"page_num", "7"}}, 101);
@@ -55,12 +57,14 @@ TEST(DemoUnionTest, MembersRanksLeavingAndHandingOver) {
     EXPECT_NE(body(world, "fireMem", {{"f_uid", "101"}}, 101).find("\"is_ok\":0"), std::string::npos);
     EXPECT_NE(body(world, "fireMem", {{"f_uid", "301"}}, 201).find("\"is_ok\":0"), std::string::npos);
     EXPECT_NE(body(world, "fireMem", {{"f_uid", "301"}}, 101).find("\"is_ok\":1"), std::string::npos);
-    EXPECT_NE(body(world, "changeMemRank", {{"m_uid", "302"}, {"m_uname", ""}, {"rank", "9"}}, 101).find("\"is_ok\":1"),
+    EXPECT_NE(body(world, "changeMemRank", {{"m_uid", "302"}, {"m_uname", ""}, {"rank", "9"}}, 101)
+                  .find("\"is_ok\":1"),
               std::string::npos);
     EXPECT_NE(body(world, "changeMemRank", {{"m_uid", "0"}, {"m_uname", "Nobody"}, {"rank", "10"}}, 101)
                   .find("\"state\":\"0\""),
               std::string::npos);
-    EXPECT_NE(body(world, "changeMemRank", {{"m_uid", "0"}, {"m_uname", "Wei"}, {"rank", "10"}}, 101).find("\"is_ok\":1"),
+    EXPECT_NE(body(world, "changeMemRank", {{"m_uid", "0"}, {"m_uname", "Wei"}, {"rank", "10"}}, 101)
+                  .find("\"is_ok\":1"),
               std::string::npos);
     EXPECT_NE(body(world, "getSelfUnionInfo", {}, 101).find("\"owner_uid\":201"), std::string::npos);
     EXPECT_NE(body(world, "fireMem", {{"f_uid", "101"}}, 101).find("\"is_ok\":1"), std::string::npos);
@@ -73,10 +77,12 @@ TEST(DemoUnionTest, ContributionsRaiseTheSignetAndTheCount) {
     EXPECT_NE(body(world, "contributeGold", {{"id", "3"}}, 101).find("\"is_ok\":1"), std::string::npos);
     EXPECT_EQ(world.useNum(101), 1);
     EXPECT_EQ(world.unionOf(101)->vipExp, 250);
-    for (int i = 0; i < 12; ++i) body(world, "contributeGold", {{"id", "3"}}, 101);
+    for (int i = 0; i < 12; ++i)
+        body(world, "contributeGold", {{"id", "3"}}, 101);
     EXPECT_EQ(world.unionOf(101)->vipLv, 2);
     EXPECT_NE(body(world, "contributeGold", {{"id", "9"}}, 101).find("\"is_ok\":0"), std::string::npos);
-    EXPECT_NE(body(world, "upUnionDesc", {{"desc", "a&b"}}, 101).find("union|upuniondesc"), std::string::npos);
+    EXPECT_NE(body(world, "upUnionDesc", {{"desc", "a&b"}}, 101).find("union|upuniondesc"),
+              std::string::npos);
     EXPECT_EQ(world.unionOf(101)->desc, "a&b");
     EXPECT_NE(body(world, "upUnionSimpleName", {{"s_name", "Q"}}, 101).find("union|upunionsimplename"),
               std::string::npos);

@@ -54,7 +54,8 @@ TEST_F(UnionHomeTest, TheBarRuleClampsAndFillsAnEmptyNeed) {
         int need;
         float width;
     };
-    const Case cases[] = {{0, 10, 0}, {5, 10, 50}, {10, 10, 100}, {30, 10, 100}, {-4, 10, 0}, {3, 0, 100}, {3, -1, 100}};
+    const Case cases[] = {{0, 10, 0},  {5, 10, 50}, {10, 10, 100}, {30, 10, 100},
+                          {-4, 10, 0}, {3, 0, 100}, {3, -1, 100}};
     for (const Case& one : cases) {
         SCOPED_TRACE(one.current);
         eng::Node* fill = eng::Node::create();
@@ -74,8 +75,8 @@ TEST_F(UnionHomeTest, TheBlocksFollowOwnerAndRank) {
         float renameY;
     };
     const Case cases[] = {
-        {101, 3, true, true, true, 70},    // the owner who may contribute: rename 30 lower
-        {101, 1, true, false, true, 100},  // the owner below the rank
+        {101, 3, true, true, true, 70},     // the owner who may contribute: rename 30 lower
+        {101, 1, true, false, true, 100},   // the owner below the rank
         {201, 1, false, false, false, 100}, // a member below the rank: neither
     };
     for (const Case& one : cases) {

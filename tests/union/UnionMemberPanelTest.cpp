@@ -10,10 +10,10 @@
 #include "ui/KvTextInput.h"
 #include "union/CheckApplyPanel.h"
 #include "union/SetOfficerPanel.h"
+#include "union/UnionDef.h"
 #include "union/UnionMemberItem.h"
 #include "union/UnionMemberListNode.h"
 #include "union/UnionMemberOpNode.h"
-#include "union/UnionDef.h"
 #include "union/UnionMemberPanel.h"
 #include "union/UnionPanel.h"
 #include "union/UnionUi.h"
@@ -30,12 +30,13 @@ namespace {
 
 std::string member(int uid, const char* name, int rank, long long lastLogin) {
     return "{\"uid\":" + std::to_string(uid) + ",\"u_name\":\"" + name + "\",\"v_lv\":3,\"vip_lv\":0," +
-           "\"last_login_time\":" + std::to_string(lastLogin) + ",\"honor\":10,\"rank\":" + std::to_string(rank) + "}";
+           "\"last_login_time\":" + std::to_string(lastLogin) +
+           ",\"honor\":10,\"rank\":" + std::to_string(rank) + "}";
 }
 
 std::string page(const std::string& members, int c, int pages) {
-    return "\"union|getmembers\":{\"count_page\":" + std::to_string(pages) + ",\"c_page\":" + std::to_string(c) +
-           ",\"info\":[" + members + "]}";
+    return "\"union|getmembers\":{\"count_page\":" + std::to_string(pages) +
+           ",\"c_page\":" + std::to_string(c) + ",\"info\":[" + members + "]}";
 }
 
 class UnionMemberPanelTest : public KvUnionTest::UnionNetFixture {
@@ -58,8 +59,8 @@ protected:
     }
     static std::vector<float> bottomRow(UnionMemberPanel* panel) {
         std::vector<float> xs;
-        for (KvButton* button :
-             {panel->getAbsenceButton(), panel->getQuitButton(), panel->getOwnerButton(), panel->getApplyButton()})
+        for (KvButton* button : {panel->getAbsenceButton(), panel->getQuitButton(), panel->getOwnerButton(),
+                                 panel->getApplyButton()})
             if (button->isVisible()) xs.push_back(button->getPositionX());
         return xs;
     }
@@ -172,8 +173,9 @@ TEST_F(UnionMemberPanelTest, PagingAndThePageOfNone) {
     EXPECT_FALSE(panel->getPrevButton()->isVisible());
     EXPECT_FALSE(panel->getNextButton()->isVisible());
     // A member that is no object is skipped; an unknown rank has no title.
-    reply("union/getMembers", "\"union|getmembers\":{\"count_page\":\"-3\",\"c_page\":\"1\",\"info\":[\"x\"," +
-                                  member(7, "Odd", 4, kNow) + "]}");
+    reply("union/getMembers",
+          "\"union|getmembers\":{\"count_page\":\"-3\",\"c_page\":\"1\",\"info\":[\"x\"," +
+              member(7, "Odd", 4, kNow) + "]}");
     panel->getMembers(1);
     ASSERT_TRUE(drain());
     ASSERT_EQ(panel->getListNode()->getItems().size(), 1u);
@@ -264,7 +266,8 @@ TEST_F(UnionMemberPanelTest, ARankChangeRefreshesTheUnionAndThePage) {
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->officer(), 9);
     reply("union/changeMemRank", "\"union|changememrank\":{\"is_ok\":1}");
-    reply("union/getSelfUnionInfo", "\"union|getselfunioninfo\":{\"union_info\":{\"id\":31,\"owner_uid\":101}}");
+    reply("union/getSelfUnionInfo",
+          "\"union|getselfunioninfo\":{\"union_info\":{\"id\":31,\"owner_uid\":101}}");
     reply("union/getMembers", page(member(101, "Liang", 10, kNow), 1, 1));
     tapOn(chooser->getOkButton());
     ASSERT_TRUE(drain());
@@ -282,7 +285,8 @@ TEST_F(UnionMemberPanelTest, TheReviewReloadsThePageWhenItCloses) {
     ASSERT_TRUE(panel->getApplyButton()->isVisible());
     reply("union/getUnionApply",
           "\"union|getunionapply\":{\"count_num\":8,\"count_page\":2,\"c_page\":1,\"info\":["
-          "{\"id\":5,\"uid\":401,\"u_name\":\"Pang\",\"v_lv\":3},{\"id\":6,\"uid\":402,\"u_name\":\"Xu\",\"v_lv\":2}]}");
+          "{\"id\":5,\"uid\":401,\"u_name\":\"Pang\",\"v_lv\":3},{\"id\":6,\"uid\":402,\"u_name\":\"Xu\",\"v_"
+          "lv\":2}]}");
     tapOn(panel->getApplyButton());
     ASSERT_TRUE(drain());
     CheckApplyPanel* review = find<CheckApplyPanel>();

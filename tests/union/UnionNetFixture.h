@@ -93,7 +93,8 @@ protected:
     // The routes asked for so far, in order.
     std::vector<std::string> routes() const {
         std::vector<std::string> out;
-        for (const devserver::GameRequest& request : server.requests()) out.push_back(request.route);
+        for (const devserver::GameRequest& request : server.requests())
+            out.push_back(request.route);
         return out;
     }
     // The last request's value of a body key, "" when absent (still percent-encoded).
@@ -121,7 +122,8 @@ protected:
         std::string out;
         if (!node) return out;
         if (auto* label = dynamic_cast<eng::LabelTTF*>(node)) out += label->getString() + "|";
-        for (eng::Node* child : node->getChildren()) out += allText(child);
+        for (eng::Node* child : node->getChildren())
+            out += allText(child);
         return out;
     }
     template <class Window> Window* find() const {

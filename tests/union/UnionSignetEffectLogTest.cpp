@@ -25,7 +25,8 @@ namespace {
 class UnionSignetEffectLogTest : public KvUnionTest::UnionNetFixture {
 protected:
     ContributeGoldPanel* openGold(int useNum) {
-        reply("union/getUserUpVipNum", "\"union|getuserupvipnum\":{\"use_num\":" + std::to_string(useNum) + "}");
+        reply("union/getUserUpVipNum",
+              "\"union|getuserupvipnum\":{\"use_num\":" + std::to_string(useNum) + "}");
         ContributeGoldPanel* gold = open<ContributeGoldPanel>();
         return gold && drain() ? gold : nullptr;
     }
@@ -39,7 +40,7 @@ TEST_F(UnionSignetEffectLogTest, ContributionsFollowTheVipLevelAndTheAllowance) 
         bool open[3];
     };
     const Case cases[] = {
-        {0, 0, {false, false, false}}, {1, 0, {true, true, false}}, {2, 1, {true, true, true}},
+        {0, 0, {false, false, false}}, {1, 0, {true, true, false}},   {2, 1, {true, true, true}},
         {2, 2, {false, false, false}}, {2, 3, {false, false, false}},
     };
     for (const Case& one : cases) {
@@ -50,7 +51,8 @@ TEST_F(UnionSignetEffectLogTest, ContributionsFollowTheVipLevelAndTheAllowance) 
         EXPECT_EQ(gold->getUseNum(), one.used);
         for (int kind = 1; kind <= 3; ++kind) {
             EXPECT_EQ(gold->getButton(kind)->isEnable(), one.open[kind - 1]) << kind;
-            EXPECT_EQ(gold->getExpLabel(kind)->getColor(), one.open[kind - 1] ? UnionUi::kValue : UnionUi::kGrey);
+            EXPECT_EQ(gold->getExpLabel(kind)->getColor(),
+                      one.open[kind - 1] ? UnionUi::kValue : UnionUi::kGrey);
         }
         EXPECT_EQ(gold->getExpLabel(2)->getString(), "+60");
         gold->onClose();
@@ -71,9 +73,9 @@ TEST_F(UnionSignetEffectLogTest, AContributionAddsPrestigeAndRedrawsFromTheUnion
     EXPECT_NE(lastDialogText().find("50"), std::string::npos);
     EXPECT_EQ(gold->getPending(), 2);
     reply("union/contributeGold", "\"union|contributegold\":{\"is_ok\":1}");
-    reply("union/getSelfUnionInfo",
-          "\"union|getselfunioninfo\":{\"union_info\":{\"id\":31,\"name\":\"Red Cliff\",\"vip_lv\":2,\"vip_exp\":2060,"
-          "\"owner_uid\":101}}");
+    reply("union/getSelfUnionInfo", "\"union|getselfunioninfo\":{\"union_info\":{\"id\":31,\"name\":\"Red "
+                                    "Cliff\",\"vip_lv\":2,\"vip_exp\":2060,"
+                                    "\"owner_uid\":101}}");
     reply("union/getUserUpVipNum", "\"union|getuserupvipnum\":{\"use_num\":2}");
     KvDialog::s_allDialogs.back()->onButtonIndex(0);
     ASSERT_TRUE(drain());
@@ -132,7 +134,8 @@ TEST_F(UnionSignetEffectLogTest, TheEffectsWindowOpensLevelsUpToTheUnionsAndSkip
     ASSERT_NE(effects, nullptr);
     const auto& rows = effects->getListNode()->getItems();
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(UnionModel::UNION_MAX));
-    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->isOpen(), i < 3) << i;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]->isOpen(), i < 3) << i;
     EXPECT_TRUE(rows[0]->getStrip()->getItems().empty());
     ASSERT_EQ(rows[2]->getStrip()->getItems().size(), 1u);
     EXPECT_NE(rows[2]->getStrip()->getItems()[0]->getLabel()->getString().find("+2%"), std::string::npos);
