@@ -1,6 +1,6 @@
 // The demo world's gifts and purchases for the main menu: the heartbeat's mail counts and online gift
-// bag, the login gifts and pack states, the union's daily reward, the action-point gift and purchase,
-// and the claims with their gains. Called under the world's lock.
+// bag, the login gifts (their pack states are DemoRewards'), the union's daily reward, the action-point
+// gift and purchase, and the claims with their gains. Called under the world's lock.
 #include "DemoWorld.h"
 
 #include <string>
@@ -35,10 +35,6 @@ std::optional<GameReply> DemoWorld::giftAnswer(const std::string& account, const
     if (route == "activity/getLoginReward")
         return okWith("\"activity|getloginreward\":{\"info\":[[[1,3,3001,1],[2,1,5001,500],[3,3,3003,1]],"
                       "[[1,1,5002,10],[2,3,3002,2],[3,3,3003,2]]]}");
-    if (route == "spree/getSpreeInfo")
-        return okWith("\"spree|getspreeinfo\":{\"info\":[{\"uid\":101,\"type\":2,\"pos\":1,\"use_time\":" +
-                      std::to_string(m_serverTime - 3600) +
-                      "},{\"uid\":101,\"type\":2,\"pos\":2,\"use_time\":0}]}");
     if (route == "union/getDayReward")
         return okWith("\"union|getdayreward\":{\"is_have\":" + std::string(g.unionGift ? "1" : "0") + "}");
     if (route == "union/doGetDayReward") {

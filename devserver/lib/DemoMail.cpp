@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kPageSize = 5;
 constexpr int kDemoNow = 1700000000;
-const int kUnionMembers[] = {101, 201, 202};
+// Red Cliff as the union answers have it: Liang (101) leads it, Wei (201) joined.
+const int kUnionMembers[] = {101, 201};
 
 GameReply ok(const std::string& members) {
     return GameReply::json("{\"state\":\"1\"," + members + "}");

@@ -252,7 +252,11 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     menu->onButtonClick(menu->getInfoBar()->getAddButton());
     menu->onButtonClick(menu->getRoundButton(3));
     settle();
-    EXPECT_EQ(routes(), (std::vector<std::string>{"union/getDayReward", "activity/getLoginReward",
+    // The event-reward windows load their counters (207, 203, 195) as they open, and the rankings
+    // window its first tab.
+    EXPECT_EQ(routes(), (std::vector<std::string>{"rank/getVRank", "activity/getUseGoldInfo", "activity/getPayInfo",
+                                                  "activity/getAidLTInfo", "union/getDayReward",
+                                                  "activity/getLoginReward",
                                                   "errand/getEverydayErrand", "war/getBuyActionNeed",
                                                   "relation/getFriend"}));
     // The mail window opens in place once its first page has come.

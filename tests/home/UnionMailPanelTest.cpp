@@ -202,12 +202,15 @@ TEST_F(UnionMailPanelTest, AUnionMailReachesEveryMemberAndTheReceiverIsFixed) {
     EXPECT_EQ(sends()[0].body.find("&name="), std::string::npos);
     EXPECT_NE(sends()[0].body.find("&subject=Muster&content=At%20dawn"), std::string::npos);
     EXPECT_FALSE(isOpen());
-    for (int member : {101, 201, 202}) {
+    for (int member : {101, 201}) {
         const std::vector<devserver::DemoMail::Mail> box = world.mailbox(member);
         ASSERT_FALSE(box.empty());
         EXPECT_EQ(box.front().type, 3) << member;
         EXPECT_EQ(box.front().subject, "Muster") << member;
     }
+    // Shu leads another union: nothing for him.
+    for (const auto& mail : world.mailbox(202))
+        EXPECT_NE(mail.subject, "Muster");
 }
 
 TEST_F(UnionMailPanelTest, ARepliedWithoutItsMemberOrFailedSendKeepsTheForm) {

@@ -2,7 +2,7 @@
 // (a full union offers nothing, the later of two applications counts), the search is encoded and
 // a blank one sends nothing, the clear button brings the full list back, apply and withdraw resend
 // the applications only on success, and broken replies show the bad-data box and change nothing.
-#include "UnionNetFixture.h"
+#include "UnionScreensFixture.h"
 
 #include "ui/KvButton.h"
 #include "ui/KvTextField.h"
@@ -21,7 +21,7 @@ const char* kTwoUnions =
     "\"union|getunionlist\":{\"info\":[{\"id\":31,\"name\":\"Red Cliff\",\"member_num\":2,\"member_max\":30},"
     "{\"id\":32,\"name\":\"Green Hill\",\"member_num\":20,\"member_max\":20}]}";
 
-class ApplayUnionPanelTest : public KvUnionTest::UnionNetFixture {
+class ApplayUnionPanelTest : public KvUnionTest::UnionScreensFixture {
 protected:
     ApplayUnionPanel* openList() {
         std::vector<std::unique_ptr<Union>> unions;

@@ -2,7 +2,7 @@
 // empty, not its prompt), the encoded query, a broken reply keeping the window, success
 // asking for the own union, Cancel bringing the list back only without a union, and the editors
 // rising with the keyboard.
-#include "UnionNetFixture.h"
+#include "UnionScreensFixture.h"
 
 #include "ui/KvButton.h"
 #include "ui/KvShadowLabel.h"
@@ -19,7 +19,7 @@ using namespace Korvane;
 
 namespace {
 
-class CreateUnionPanelTest : public KvUnionTest::UnionNetFixture {
+class CreateUnionPanelTest : public KvUnionTest::UnionScreensFixture {
 protected:
     // Types the text into the editor the button opens and presses its OK.
     void enter(CreateUnionPanel* panel, bool mark, const char* text) {

@@ -1,7 +1,7 @@
 // The union home and its information window against the stand-in: the board by officer rank, the
 // blocks by owner and rank, the bar rule, the top levels, the mark change, and the announcement
 // refreshed after a save even when a contribution window took the model's listener slot meanwhile.
-#include "UnionNetFixture.h"
+#include "UnionScreensFixture.h"
 
 #include "ui/KvButton.h"
 #include "ui/KvShadowLabel.h"
@@ -23,7 +23,7 @@ using namespace Korvane;
 
 namespace {
 
-class UnionHomeTest : public KvUnionTest::UnionNetFixture {};
+class UnionHomeTest : public KvUnionTest::UnionScreensFixture {};
 
 TEST_F(UnionHomeTest, TheBoardHasASignetFromItsOfficerRankOn) {
     ASSERT_EQ(UnionPanel::signetOfficer(), 2);

@@ -3,7 +3,7 @@
 // calendar across a year's end, paging, the member menu's rights, leaving (only an accepted leave
 // drops the union and closes the home), handing over (encoded, refused with its own toast) and the
 // applications review reloading the page when it closes.
-#include "UnionNetFixture.h"
+#include "UnionScreensFixture.h"
 
 #include "ui/KvButton.h"
 #include "ui/KvTextField.h"
@@ -39,11 +39,11 @@ std::string page(const std::string& members, int c, int pages) {
            ",\"c_page\":" + std::to_string(c) + ",\"info\":[" + members + "]}";
 }
 
-class UnionMemberPanelTest : public KvUnionTest::UnionNetFixture {
+class UnionMemberPanelTest : public KvUnionTest::UnionScreensFixture {
 protected:
     void TearDown() override {
         if (m_home) m_home->release();
-        UnionNetFixture::TearDown();
+        UnionScreensFixture::TearDown();
     }
     // The home opened and its member window asked for page 1, answered with the given page.
     UnionMemberPanel* openMembers(const std::string& firstPage) {

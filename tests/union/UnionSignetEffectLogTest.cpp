@@ -3,7 +3,7 @@
 // contribution adding prestige and redrawing from the union reply, the top signet level, the money
 // lines, the effect pairs each listed once at the level that first has them, ragged level sheets,
 // and the log as the model holds it.
-#include "UnionNetFixture.h"
+#include "UnionScreensFixture.h"
 
 #include "model/UnionLvInfo.h"
 #include "ui/KvButton.h"
@@ -22,7 +22,7 @@ using namespace Korvane;
 
 namespace {
 
-class UnionSignetEffectLogTest : public KvUnionTest::UnionNetFixture {
+class UnionSignetEffectLogTest : public KvUnionTest::UnionScreensFixture {
 protected:
     ContributeGoldPanel* openGold(int useNum) {
         reply("union/getUserUpVipNum",
