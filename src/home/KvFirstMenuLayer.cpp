@@ -14,6 +14,7 @@
 #include "home/KvFirstScene.h"
 #include "home/KvGiftTip.h"
 #include "home/KvHubSeams.h"
+#include "home/KvMailPanel.h"
 #include "home/KvToolsBar.h"
 #include "home/KvUserInfoBar.h"
 #include "model/ActivityListModel.h"
@@ -25,6 +26,7 @@
 #include "model/PayforAction.h"
 #include "model/ReceiveGiftInfo.h"
 #include "model/UserActivityInfo.h"
+#include "model/UnionModel.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
@@ -525,7 +527,8 @@ void KvFirstMenuLayer::callbackLoginGift() {
 
 void KvFirstMenuLayer::onCallbackfunction(int operation, bool ok) {
     (void)ok;
-    if (operation == 1) eng::logInfo(kTag, "the mail window comes with the mail feature");
+    if (operation != kMailPlayer) return;
+    if (KvMailPanel* panel = KvMailPanel::create()) panel->showInParent(this, true);
 }
 
 void KvFirstMenuLayer::callbackUserActivity(bool ok) {
@@ -587,9 +590,9 @@ void KvFirstMenuLayer::onButtonClick(KvButton* button) {
         open(KvHubSeams::kSkills);
     } else if (button == m_round[0]) {
         MailModelList::instance()->outcomeListener = this;
-        eng::logInfo(kTag, "the mail window comes with the mail feature");
+        MailModelList::instance()->onPostMailInfo(kMailPlayer, 1);
     } else if (button == m_round[1]) {
-        eng::logInfo(kTag, "the union window comes with the union feature");
+        UnionModel::instance()->openUnionBox();
     } else if (button == m_round[2]) {
         open(KvHubSeams::kRankings);
     } else if (button == m_round[3]) {

@@ -17,6 +17,7 @@
 #include "home/KvGiftTip.h"
 #include "home/KvToolsBar.h"
 #include "home/KvUserInfoBar.h"
+#include "home/KvMailPanel.h"
 #include "item/PackPanel.h"
 #include "model/Errand.h"
 #include "model/LeagueGiftInfo.h"
@@ -31,7 +32,9 @@
 #include "ui/KvDialog.h"
 #include "ui/KvMenuButton.h"
 #include "ui/KvMessageTip.h"
+#include "union/ApplayUnionPanel.h"
 #include "union/RankPanel.h"
+#include "union/UnionPanel.h"
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -249,9 +252,42 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     menu->onButtonClick(menu->getInfoBar()->getAddButton());
     menu->onButtonClick(menu->getRoundButton(3));
     settle();
-    EXPECT_EQ(routes(), (std::vector<std::string>{"union/getDayReward", "activity/getLoginReward",
+    // The event-reward windows load their counters (207, 203, 195) as they open.
+    EXPECT_EQ(routes(), (std::vector<std::string>{"activity/getUseGoldInfo", "activity/getPayInfo",
+                                                  "activity/getAidLTInfo", "union/getDayReward",
+                                                  "activity/getLoginReward",
                                                   "errand/getEverydayErrand", "war/getBuyActionNeed",
                                                   "relation/getFriend"}));
+    // The mail window opens in place once its first page has come.
+    server.reply("mail/getMailInfo",
+                 devserver::GameReply::json(R"({"state":"1","mail|getmailinfo":{"count_page":1,"info":[]}})"));
+    menu->onButtonClick(menu->getRoundButton(0));
+    EXPECT_EQ(windowIn<KvMailPanel>(menu), nullptr);
+    settle();
+    EXPECT_EQ(routes().back(), "mail/getMailInfo");
+    EXPECT_NE(windowIn<KvMailPanel>(menu), nullptr);
+}
+
+TEST_F(KvFirstMenuLayerTest, TheUnionButtonOpensTheHomeForAMemberAndTheListOtherwise) {
+    eng::Scene* scene = eng::Director::instance()->getRunningScene();
+    server.reply("union/getSelfUnionInfo",
+                 devserver::GameReply::json("{\"state\":\"1\",\"union|getselfunioninfo\":{\"union_info\":{\"id\":31,"
+                                            "\"name\":\"Red Cliff\"}}}"));
+    menu->onButtonClick(menu->getRoundButton(1));
+    settle();
+    EXPECT_EQ(routes(), std::vector<std::string>{"union/getSelfUnionInfo"});
+    EXPECT_NE(windowIn<UnionPanel>(scene), nullptr);
+    EXPECT_EQ(windowIn<ApplayUnionPanel>(scene), nullptr);
+    Errand::instance()->closeFirstOpenPanel();
+
+    server.reply("union/getSelfUnionInfo",
+                 devserver::GameReply::json("{\"state\":\"1\",\"union|getselfunioninfo\":{\"union_info\":0},"
+                                            "\"union|getunionlist\":{\"info\":[{\"id\":32}]}}"));
+    menu->onButtonClick(menu->getRoundButton(1));
+    settle();
+    EXPECT_EQ(UserData::instance()->getUnionId(), 0);
+    ASSERT_NE(windowIn<ApplayUnionPanel>(scene), nullptr);
+    EXPECT_EQ(windowIn<ApplayUnionPanel>(scene)->getUnions().size(), 1u);
 }
 
 TEST_F(KvFirstMenuLayerTest, ActionGiftHourRule) {
