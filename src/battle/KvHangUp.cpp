@@ -238,9 +238,9 @@ void KvHangUp::showResult() {
         for (const reward& item : run->rewards) {
             // Same id, other type (a prop and a resource both 5001) is another reward.
             if (item.id != entry.id || item.type != entry.type) continue;
-            entry.value2 += item.num;
+            entry.gained += item.num;
             KvColorLabel* line = m_rewardLines[i];
-            line->setString(1, KvString::format("X%d", entry.value2)->getCString());
+            line->setString(1, KvString::format("X%d", entry.gained)->getCString());
             line->setVisible(true);
             if (m_rewardsCaption) m_rewardsCaption->setVisible(true);
             break;

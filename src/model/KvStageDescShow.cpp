@@ -126,7 +126,7 @@ void KvStageDescShow::setRes(const KvInvadeRes* stage) {
 
 const StageAward* KvStageDescShow::getAward(int rewardId) const {
     for (const StageAward& a : m_awards)
-        if (a.value1 == rewardId) return &a;
+        if (a.source == rewardId) return &a;
     return nullptr;
 }
 

@@ -93,7 +93,7 @@ bool KvStageTip::pushAward(std::vector<StageAward>& list, int rewardId) {
     award.type = replyToInt(parts[0].c_str());
     award.id = replyToInt(parts[1].c_str());
     award.num = replyToInt(parts[3].c_str());
-    award.value1 = rewardId;
+    award.source = rewardId;
     if (!getAward(award)) {
         eng::logWarning("KvStageTip", "reward %d names nothing known (type %d, id %d)", rewardId, award.type,
                         award.id);

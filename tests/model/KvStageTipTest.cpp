@@ -139,7 +139,7 @@ TEST(StageTipTest, PushAwardNeedsFourPartsAndANamedItem) {
         EXPECT_EQ(list[0].type, c.type) << c.rewardId;
         EXPECT_EQ(list[0].id, c.id) << c.rewardId;
         EXPECT_EQ(list[0].num, c.num) << c.rewardId;
-        EXPECT_EQ(list[0].value1, c.rewardId);
+        EXPECT_EQ(list[0].source, c.rewardId);
         EXPECT_FALSE(list[0].name.empty());
     }
     eng::AutoreleasePool::instance().drain();
