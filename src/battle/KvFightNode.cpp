@@ -107,18 +107,17 @@ bool KvFightNode::init(int stageId) {
     facts.lastStage = user->getLastStage();
     facts.reachedStage = user->getCurStageId();
     facts.tellPoint = settings->gettellpoint(user->getZoneId(), user->getUid());
-    // Stories of other battles are not even read.
-    if (storyDecision({facts.storiesOff, true, facts.battleKind, facts.result, stageId, facts.lastStage,
-                       facts.reachedStage, facts.tellPoint}) != Story::None) {
-        facts.hasLines = stages->LoadTellDB(stageId);
-        const Story story = storyDecision(facts);
-        if (story == Story::ShowAndSave) settings->settellpoint(user->getZoneId(), user->getUid(), stageId);
-        if (story != Story::None) {
-            m_tell = KvTellPanel::create(stages->tells());
-            if (m_tell) {
-                m_tell->retain();
-                m_tell->m_delegate = this;
-            }
+    // The lines are read only when the rest of the rule would show them.
+    StoryFacts withLines = facts;
+    withLines.hasLines = true;
+    if (storyDecision(withLines) != Story::None) facts.hasLines = stages->LoadTellDB(stageId);
+    const Story story = storyDecision(facts);
+    if (story == Story::ShowAndSave) settings->settellpoint(user->getZoneId(), user->getUid(), stageId);
+    if (story != Story::None) {
+        m_tell = KvTellPanel::create(stages->tells());
+        if (m_tell) {
+            m_tell->retain();
+            m_tell->m_delegate = this;
         }
     }
     return true;

@@ -13,7 +13,6 @@ namespace Korvane {
 class KvFightBar;
 class KvFigure;
 class KvSprite;
-class KvStrokeLabel;
 struct KvArmyInfo;
 struct KvArmySoldier;
 struct KvRoundMpData;

@@ -21,7 +21,8 @@ class DemoBattleTest : public ReplayTest::ReplayFixture {};
 
 TEST_F(DemoBattleTest, DuelReportDecodesAndReplaysToItsEnd) {
     devserver::DemoBattle battle;
-    std::optional<devserver::GameReply> reply = battle.answer("relation/doFriendPK", {{"o_id", "501"}}, "Liu");
+    std::optional<devserver::GameReply> reply =
+        battle.answer("relation/doFriendPK", {{"o_id", "501"}}, "Liu");
     ASSERT_TRUE(reply.has_value());
     EXPECT_FALSE(battle.answer("war/campaign", {}, "Liu").has_value());
     DuelBack back;

@@ -82,13 +82,14 @@ TEST_F(KvFightNodeTest, FieldCardsBarAndQueueOfASmallReport) {
     EXPECT_EQ(round.actionSteps.back().attacks, nullptr);
 }
 
-TEST_F(KvFightNodeTest, OneMoveWalkEndsItsRoundWhenTheWalkerArrives) {
-    loadDuel({roundText({}, {walk(101, {{8, 11}, {8, 11}})}),
+TEST_F(KvFightNodeTest, FirstRoundWalkSpeedIsFractionalAndTheRoundEndsOnArrival) {
+    // Three waypoints, one cell away: 3 x 3 / 6 pixels a frame.
+    loadDuel({roundText({}, {walk(101, {{8, 11}, {8, 11}, {8, 11}})}),
               roundText({}, {walk(201, {{8, 29}, {8, 29}})}, {{"atk", 40}, {"dfd", 50}})});
     play();
     const KvArmySoldier* walker = unit(101);
-    // Two moves: 1 pixel a frame, in floating point.
-    EXPECT_FLOAT_EQ(walker->walkSpeed, 1.0f);
+    // In floating point: in integers the speed would be 1, and 0 for a single move.
+    EXPECT_FLOAT_EQ(walker->walkSpeed, 1.5f);
     const float start = node->getFigure(101)->getPosition().x;
     int frames = 0;
     while (node->getSteps().size() == 2 && frames < 200) {
@@ -96,8 +97,8 @@ TEST_F(KvFightNodeTest, OneMoveWalkEndsItsRoundWhenTheWalkerArrives) {
         ++frames;
     }
     ASSERT_LT(frames, 200) << "the walk never arrived";
-    EXPECT_NEAR(frames, 35 + 2, 3);
-    EXPECT_NEAR(node->getFigure(101)->getPosition().x, start + 35, 1.01f);
+    EXPECT_NEAR(frames, 24 + 3, 3);
+    EXPECT_NEAR(node->getFigure(101)->getPosition().x, start + 35, 1.51f);
     EXPECT_FLOAT_EQ(node->getFigure(101)->getPosition().x, walker->getMovePt(8, 11).x);
     EXPECT_EQ(walker->column, 11);
     EXPECT_EQ(node->getHPTop()->getRoundLabel()->getString(), "49");
@@ -183,6 +184,14 @@ TEST_F(KvFightNodeTest, RoundCounterEdges) {
         EXPECT_EQ(top->getRoundLabel()->getString(), c.second) << c.first;
     }
     EXPECT_EQ(top->changeAttPH(5, -1), -1);
+    // Sides without generals: a maximum of 0 shows 0 %.
+    top->setAttPH();
+    top->setDefPH();
+    EXPECT_EQ(top->getAttHPLabel()->getString(), "0/0");
+    EXPECT_FLOAT_EQ(top->getGreenBar()->getPercentage(), 0);
+    EXPECT_FLOAT_EQ(top->getRedBar()->getPercentage(), 0);
+    top->setDefPHMax(9, 0, 0);
+    EXPECT_EQ(top->changeDefPH(9, 50), 0);
 }
 
 TEST_F(KvFightNodeTest, SkipGateByVipAndOfficerRank) {

@@ -141,6 +141,30 @@ TEST_F(KvRoundSkillTest, SkillWithoutRecordLandsAtOnceAndOneWithoutEffectsEndsAt
     EXPECT_EQ(delegate.over, 1);
 }
 
+TEST_F(KvRoundSkillTest, ReplayDuringACastTakesThePortraitAndCartoonsAndSilencesTheOldRun) {
+    loadDuel({roundText({"a|100:d|1*1&1&200^1^1^-5^0*201^1^1^-5^0,1*1&1&200^1^1^-5^0*201^1^1^-5^0"}, {})});
+    play();
+    ASSERT_EQ(node->getEffects().size(), 1u);
+    eng::Node* portrait = node->getEffects().front();
+    portrait->retain();
+    ASSERT_EQ(portrait->getParent(), scene);
+    stepToCartoon();
+    ASSERT_FALSE(cartoons().empty());
+    node->rePlay();
+    EXPECT_TRUE(node->getEffects().empty());
+    EXPECT_EQ(portrait->getParent(), nullptr);
+    portrait->release();
+    // Nothing of the old run lands on the new field.
+    eng::TestKit::advance(3.0f);
+    EXPECT_EQ(hp(200), 100);
+    EXPECT_EQ(delegate.over, 0);
+    attachWidgets();
+    start();
+    runToEnd();
+    EXPECT_EQ(delegate.over, 1);
+    EXPECT_EQ(hp(200), 90);
+}
+
 TEST_F(KvRoundSkillTest, RoundSkillsPlayBeforeTheRoundsActions) {
     loadDuel({roundText({"a|100:d|1*1&77&200^1^1^-5^0*201^1^1^-5^0,1*1&77&200^1^1^-5^0*201^1^1^-5^0"},
                         {attack(101, 8, 30, 201, -7), "a|201:b|2&1,2&2:e|8&29,8&28"})});
