@@ -338,13 +338,18 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
             ",\"officer\":" +
             std::to_string(role.officer) +
             ",\"wage\":1,\"gold_train\":0,\"coin_train\":0,\"online_gift_bag_status\":0,\"gift_bag_id\":0,"
-            "\"gift_bag_timer\":0,\"sign_day\":1,\"sports_day\":0,\"sports_week\":0,\"use_sports\":0,"
-            "\"prestige\":10,\"skill_point\":0}");
+            "\"gift_bag_timer\":0,\"sign_day\":1,\"sports_day\":" +
+            std::to_string(m_players.sportsDay(role.id)) + ",\"sports_week\":0,\"use_sports\":" +
+            std::to_string(m_players.usedSports(role.id)) + ",\"prestige\":10,\"skill_point\":0}");
     if (route == "corps/getCorpsList")
         return ok("\"Corps|upCorpsList\":{\"list\":[{\"id\":" + std::to_string(role.id * 100) +
                   ",\"war_score\":0}]}");
     if (std::optional<GameReply> quest = questAnswer(name, route, form)) return quest;
     if (std::optional<GameReply> relation = relationAnswer(role, route, form)) return relation;
+    std::vector<DemoRole> everyone;
+    for (const auto& account : m_accounts)
+        everyone.insert(everyone.end(), account.second.roles.begin(), account.second.roles.end());
+    if (auto players = m_players.answer(route, form, role, everyone, m_friends, m_blacks, m_serverTime)) return players;
     if (std::optional<GameReply> gift = giftAnswer(name, route)) return gift;
     if (route == "main/getServerNotice") return ok("\"main|getservernotice\":{\"notice\":\"Welcome\"}");
     if (route == "chat/getChatConfig")

@@ -13,6 +13,7 @@
 #include "DemoItems.h"
 #include "DemoRewards.h"
 #include "DemoMail.h"
+#include "DemoPlayers.h"
 #include "DemoShips.h"
 #include "DemoTeams.h"
 #include "DemoUnion.h"
@@ -129,8 +130,8 @@ private:
     std::optional<GameReply> questAnswer(const std::string& account, const std::string& route,
                                          const std::map<std::string, std::string>& form);
     std::string questBlock(const DemoQuests& quests, bool withOfficer, int deletedRecord) const;
-    // Relation replies (commands 240, 241, 247, 249, 250) from the small friend and black lists; null
-    // when the route is not one of them. In DemoRelations.cpp.
+    // Relation replies (commands 240, 241, 247, 249, 250) from the small friend and black lists, cards
+    // with and without union, rank and stage; null when the route is not one of them. In DemoRelations.cpp.
     // After a chat login: one broadcast (an arena win) and one world line from Wei. In DemoRelations.cpp.
     void greetOnChatLogin();
     std::optional<GameReply> relationAnswer(const DemoRole& role, const std::string& route,
@@ -161,6 +162,8 @@ private:
     DemoShips m_ships;
     DemoTeams m_teams;
     DemoBeauty m_beauty;
+    // Fans, deletes, the arena and the rankings.
+    DemoPlayers m_players;
     mutable std::mutex m_mutex;
     std::map<std::string, DemoAccount> m_accounts;
     // Session id to account name.

@@ -252,8 +252,9 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     menu->onButtonClick(menu->getInfoBar()->getAddButton());
     menu->onButtonClick(menu->getRoundButton(3));
     settle();
-    // The event-reward windows load their counters (207, 203, 195) as they open.
-    EXPECT_EQ(routes(), (std::vector<std::string>{"activity/getUseGoldInfo", "activity/getPayInfo",
+    // The event-reward windows load their counters (207, 203, 195) as they open, and the rankings
+    // window its first tab.
+    EXPECT_EQ(routes(), (std::vector<std::string>{"rank/getVRank", "activity/getUseGoldInfo", "activity/getPayInfo",
                                                   "activity/getAidLTInfo", "union/getDayReward",
                                                   "activity/getLoginReward",
                                                   "errand/getEverydayErrand", "war/getBuyActionNeed",
