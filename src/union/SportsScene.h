@@ -37,7 +37,6 @@ public:
     using KvSceneSingleton<SportsScene>::releasescene;
     using KvSceneSingleton<SportsScene>::IsMyRun;
     using KvSceneSingleton<SportsScene>::current;
-    using KvSceneSingleton<SportsScene>::IsMyRun;
 
     // Server time until which the next challenge cools down; 0 at start and after a logout.
     static int fightCD;
