@@ -32,7 +32,7 @@ public:
     KvHangUp() = default;
     ~KvHangUp() override;
 
-    // Copies of the stage's reward entries; their second value counts what was won.
+    // Copies of the stage's reward entries; each counts in "gained" what the runs won.
     void setAward(const std::vector<StageAward>& rewards);
     using KvPanelV2::init;
     bool init(StageModel* stage);
