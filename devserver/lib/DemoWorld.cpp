@@ -324,6 +324,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (name.empty() || !m_current.count(name)) return GameReply::stateError("report_msg_4");
     const DemoRole& role = m_current[name];
     if (std::optional<GameReply> items = m_items.answer(route, form, role.id, role.gold)) return items;
+    if (std::optional<GameReply> home = m_home.answer(route, form, role.id, role.id * 10)) return home;
     if (route == "main/getInterface")
         return ok(
             "\"main|getinterface\":{\"name\":" + jsonText(role.name) +

@@ -6,6 +6,7 @@
 
 #include "ChatServer.h"
 #include "DemoArmy.h"
+#include "DemoHome.h"
 #include "DemoItems.h"
 #include "GameServer.h"
 
@@ -149,6 +150,8 @@ private:
     std::string m_serverList;
     int m_nextRoleId = 900;
     long m_serverTime = 1700000000;
+    // The home cities, on a server clock that starts at the login's server time.
+    DemoHome m_home{1700000000};
 };
 
 } // namespace devserver

@@ -381,7 +381,8 @@ void KvHomeLayer::buildMap() {
 
     if (!m_visit) {
         scheduleAlways(&KvHomeLayer::updateTime, 1.0f);
-        if (home->getRandRoad()) {
+        // Without a player the default city sends nothing, the queue request neither.
+        if (home->getRandRoad() && loggedIn()) {
             if (m_queue) m_queue->setVisible(true);
             post(KvCommand::BuildGetBuildQueue, "", nullptr, "Post_getBuildQueue");
             if (!ResourceListModel::instance()->isLoaded()) ResourceListModel::instance()->getDepotResInfo();

@@ -1,0 +1,180 @@
+// The home city map layer against the demo world: the staged load (own city, a friend's city, the
+// default city without login), the upgrade with its countdown, the finish the server refuses once and
+// the retry a second later, demolition, moves and the replies that arrive broken or too late.
+#include "HomeCityFixture.h"
+
+#include "home/KvCloud.h"
+#include "home/KvHomeInfoBar.h"
+#include "home/KvWalkMan.h"
+#include "model/FriendInfo.h"
+#include "ui/KvColorLabel.h"
+
+#include "engine/Clock.h"
+#include "engine/LabelTTF.h"
+
+namespace Korvane {
+
+namespace {
+
+const int kHouse = 101001;
+const int kMainHall = 112001;
+
+bool bodyHas(const devserver::GameRequest& r, const std::string& part) {
+    return r.body.find(part) != std::string::npos;
+}
+
+} // namespace
+
+class KvHomeLayerTest : public HomeCityFixture {};
+
+TEST_F(KvHomeLayerTest, WithoutLoginTheDefaultCityIsBuiltAndNothingIsSentOrMoves) {
+    KvHomeLayer* layer = enterHome();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(homeRoutes().empty()) << "no command without a session";
+    // "builds.txt": the main hall, three houses, two producers, the barracks, two decorations and nine roads.
+    EXPECT_EQ(layer->getBuilds().size(), 18u);
+    ASSERT_NE(firstOfKind(layer, kMainHall), nullptr);
+    EXPECT_TRUE(layer->getWalkers().empty()) << "people come from the village reply";
+    ASSERT_EQ(layer->getClouds().size(), 4u);
+    const eng::Point first = layer->getClouds()[0]->getPosition();
+    EXPECT_FLOAT_EQ(first.x, MAP_SIZE.width / 2) << "the first seeding puts c0 in the middle";
+    eng::TestKit::step(120);
+    EXPECT_EQ(layer->getClouds()[0]->getPosition(), first) << "nothing moves without a player";
+    EXPECT_FALSE(layer->getCteQueue()->isVisible()) << "shown only after the queue reply";
+}
+
+TEST_F(KvHomeLayerTest, OwnCityLoadsVillageBuildingsAndQueueInOrder) {
+    logIn();
+    KvHomeLayer* layer = enterHome();
+    ASSERT_NE(layer, nullptr);
+    const std::vector<std::string> sent = homeRoutes();
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(sent[0], "village/getVillageInfo");
+    EXPECT_EQ(sent[1], "village/getBuildList");
+    EXPECT_EQ(sent[2], "build/getBuildQueue");
+    EXPECT_TRUE(bodyHas(requestsTo("village/getBuildList").front(), "v_id=0"));
+    // Seven buildings, nine roads, two decorations.
+    EXPECT_EQ(layer->getBuilds().size(), 18u);
+    UserData* user = UserData::instance();
+    EXPECT_EQ(layer->getInfoBar()->getPeopleLabel()->getString(),
+              std::to_string(user->getUseCivy()) + "/" + std::to_string(user->getCivy()));
+    EXPECT_TRUE(layer->getInfoBar()->isVisible());
+    EXPECT_EQ(layer->getWalkers().size(), static_cast<std::size_t>(std::min(user->getCivy() / 10, 60) +
+                                                                   std::min(user->getUseCivy() / 5, 120)));
+    KvBuildCteQueue* queue = layer->getCteQueue();
+    EXPECT_TRUE(queue->isVisible());
+    EXPECT_EQ(queue->getUsageLabel()->getString(), "0/2");
+    EXPECT_EQ(queue->getContentSize().height, 95);
+    // The main hall takes the player's level.
+    EXPECT_EQ(firstOfKind(layer, kMainHall)->getBuildId()->level, user->getLv());
+}
+
+TEST_F(KvHomeLayerTest, UpgradeCountsDownFinishesOnceIsRefusedOnceAndRetriedAfterASecond) {
+    logIn();
+    KvHomeLayer* layer = enterHome();
+    ASSERT_NE(layer, nullptr);
+    KvBuild* house = nodeOf(layer, 2);
+    ASSERT_NE(house, nullptr);
+    ASSERT_EQ(house->getBuildId()->level, 2);
+
+    // A tap selects it and opens the ring; the ring's upgrade sends command 56.
+    tapAt(screenOf(layer, house));
+    ASSERT_EQ(layer->getSelected(), house);
+    KvBuildTip* tip = layer->getBuildTip();
+    EXPECT_EQ(tip->m_mode, KvBuildTip::Selected);
+    EXPECT_TRUE(layer->getRing()->isVisible());
+    EXPECT_FALSE(KvHomeScene::current()->getMenu()->getMenuButton()->isVisible()) << "the drawer hides";
+    world.game().clearRequests();
+    layer->onButtonClick(layer->getRing()->getUpgradeButton());
+    ASSERT_TRUE(settle());
+    auto ups = requestsTo("build/upBuildLv");
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_TRUE(bodyHas(ups[0], "id=2"));
+    EXPECT_EQ(house->getBuildId()->state, KvBuildId::Upgrading);
+    EXPECT_EQ(layer->getSelected(), nullptr) << "the upgrade closes the selection";
+    EXPECT_TRUE(KvHomeScene::current()->getMenu()->getMenuButton()->isVisible());
+    EXPECT_EQ(house->getSprite()->getColor(), KvBuild::kUpgrading);
+    ASSERT_TRUE(house->getProgress()->isVisible());
+    const auto& lines = layer->getCteQueue()->getItems();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->getLabel()->runAt(1)->getString(), "2->3  ");
+    EXPECT_TRUE(lines[0]->getButton()->isVisible());
+    EXPECT_EQ(layer->getCteQueue()->getUsageLabel()->getString(), "1/2");
+
+    // The countdown runs on the device clock; at the end one finish goes out.
+    const int left = house->getBuildId()->localEnd - static_cast<int>(eng::Clock::unixTime());
+    EXPECT_GT(left, 0);
+    EXPECT_LE(left, devserver::DemoHome::kBuildSeconds + 1);
+    world.game().clearRequests();
+    eng::TestKit::advance(static_cast<float>(left) - 1.5f);
+    EXPECT_TRUE(requestsTo("build/finishBuild").empty());
+    EXPECT_GT(house->getProgress()->getScaleX(), 0.0f);
+    EXPECT_LT(house->getProgress()->getScaleX(), 1.0f);
+    eng::TestKit::advance(2.0f);
+    ASSERT_TRUE(runUntil([&] { return !requestsTo("build/finishBuild").empty() && channelIdle(); }));
+    auto finishes = requestsTo("build/finishBuild");
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_TRUE(bodyHas(finishes[0], "is_now=0"));
+    // Refused with report_msg_151: held for a retry a second later, by the building's id.
+    EXPECT_EQ(layer->getFinishRetries(), std::vector<uint32_t>{2});
+    EXPECT_EQ(house->getBuildId()->level, 2);
+    eng::TestKit::advance(1.1f);
+    ASSERT_TRUE(runUntil([&] { return requestsTo("build/finishBuild").size() == 2 && channelIdle(); }));
+    EXPECT_TRUE(bodyHas(requestsTo("build/finishBuild")[1], "is_now=0"));
+    EXPECT_TRUE(layer->getFinishRetries().empty());
+    EXPECT_EQ(house->getBuildId()->level, 3);
+    EXPECT_EQ(house->getBuildId()->state, KvBuildId::Idle);
+    EXPECT_EQ(house->shownLevel(), 3);
+    EXPECT_EQ(house->getSprite()->getColor(), KvBuild::kIdle);
+    EXPECT_FALSE(house->getProgress()->isVisible());
+    EXPECT_EQ(lines[0]->getLabel()->runAt(0)->getString(), homeText("home_8"));
+    EXPECT_FALSE(lines[0]->getButton()->isVisible());
+    // Further ticks send nothing more.
+    eng::TestKit::advance(3.0f);
+    settle();
+    EXPECT_EQ(requestsTo("build/finishBuild").size(), 2u);
+}
+
+TEST_F(KvHomeLayerTest, AFriendsCityIsReadOnlyAndThePlayersOwnNumbersComeBack) {
+    logIn();
+    UserData* user = UserData::instance();
+    user->setLv(3);
+    user->setCivy(120);
+    user->setUseCivy(20);
+    user->setBoom(40);
+    eng::Scene* hubStandIn = eng::Director::instance()->getRunningScene();
+    KvHomeLayer* visit = KvHomeLayer::create(20, true);
+    ASSERT_NE(visit, nullptr);
+    hubStandIn->addChild(visit);
+    FriendInfo* friendInfo = FriendInfo::create();
+    friendInfo->name = "Wei";
+    friendInfo->v_id = 20;
+    visit->setFriendInfo(*friendInfo);
+    ASSERT_TRUE(runUntil([&] { return visit->getStage() >= 7 && channelIdle(); }));
+    auto info = requestsTo("village/getVillageInfo");
+    ASSERT_EQ(info.size(), 1u);
+    EXPECT_TRUE(bodyHas(info[0], "v_id=20"));
+    EXPECT_TRUE(bodyHas(requestsTo("village/getBuildList").front(), "v_id=20"));
+    EXPECT_TRUE(requestsTo("build/getBuildQueue").empty()) << "no queue in a friend's city";
+    EXPECT_FALSE(visit->getInfoBar()->isVisible());
+    EXPECT_NE(user->getCivy(), 120) << "the friend's numbers while visiting";
+    ASSERT_NE(visit->getBanner(), nullptr);
+    ASSERT_NE(visit->getReturnButton(), nullptr);
+
+    // A tap only tints.
+    KvBuild* house = nodeOf(visit, 2);
+    ASSERT_NE(house, nullptr);
+    tapAt(screenOf(visit, house));
+    EXPECT_EQ(house->getSprite()->getColor(), eng::Color3B(255, 255, 0));
+    EXPECT_EQ(visit->getBuildTip(), nullptr);
+
+    visit->release();
+    visit->onButtonClick(visit->getReturnButton());
+    EXPECT_EQ(visit->getParent(), nullptr);
+    EXPECT_EQ(user->getLv(), 3);
+    EXPECT_EQ(user->getCivy(), 120);
+    EXPECT_EQ(user->getUseCivy(), 20);
+    EXPECT_EQ(user->getBoom(), 40);
+}
+
+} // namespace Korvane
