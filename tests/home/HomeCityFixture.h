@@ -16,6 +16,7 @@
 #include "ui/KvButton.h"
 #include "ui/KvMenuButton.h"
 #include "ui/KvScrollLayer.h"
+#include "ui/KvSprite.h"
 
 #include <cstdlib>
 
