@@ -101,7 +101,7 @@ std::vector<Frame> overlaySheet() {
     for (int kind : {12001, 1001, 3001, 3004, 3007, 4007, 11001, 12101})
         add(f, "build_name_" + num(kind) + ".png", 30, 10);
     for (int c = 0; c < 5; ++c)
-        add(f, "cloud_" + num(c) + ".png", 200, 80);
+        add(f, "cloud_" + num(c) + ".png", 400, 160);
     for (int r : {3003, 5003, 5004, 5005, 5101})
         add(f, "resource_20_" + num(r) + ".jpg", 10, 10);
     add(f, "home_head_bg.png", 480, 20);

@@ -291,6 +291,7 @@ void KvHomeLayer::finishLoad() {
         KvFirstScene::s_Loading->getRateLayer()->setValue(100);
     eng::Director::instance()->getScheduler()->unscheduleSelector(
         static_cast<eng::SEL_SCHEDULE>(&KvHomeLayer::loadTime), this);
+    m_loaded = true;
     scheduleUpdate();
 }
 
@@ -1021,17 +1022,17 @@ void KvHomeLayer::afterDemolish(KvBuild* node, PostInfo* info) {
     }
     addPeople(b, b->levelRecord, -1);
     m_infoBar->setParm();
-    for (KvWalkMan* walker : m_walkers)
-        walker->forgetRoad(b);
     m_builds.erase(std::remove(m_builds.begin(), m_builds.end(), node), m_builds.end());
     node->remove();
     home->removeBuild(b);
-    if (road) {
-        home->readAllRoad(info->reply.c_str());
-        reshapeRoads();
-        // Walkers whose road lost its last side start again where there is road left.
-        for (KvWalkMan* walker : m_walkers)
-            if (walker->getCurrent() && walker->getCurrent()->roadCount == 0) walker->forgetRoad(walker->getCurrent());
+    if (!road) return;
+    home->readAllRoad(info->reply.c_str());
+    reshapeRoads();
+    // Walkers on the tile that is gone, or on one that lost its last side, start again where there is
+    // road left; the gone tile is only compared, never read.
+    for (KvWalkMan* walker : m_walkers) {
+        walker->forgetRoad(b);
+        if (walker->getCurrent() && walker->getCurrent()->roadCount == 0) walker->forgetRoad(walker->getCurrent());
     }
 }
 

@@ -130,6 +130,8 @@ public:
     eng::Point toMap(const eng::Point& screen) const;
 
     int getStage() const { return m_stage; }
+    // The staged load has ended and the frames move the city.
+    bool isLoaded() const { return m_loaded; }
     bool isVisit() const { return m_visit; }
     int getCityId() const { return m_cityId; }
     const std::vector<KvBuild*>& getBuilds() const { return m_builds; }
@@ -225,6 +227,7 @@ private:
     eng::Node* m_banner = nullptr;      // child
     KvHomeInfoBar* m_infoBar = nullptr; // child
     int m_stage = 0;
+    bool m_loaded = false;
     int m_cityId = 0;
     std::vector<KvWalkMan*> m_walkers; // children of the building sheet
     std::vector<KvCloud*> m_clouds;    // children of the overlay sheet

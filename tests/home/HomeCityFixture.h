@@ -44,7 +44,7 @@ protected:
         eng::TestKit::runScene(home);
         bool built = runUntil([] {
             KvHomeScene* h = KvHomeScene::current();
-            return h && h->getHomeLayer() && h->getHomeLayer()->getStage() >= 7 && channelIdle();
+            return h && h->getHomeLayer() && h->getHomeLayer()->isLoaded() && channelIdle();
         });
         if (!built) return nullptr;
         return KvHomeScene::current()->getHomeLayer();

@@ -150,7 +150,7 @@ TEST_F(KvHomeLayerTest, AFriendsCityIsReadOnlyAndThePlayersOwnNumbersComeBack) {
     friendInfo->name = "Wei";
     friendInfo->v_id = 20;
     visit->setFriendInfo(*friendInfo);
-    ASSERT_TRUE(runUntil([&] { return visit->getStage() >= 7 && channelIdle(); }));
+    ASSERT_TRUE(runUntil([&] { return visit->isLoaded() && channelIdle(); }));
     auto info = requestsTo("village/getVillageInfo");
     ASSERT_EQ(info.size(), 1u);
     EXPECT_TRUE(bodyHas(info[0], "v_id=20"));
