@@ -6,6 +6,7 @@
 #include "home/KvCloud.h"
 #include "home/KvHomeInfoBar.h"
 #include "home/KvWalkMan.h"
+#include "frame/net/PostInfo.h"
 #include "model/FriendInfo.h"
 #include "ui/KvColorLabel.h"
 
@@ -175,6 +176,162 @@ TEST_F(KvHomeLayerTest, AFriendsCityIsReadOnlyAndThePlayersOwnNumbersComeBack) {
     EXPECT_EQ(user->getCivy(), 120);
     EXPECT_EQ(user->getUseCivy(), 20);
     EXPECT_EQ(user->getBoom(), 40);
+}
+
+TEST_F(KvHomeLayerTest, DemolishingAHouseAsksFirstAndARoadGoesAtOnceReshapingTheRest) {
+    logIn();
+    KvHomeLayer* layer = enterHome();
+    ASSERT_NE(layer, nullptr);
+    UserData* user = UserData::instance();
+    KvBuild* house = nodeOf(layer, 3);
+    ASSERT_NE(house, nullptr);
+    const int civy = user->getCivy();
+    const int storage = house->getBuildId()->levelRecord->out1;
+    tapAt(screenOf(layer, house));
+    ASSERT_EQ(layer->getSelected(), house);
+    world.game().clearRequests();
+    layer->onButtonClick(layer->getBuildTip()->getDemolishButton());
+    EXPECT_TRUE(requestsTo("build/delBuild").empty()) << "a house asks first";
+    ASSERT_TRUE(boxShows(homeText("home_10")));
+    for (KvDialog* d : openBoxes())
+        d->onButtonIndex(0);
+    ASSERT_TRUE(settle());
+    auto dels = requestsTo("build/delBuild");
+    ASSERT_EQ(dels.size(), 1u);
+    EXPECT_TRUE(bodyHas(dels[0], "id=3&type=1"));
+    EXPECT_EQ(nodeOf(layer, 3), nullptr);
+    EXPECT_EQ(KvHomeInfo::getHomeInfo()->getBuildByBid(3, 1), nullptr);
+    EXPECT_EQ(user->getCivy(), civy - storage);
+    EXPECT_EQ(layer->getSelected(), nullptr);
+    EXPECT_FALSE(layer->getBuildTip()->isVisible());
+
+    // A road: no question; the rest of the roads take their new shapes and the walkers keep walking.
+    KvBuild* road = nullptr;
+    for (KvBuild* node : layer->getBuilds()) {
+        if (!node->getBuildId()->isRoad()) continue;
+        layer->handleSprSel(node->getBuildId()->getCenterPt());
+        if (layer->getSelected() == node) {
+            road = node;
+            break;
+        }
+        layer->cancelSprSel();
+    }
+    ASSERT_NE(road, nullptr);
+    KvBuildId* roadId = road->getBuildId();
+    const uint32_t roadServerId = roadId->serverId;
+    const std::size_t roadsBefore = KvHomeInfo::getHomeInfo()->getRoads().size();
+    world.game().clearRequests();
+    layer->onButtonClick(layer->getBuildTip()->getDemolishButton());
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(requestsTo("build/delBuild").size(), 1u);
+    EXPECT_TRUE(bodyHas(requestsTo("build/delBuild")[0], "id=" + std::to_string(roadServerId) + "&type=99"));
+    EXPECT_EQ(nodeOf(layer, roadServerId, 2), nullptr);
+    EXPECT_EQ(KvHomeInfo::getHomeInfo()->getRoads().size(), roadsBefore - 1);
+    for (KvWalkMan* w : layer->getWalkers()) {
+        EXPECT_NE(w->getCurrent(), roadId);
+        EXPECT_NE(w->getNext(), roadId);
+    }
+    eng::TestKit::step(200);
+}
+
+TEST_F(KvHomeLayerTest, BrokenRepliesAreDroppedAndTheMapStaysUsable) {
+    logIn();
+    KvHomeLayer* layer = enterHome();
+    ASSERT_NE(layer, nullptr);
+    KvBuild* house = nodeOf(layer, 2);
+    ASSERT_NE(house, nullptr);
+    // The upgrade's reply without its member: the box, and the building as it was.
+    world.game().reply("build/upBuildLv", devserver::GameReply::json("{\"state\":\"1\"}"));
+    layer->sendUpLv(house->getBuildId());
+    ASSERT_TRUE(runUntil([&] { return !openBoxes().empty(); }));
+    EXPECT_TRUE(boxShows(common("CURLE_BADDATA")));
+    closeBoxes();
+    settle();
+    EXPECT_EQ(house->getBuildId()->state, KvBuildId::Idle);
+
+    // A failed upgrade re-reads the building (command 52, no waiting overlay).
+    world.game().clearRequests();
+    world.game().reply("build/upBuildLv", devserver::GameReply::stateError("report_msg_20"));
+    layer->sendUpLv(house->getBuildId());
+    ASSERT_TRUE(runUntil([&] {
+        closeBoxes();
+        return !requestsTo("build/getBuildInfo").empty() && channelIdle();
+    }));
+    EXPECT_TRUE(bodyHas(requestsTo("build/getBuildInfo")[0], "id=2&type=1&v_id="));
+    EXPECT_EQ(house->getBuildId()->level, 2);
+
+    // A queue entry for a building that was removed shows as free, and its finish button is gone.
+    world.game().reply("build/getBuildQueue",
+                       devserver::GameReply::json("{\"state\":\"1\",\"build|getbuildqueue\":{\"queue\":[{\"id\":1,"
+                                                  "\"v_id\":10,\"b_l_id\":999,\"end_time\":0,\"type\":1}]}}"));
+    KvHttpPost1::instance()->postToUrl(layer, KvCommand::BuildGetBuildQueue, "", nullptr, "Post_getBuildQueue");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(layer->getCteQueue()->getItems()[0]->getLabel()->runAt(0)->getString(), homeText("home_8"));
+
+    // A reply for a building that is gone by the time it arrives is dropped.
+    KvBuildId* ghost = KvHomeInfo::getHomeInfo()->getNewBuild(KvHomeInfo::getHomeInfo()->getBuildRes(kHouse));
+    PostInfo* late = PostInfo::create();
+    late->cmdId = static_cast<int>(KvCommand::BuildFinishBuild);
+    late->status = PostInfo::Success;
+    late->userData = ghost;
+    late->reply = "{\"state\":\"1\",\"build|finishbuild\":{\"is_ok\":1}}";
+    layer->onHttpPostBack(late);
+    delete ghost;
+
+    // Taps still select.
+    tapAt(screenOf(layer, house));
+    EXPECT_EQ(layer->getSelected(), house);
+}
+
+TEST_F(KvHomeLayerTest, AFinishRetryIsDroppedWhenTheBuildingGoesOrTheCityCloses) {
+    logIn();
+    KvHomeLayer* layer = enterHome();
+    ASSERT_NE(layer, nullptr);
+    KvBuild* house = nodeOf(layer, 2);
+    world.game().reply("build/finishBuild", devserver::GameReply::stateError("report_msg_151"));
+    layer->sendfinishBuild(house->getBuildId(), 0);
+    ASSERT_TRUE(runUntil([&] { return !layer->getFinishRetries().empty() && channelIdle(); }));
+    // The building leaves the map before its second.
+    world.game().clearRequests();
+    PostInfo* gone = PostInfo::create();
+    gone->cmdId = static_cast<int>(KvCommand::BuildDelBuild);
+    gone->status = PostInfo::Success;
+    gone->userData = house->getBuildId();
+    gone->reply = "{\"state\":\"1\",\"build|delbuild\":{\"is_ok\":1}}";
+    layer->onHttpPostBack(gone);
+    EXPECT_EQ(nodeOf(layer, 2), nullptr);
+    eng::TestKit::advance(1.2f);
+    settle();
+    EXPECT_TRUE(requestsTo("build/finishBuild").empty()) << "nothing is sent for a building that is gone";
+    EXPECT_TRUE(layer->getFinishRetries().empty());
+
+    // A retry pending when the city closes goes with it.
+    KvBuild* other = nodeOf(layer, 6);
+    ASSERT_NE(other, nullptr);
+    world.game().reply("build/finishBuild", devserver::GameReply::stateError("report_msg_151"));
+    layer->sendfinishBuild(other->getBuildId(), 0);
+    ASSERT_TRUE(runUntil([&] { return !layer->getFinishRetries().empty() && channelIdle(); }));
+    world.game().clearRequests();
+    eng::TestKit::runScene(eng::Scene::create());
+    eng::TestKit::step(2);
+    EXPECT_EQ(KvHomeScene::current()->getHomeLayer(), nullptr) << "the scene dropped its map on exit";
+    eng::TestKit::advance(1.5f);
+    settle();
+    EXPECT_TRUE(requestsTo("build/finishBuild").empty());
+}
+
+TEST_F(KvHomeLayerTest, EnteringTheSceneAgainBuildsANewMapFromTheServer) {
+    logIn();
+    KvHomeLayer* first = enterHome();
+    ASSERT_NE(first, nullptr);
+    eng::TestKit::runScene(eng::Scene::create());
+    eng::TestKit::step(2);
+    world.game().clearRequests();
+    KvHomeLayer* second = enterHome();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getBuilds().size(), 18u);
+    EXPECT_EQ(homeRoutes().front(), "village/getVillageInfo");
+    EXPECT_EQ(second->getBuildTip(), KvHomeScene::current()->getMenu()->getBuildTip());
 }
 
 } // namespace Korvane
