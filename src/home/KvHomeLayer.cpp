@@ -293,6 +293,8 @@ void KvHomeLayer::finishLoad() {
         static_cast<eng::SEL_SCHEDULE>(&KvHomeLayer::loadTime), this);
     m_loaded = true;
     scheduleUpdate();
+    eng::logInfo("KvHomeLayer", "home city: map built with %zu buildings%s", m_builds.size(),
+                 m_visit ? " (a friend's city)" : "");
 }
 
 void KvHomeLayer::buildMap() {
@@ -420,8 +422,14 @@ void KvHomeLayer::updateTime(float dt) {
     if (m_visit || !loggedIn()) return;
     // A node may finish and be replaced while it is told; walk a copy.
     const std::vector<KvBuild*> nodes = m_builds;
-    for (KvBuild* node : nodes)
-        if (isBuilding(node->getBuildId())) node->updateTime();
+    const int now = deviceNow();
+    for (KvBuild* node : nodes) {
+        if (!isBuilding(node->getBuildId())) continue;
+        const KvBuildId* b = node->getBuildId();
+        if (isBusy(b) && b->localEnd > now)
+            eng::logInfo("KvHomeLayer", "home city: building %u ready in %d s", b->serverId, b->localEnd - now);
+        node->updateTime();
+    }
     if (m_tip && m_tip->m_mode == KvBuildTip::Selected && m_selected && !m_tip->m_moving &&
         m_selected->getBuildId()->state != KvBuildId::Building)
         m_tip->getConfirmButton()->setIsEnable(true);
@@ -620,6 +628,7 @@ void KvHomeLayer::reFinishBuild(uint32_t serverId) {
         eng::logWarning("KvHomeLayer", "home city: finish retry of building %u dropped, it is gone", serverId);
         return;
     }
+    eng::logInfo("KvHomeLayer", "home city: asking again to finish building %u", serverId);
     sendfinishBuild(node->getBuildId(), 0);
 }
 
@@ -999,6 +1008,7 @@ void KvHomeLayer::afterFinish(KvBuild* node, PostInfo* info) {
         node->reFresh();
     }
     m_infoBar->setParm();
+    eng::logInfo("KvHomeLayer", "home city: building %u finished at level %d", b->serverId, b->level);
     if (const KvString* queue =
             replyMember(KvJsonParser::readJsonObject(info->reply.c_str()), "Build|getBuildQueue"))
         refreshQueue(queue->getCString());
@@ -1053,8 +1063,11 @@ void KvHomeLayer::afterUpgrade(KvBuild* node, PostInfo* info) {
             home->readqueueJosn(queue->getCString());
             if (m_queue) m_queue->showQueue();
             for (const auto& entry : home->getQueueList())
-                if (entry->b_l_id > 0 && static_cast<uint32_t>(entry->b_l_id) == b->serverId)
+                if (entry->b_l_id > 0 && static_cast<uint32_t>(entry->b_l_id) == b->serverId) {
                     node->startUpdate(entry->end_time);
+                    eng::logInfo("KvHomeLayer", "home city: building %u upgrading to level %d, %d s to go",
+                                 b->serverId, b->level + 1, std::max(b->localEnd - deviceNow(), 0));
+                }
         }
     } else if (numberOf(village, "is_ok") != 0) {
         UserData* user = UserData::instance();
@@ -1115,6 +1128,7 @@ void KvHomeLayer::handleSprSel(const eng::Point& p) {
     if (m_selected) m_selected->reorderChild(false);
     m_selected = hit;
     KvBuildId* b = hit->getBuildId();
+    eng::logInfo("KvHomeLayer", "home city: building %u selected", b->serverId);
     if (isBusy(b) || (b->isRoad() && b->level == 1))
         hit->setSpriteColor(KvBuild::kSelected);
     else

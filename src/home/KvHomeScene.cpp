@@ -94,6 +94,7 @@ void KvHomeScene::onEnterTransitionDidFinish() {
 }
 
 void KvHomeScene::onExit() {
+    if (m_layer) eng::logInfo("KvHomeScene", "home city: left");
     dropLayer();
     KvScene::onExit();
 }
