@@ -29,7 +29,8 @@ std::string num(int v) {
 bool write(const std::string& path, const std::string& texture, const std::vector<Frame>& frames) {
     std::ofstream file(path, std::ios::binary);
     if (!file) return false;
-    file << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
+    file << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+            "version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
     int x = 0;
     int y = 0;
     int rowHeight = 0;
@@ -50,7 +51,8 @@ bool write(const std::string& path, const std::string& texture, const std::vecto
         x += f.w;
         if (f.h > rowHeight) rowHeight = f.h;
     }
-    file << "</dict>\n<key>metadata</key>\n<dict><key>format</key><integer>2</integer><key>textureFileName</key>"
+    file << "</dict>\n<key>metadata</key>\n<dict><key>format</key><integer>2</integer><key>textureFileName</"
+            "key>"
          << "<string>" << texture << "</string></dict>\n</dict>\n</plist>\n";
     return static_cast<bool>(file);
 }
@@ -113,21 +115,21 @@ std::vector<Frame> overlaySheet() {
     add(f, "mycity_level.png", 40, 40);
     add(f, "mycity_list_build_gd.png", 300, 40);
     for (const char* name :
-         {"mycity_list_build_determine.png", "mycity_list_build_determine-invalid.png", "mycity_list_build_cancel.png",
-          "mycity_list_build_cancel-invalid.png", "mycity_list_build_demolition.png",
-          "mycity_list_build_demolition.png-invalid.png"})
+         {"mycity_list_build_determine.png", "mycity_list_build_determine-invalid.png",
+          "mycity_list_build_cancel.png", "mycity_list_build_cancel-invalid.png",
+          "mycity_list_build_demolition.png", "mycity_list_build_demolition.png-invalid.png"})
         add(f, name, 60, 30);
     add(f, "mycity_list_build_gd1.png", 110, 110);
     add(f, "mycity_list_build_gd2.png", 80, 14);
     add(f, "mycity_list_build_gd3.png", 80, 12);
-    for (const char* name :
-         {"mycity_list_build_mobile.png", "mycity_list_build_mobile_invalid.png", "mycity_list_build_produce.png",
-          "mycity_list_build_produce-invalid.png", "mycity_list_build_msg.png", "mycity_list_build_up.png",
-          "mycity_list_build_up-invalid.png", "mycity_list_build_complete.png"})
+    for (const char* name : {"mycity_list_build_mobile.png", "mycity_list_build_mobile_invalid.png",
+                             "mycity_list_build_produce.png", "mycity_list_build_produce-invalid.png",
+                             "mycity_list_build_msg.png", "mycity_list_build_up.png",
+                             "mycity_list_build_up-invalid.png", "mycity_list_build_complete.png"})
         add(f, name, 30, 30);
     add(f, "mycity_list_title.png", 60, 16);
-    for (const char* name : {"mycity_list_close_up.png", "mycity_list_close_down.png", "mycity_list_open_up.png",
-                             "mycity_list_open_down.png"})
+    for (const char* name : {"mycity_list_close_up.png", "mycity_list_close_down.png",
+                             "mycity_list_open_up.png", "mycity_list_open_down.png"})
         add(f, name, 16, 40);
     add(f, "mycity_list_numbg.png", 16, 16);
     add(f, "mycity_list_vipbtn_up.png", 30, 20);

@@ -37,7 +37,8 @@ DemoHome::DemoHome(long serverTimeAtStart) : m_serverTimeAtStart(serverTimeAtSta
 
 long DemoHome::now() const {
     const auto elapsed = std::chrono::steady_clock::now() - m_started;
-    return m_serverTimeAtStart + static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
+    return m_serverTimeAtStart +
+           static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
 }
 
 DemoHome::City DemoHome::seed(int villageId) {
@@ -79,15 +80,17 @@ DemoHome::City& DemoHome::city(int villageId) {
 std::string DemoHome::funcBlock(const std::vector<Building>& list) const {
     std::string records;
     for (const Building& b : list)
-        join(records, "[" + n(b.id) + "," + n(b.col) + "," + n(b.row) + "," + n(b.kind) + "," + n(b.level) + ",0," +
-                          (b.busy ? "1" : "0") + "," + n(b.start) + "," + n(b.end) + ",\"" + b.product + "\"]");
+        join(records, "[" + n(b.id) + "," + n(b.col) + "," + n(b.row) + "," + n(b.kind) + "," + n(b.level) +
+                          ",0," + (b.busy ? "1" : "0") + "," + n(b.start) + "," + n(b.end) + ",\"" +
+                          b.product + "\"]");
     return "\"Build|upFuncBuild\":{\"info\":[" + records + "]}";
 }
 
 std::string DemoHome::roadBlock(const std::vector<Road>& list) const {
     std::string records;
     for (const Road& r : list)
-        join(records, "[" + n(r.id) + "," + n(r.col) + "," + n(r.row) + "," + n(r.kind) + "," + n(r.connected) + "]");
+        join(records,
+             "[" + n(r.id) + "," + n(r.col) + "," + n(r.row) + "," + n(r.kind) + "," + n(r.connected) + "]");
     return "\"Build|upRoadBuild\":{\"info\":[" + records + "]}";
 }
 
@@ -121,7 +124,8 @@ GameReply DemoHome::upgrade(City& c, int villageId, int id) {
         ++c.level;
         return ok("\"build|upbuildlv\":{\"is_ok\":1},\"Village|upLv\":{\"is_ok\":1}," + funcBlock({*b}));
     }
-    auto free = std::find_if(c.queue.begin(), c.queue.end(), [](const QueueEntry& q) { return q.building == 0; });
+    auto free =
+        std::find_if(c.queue.begin(), c.queue.end(), [](const QueueEntry& q) { return q.building == 0; });
     if (free == c.queue.end()) return GameReply::stateError("report_msg_150");
     b->busy = true;
     b->start = now();
@@ -130,8 +134,8 @@ GameReply DemoHome::upgrade(City& c, int villageId, int id) {
     free->building = b->id;
     free->end = b->end;
     free->type = 6;
-    return ok("\"build|upbuildlv\":{\"is_ok\":1}," + funcBlock({*b}) + ",\"Build|getBuildQueue\":" +
-              queueBlock(c, villageId));
+    return ok("\"build|upbuildlv\":{\"is_ok\":1}," + funcBlock({*b}) +
+              ",\"Build|getBuildQueue\":" + queueBlock(c, villageId));
 }
 
 GameReply DemoHome::finish(City& c, int villageId, int id) {
@@ -152,8 +156,8 @@ GameReply DemoHome::finish(City& c, int villageId, int id) {
         q.end = 0;
         q.type = 0;
     }
-    return ok("\"build|finishbuild\":{\"is_ok\":1}," + funcBlock({*b}) + ",\"Build|getBuildQueue\":" +
-              queueBlock(c, villageId));
+    return ok("\"build|finishbuild\":{\"is_ok\":1}," + funcBlock({*b}) +
+              ",\"Build|getBuildQueue\":" + queueBlock(c, villageId));
 }
 
 GameReply DemoHome::move(City& c, const std::map<std::string, std::string>& form) {
@@ -180,17 +184,20 @@ GameReply DemoHome::demolish(City& c, const std::map<std::string, std::string>& 
     bool gone = false;
     auto drop = [&](auto& list) {
         auto before = list.size();
-        list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& o) { return o.id == id; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& o) { return o.id == id; }),
+                   list.end());
         gone = list.size() != before;
     };
     if (type == kRoadType) {
         drop(c.roads);
-        return ok(std::string("\"build|delbuild\":{\"is_ok\":") + (gone ? "1" : "0") + "}," + roadBlock(c.roads));
+        return ok(std::string("\"build|delbuild\":{\"is_ok\":") + (gone ? "1" : "0") + "}," +
+                  roadBlock(c.roads));
     }
     if (type == kShowType) {
         drop(c.shows);
     } else {
-        auto it = std::find_if(c.buildings.begin(), c.buildings.end(), [id](const Building& b) { return b.id == id; });
+        auto it = std::find_if(c.buildings.begin(), c.buildings.end(),
+                               [id](const Building& b) { return b.id == id; });
         if (it != c.buildings.end() && it->kind == kMainHall) return ok("\"build|delbuild\":{\"is_ok\":0}");
         drop(c.buildings);
     }
@@ -212,15 +219,16 @@ GameReply DemoHome::info(City& c, const std::map<std::string, std::string>& form
     return ok("");
 }
 
-std::optional<GameReply> DemoHome::answer(const std::string& route, const std::map<std::string, std::string>& form,
-                                          int roleId, int villageId) {
+std::optional<GameReply> DemoHome::answer(const std::string& route,
+                                          const std::map<std::string, std::string>& form, int roleId,
+                                          int villageId) {
     (void)roleId;
     const int visited = intOf(form, "v_id");
     if (route == "village/getVillageInfo") {
         const int id = visited > 0 ? visited : villageId;
         const City& c = city(id);
-        return ok("\"village|getvillageinfo\":{\"info\":{\"use_civy\":" + n(c.useCivy) + ",\"civy\":" + n(c.civy) +
-                  ",\"boom\":" + n(c.boom) + ",\"lv\":" + n(c.level) + "}}");
+        return ok("\"village|getvillageinfo\":{\"info\":{\"use_civy\":" + n(c.useCivy) +
+                  ",\"civy\":" + n(c.civy) + ",\"boom\":" + n(c.boom) + ",\"lv\":" + n(c.level) + "}}");
     }
     if (route == "village/getBuildList") {
         const City& c = city(visited > 0 ? visited : villageId);

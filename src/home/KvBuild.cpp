@@ -152,7 +152,8 @@ void KvBuild::addChild(eng::Node* buildSheet, eng::Node* overlaySheet) {
         m_opSprite = overlay("build_op_resource.png", eng::Point(0.5f, 0), over);
         const KvBuildAttriRes* record = m_buildId->levelRecord;
         const int out1 = record ? record->out1 : 0;
-        m_outputIcon = overlay(format("resource_20_%d.jpg", out1 ? out1 : 3003).c_str(), eng::Point(0.5f, 0.5f), over);
+        m_outputIcon =
+            overlay(format("resource_20_%d.jpg", out1 ? out1 : 3003).c_str(), eng::Point(0.5f, 0.5f), over);
         if (m_outputIcon) m_outputIcon->setScale(1.6f);
     }
     reFresh();
@@ -189,7 +190,8 @@ void KvBuild::setPosition() {
     if (isProduction()) {
         if (m_opSprite) m_opSprite->setPosition(eng::Point(x, r + 22));
         if (m_outputIcon)
-            m_outputIcon->setPosition(eng::Point(x, r + 22 + m_outputIcon->getContentSize().height / 2 * 1.6f + 1.5f));
+            m_outputIcon->setPosition(
+                eng::Point(x, r + 22 + m_outputIcon->getContentSize().height / 2 * 1.6f + 1.5f));
         if (m_roadMark) m_roadMark->setPosition(eng::Point(x, r + 32));
     } else if (m_roadMark) {
         m_roadMark->setPosition(eng::Point(x, r + 22));
@@ -233,7 +235,8 @@ void KvBuild::setSpriteColor(const eng::Color3B& color) {
 void KvBuild::reorderChild(bool selected) {
     if (!m_buildId) return;
     if (selected) {
-        if (m_buildSheet && m_buildSheet->getParent()) m_buildSheet->getParent()->reorderChild(m_buildSheet, 1);
+        if (m_buildSheet && m_buildSheet->getParent())
+            m_buildSheet->getParent()->reorderChild(m_buildSheet, 1);
         if (m_sprite && m_sprite->getParent()) m_sprite->getParent()->reorderChild(m_sprite, kFrontZ);
         if (m_stageSprite && m_stageSprite->getParent())
             m_stageSprite->getParent()->reorderChild(m_stageSprite, kFrontZ);
@@ -244,7 +247,8 @@ void KvBuild::reorderChild(bool selected) {
         const int z = m_buildId->zOrder;
         if (m_sprite && m_sprite->getParent())
             m_sprite->getParent()->reorderChild(m_sprite, m_buildId->isRoad() ? 0 : z);
-        if (m_stageSprite && m_stageSprite->getParent()) m_stageSprite->getParent()->reorderChild(m_stageSprite, z);
+        if (m_stageSprite && m_stageSprite->getParent())
+            m_stageSprite->getParent()->reorderChild(m_stageSprite, z);
         for (KvCartoonEx* a : m_animations)
             if (a->getParent()) a->getParent()->reorderChild(a, z);
         const int state = m_buildId->state;
@@ -414,7 +418,8 @@ void KvBuild::updateTime() {
             // A timer without length has nothing left to show: its bar is full.
             float part = 1;
             if (b->timerLength > 0)
-                part = std::min(std::max(b->timerLength + now - b->localEnd, 0) / static_cast<float>(b->timerLength),
+                part = std::min(std::max(b->timerLength + now - b->localEnd, 0) /
+                                    static_cast<float>(b->timerLength),
                                 1.0f);
             if (m_progress) m_progress->setScaleX(part);
         } else if (!b->timeUp) {
@@ -430,8 +435,9 @@ void KvBuild::countOut(int elapsed) {
     if (!m_buildId) return;
     KvBuildId* b = m_buildId;
     const KvBuildAttriRes& p = b->product;
-    const float part =
-        b->timerLength > 0 ? std::min(static_cast<float>(elapsed) / static_cast<float>(b->timerLength), 1.0f) : 1.0f;
+    const float part = b->timerLength > 0
+                           ? std::min(static_cast<float>(elapsed) / static_cast<float>(b->timerLength), 1.0f)
+                           : 1.0f;
     if (m_progress) m_progress->setScaleX(part);
     b->produced = p.out2 ? (elapsed / p.out2) * p.out3 : 0;
     setValue(b->produced);
@@ -556,7 +562,8 @@ void KvBuild::overCreate() {
 void KvBuild::overUpdate() {
     if (!m_buildId) return;
     setSpriteColor(kIdle);
-    if (KvBuildAttriRes* record = KvHomeInfo::getHomeInfo()->getBuildAttriRes(m_buildId->id, m_buildId->level))
+    if (KvBuildAttriRes* record =
+            KvHomeInfo::getHomeInfo()->getBuildAttriRes(m_buildId->id, m_buildId->level))
         m_buildId->levelRecord = record;
     m_buildId->state = KvBuildId::Idle;
     show(m_progress, false);

@@ -76,8 +76,8 @@ public:
     int shownLevel() const;
     int shownAmount() const;
 
-    eng::Node* m_topNode = nullptr;         // not owned: the layer's node for gain animations
-    KvBuildDelegate* m_delegate = nullptr;  // not owned
+    eng::Node* m_topNode = nullptr;        // not owned: the layer's node for gain animations
+    KvBuildDelegate* m_delegate = nullptr; // not owned
     bool m_selectable = true;
 
 private:

@@ -7,9 +7,9 @@
 #include "home/KvBuildCteQueueDelegate.h"
 #include "home/KvHomeSeams.h"
 #include "model/KvBuildId.h"
-#include "model/KvHomeInfo.h"
 #include "model/KvBuildRes.h"
 #include "model/KvCreateQueue.h"
+#include "model/KvHomeInfo.h"
 #include "ui/KvButton.h"
 #include "ui/KvColorLabel.h"
 #include "ui/KvShadowLabel.h"
@@ -175,7 +175,8 @@ void KvBuildCteQueue::setSize(const eng::Size& size) {
     m_openTab->setPosition(eng::Point(size.width, size.height / 2));
     const eng::Size tab = m_openTab->getContentSize();
     m_plate->setPosition(eng::Point(size.width + tab.width / 2, size.height / 2 + tab.height / 2 - 9));
-    m_free->setPosition(eng::Point(m_plate->getContentSize().width / 2, m_plate->getContentSize().height / 2));
+    m_free->setPosition(
+        eng::Point(m_plate->getContentSize().width / 2, m_plate->getContentSize().height / 2));
     m_usage->setPosition(eng::Point(75, size.height - 11));
     m_caption->setPosition(eng::Point(size.width / 2 - 5, 13));
     m_vipButton->setPosition(

@@ -40,8 +40,8 @@ public:
 
     private:
         ScrollItem() = default;
-        KvColorLabel* m_label = nullptr; // child
-        KvButton* m_button = nullptr;    // child
+        KvColorLabel* m_label = nullptr;  // child
+        KvButton* m_button = nullptr;     // child
         KvCreateQueue* m_entry = nullptr; // not owned: an entry of the home city model
         KvButtonDelegate* m_delegate = nullptr;
     };

@@ -42,7 +42,8 @@ bool KvBuildHuan::init() {
     nameStrip->setPosition(eng::Point(55, 60));
     addChild(nameStrip, 1);
     m_name = eng::LabelTTF::create("", "Arial", 11);
-    m_name->setPosition(eng::Point(nameStrip->getContentSize().width / 2, nameStrip->getContentSize().height / 2));
+    m_name->setPosition(
+        eng::Point(nameStrip->getContentSize().width / 2, nameStrip->getContentSize().height / 2));
     nameStrip->addChild(m_name);
     m_outputStrip = KvSprite::spriteWithFrameName("mycity_list_build_gd3.png");
     if (!m_outputStrip) m_outputStrip = eng::Node::create();
@@ -61,7 +62,8 @@ bool KvBuildHuan::init() {
         return b;
     };
     m_move = make("mycity_list_build_mobile.png", "mycity_list_build_mobile_invalid.png", eng::Point(55, 10));
-    m_produce = make("mycity_list_build_produce.png", "mycity_list_build_produce-invalid.png", eng::Point(10, 55));
+    m_produce =
+        make("mycity_list_build_produce.png", "mycity_list_build_produce-invalid.png", eng::Point(10, 55));
     m_info = make("mycity_list_build_msg.png", "mycity_list_build_msg.png", eng::Point(55, 100));
     m_upgrade = make(kUp, kUpInvalid, eng::Point(100, 55));
     return m_move && m_produce && m_info && m_upgrade;

@@ -64,8 +64,8 @@ bool KvBuildTip::init() {
     };
     m_confirm = make("mycity_list_build_determine.png", "mycity_list_build_determine-invalid.png", nullptr);
     m_cancel = make("mycity_list_build_cancel.png", "mycity_list_build_cancel-invalid.png", "com_click.wav");
-    m_demolish =
-        make("mycity_list_build_demolition.png", "mycity_list_build_demolition.png-invalid.png", "com_click.wav");
+    m_demolish = make("mycity_list_build_demolition.png", "mycity_list_build_demolition.png-invalid.png",
+                      "com_click.wav");
     if (!m_confirm || !m_cancel || !m_demolish) return false;
     m_confirm->setVisible(false);
     return true;
@@ -102,8 +102,8 @@ void KvBuildTip::show(const eng::Point& point, int mode) {
     if (getParent()) getParent()->reorderChild(this, kFrontZ);
     setVisible(true);
     if (!Errand::instance()->isBuildGuide())
-        KvAnimationPlayer::sharedAnimationPlayer()->inBottom(this, 0.2f,
-                                                             eng::CallFunc::create(this, &KvBuildTip::afterShow));
+        KvAnimationPlayer::sharedAnimationPlayer()->inBottom(
+            this, 0.2f, eng::CallFunc::create(this, &KvBuildTip::afterShow));
 }
 
 void KvBuildTip::hide() {

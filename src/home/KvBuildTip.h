@@ -46,9 +46,9 @@ public:
     KvButton* getGuideDrag() const { return m_guideDrag; }
     KvSprite* getGuideEarth() const { return m_guideEarth; }
 
-    KvBuildHuan* m_ring = nullptr;          // not owned: the map layer's ring
+    KvBuildHuan* m_ring = nullptr; // not owned: the map layer's ring
     int m_mode = Hidden;
-    KvBuildId* m_build = nullptr;           // not owned
+    KvBuildId* m_build = nullptr; // not owned
     int m_direction = Up;
     KvBuildTipDelegate* m_delegate = nullptr; // not owned
     bool m_moving = false;
@@ -60,8 +60,8 @@ private:
     KvButton* m_confirm = nullptr;       // children
     KvButton* m_cancel = nullptr;
     KvButton* m_demolish = nullptr;
-    KvButton* m_guideDrag = nullptr;     // not owned
-    KvSprite* m_guideEarth = nullptr;    // not owned
+    KvButton* m_guideDrag = nullptr;  // not owned
+    KvSprite* m_guideEarth = nullptr; // not owned
 };
 
 } // namespace Korvane

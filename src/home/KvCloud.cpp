@@ -21,8 +21,9 @@ KvCloud* KvCloud::create(eng::Node* parent) {
 
 bool KvCloud::init(eng::Node* parent) {
     eng::SpriteFrameCache* cache = eng::SpriteFrameCache::instance();
-    const bool ok = cache->hasSpriteFrame("cloud_0.png") ? initWithSpriteFrame(cache->spriteFrameByName("cloud_0.png"))
-                                                         : KvSprite::init();
+    const bool ok = cache->hasSpriteFrame("cloud_0.png")
+                        ? initWithSpriteFrame(cache->spriteFrameByName("cloud_0.png"))
+                        : KvSprite::init();
     if (!ok) return false;
     setAnchorPoint(eng::Point(0.5f, 0));
     m_parent = parent;

@@ -6,9 +6,9 @@
 #include "frame/KvJsonParser.h"
 #include "frame/KvLoading.h"
 #include "frame/KvNodeHelper.h"
-#include "frame/KvString.h"
 #include "frame/KvRCManager.h"
 #include "frame/KvSound.h"
+#include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "frame/KvTouchHandler.h"
 #include "frame/net/KvHttpPost1.h"
@@ -211,8 +211,8 @@ void KvHomeLayer::restoreVisitedValues() {
 }
 
 void KvHomeLayer::scheduleAlways(void (KvHomeLayer::*selector)(float), float interval) {
-    eng::Director::instance()->getScheduler()->scheduleSelector(static_cast<eng::SEL_SCHEDULE>(selector), this,
-                                                              interval, false);
+    eng::Director::instance()->getScheduler()->scheduleSelector(static_cast<eng::SEL_SCHEDULE>(selector),
+                                                                this, interval, false);
 }
 
 void KvHomeLayer::onEnter() {
@@ -348,7 +348,8 @@ void KvHomeLayer::buildMap() {
         KvBuildId* b = object.get();
         if (b->id <= kLandformMaxId || !b->res) continue;
         if (!eng::SpriteFrameCache::instance()->hasSpriteFrame(b->res->pic)) {
-            eng::logWarning("KvHomeLayer", "home city: kind %d has no picture %s", b->id, b->res->pic.c_str());
+            eng::logWarning("KvHomeLayer", "home city: kind %d has no picture %s", b->id,
+                            b->res->pic.c_str());
             continue;
         }
         KvBuild* node = KvBuild::create(b, b->res->pic.c_str());
@@ -371,8 +372,8 @@ void KvHomeLayer::buildMap() {
         m_mapNode->addChild(m_ring, kRingZ);
         if (!m_visit) {
             if (m_tip) m_tip->m_ring = m_ring;
-            for (KvButton* b :
-                 {m_ring->getMoveButton(), m_ring->getInfoButton(), m_ring->getProduceButton(), m_ring->getUpgradeButton()})
+            for (KvButton* b : {m_ring->getMoveButton(), m_ring->getInfoButton(), m_ring->getProduceButton(),
+                                m_ring->getUpgradeButton()})
                 b->m_delegate = this;
         }
     }
@@ -427,7 +428,8 @@ void KvHomeLayer::updateTime(float dt) {
         if (!isBuilding(node->getBuildId())) continue;
         const KvBuildId* b = node->getBuildId();
         if (isBusy(b) && b->localEnd > now)
-            eng::logInfo("KvHomeLayer", "home city: building %u ready in %d s", b->serverId, b->localEnd - now);
+            eng::logInfo("KvHomeLayer", "home city: building %u ready in %d s", b->serverId,
+                         b->localEnd - now);
         node->updateTime();
     }
     if (m_tip && m_tip->m_mode == KvBuildTip::Selected && m_selected && !m_tip->m_moving &&
@@ -551,8 +553,9 @@ void KvHomeLayer::scrollTo(int col, int row) {
     const eng::Point cell = nodeToPoint(col, row);
     const eng::Size win = getContentSize();
     const float scale = m_mapNode ? m_mapNode->getScale() : 1;
-    m_scroll->scrollTo(eng::Point(win.width / 2 - cell.x * scale, win.height / 2 - (cell.y - kRowStep) * scale),
-                       false, nullptr);
+    m_scroll->scrollTo(
+        eng::Point(win.width / 2 - cell.x * scale, win.height / 2 - (cell.y - kRowStep) * scale), false,
+        nullptr);
 }
 
 void KvHomeLayer::cancelCreateTip() {
@@ -608,15 +611,16 @@ void KvHomeLayer::onDialogPanelClose(KvDialogPanel* panel) {
 
 void KvHomeLayer::post(KvCommand cmd, const char* query, void* userData, const char* waitText, bool showWait,
                        bool errorsToDelegate) {
-    KvHttpPost1::instance()->postToUrl(this, static_cast<int>(cmd), query, userData, waitText, showWait, errorsToDelegate, true);
+    KvHttpPost1::instance()->postToUrl(this, static_cast<int>(cmd), query, userData, waitText, showWait,
+                                       errorsToDelegate, true);
 }
 
 void KvHomeLayer::sendfinishBuild(KvBuildId* building, int isNow) {
     if (!isBuilding(building)) return;
     char query[48];
     std::snprintf(query, sizeof query, "&id=%u&is_now=%d", building->serverId, isNow);
-    post(KvCommand::BuildFinishBuild, query, building, building->level == 0 ? "Post_finishBuild" : "Post_finishBuild1",
-         true, true);
+    post(KvCommand::BuildFinishBuild, query, building,
+         building->level == 0 ? "Post_finishBuild" : "Post_finishBuild1", true, true);
 }
 
 void KvHomeLayer::reFinishBuild(uint32_t serverId) {
@@ -625,7 +629,8 @@ void KvHomeLayer::reFinishBuild(uint32_t serverId) {
     m_finishRetries.erase(it);
     KvBuild* node = getBuildByBid(serverId, 1);
     if (!node) {
-        eng::logWarning("KvHomeLayer", "home city: finish retry of building %u dropped, it is gone", serverId);
+        eng::logWarning("KvHomeLayer", "home city: finish retry of building %u dropped, it is gone",
+                        serverId);
         return;
     }
     eng::logInfo("KvHomeLayer", "home city: asking again to finish building %u", serverId);
@@ -642,8 +647,8 @@ void KvHomeLayer::sendGain(KvBuildId* building) {
 void KvHomeLayer::sendProduct(KvBuildId* building) {
     if (!isBuilding(building) || !building->levelRecord) return;
     UserData* user = UserData::instance();
-    long long amount = static_cast<long long>(building->levelRecord->out4) *
-                       user->getVIPInfo(user->getVipLv()).build_out;
+    long long amount =
+        static_cast<long long>(building->levelRecord->out4) * user->getVIPInfo(user->getVipLv()).build_out;
     if (building->res && building->res->type == 6) {
         ResourceListModel* depot = ResourceListModel::instance();
         if (const ResourceModel* out = depot->getResourceModel(building->levelRecord->out1)) {
@@ -680,7 +685,8 @@ void KvHomeLayer::overUpLv(KvBuildId* building) {
     }
     const int left = std::max(building->localEnd - deviceNow(), 0);
     const std::string text = fillNumber(homeText("home_12"), Formula::gold_buy_build_time(left));
-    KvDialog* dialog = KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
+    KvDialog* dialog =
+        KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
     if (!dialog) return;
     dialog->setTag(kFinishDialog);
     dialog->setUserData(building);
@@ -697,8 +703,8 @@ void KvHomeLayer::sendDemolish(KvBuildId* building) {
 
 void KvHomeLayer::sendMove(KvBuildId* building) {
     char query[80];
-    std::snprintf(query, sizeof query, "&id=%u&type=%d&pos_x=%d&pos_y=%d", building->serverId, kindType(building),
-                  building->targetCol, building->targetRow);
+    std::snprintf(query, sizeof query, "&id=%u&type=%d&pos_x=%d&pos_y=%d", building->serverId,
+                  kindType(building), building->targetCol, building->targetRow);
     post(KvCommand::BuildMoveBuild, query, building, "Post_moveBuild");
 }
 
@@ -792,7 +798,8 @@ void KvHomeLayer::onReply(PostInfo* info) {
     }
     KvBuild* node = nodeOf(building);
     if (!node) {
-        eng::logWarning("KvHomeLayer", "home city: reply to command %d for a building no longer on the map dropped",
+        eng::logWarning("KvHomeLayer",
+                        "home city: reply to command %d for a building no longer on the map dropped",
                         info->cmdId);
         return;
     }
@@ -815,7 +822,8 @@ void KvHomeLayer::onReply(PostInfo* info) {
         } else if (numberOf(member, "is_ok") == 1) {
             std::string out;
             replyText(member, "out", out);
-            building->setProductInfo(numberOf(member, "start_time"), numberOf(member, "end_time"), out.c_str());
+            building->setProductInfo(numberOf(member, "start_time"), numberOf(member, "end_time"),
+                                     out.c_str());
             node->startProduct();
             if (node == m_selected) cancelSprSel();
         }
@@ -868,8 +876,8 @@ void KvHomeLayer::onFailure(PostInfo* info) {
             const uint32_t id = building->serverId;
             eng::logInfo("KvHomeLayer", "home city: building %u not finished yet, asking again in 1 s", id);
             m_finishRetries.push_back(id);
-            runAction(eng::Sequence::createWithTwoActions(eng::DelayTime::create(1.0f),
-                                                          eng::CallFunc::create([this, id] { reFinishBuild(id); })));
+            runAction(eng::Sequence::createWithTwoActions(
+                eng::DelayTime::create(1.0f), eng::CallFunc::create([this, id] { reFinishBuild(id); })));
             return;
         }
         [[fallthrough]];
@@ -878,7 +886,9 @@ void KvHomeLayer::onFailure(PostInfo* info) {
     case KvCommand::BuildMoveBuild:
     case KvCommand::BuildUpBuildLv:
         if (info->reply == kSessionLost) return;
-        if (static_cast<KvCommand>(info->cmdId) == KvCommand::BuildMoveBuild && nodeOf(building) == m_selected && m_selected) cancelMove();
+        if (static_cast<KvCommand>(info->cmdId) == KvCommand::BuildMoveBuild &&
+            nodeOf(building) == m_selected && m_selected)
+            cancelMove();
         reReadBuild(building);
         return;
     default:
@@ -973,10 +983,10 @@ void KvHomeLayer::afterAdd(KvBuild* node, PostInfo* info) {
     const eng::Point a = b->anchor();
     m_candidates[KvBuildTip::Up] = b->corners[KvSurfaceId::Right];
     m_candidates[KvBuildTip::Left] = b->corners[KvSurfaceId::Left];
-    m_candidates[KvBuildTip::Down] = eng::Point(2 * a.x - b->corners[KvSurfaceId::Right].x,
-                                                2 * a.y - b->corners[KvSurfaceId::Right].y);
-    m_candidates[KvBuildTip::Right] = eng::Point(2 * a.x - b->corners[KvSurfaceId::Left].x,
-                                                 2 * a.y - b->corners[KvSurfaceId::Left].y);
+    m_candidates[KvBuildTip::Down] =
+        eng::Point(2 * a.x - b->corners[KvSurfaceId::Right].x, 2 * a.y - b->corners[KvSurfaceId::Right].y);
+    m_candidates[KvBuildTip::Right] =
+        eng::Point(2 * a.x - b->corners[KvSurfaceId::Left].x, 2 * a.y - b->corners[KvSurfaceId::Left].y);
     if (m_tip) {
         m_tip->showDirect(true);
         onCreatBuild(b->res, m_candidates[m_tip->m_direction]);
@@ -1042,7 +1052,8 @@ void KvHomeLayer::afterDemolish(KvBuild* node, PostInfo* info) {
     // road left; the gone tile is only compared, never read.
     for (KvWalkMan* walker : m_walkers) {
         walker->forgetRoad(b);
-        if (walker->getCurrent() && walker->getCurrent()->roadCount == 0) walker->forgetRoad(walker->getCurrent());
+        if (walker->getCurrent() && walker->getCurrent()->roadCount == 0)
+            walker->forgetRoad(walker->getCurrent());
     }
 }
 
@@ -1329,8 +1340,8 @@ void KvHomeLayer::onButtonClick(KvButton* button) {
         if (type == 12) {
             KvDialog::showMessageBox(homeText("home_9"), commonText("OpErr"), nullptr);
         } else if (type == 1 || type == 3 || type == 6 || type == 11) {
-            KvDialog* dialog =
-                KvDialog::dialogWithText(homeText("home_10"), commonText("Ok"), commonText("Cancel"), nullptr);
+            KvDialog* dialog = KvDialog::dialogWithText(homeText("home_10"), commonText("Ok"),
+                                                        commonText("Cancel"), nullptr);
             if (!dialog) return;
             dialog->setTag(kDemolishDialog);
             dialog->setUserData(b);
@@ -1419,7 +1430,8 @@ void KvHomeLayer::guideLightClick(KvButton* button) {
     KvBuild* node = static_cast<KvBuild*>(button->getUserData());
     if (!getBuildByID(node ? node->getBuildId() : nullptr)) node = nullptr;
     if (tag == 1 || tag == 2 || tag == 5) {
-        m_guideLights.erase(std::remove(m_guideLights.begin(), m_guideLights.end(), button), m_guideLights.end());
+        m_guideLights.erase(std::remove(m_guideLights.begin(), m_guideLights.end(), button),
+                            m_guideLights.end());
         button->retain();
         button->removeFromParent();
         button->autorelease();
@@ -1433,8 +1445,9 @@ void KvHomeLayer::guideLightClick(KvButton* button) {
     } else if (tag == 4) {
         const eng::Size win = getContentSize();
         const eng::Point bottom = KvNodeHelper::getPositionInScreen(button, false);
-        const bool onTarget = bottom.x >= win.width / 2 - kHalfTile && bottom.x <= win.width / 2 + kHalfTile &&
-                              bottom.y >= win.height / 2 - 26.25f && bottom.y <= win.height / 2 - 26.25f + kHalfTile;
+        const bool onTarget = bottom.x >= win.width / 2 - kHalfTile &&
+                              bottom.x <= win.width / 2 + kHalfTile && bottom.y >= win.height / 2 - 26.25f &&
+                              bottom.y <= win.height / 2 - 26.25f + kHalfTile;
         KvBuildId* b = node->getBuildId();
         if (onTarget) {
             // The tutorial's cell: its column, and its row lowered by the footprint.
@@ -1455,8 +1468,8 @@ void KvHomeLayer::guideLightClick(KvButton* button) {
 
 KvButton* KvHomeLayer::ringButtonAt(const eng::Point& screen) const {
     if (!m_ring || !m_ring->isVisible()) return nullptr;
-    for (KvButton* b :
-         {m_ring->getMoveButton(), m_ring->getInfoButton(), m_ring->getProduceButton(), m_ring->getUpgradeButton()}) {
+    for (KvButton* b : {m_ring->getMoveButton(), m_ring->getInfoButton(), m_ring->getProduceButton(),
+                        m_ring->getUpgradeButton()}) {
         if (b && b->isEnable() && KvNodeHelper::touchInNode(b, screen)) return b;
     }
     return nullptr;
@@ -1470,8 +1483,9 @@ void KvHomeLayer::zoom(bool in) {
     m_scroll->setContentSize(
         eng::Size((MAP_SIZE.width - kHalfTile) * scale, (MAP_SIZE.height - kHalfTile) * scale));
     m_mapNode->setPosition(eng::Point(0, -kHalfTile * scale));
-    m_scroll->scrollTo(eng::Point(-(scale * m_pinchMap.x - m_pinchScreen.x), -(scale * m_pinchMap.y - m_pinchScreen.y)),
-                       false, nullptr);
+    m_scroll->scrollTo(
+        eng::Point(-(scale * m_pinchMap.x - m_pinchScreen.x), -(scale * m_pinchMap.y - m_pinchScreen.y)),
+        false, nullptr);
 }
 
 void KvHomeLayer::touchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event) {
@@ -1560,8 +1574,8 @@ void KvHomeLayer::touchesEnded(const std::vector<eng::Touch*>& touches, eng::Eve
         return;
     }
     if (m_ring)
-        for (KvButton* b :
-             {m_ring->getMoveButton(), m_ring->getInfoButton(), m_ring->getProduceButton(), m_ring->getUpgradeButton()})
+        for (KvButton* b : {m_ring->getMoveButton(), m_ring->getInfoButton(), m_ring->getProduceButton(),
+                            m_ring->getUpgradeButton()})
             if (b && b->isEnable()) b->showDisplayFrameByState(KvButtonStateNormal);
     const eng::Point p = toMap(screen);
     if (!m_visit && m_selected && canDrag(m_selected)) {
@@ -1584,8 +1598,10 @@ void KvHomeLayer::touchesEnded(const std::vector<eng::Touch*>& touches, eng::Eve
     }
     const float scale = m_mapNode->getScale();
     const float mapTolerance = kTapTolerance / scale;
-    if (std::fabs(p.x - m_touchStartMap.x) < mapTolerance && std::fabs(p.y - m_touchStartMap.y) < mapTolerance &&
-        std::fabs(screen.x - m_touchStart.x) < kTapTolerance && std::fabs(screen.y - m_touchStart.y) < kTapTolerance)
+    if (std::fabs(p.x - m_touchStartMap.x) < mapTolerance &&
+        std::fabs(p.y - m_touchStartMap.y) < mapTolerance &&
+        std::fabs(screen.x - m_touchStart.x) < kTapTolerance &&
+        std::fabs(screen.y - m_touchStart.y) < kTapTolerance)
         handleSprSel(p);
 }
 

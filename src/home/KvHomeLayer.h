@@ -200,7 +200,7 @@ private:
 
     std::vector<KvBuild*> m_builds; // one reference each
     KvSprite* m_arrows[4] = {nullptr, nullptr, nullptr, nullptr};
-    eng::SpriteBatchNode* m_buildSheet = nullptr;   // children of the map node
+    eng::SpriteBatchNode* m_buildSheet = nullptr; // children of the map node
     eng::SpriteBatchNode* m_overlaySheet = nullptr;
     eng::Node* m_topNode = nullptr;
     KvScrollLayer* m_scroll = nullptr;
@@ -216,10 +216,10 @@ private:
     eng::Touch* m_touch2 = nullptr;
     eng::Point m_candidates[4];
     bool m_visit = false;
-    KvBuild* m_selected = nullptr;     // in the list, or the proposal
-    KvBuild* m_proposal = nullptr;     // one reference while a new building is being placed
-    KvBuildId* m_proposed = nullptr;   // owned until the model takes it
-    KvBuildTip* m_tip = nullptr;       // retained; the menu's
+    KvBuild* m_selected = nullptr;      // in the list, or the proposal
+    KvBuild* m_proposal = nullptr;      // one reference while a new building is being placed
+    KvBuildId* m_proposed = nullptr;    // owned until the model takes it
+    KvBuildTip* m_tip = nullptr;        // retained; the menu's
     KvBuildCteQueue* m_queue = nullptr; // retained; the menu's
     eng::Node* m_managePanel = nullptr; // not owned
     eng::Node* m_infoPanel = nullptr;   // not owned

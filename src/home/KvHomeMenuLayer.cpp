@@ -49,9 +49,10 @@ bool KvHomeMenuLayer::init() {
     m_menuButton->arrayRightItem();
     m_menuButton->closeJust();
     m_menuButton->expand();
-    m_task = KvButton::buttonWithImages("mycity_task.png", "mycity_task.png", "mycity_task.png", "com_click.wav");
-    m_officer =
-        KvButton::buttonWithImages("mycity_level.png", "mycity_level.png", "mycity_level.png", "com_click.wav");
+    m_task =
+        KvButton::buttonWithImages("mycity_task.png", "mycity_task.png", "mycity_task.png", "com_click.wav");
+    m_officer = KvButton::buttonWithImages("mycity_level.png", "mycity_level.png", "mycity_level.png",
+                                           "com_click.wav");
     if (!m_task || !m_officer) return false;
     m_task->setAnchorPoint(eng::Point(0, 1));
     m_task->setPosition(eng::Point(3, win.height - 3));
@@ -102,7 +103,8 @@ void KvHomeMenuLayer::onButtonClick(KvButton* button) {
 }
 
 void KvHomeMenuLayer::goCreate(int tab) {
-    eng::logInfo("KvHomeMenuLayer", "home city: the building catalogue (tab %d) comes with the catalogue", tab);
+    eng::logInfo("KvHomeMenuLayer", "home city: the building catalogue (tab %d) comes with the catalogue",
+                 tab);
 }
 
 void KvHomeMenuLayer::createMarket(int page) {

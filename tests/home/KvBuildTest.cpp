@@ -242,8 +242,8 @@ TEST_F(KvBuildCteQueueTest, TheQueueBoxFitsItsEntriesAndNeverCountsBelowZero) {
         home->addNewBuild(house);
         std::string list;
         for (std::size_t i = 0; i < buildings.size(); ++i)
-            list += (i ? "," : "") + std::string("{\"id\":") + std::to_string(nextId++) + ",\"v_id\":1,\"b_l_id\":" +
-                    std::to_string(buildings[i]) + ",\"end_time\":0,\"type\":1}";
+            list += (i ? "," : "") + std::string("{\"id\":") + std::to_string(nextId++) +
+                    ",\"v_id\":1,\"b_l_id\":" + std::to_string(buildings[i]) + ",\"end_time\":0,\"type\":1}";
         home->readqueueJosn(("{\"queue\":[" + list + "]}").c_str());
         queue->showQueue();
     };
@@ -262,7 +262,8 @@ TEST_F(KvBuildCteQueueTest, TheQueueBoxFitsItsEntriesAndNeverCountsBelowZero) {
     EXPECT_EQ(line->getLabel()->runAt(2)->getString(), "00:01:05");
     EXPECT_TRUE(line->getButton()->isVisible());
     for (int i = 0; i < 4; ++i)
-        EXPECT_FLOAT_EQ(queue->getItems()[i]->getPositionY(), 135 - 25 - 20 * i) << "laid from the new height";
+        EXPECT_FLOAT_EQ(queue->getItems()[i]->getPositionY(), 135 - 25 - 20 * i)
+            << "laid from the new height";
     house->level = 0;
     line->loadData(line->getEntry());
     EXPECT_EQ(line->getLabel()->runAt(1)->getString(), homeText("home_7"));

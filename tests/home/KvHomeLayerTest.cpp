@@ -3,10 +3,10 @@
 // the retry a second later, demolition, moves and the replies that arrive broken or too late.
 #include "HomeCityFixture.h"
 
+#include "frame/net/PostInfo.h"
 #include "home/KvCloud.h"
 #include "home/KvHomeInfoBar.h"
 #include "home/KvWalkMan.h"
-#include "frame/net/PostInfo.h"
 #include "model/FriendInfo.h"
 #include "ui/KvColorLabel.h"
 
@@ -261,10 +261,12 @@ TEST_F(KvHomeLayerTest, BrokenRepliesAreDroppedAndTheMapStaysUsable) {
     EXPECT_EQ(house->getBuildId()->level, 2);
 
     // A queue entry for a building that was removed shows as free, and its finish button is gone.
-    world.game().reply("build/getBuildQueue",
-                       devserver::GameReply::json("{\"state\":\"1\",\"build|getbuildqueue\":{\"queue\":[{\"id\":1,"
-                                                  "\"v_id\":10,\"b_l_id\":999,\"end_time\":0,\"type\":1}]}}"));
-    KvHttpPost1::instance()->postToUrl(layer, KvCommand::BuildGetBuildQueue, "", nullptr, "Post_getBuildQueue");
+    world.game().reply(
+        "build/getBuildQueue",
+        devserver::GameReply::json("{\"state\":\"1\",\"build|getbuildqueue\":{\"queue\":[{\"id\":1,"
+                                   "\"v_id\":10,\"b_l_id\":999,\"end_time\":0,\"type\":1}]}}"));
+    KvHttpPost1::instance()->postToUrl(layer, KvCommand::BuildGetBuildQueue, "", nullptr,
+                                       "Post_getBuildQueue");
     ASSERT_TRUE(settle());
     EXPECT_EQ(layer->getCteQueue()->getItems()[0]->getLabel()->runAt(0)->getString(), homeText("home_8"));
 

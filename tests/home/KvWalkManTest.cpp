@@ -3,9 +3,9 @@
 // drift off the map and are seeded again.
 #include "HomeCityFixture.h"
 
+#include "frame/KvRCManager.h"
 #include "home/KvCloud.h"
 #include "home/KvWalkMan.h"
-#include "frame/KvRCManager.h"
 
 #include "engine/SpriteBatchNode.h"
 
