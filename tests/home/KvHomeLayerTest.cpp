@@ -336,4 +336,125 @@ TEST_F(KvHomeLayerTest, EnteringTheSceneAgainBuildsANewMapFromTheServer) {
     EXPECT_EQ(second->getBuildTip(), KvHomeScene::current()->getMenu()->getBuildTip());
 }
 
+TEST_F(KvHomeLayerTest, ProduceCollectAndPlaceANewBuildingGoToTheServerAndBack) {
+    logIn();
+    KvHomeLayer* layer = enterHome();
+    ASSERT_NE(layer, nullptr);
+    UserData::instance()->setServerTimeAtLogin(static_cast<int>(eng::Clock::unixTime()));
+    KvBuild* lumber = nodeOf(layer, 6);
+    ASSERT_NE(lumber, nullptr);
+    KvBuildId* b = lumber->getBuildId();
+    ASSERT_EQ(b->state, KvBuildId::Idle);
+
+    // Production: the amount is the level's capacity times the VIP multiplier.
+    const long now = eng::Clock::unixTime();
+    world.game().reply(
+        "process/doBuildOut",
+        devserver::GameReply::json(
+            "{\"state\":\"1\",\"process|dobuildout\":{\"is_ok\":1,\"start_time\":" + std::to_string(now) +
+            ",\"end_time\":" + std::to_string(now + 3600) + ",\"out\":\"5004:240:90:4\"}}"));
+    layer->sendProduct(b);
+    ASSERT_TRUE(settle());
+    auto produce = requestsTo("process/doBuildOut");
+    ASSERT_EQ(produce.size(), 1u);
+    // Level 1 holds 240, VIP 0 multiplies by 1.
+    EXPECT_TRUE(bodyHas(produce[0], "id=6&b_num=240"));
+    EXPECT_EQ(b->state, KvBuildId::Producing);
+    EXPECT_EQ(b->timerLength, 5400);
+
+    // Output waiting: a tap collects it at once without opening the ring.
+    b->state = KvBuildId::Producing;
+    b->joined = 1;
+    b->product.out1 = 5004;
+    b->product.out2 = 90;
+    b->product.out3 = 4;
+    b->product.out4 = 240;
+    b->end = static_cast<int>(now - 10);
+    lumber->startProduct();
+    eng::TestKit::step(70);
+    ASSERT_TRUE(lumber->cangain());
+    world.game().clearRequests();
+    world.game().reply("process/getBuildOut",
+                       devserver::GameReply::json("{\"state\":\"1\",\"process|getbuildout\":{\"is_ok\":1}}"));
+    layer->handleSprSel(b->getCenterPt());
+    EXPECT_EQ(layer->getBuildTip()->m_mode, KvBuildTip::Hidden) << "no ring for a collection";
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(requestsTo("process/getBuildOut").size(), 1u);
+    EXPECT_TRUE(bodyHas(requestsTo("process/getBuildOut")[0], "id=6"));
+    EXPECT_FALSE(lumber->cangain());
+    EXPECT_EQ(b->state, KvBuildId::Idle);
+
+    // A new decoration from the catalogue: proposed, placed with command 53, and the next proposed beside it.
+    KvHomeInfo* home = KvHomeInfo::getHomeInfo();
+    const std::size_t before = layer->getBuilds().size();
+    layer->onCatePanelCreat(home->getBuildRes(108001));
+    KvBuild* proposal = layer->getProposal();
+    ASSERT_NE(proposal, nullptr);
+    EXPECT_EQ(layer->getBuildTip()->m_mode, KvBuildTip::Placing);
+    EXPECT_FALSE(KvHomeScene::current()->getMenu()->getMenuButton()->isVisible());
+    // Put on free ground by hand so that the confirm is allowed.
+    KvBuildId* p = proposal->getBuildId();
+    bool placed = false;
+    for (int row = 44; row < 56 && !placed; ++row)
+        for (int col = 12; col < 24 && !placed; ++col) {
+            p->setPt(nodeToPoint(col, row));
+            placed = home->canMoveTo(p);
+        }
+    ASSERT_TRUE(placed);
+    world.game().clearRequests();
+    world.game().reply(
+        "build/addBuild",
+        devserver::GameReply::json("{\"state\":\"1\",\"build|addbuild\":{\"is_ok\":1,\"id\":501}}"));
+    layer->onButtonClick(layer->getBuildTip()->getConfirmButton());
+    ASSERT_TRUE(settle());
+    auto adds = requestsTo("build/addBuild");
+    ASSERT_EQ(adds.size(), 1u);
+    EXPECT_TRUE(
+        bodyHas(adds[0], "b_id=8001&pos_x=" + std::to_string(p->col) + "&pos_y=" + std::to_string(p->row)));
+    EXPECT_EQ(layer->getBuilds().size(), before + 1);
+    EXPECT_EQ(home->getBuildByBid(501, 3), p);
+    ASSERT_NE(layer->getProposal(), nullptr) << "the next of the kind is proposed";
+    EXPECT_NE(layer->getProposal(), proposal);
+    EXPECT_TRUE(layer->getBuildTip()->getDirectionButtons().front()->isVisible());
+    EXPECT_EQ(layer->getProposal()->getBuildId()->anchor(), p->corners[KvSurfaceId::Right])
+        << "up: the right corner";
+    // Another direction moves the proposal; cancel deletes it.
+    layer->getBuildTip()->onButtonClick(layer->getBuildTip()->getDirectionButtons()[KvBuildTip::Left]);
+    EXPECT_EQ(layer->getProposal()->getBuildId()->anchor(), p->corners[KvSurfaceId::Left]);
+    layer->onButtonClick(layer->getBuildTip()->getCancelButton());
+    EXPECT_EQ(layer->getProposal(), nullptr);
+    EXPECT_EQ(layer->getBuilds().size(), before + 1);
+    EXPECT_TRUE(KvHomeScene::current()->getMenu()->getMenuButton()->isVisible());
+}
+
+TEST_F(KvHomeLayerTest, TheHubOpensAFriendsCityOverItselfAndClosesItThroughTagTen) {
+    logIn();
+    KvFirstScene* hub = KvFirstScene::scene();
+    eng::TestKit::runScene(hub);
+    UserData::instance()->setLoginFinished(1);
+    FriendInfo* other = FriendInfo::create();
+    other->uid = 12;
+    other->v_id = 30;
+    other->name = "Wei";
+    world.game().clearRequests();
+    hub->onFriendVisit(other, 0);
+    EXPECT_EQ(hub->lastLoadingTag(), 9);
+    ASSERT_TRUE(runUntil([&] { return KvFirstScene::s_Loading == nullptr && channelIdle(); }));
+    KvHomeLayer* visit = nullptr;
+    for (eng::Node* child : hub->getChildren())
+        if (auto* layer = dynamic_cast<KvHomeLayer*>(child)) visit = layer;
+    ASSERT_NE(visit, nullptr) << "the city ends the loading screen once it is built";
+    EXPECT_TRUE(visit->isVisit());
+    EXPECT_EQ(visit->getCityId(), 30);
+    ASSERT_NE(visit->getBanner(), nullptr);
+    EXPECT_TRUE(bodyHas(requestsTo("village/getVillageInfo").front(), "v_id=30"));
+    visit->onButtonClick(visit->getReturnButton());
+    EXPECT_EQ(hub->lastLoadingTag(), 10);
+    eng::TestKit::step(2);
+    for (eng::Node* child : hub->getChildren())
+        EXPECT_EQ(dynamic_cast<KvHomeLayer*>(child), nullptr);
+    runUntil([] { return KvFirstScene::s_Loading == nullptr; });
+    KvFirstScene::reset();
+}
+
 } // namespace Korvane
