@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/IMEDispatcher.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -77,6 +78,18 @@ JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeTouchesCa
     float xs[1] = {x};
     float ys[1] = {y};
     eng::GLView::sharedOpenGLView()->handleTouchesCancel(1, ids, xs, ys);
+}
+
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeInsertText(JNIEnv* env, jclass,
+                                                                                  jstring text) {
+    // A keyboard sends a few characters at a time; a longer paste is cut rather than refused.
+    std::string typed = Korvane::jstringTostring(env, text, 4096);
+    if (!typed.empty())
+        eng::IMEDispatcher::instance()->dispatchInsertText(typed.c_str(), static_cast<int>(typed.size()));
+}
+
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeDeleteBackward(JNIEnv*, jclass) {
+    eng::IMEDispatcher::instance()->dispatchDeleteBackward();
 }
 
 JNIEXPORT jstring JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeStatus(JNIEnv* env, jclass) {

@@ -31,5 +31,10 @@ JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeTouchesCa
                                                                                      jint id, jfloat x,
                                                                                      jfloat y);
 // One line on the engine's state, for the host's log.
+// The soft keyboard's typing into the attached text field (nothing without one).
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeInsertText(JNIEnv* env, jclass cls,
+                                                                                  jstring text);
+JNIEXPORT void JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeDeleteBackward(JNIEnv* env,
+                                                                                      jclass cls);
 JNIEXPORT jstring JNICALL Java_com_lumvarex_brovsorvel_GameRenderer_nativeStatus(JNIEnv* env, jclass cls);
 }

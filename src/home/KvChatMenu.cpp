@@ -108,6 +108,7 @@ void KvChatMenu::openChatRoom() {
     m_room = room;
     room->m_strip = this;
     room->showInScene(true);
+    eng::logInfo("KvChatMenu", "chat: room opened");
 }
 
 void KvChatMenu::closeChatRoom() {

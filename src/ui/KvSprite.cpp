@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/FinishCreate.h"
+#include "engine/ResetHooks.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
@@ -23,6 +24,12 @@ template <typename Init> KvSprite* make(Init init) {
 void KvSprite::detectScreenType() {
     if (screenType != 0) return;
     screenType = eng::Director::instance()->getContentScaleFactor() == 2.0f ? 2 : 1;
+    // An engine reset may set another scale: the first sprite after it reads the screen again.
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        eng::ResetHooks::add([] { screenType = 0; });
+    }
 }
 
 KvSprite::KvSprite() : KvTouchResponder(this) {

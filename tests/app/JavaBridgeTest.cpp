@@ -6,6 +6,10 @@
 
 #include "frame/net/KvHttpPost1.h"
 #include "home/KvQrLoginPanel.h"
+#include "model/KvChatList.h"
+#include "support/SampleAssets.h"
+
+#include "engine/TestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -300,6 +304,34 @@ TEST(JavaBridge, TextServicesAndCalls) {
     std::string offThread = "unset";
     std::thread([&] { offThread = getPackageName(); }).join();
     EXPECT_EQ(offThread, "");
+}
+
+TEST(JavaBridge, TheChatFilterMasksThePackagedWordsWithJavasPatterns) {
+    KV_IN_JVM(classesDir());
+    eng::TestKit::reset();
+    KvTest::useSampleAssets(eng::TestKit::writableFolder());
+    KvChatList* chat = KvChatList::instance();
+    chat->loadPatterns();
+    ASSERT_FALSE(chat->patterns().empty());
+    // The packaged list holds Java-only syntax ("(?i)", "\\s"): each line goes through the Java side.
+    const struct {
+        const char* said;
+        const char* shown;
+        bool clean;
+    } lines[] = {
+        {"a clean line", "a clean line", true},
+        {"you badword", "you *******", false},
+        {"what a CHEATER", "what a *******", false},
+        {"free  gold here", "********** here", false},
+        {"他是骗子!", "他是**!", false},
+    };
+    for (const auto& line : lines) {
+        std::string text = line.said;
+        EXPECT_EQ(chat->shield(text), line.clean) << line.said;
+        EXPECT_EQ(text, line.shown);
+    }
+    EXPECT_FALSE(env->ExceptionCheck());
+    eng::TestKit::reset();
 }
 
 TEST(JavaBridge, LoginCallbacksRunOnTheFrameThread) {

@@ -4,7 +4,10 @@
 // resets, the server clock), the money polling after a top-up, and resume before and after login.
 #include "support/SampleAssets.h"
 
+#include "GameServer.h"
+
 #include "app/KvApplication.h"
+#include "app/KvWiring.h"
 #include "battle/KvEliteScene.h"
 #include "battle/KvFightLayer.h"
 #include "battle/KvInvadeScene.h"
@@ -21,6 +24,8 @@
 #include "general/KvLegionPanel.h"
 #include "general/KvSkillLearnPanel.h"
 #include "general/TacticalPanel.h"
+#include "home/KvChatRoom.h"
+#include "home/KvChatRoomBtn.h"
 #include "home/KvFirstMenuLayer.h"
 #include "home/KvFirstScene.h"
 #include "home/KvHomeHouse.h"
@@ -31,6 +36,7 @@
 #include "item/GetColdToCoinPanel.h"
 #include "item/KvTributeScene.h"
 #include "model/Errand.h"
+#include "model/FriendInfo.h"
 #include "model/FriendInfoList.h"
 #include "model/SetFile.h"
 #include "model/StageModelList.h"
@@ -42,7 +48,7 @@
 #include "ui/KvScrollLayer.h"
 #include "ui/KvStrokeLabel.h"
 #include "ui/KvUIRateLayer.h"
-#include "model/FriendInfo.h"
+#include "union/KvFriendTip.h"
 #include "world/AddCountryPanel.h"
 #include "world/WorldScene.h"
 
@@ -370,6 +376,63 @@ TEST_F(KvFirstSceneTest, APendingVisitFromTheChatRoomHappensOnceAndItsReturnRest
     eng::TestKit::runScene(hub);
     EXPECT_EQ(hub->lastLoadingTag(), 10);
     EXPECT_EQ(KvFirstScene::s_Loading, nullptr);
+}
+
+TEST_F(KvFirstSceneTest, TheChatRoomsCardVisitsAndFightsFromAnotherSceneThroughTheHub) {
+    installSeams();
+    devserver::GameServer game;
+    ASSERT_TRUE(game.start());
+    SetFile::instance()->domin = game.host();
+    hub->onLoginSuc();
+    finishLoading();
+    logIn();
+    // The room over a feature scene: a sender's name, the menu's look button, the card the answer
+    // opens, then one of the card's buttons.
+    auto cardOverAnotherScene = [&]() -> std::pair<KvChatRoom*, KvFriendTip*> {
+        eng::TestKit::runScene(eng::Scene::create());
+        KvChatRoom* room = KvChatRoom::create();
+        if (!room) return {nullptr, nullptr};
+        running()->addChild(room);
+        room->onChatRoomItemLook(5, "Wei", eng::Point(100, 100));
+        if (!room->getSenderMenu()) return {room, nullptr};
+        room->onButtonClick(room->getSenderMenu()->lookButton);
+        KvHttpPost1::instance()->clearPostList();
+        room->onRelation(relation::GetFriendInfo, true);
+        return {room, dynamic_cast<KvFriendTip*>(room->getCard())};
+    };
+
+    auto [room, card] = cardOverAnotherScene();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isVisible());
+    room->onButtonClick(card->fightButton);
+    eng::TestKit::step();
+    ASSERT_EQ(running(), hub) << "the fight goes back to the hub";
+    EXPECT_EQ(StageModelList::instance()->returnMode, 5);
+    auto duelSent = [&] {
+        for (const devserver::GameRequest& request : game.requests())
+            if (request.route == "relation/doFriendPK" && request.body.find("o_id=5") != std::string::npos)
+                return true;
+        return false;
+    };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!duelSent() && std::chrono::steady_clock::now() < deadline) {
+        eng::TestKit::step();
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(duelSent()) << "the duel with the card's player was not asked for";
+    settleChannel();
+
+    std::tie(room, card) = cardOverAnotherScene();
+    ASSERT_NE(card, nullptr);
+    room->onButtonClick(card->visitButton);
+    eng::TestKit::step();
+    ASSERT_EQ(running(), hub) << "the visit goes back to the hub";
+    EXPECT_EQ(hub->lastLoadingTag(), 9);
+    EXPECT_EQ(StageModelList::instance()->returnMode, 5);
+    EXPECT_FALSE(hub->getTownView()->isVisible());
+    settleChannel();
+    game.stop();
+    SetFile::instance()->domin.clear();
 }
 
 TEST_F(KvFirstSceneTest, TheDuelReplayComesOverTheHubAndItsCloseLeadsBack) {

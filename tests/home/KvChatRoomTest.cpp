@@ -336,6 +336,24 @@ TEST_F(KvChatRoomTest, TheChatDroppingEmptiesTheRoomAndTheStripShowsTheHistory) 
     EXPECT_EQ(room->getCurrentTab(), 1);
 }
 
+TEST_F(KvChatRoomTest, TheOpenRoomRefreshesItselfEveryThirtySeconds) {
+    ASSERT_TRUE(connect());
+    KvChatList* chat = KvChatList::instance();
+    chat->addChatWhitAPK(packet(5, 0, "first"));
+    KvChatRoom* room = open();
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->getRows().size(), 1u);
+    // A line the strip is not told of waits for the room's own refresh.
+    chat->listener = nullptr;
+    chat->addChatWhitAPK(packet(5, 0, "unannounced"));
+    eng::TestKit::advance(29.0f);
+    EXPECT_EQ(room->getRows().size(), 1u);
+    eng::TestKit::advance(1.5f);
+    ASSERT_EQ(room->getRows().size(), 2u);
+    EXPECT_EQ(room->getRows().back()->getChat().text, "unannounced");
+    chat->listener = strip;
+}
+
 } // namespace
 
 } // namespace Korvane

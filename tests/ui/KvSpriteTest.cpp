@@ -245,3 +245,18 @@ TEST_F(KvSpriteTest, GreyScaleSpriteDrawsWithItsOwnLuminanceProgram) {
 }
 
 } // namespace
+
+TEST(KvSpriteScreenTest, AnEngineResetMakesTheNextSpriteReadTheScaleAgain) {
+    eng::TestKit::reset();
+    eng::Director::instance()->setContentScaleFactor(1.0f);
+    KvSprite::screenType = 0;
+    ASSERT_NE(nullptr, KvSprite::createSpriteInit());
+    EXPECT_EQ(1, KvSprite::screenType);
+    // The reset puts the scale back at 2; sprites made after it must not stay at half size.
+    eng::TestKit::reset();
+    KvSprite* sprite = KvSprite::createSpriteInit();
+    ASSERT_NE(nullptr, sprite);
+    EXPECT_EQ(2, KvSprite::screenType);
+    EXPECT_FLOAT_EQ(1.0f, sprite->eng::Sprite::getScaleX());
+    eng::TestKit::reset();
+}

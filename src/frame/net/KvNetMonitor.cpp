@@ -234,6 +234,7 @@ void KvNetMonitor::onChat(const char* text, int receiver) {
     writer->writeUShort(static_cast<unsigned short>(length));
     writer->writeBytes(text, length);
     m_connection->sendDataBuffer(writer);
+    eng::logInfo("KvNetMonitor", "chat: sent a line of %zu bytes to %d", length, receiver);
 }
 
 void KvNetMonitor::onChatUser(int userId) {
@@ -270,6 +271,7 @@ void KvNetMonitor::proccessDatas(KvNetDataReader* reader) {
         }
         if (FriendInfoList::instance()->isBlack(ack.sender)) break;
         if (ack.sender == UserData::instance()->getUid()) {
+            eng::logInfo("KvNetMonitor", "chat: own line of %u bytes came back", ack.length);
             chat->addChatWhitAPK(ack);
         } else if (!chat->getChatUserName(ack.sender)) {
             holdForName(ack);

@@ -6,7 +6,8 @@
 //        [--zone-name s] [--zone-url url] [--account s] [--password s] [--stdin]
 // With --frames 0 it runs until "quit" arrives on standard input (--stdin) or the process ends.
 // Standard input commands: pause, resume, quit, status, tap X Y, touch begin|move|end|cancel ID X Y
-// (surface pixels, origin top left). A tap lifts its finger on the next frame.
+// (surface pixels, origin top left), type TEXT (the rest of the line, into the focused field, as the
+// soft keyboard would), erase (one character back), enter (the return key). A tap lifts its finger on the next frame.
 package com.lumvarex.brovsorvel;
 
 import java.io.BufferedReader;
@@ -148,7 +149,19 @@ public final class DesktopHost {
             touch(words);
             return false;
         }
+        if (words[0].equals("type")) {
+            String text = request.length() > 5 ? request.substring(5) : "";
+            GameRenderer.nativeInsertText(text);
+            System.out.println("host: typed " + text.length() + " characters");
+            return false;
+        }
         switch (request) {
+        case "erase":
+            GameRenderer.nativeDeleteBackward();
+            return false;
+        case "enter":
+            GameRenderer.nativeInsertText("\n");
+            return false;
         case "status":
             System.out.println("host: " + GameRenderer.nativeStatus());
             return false;

@@ -23,5 +23,10 @@ final class GameRenderer {
 
     static native void nativeTouchesCancel(int id, float x, float y);
 
+    // What the soft keyboard types into the field that has the focus: a text, or one character erased.
+    static native void nativeInsertText(String text);
+
+    static native void nativeDeleteBackward();
+
     static native String nativeStatus();
 }
