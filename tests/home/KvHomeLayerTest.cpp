@@ -352,7 +352,7 @@ TEST_F(KvHomeLayerTest, ProduceCollectAndPlaceANewBuildingGoToTheServerAndBack) 
         "process/doBuildOut",
         devserver::GameReply::json(
             "{\"state\":\"1\",\"process|dobuildout\":{\"is_ok\":1,\"start_time\":" + std::to_string(now) +
-            ",\"end_time\":" + std::to_string(now + 3600) + ",\"out\":\"5004:240:90:4\"}}"));
+            ",\"end_time\":" + std::to_string(now + 5400) + ",\"out\":\"5004:240:90:4\"}}"));
     layer->sendProduct(b);
     ASSERT_TRUE(settle());
     auto produce = requestsTo("process/doBuildOut");
