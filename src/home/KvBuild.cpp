@@ -19,6 +19,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -36,6 +37,8 @@ constexpr int kFrontZ = 10000;
 constexpr float kDigitStep = 5.5f;
 constexpr float kFreshDigitStep = 4.5f;
 constexpr int kShortRun = 180;
+// A production run longer than this (about eight years) is taken as this long.
+constexpr int kLongestRun = 1 << 28;
 
 int deviceNow() {
     return static_cast<int>(eng::Clock::unixTime());
@@ -339,7 +342,11 @@ int KvBuild::shownAmount() const {
 
 void KvBuild::countStime() {
     if (!m_buildId) return;
-    m_buildId->localEnd = deviceNow() + m_buildId->end - UserData::instance()->getServerTime();
+    // In 64 bits: end times from the server may lie anywhere. A local end at or before the epoch is
+    // kept at 1, long past, so the timer still ends.
+    const long long local =
+        static_cast<long long>(deviceNow()) + m_buildId->end - UserData::instance()->getServerTime();
+    m_buildId->localEnd = static_cast<int>(std::min<long long>(std::max<long long>(local, 1), INT_MAX));
     m_buildId->timeUp = 0;
 }
 
@@ -372,8 +379,8 @@ void KvBuild::startProduct() {
     if (!isProduction()) return;
     const KvBuildAttriRes& p = m_buildId->product;
     // Without seconds or an amount per step the run makes nothing and has no length.
-    m_buildId->timerLength =
-        p.out2 && p.out3 ? static_cast<int>(std::trunc(static_cast<double>(p.out4) / p.out3 * p.out2)) : 0;
+    const double length = p.out2 && p.out3 ? std::trunc(static_cast<double>(p.out4) / p.out3 * p.out2) : 0;
+    m_buildId->timerLength = static_cast<int>(std::min(length, static_cast<double>(kLongestRun)));
     m_buildId->state = KvBuildId::Producing;
     countStime();
     updateTime();
@@ -387,7 +394,8 @@ void KvBuild::updateTime() {
         const bool iconHidden = !shown(m_outputIcon);
         if (b->state == KvBuildId::Producing) {
             if (now < b->localEnd) {
-                const int elapsed = now + b->timerLength - b->localEnd;
+                const int elapsed =
+                    static_cast<int>(static_cast<long long>(now) + b->timerLength - b->localEnd);
                 if (elapsed > kShortRun) {
                     if (iconHidden && b->joined) {
                         countOut(elapsed);
@@ -404,7 +412,7 @@ void KvBuild::updateTime() {
         }
         if (iconHidden && b->joined) {
             int elapsed = b->timerLength;
-            if (!b->timeUp) elapsed -= b->localEnd - now;
+            if (!b->timeUp) elapsed = static_cast<int>(elapsed - (static_cast<long long>(b->localEnd) - now));
             countOut(std::max(elapsed, 0));
             showGainPic(true);
         }
@@ -418,7 +426,7 @@ void KvBuild::updateTime() {
             // A timer without length has nothing left to show: its bar is full.
             float part = 1;
             if (b->timerLength > 0)
-                part = std::min(std::max(b->timerLength + now - b->localEnd, 0) /
+                part = std::min(std::max(static_cast<long long>(b->timerLength) + now - b->localEnd, 0LL) /
                                     static_cast<float>(b->timerLength),
                                 1.0f);
             if (m_progress) m_progress->setScaleX(part);
