@@ -171,7 +171,8 @@ TEST_F(KvHomeLayerTest, AFriendsCityIsReadOnlyAndThePlayersOwnNumbersComeBack) {
 
     visit->release();
     visit->onButtonClick(visit->getReturnButton());
-    EXPECT_EQ(visit->getParent(), nullptr);
+    for (eng::Node* child : hubStandIn->getChildren())
+        EXPECT_EQ(dynamic_cast<KvHomeLayer*>(child), nullptr) << "the city removed itself and is gone";
     EXPECT_EQ(user->getLv(), 3);
     EXPECT_EQ(user->getCivy(), 120);
     EXPECT_EQ(user->getUseCivy(), 20);
