@@ -22,18 +22,10 @@ DrawCall DrawRecorder::makeCall(const Node* node) const {
         call.opacity = rgba->getDisplayedOpacity();
     }
     call.transform = _transform;
-    if (!_spareKeys.empty()) {
-        call.programKey = std::move(_spareKeys.back());
-        _spareKeys.pop_back();
-        call.programKey.clear();
-    }
     return call;
 }
 
 void DrawRecorder::clear() {
-    for (DrawCall& call : _calls) {
-        if (call.programKey.capacity() > 15) _spareKeys.push_back(std::move(call.programKey));
-    }
     _calls.clear();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Geometry.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -19,7 +20,8 @@ struct DrawCall {
     const Node* node = nullptr;
     unsigned textureId = 0; // 0: no texture
     BlendFunc blend;
-    std::string programKey;
+    // The program's key; points at a text kept for the whole run.
+    std::string_view programKey;
     bool scissorOn = false;
     Rect scissorBox; // design points; meaningful when scissorOn
     Color3B color = Color3B::WHITE;
@@ -38,7 +40,6 @@ public:
     void record(const DrawCall& call);
     void record(DrawCall&& call);
     const std::vector<DrawCall>& calls() const { return _calls; }
-    // The calls' program keys are kept as spare texts for the next frame's calls.
     void clear();
     // The calls made for one node in the last frame.
     std::vector<DrawCall> callsFor(const Node* node) const;
@@ -52,8 +53,6 @@ private:
 
     std::vector<DrawCall> _calls;
     AffineTransform _transform;
-    // Texts with room for a program key, so a frame's calls cost no heap call for their keys.
-    mutable std::vector<std::string> _spareKeys;
 };
 
 } // namespace eng

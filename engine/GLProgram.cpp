@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 
 #include <cctype>
+#include <set>
 
 namespace eng {
 
@@ -176,6 +177,14 @@ Color4F GLProgram::shade(const Color4F& texel, const Color4F& vertexColor) const
 Color4F GLProgram::greyScale(const Color4F& texel, const Color4F&) {
     float grey = 0.299f * texel.r + 0.587f * texel.g + 0.114f * texel.b;
     return Color4F(grey, grey, grey, 1.0f);
+}
+
+void GLProgram::setKey(const std::string& key) {
+    _key = key;
+    // Keys are few (the built-in programs and those added by name) and kept for the whole run, so a
+    // draw record can point at them however long it is kept.
+    static std::set<std::string> keys;
+    _recordKey = key.empty() ? std::string_view() : std::string_view(*keys.insert(key).first);
 }
 
 } // namespace eng

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -70,7 +71,9 @@ public:
 
     // The key under which the shader cache holds the program; empty for a program of its own.
     const std::string& getKey() const { return _key; }
-    void setKey(const std::string& key) { _key = key; }
+    void setKey(const std::string& key);
+    // The key as a text that outlives the program: what a draw record keeps, without a copy per draw.
+    std::string_view getKeyForRecord() const { return _recordKey; }
 
     void setFragmentReference(FragmentReference reference) { _reference = std::move(reference); }
     // Without a reference the standard one applies: texel times vertex colour.
@@ -90,6 +93,7 @@ private:
     bool _uniformsUpdated = false;
     unsigned _useCount = 0;
     std::string _key;
+    std::string_view _recordKey;
     FragmentReference _reference;
 };
 

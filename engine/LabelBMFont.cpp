@@ -108,7 +108,7 @@ void LabelBMFont::draw() {
     call.textureId = _texture->getName();
     call.blend = _texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
                                                    : BlendFunc::ALPHA_NON_PREMULTIPLIED;
-    if (GLProgram* program = getShaderProgram()) call.programKey = program->getKey();
+    if (GLProgram* program = getShaderProgram()) call.programKey = program->getKeyForRecord();
     recorder.record(call);
 }
 

@@ -260,7 +260,7 @@ void Sprite::recordDraw() {
     call.blend = _blendFunc;
     if (GLProgram* program = getShaderProgram()) {
         program->use();
-        call.programKey = program->getKey();
+        call.programKey = program->getKeyForRecord();
     }
     recorder.record(call);
 }

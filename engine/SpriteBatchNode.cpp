@@ -72,7 +72,7 @@ void SpriteBatchNode::draw() {
     DrawCall call = recorder.makeCall(this);
     call.textureId = _texture->getName();
     call.blend = _blendFunc;
-    if (GLProgram* program = getShaderProgram()) call.programKey = program->getKey();
+    if (GLProgram* program = getShaderProgram()) call.programKey = program->getKeyForRecord();
     recorder.record(call);
 }
 

@@ -48,8 +48,9 @@ CREATE TABLE team_stage (
     id INTEGER PRIMARY KEY, c_id INTEGER, name TEXT, "desc" TEXT, pic TEXT, war_score INTEGER,
     exp INTEGER, skill_point INTEGER, reward TEXT, need_s_id INTEGER
 );
--- pic: four pictures; the fourth is listed first.
+-- pic: four pictures; the fourth is listed first (stage 4 lists only three, so it shows none).
 INSERT INTO team_stage VALUES
     (1, 1, '黄巾营寨', '组队攻打黄巾营寨', 'team_1_4.png|team_1_1.png|team_1_2.png|team_1_3.png', 600, 200, 5, '1:5001:2000|3:3002:1', 0),
     (2, 1, '黄巾粮仓', '烧毁黄巾粮仓', 'team_2_4.png|team_2_1.png|team_2_2.png|team_2_3.png', 900, 300, 8, '1:5001:3000', 1),
-    (3, 2, '洛阳城外', '击退西凉军', 'team_3_4.png|team_3_1.png|team_3_2.png|team_3_3.png', 1500, 500, 12, '3:3003:1', 2);
+    (3, 2, '洛阳城外', '击退西凉军', 'team_3_4.png|team_3_1.png|team_3_2.png|team_3_3.png', 1500, 500, 12, '3:3003:1', 2),
+    (4, 2, '虎牢关', '三英战吕布', 'team_4_4.png|team_4_1.png|team_4_2.png', 2000, 800, 15, '1:5001:5000', 3);

@@ -93,13 +93,14 @@ CREATE TABLE tactical_study (id INTEGER PRIMARY KEY, type INTEGER, quality INTEG
 INSERT INTO tactical_study VALUES (1, 1, 1, '1000:0:0'), (2, 1, 2, '3000:0:0'), (3, 2, 3, '0:0:20'), (4, 2, 5, '0:0:300');
 
 CREATE TABLE beauty (
-    id INTEGER PRIMARY KEY, name TEXT, pre_beauty INTEGER, vip_lv INTEGER, max_lv INTEGER,
+    id INTEGER PRIMARY KEY, name TEXT, pre_beauty TEXT, vip_lv INTEGER, max_lv INTEGER,
     item_id INTEGER, pic TEXT
 );
+-- pre_beauty: "consort:impression level" that must be reached first, or 0 for none.
 INSERT INTO beauty VALUES
-    (1, '貂蝉', 0, 0, 10, 0, 'beauty_1.png'), (2, '小乔', 1, 0, 10, 0, 'beauty_2.png'),
-    (3, '大乔', 2, 1, 10, 0, 'beauty_3.png'), (4, '甄姬', 0, 3, 10, 3003, 'beauty_4.png');
+    (1, '貂蝉', '0', 0, 10, 0, 'beauty_1.png'), (2, '小乔', '1:2', 0, 10, 0, 'beauty_2.png'),
+    (3, '大乔', '2:2', 1, 10, 0, 'beauty_3.png'), (4, '甄姬', '0', 3, 10, 3003, 'beauty_4.png');
 
 CREATE TABLE beauty_impression (id INTEGER PRIMARY KEY, bid INTEGER, imp_lv INTEGER, need_imp INTEGER, buff TEXT);
 INSERT INTO beauty_impression VALUES
-    (1, 1, 1, 100, '1:5'), (2, 1, 2, 300, '1:10'), (3, 2, 1, 100, '2:5'), (4, 2, 2, 300, '2:10');
+    (1, 1, 1, 100, '1:5'), (2, 1, 2, 300, '1:10|2:3'), (3, 2, 1, 100, '2:5'), (4, 2, 2, 300, '2:10|x|3:1');

@@ -2,7 +2,7 @@
 CREATE TABLE union_lv_list (lv INTEGER PRIMARY KEY, need_exp INTEGER, member_num INTEGER, add_buff TEXT);
 -- add_buff: "effect:value" groups joined by '|'; level 1 has none.
 INSERT INTO union_lv_list VALUES
-    (1, 0, 20, NULL), (2, 1000, 25, '1:2'), (3, 5000, 30, '1:4|2:2'), (4, 20000, 35, '1:6|2:4|3');
+    (1, 0, 20, NULL), (2, 1000, 25, '1:2'), (3, 5000, 30, '1:4|2:2'), (4, 20000, 35, '1:6|2:4|3'), (5, 50000, 40, '3:10|5|7:2');
 
 CREATE TABLE union_effect (id INTEGER PRIMARY KEY, name TEXT, "desc" TEXT, pic TEXT, e_id INTEGER);
 INSERT INTO union_effect VALUES
@@ -14,7 +14,8 @@ CREATE TABLE union_vip_list (lv INTEGER PRIMARY KEY, pic TEXT, need_exp INTEGER,
 -- get_info: "item id:type:count" groups joined by '|', or 0 for none.
 INSERT INTO union_vip_list VALUES
     (0, 'union_vip_0.png', 0, '0', 0), (1, 'union_vip_1.png', 500, '5001:1:1000', 2),
-    (2, 'union_vip_2.png', 2000, '5001:1:2000|3001:3:1', 4);
+    (2, 'union_vip_2.png', 2000, '5001:1:2000|3001:3:1', 4),
+    (3, 'union_vip_3.png', 5000, '501:1:100', 6);
 
 CREATE TABLE union_vip_prop (
     id INTEGER PRIMARY KEY, need_vip_lv INTEGER, need_gold INTEGER, add_prestige INTEGER, add_exp INTEGER

@@ -353,6 +353,10 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
                   std::to_string(m_chat.port()) + ",\"key\":\"ck" + std::to_string(role.id) + "\"}}");
     if (route == "user/doHeartbeat") return ok("\"user|doheartbeat\":{}");
     if (std::optional<GameReply> army = m_army.answer(route, form, role.id)) return army;
+    if (std::optional<GameReply> own = m_union.answer(route, form, role.id)) return own;
+    if (std::optional<GameReply> ships = m_ships.answer(route, form, role.id)) return ships;
+    if (std::optional<GameReply> teams = m_teams.answer(route, form, role.id, role.name)) return teams;
+    if (std::optional<GameReply> beauty = m_beauty.answer(route, form, role.id, role.name)) return beauty;
     return ok("");
 }
 

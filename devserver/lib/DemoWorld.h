@@ -6,8 +6,12 @@
 
 #include "ChatServer.h"
 #include "DemoArmy.h"
+#include "DemoBeauty.h"
 #include "DemoHome.h"
 #include "DemoItems.h"
+#include "DemoShips.h"
+#include "DemoTeams.h"
+#include "DemoUnion.h"
 #include "GameServer.h"
 
 #include <map>
@@ -134,6 +138,11 @@ private:
     DemoArmy m_army;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
+    // The union, tribute sea, team campaign and consort answers.
+    DemoUnion m_union;
+    DemoShips m_ships;
+    DemoTeams m_teams;
+    DemoBeauty m_beauty;
     mutable std::mutex m_mutex;
     std::map<std::string, DemoAccount> m_accounts;
     // Session id to account name.

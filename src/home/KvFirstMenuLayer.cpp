@@ -25,6 +25,7 @@
 #include "model/PayforAction.h"
 #include "model/ReceiveGiftInfo.h"
 #include "model/UserActivityInfo.h"
+#include "model/UnionModel.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
@@ -589,7 +590,7 @@ void KvFirstMenuLayer::onButtonClick(KvButton* button) {
         MailModelList::instance()->outcomeListener = this;
         eng::logInfo(kTag, "the mail window comes with the mail feature");
     } else if (button == m_round[1]) {
-        eng::logInfo(kTag, "the union window comes with the union feature");
+        UnionModel::instance()->openUnionBox();
     } else if (button == m_round[2]) {
         open(KvHubSeams::kRankings);
     } else if (button == m_round[3]) {

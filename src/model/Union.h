@@ -3,7 +3,11 @@
 // field the reply did not carry stays 0 or empty. A plain value.
 #pragma once
 
+#include "model/UnionEffectInfo.h"
+#include "model/UnionLog.h"
+
 #include <string>
+#include <vector>
 
 namespace Korvane {
 
@@ -23,6 +27,9 @@ struct Union {
     int create_uid = 0;
     std::string create_name;
     int rank = 0;
+    // Only the player's own union fills these two.
+    std::vector<UnionEffectInfo> effects;
+    std::vector<UnionLog> logs;
     int wealth = 0;
     int country = 0; // 0 when the union belongs to no country
 };

@@ -51,7 +51,7 @@ void KvTileImage::draw() {
         eng::DrawCall call = recorder.makeCall(this);
         call.textureId = getTexture() ? getTexture()->getName() : 0;
         call.blend = getBlendFunc();
-        if (eng::GLProgram* program = getShaderProgram()) call.programKey = program->getKey();
+        if (eng::GLProgram* program = getShaderProgram()) call.programKey = program->getKeyForRecord();
         call.transform = call.transform.translated(tile.origin.x / scale, tile.origin.y / scale);
         recorder.record(call);
     }

@@ -93,7 +93,7 @@ void KvUILayer::draw() {
     if (eng::GLProgram* program = getShaderProgram()) {
         program->use();
         program->setUniformsForBuiltins();
-        call.programKey = program->getKey();
+        call.programKey = program->getKeyForRecord();
     }
     recorder.record(call);
 }

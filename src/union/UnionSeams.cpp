@@ -7,11 +7,15 @@
 #include "union/RankPanel.h"
 
 #include "home/KvHubSeams.h"
+#include "model/Errand.h"
+#include "model/UnionModel.h"
 #include "home/KvPlayerCard.h"
 #include "ui/KvButton.h"
 #include "union/BestUnionScene.h"
 #include "union/BestUserScene.h"
+#include "union/ApplayUnionPanel.h"
 #include "union/KvFriendTip.h"
+#include "union/UnionPanel.h"
 #include "union/SportsScene.h"
 
 namespace Korvane {
@@ -54,11 +58,37 @@ private:
     }
 };
 
+// The union model's reply opens the union home for a member and the union list for anyone else.
+class UnionWindows : public UnionWindowDelegate {
+public:
+    void openUnionHome() override {
+        auto* panel = new UnionPanel();
+        if (!panel->init()) {
+            panel->release();
+            return;
+        }
+        panel->autorelease();
+        panel->showInScene(true);
+        Errand::instance()->addFirstOpenPanel(panel);
+    }
+    void openUnionList(std::vector<std::unique_ptr<Union>> unions) override {
+        auto* panel = new ApplayUnionPanel();
+        if (!panel->init(std::move(unions))) {
+            panel->release();
+            return;
+        }
+        panel->autorelease();
+        panel->showInScene(true);
+    }
+};
+
 } // namespace
 
 void installUnionSeams() {
     static PlayerCard s_playerCard;
     KvPlayerCard::slot().install(&s_playerCard);
+    static UnionWindows s_unionWindows;
+    UnionModel::windows().install(&s_unionWindows);
     KvHubSeams::Openers& openers = KvHubSeams::openers();
     openers.install(KvHubSeams::kRankings, [](KvFirstScene* hub) {
         auto* panel = new RankPanel();

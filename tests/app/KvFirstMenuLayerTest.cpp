@@ -31,7 +31,9 @@
 #include "ui/KvDialog.h"
 #include "ui/KvMenuButton.h"
 #include "ui/KvMessageTip.h"
+#include "union/ApplayUnionPanel.h"
 #include "union/RankPanel.h"
+#include "union/UnionPanel.h"
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -252,6 +254,28 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     EXPECT_EQ(routes(), (std::vector<std::string>{"union/getDayReward", "activity/getLoginReward",
                                                   "errand/getEverydayErrand", "war/getBuyActionNeed",
                                                   "relation/getFriend"}));
+}
+
+TEST_F(KvFirstMenuLayerTest, TheUnionButtonOpensTheHomeForAMemberAndTheListOtherwise) {
+    eng::Scene* scene = eng::Director::instance()->getRunningScene();
+    server.reply("union/getSelfUnionInfo",
+                 devserver::GameReply::json("{\"state\":\"1\",\"union|getselfunioninfo\":{\"union_info\":{\"id\":31,"
+                                            "\"name\":\"Red Cliff\"}}}"));
+    menu->onButtonClick(menu->getRoundButton(1));
+    settle();
+    EXPECT_EQ(routes(), std::vector<std::string>{"union/getSelfUnionInfo"});
+    EXPECT_NE(windowIn<UnionPanel>(scene), nullptr);
+    EXPECT_EQ(windowIn<ApplayUnionPanel>(scene), nullptr);
+    Errand::instance()->closeFirstOpenPanel();
+
+    server.reply("union/getSelfUnionInfo",
+                 devserver::GameReply::json("{\"state\":\"1\",\"union|getselfunioninfo\":{\"union_info\":0},"
+                                            "\"union|getunionlist\":{\"info\":[{\"id\":32}]}}"));
+    menu->onButtonClick(menu->getRoundButton(1));
+    settle();
+    EXPECT_EQ(UserData::instance()->getUnionId(), 0);
+    ASSERT_NE(windowIn<ApplayUnionPanel>(scene), nullptr);
+    EXPECT_EQ(windowIn<ApplayUnionPanel>(scene)->getUnions().size(), 1u);
 }
 
 TEST_F(KvFirstMenuLayerTest, ActionGiftHourRule) {

@@ -1,0 +1,130 @@
+#include "DemoTeams.h"
+
+#include <cstdlib>
+
+namespace devserver {
+
+namespace {
+
+GameReply ok(const std::string& members) {
+    return GameReply::json("{\"state\":\"1\"," + members + "}");
+}
+
+std::string n(long v) {
+    return std::to_string(v);
+}
+
+int intOf(const std::map<std::string, std::string>& form, const char* key) {
+    auto it = form.find(key);
+    return it == form.end() ? 0 : std::atoi(it->second.c_str());
+}
+
+std::string textOf(const std::map<std::string, std::string>& form, const char* key) {
+    auto it = form.find(key);
+    return it == form.end() ? std::string() : it->second;
+}
+
+} // namespace
+
+std::string DemoTeams::teamBlock(const Team& team) const {
+    std::string mem, info;
+    for (const Member& m : team.members) {
+        if (!mem.empty()) {
+            mem += ",";
+            info += ",";
+        }
+        mem += n(m.uid);
+        info += "\"" + n(m.uid) + "\":{\"pos\":" + n(m.pos) + ",\"name\":\"" + m.name +
+                "\",\"g_id\":" + n(m.g_id) + ",\"g_pos\":1,\"g_lv\":12,\"s_id\":" + n(m.s_id) +
+                ",\"war_score\":300,\"is_user\":1}";
+    }
+    return "\"Team_Pve|getTeamInfo\":{\"team\":{\"id\":" + n(team.id) + ",\"t_id\":\"" + team.t_id +
+           "\",\"leader\":" + n(team.leader) + ",\"add_time\":1700000000,\"report_time\":0,\"mem\":[" + mem +
+           "],\"is_war\":0,\"info\":{" + info + "}}}";
+}
+
+std::string DemoTeams::listBlock() const {
+    return "\"Team_Pve|getTeamList\":{\"list\":[{\"id\":\"" + std::string(kOpenTeam) +
+           "\",\"s_id\":1,\"leader\":201,\"name\":\"Wei\",\"num\":1},{\"id\":\"t-8\",\"s_id\":2,\"leader\":"
+           "202,"
+           "\"name\":\"Shu\",\"num\":2}]}";
+}
+
+std::string DemoTeams::armyBlock(int roleId, const Army& army) const {
+    return "\"Team_Pve|upUserTeamCorps\":{\"info\":{\"id\":" + n(roleId * 10) + ",\"uid\":" + n(roleId) +
+           ",\"pos\":1,\"g_id\":" + n(army.g_id) + ",\"s_id\":" + n(army.s_id) +
+           ",\"g_pos\":" + n(army.g_pos) + ",\"skill_1\":" + n(army.skill) +
+           ",\"use_skill_1\":1,\"war_score\":500}}";
+}
+
+std::optional<GameReply> DemoTeams::answer(const std::string& route,
+                                           const std::map<std::string, std::string>& form, int roleId,
+                                           const std::string& roleName) {
+    if (route.compare(0, 9, "team_pve/") != 0) return std::nullopt;
+    const std::string action = route.substr(9);
+    Army& army = m_armies[roleId];
+    auto found = m_teams.find(roleId);
+    Team* team = found == m_teams.end() ? nullptr : &found->second;
+    if (action == "getTeamList" || action == "quitTeam") {
+        if (action == "quitTeam") m_teams.erase(roleId);
+        return ok(listBlock());
+    }
+    if (action == "createTeam" || action == "addTeam") {
+        Team made;
+        made.id = ++m_nextTeam;
+        made.stage = intOf(form, "id");
+        if (action == "createTeam") {
+            made.t_id = "t-" + n(made.id);
+            made.leader = roleId;
+            made.members.push_back({roleId, roleName, 1, army.g_id, army.s_id});
+        } else {
+            // Only the open team may be joined, by its exact id text.
+            if (textOf(form, "t_id") != kOpenTeam) return GameReply::stateError("report_msg_team");
+            made.t_id = kOpenTeam;
+            made.leader = 201;
+            made.polls = 1;
+            made.members.push_back({201, "Wei", 1, 2, 2});
+            made.members.push_back({roleId, roleName, 2, army.g_id, army.s_id});
+        }
+        m_teams[roleId] = made;
+        return ok(teamBlock(made));
+    }
+    if (action == "getDataInfo") {
+        if (!team) return ok(listBlock());
+        // The second poll of a team formed alone finds Wei joined.
+        if (++team->polls == 2 && team->members.size() < 3) team->members.push_back({201, "Wei", 2, 2, 2});
+        return ok(teamBlock(*team));
+    }
+    if (action == "changePos" || action == "randInvite" || action == "removeMem") {
+        if (!team) return ok(listBlock());
+        if (action == "changePos" && team->members.size() > 1)
+            std::swap(team->members[0].pos, team->members[1].pos);
+        if (action == "removeMem") {
+            const int uid = intOf(form, "id");
+            for (auto it = team->members.begin(); it != team->members.end(); ++it) {
+                if (it->uid == uid && uid != roleId) {
+                    team->members.erase(it);
+                    break;
+                }
+            }
+        }
+        return ok(teamBlock(*team));
+    }
+    if (action == "getUserStage")
+        return ok(
+            "\"team_pve|getuserstage\":{\"info\":[{\"s_id\":1,\"is_war\":1},{\"s_id\":2,\"is_war\":0}]}");
+    if (action == "getUserTeamCorps") return ok(armyBlock(roleId, army));
+    if (action == "setGeneral") army.g_id = intOf(form, "g_id");
+    if (action == "setSoldier") army.s_id = intOf(form, "s_id");
+    if (action == "setSkill") army.skill = intOf(form, "s_id");
+    if (action == "unsetSkill") army.skill = 0;
+    if (action == "setGeneral" || action == "setSoldier" || action == "setSkill" || action == "unsetSkill")
+        return ok(armyBlock(roleId, army));
+    if (action == "setGeneralPos") {
+        army.g_pos = army.g_pos == 1 ? 2 : 1;
+        return ok("\"team_pve|setgeneralpos\":{\"is_ok\":1}");
+    }
+    return std::nullopt;
+}
+
+} // namespace devserver
