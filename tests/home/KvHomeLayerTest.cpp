@@ -42,6 +42,13 @@ TEST_F(KvHomeLayerTest, WithoutLoginTheDefaultCityIsBuiltAndNothingIsSentOrMoves
     eng::TestKit::step(120);
     EXPECT_EQ(layer->getClouds()[0]->getPosition(), first) << "nothing moves without a player";
     EXPECT_FALSE(layer->getCteQueue()->isVisible()) << "shown only after the queue reply";
+    // Without a main quest the menu shows neither the task nor the officer-rank button.
+    KvHomeMenuLayer* menu = KvHomeScene::current()->getMenu();
+    EXPECT_FALSE(menu->getTaskButton()->isVisible());
+    EXPECT_FALSE(menu->getOfficerButton()->isVisible());
+    EXPECT_EQ(menu->m_cateDelegate, layer) << "the catalogue will hand its kind to the map";
+    EXPECT_EQ(menu->getMenuButton()->getBottomItems().size(), 1u);
+    EXPECT_EQ(menu->getMenuButton()->getRightItems().size(), 2u);
 }
 
 TEST_F(KvHomeLayerTest, OwnCityLoadsVillageBuildingsAndQueueInOrder) {
