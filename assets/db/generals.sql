@@ -1,4 +1,5 @@
--- General types, adaptation grades, talents, level steps and the NPC generals of battles.
+-- General types, adaptation grades, talents, level steps (up to the top level 100) and the NPC
+-- generals of battles.
 CREATE TABLE general_list (
     id INTEGER PRIMARY KEY, name TEXT, pic TEXT, can_equip TEXT, talent TEXT,
     profession INTEGER, size INTEGER,
@@ -33,7 +34,23 @@ INSERT INTO general_list VALUES
     (4, '廖化', 'g_4_a.png|g_4_b.png|general_4_attack|general_4_defend|g_4_big.png|g_4_head.png',
         '6:7:8|9|10|11:12:13|14|16', '0', 2, 2, 60, 6, 3, 65, 6, 3, 50, 5, 4, 2,
         70, 7, 1, 1, 3, 35, 3, 30, 3, 30, 3, 5, 1, 5, 1, 5, 1, 5, 1, 15, 1, 15, 1,
-        800, 80, 15, 1, 1, '0', 0);
+        800, 80, 15, 1, 1, '0', 0),
+    (5, '马超', 'g_5_a.png|g_5_b.png|general_5_attack|general_5_defend|g_5_big.png|g_5_head.png',
+        '6:7:8|9|10|11:12:13|14|16', '1,4', 1, 2, 80, 8, 2, 88, 9, 1, 45, 4, 4, 3,
+        110, 11, 1, 1, 3, 50, 5, 36, 4, 36, 4, 10, 1, 6, 1, 6, 1, 6, 1, 22, 2, 22, 2,
+        1100, 110, 18, 2, 1, '1:5001:800', 0),
+    (6, '黄忠', 'g_6_a.png|g_6_b.png|general_6_attack|general_6_defend|g_6_big.png|g_6_head.png',
+        '6:7:8|9|10|11:12:13|14|16', '5,6', 4, 2, 82, 8, 2, 90, 9, 1, 55, 5, 3, 4,
+        115, 11, 2, 3, 2, 45, 4, 40, 4, 40, 4, 12, 1, 6, 1, 6, 1, 8, 1, 24, 2, 24, 2,
+        1000, 100, 20, 2, 1, '1:5001:1500', 5),
+    (7, '赵云', 'g_7_a.png|g_7_b.png|general_7_attack|general_7_defend|g_7_big.png|g_7_head.png',
+        '6:7:8|9|10|11:12:13|14|16', '2,7', 1, 2, 88, 9, 1, 92, 9, 1, 60, 6, 3, 5,
+        122, 12, 1, 1, 3, 58, 6, 42, 4, 42, 4, 11, 1, 7, 1, 8, 1, 7, 1, 28, 3, 28, 3,
+        1220, 122, 21, 2, 1, '1:5001:3000', 100),
+    (8, '吕布', 'g_8_a.png|g_8_b.png|general_8_attack|general_8_defend|g_8_big.png|g_8_head.png',
+        '6:7:8|9|10|11:12:13|14|16', '1,2,8,9', 1, 2, 95, 10, 0, 100, 10, 0, 40, 4, 4, 6,
+        130, 13, 1, 1, 3, 62, 6, 44, 4, 44, 4, 14, 1, 8, 1, 9, 1, 9, 1, 30, 3, 30, 3,
+        1300, 130, 24, 2, 1, '1:5001:9000', 2000);
 
 CREATE TABLE adaptive (id INTEGER PRIMARY KEY, name TEXT, color INTEGER);
 INSERT INTO adaptive VALUES
@@ -44,7 +61,13 @@ CREATE TABLE talent (id INTEGER PRIMARY KEY, name TEXT, pic TEXT, intro TEXT, ef
 INSERT INTO talent VALUES
     (1, '武圣', 'talent_1.png', '攻击提升10%', '1:10'),
     (2, '万人敌', 'talent_2.png', '暴击提升5%', '4:5'),
-    (3, '神机', 'talent_3.png', '策略提升10%', '3:10');
+    (3, '神机', 'talent_3.png', '策略提升10%', '3:10'),
+    (4, '铁骑', 'talent_4.png', '移动提升1格', '5:1'),
+    (5, '百步穿杨', 'talent_5.png', '射程提升1格', '6:1'),
+    (6, '老当益壮', 'talent_6.png', '生命提升8%', '7:8'),
+    (7, '龙胆', 'talent_7.png', '格挡提升6%', '8:6'),
+    (8, '飞将', 'talent_8.png', '攻击提升15%', '1:15'),
+    (9, '无双', 'talent_9.png', '暴击提升10%', '4:10');
 
 CREATE TABLE general_up_exp (lv INTEGER PRIMARY KEY, exp INTEGER, soldier_num INTEGER, tactical_num INTEGER);
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)
@@ -55,3 +78,7 @@ CREATE TABLE npc_general (id INTEGER PRIMARY KEY, name TEXT, pic TEXT, size INTE
 INSERT INTO npc_general VALUES
     (1, '黄巾头目', 'npc_g_1_defend|npc_g_1_big|npc_g_1_head', 2, 3),
     (2, '蛮王', 'npc_g_2_defend|npc_g_2_big|npc_g_2_head', 2, 3);
+
+-- The generals window's named limits: the lowest VIP level that may pay heritage in gold and the
+-- lowest officer rank that may cultivate in batches.
+INSERT INTO config (name, value) VALUES ('gold_heritage_vip_lv', '2'), ('batch_buy_attribute_officer', '2');

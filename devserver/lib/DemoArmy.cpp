@@ -32,6 +32,15 @@ DemoArmyState DemoArmy::seed() {
     a.generals[1] = {10, 1200, 1};
     a.generals[2] = {8, 640, 2};
     a.generals[3] = {5, 250, 0};
+    a.generals[1].talent = "1,2";
+    a.generals[2].talent = "2";
+    // More talents than one row holds.
+    a.generals[3].talent = "3,1,2,4,5,6,7,8,9";
+    a.generals[2].buy[0] = 6;
+    a.generals[2].pending = true;
+    a.generals[2].change[0] = 2;
+    a.generals[2].change[1] = -1;
+    a.generals[2].change[2] = 1;
     a.slots[0] = {1, 1, 1, {1, 0, 0}};
     a.slots[1] = {2, 2, 2, {0, 0, 0}};
     for (int s = 1; s <= 6; ++s)
@@ -53,24 +62,48 @@ DemoArmyState& DemoArmy::army(int roleId) {
     return it->second;
 }
 
+int DemoArmy::baseAttribute(int attribute, int lv) {
+    const int base[3] = {60, 55, 50};
+    return base[attribute] + lv;
+}
+
 std::string DemoArmy::generalsBlock(const DemoArmyState& a, bool whole) const {
+    std::vector<int> ids;
+    for (const auto& entry : a.generals)
+        ids.push_back(entry.first);
+    std::string block = generalsBlock(a, ids, {});
+    if (whole) block.replace(block.find("\"is_new\":0"), 10, "\"is_new\":1");
+    return block;
+}
+
+std::string DemoArmy::generalsBlock(const DemoArmyState& a, const std::vector<int>& ids,
+                                    const std::vector<int>& deleted) const {
     std::string info;
-    for (const auto& [id, g] : a.generals) {
+    for (int id : ids) {
+        auto it = a.generals.find(id);
+        if (it == a.generals.end()) continue;
+        const DemoArmyGeneral& g = it->second;
         if (!info.empty()) info += ",";
         std::string tactical;
         for (const auto& [tid, t] : a.tactics) {
             if (t.g_id == id) tactical += (tactical.empty() ? "" : "|") + n(1) + ":" + n(tid);
         }
+        const std::string buyInfo =
+            g.pending ? n(g.change[0]) + "|" + n(g.change[1]) + "|" + n(g.change[2]) : std::string("0");
         info += "{\"g_id\":" + n(id) + ",\"lv\":" + n(g.lv) + ",\"exp\":" + n(g.exp) +
-                ",\"c_id\":" + n(g.slot) + ",\"status\":1,\"command\":" + n(60 + g.lv) +
-                ",\"takeo\":" + n(55 + g.lv) + ",\"strategy\":" + n(50 + g.lv) +
-                ",\"life\":" + n(800 + g.lv * 40) + ",\"buy_info\":\"0\",\"talent\":\"0\",\"tactical\":\"" +
-                (tactical.empty() ? "0" : tactical) +
+                ",\"c_id\":" + n(g.slot) + ",\"status\":1,\"command\":" + n(baseAttribute(0, g.lv)) +
+                ",\"takeo\":" + n(baseAttribute(1, g.lv)) + ",\"strategy\":" + n(baseAttribute(2, g.lv)) +
+                ",\"buy_c\":" + n(g.buy[0]) + ",\"buy_t\":" + n(g.buy[1]) + ",\"buy_s\":" + n(g.buy[2]) +
+                ",\"life\":" + n(800 + g.lv * 40) + ",\"buy_info\":\"" + buyInfo + "\",\"talent\":\"" +
+                g.talent + "\",\"tactical\":\"" + (tactical.empty() ? "0" : tactical) +
                 "\",\"arm\":0,\"armor\":0,\"helmet\":0,\"treasure\":0,"
-                "\"shield\":0,\"mounts\":0,\"inherit\":0,\"heritage\":0}";
+                "\"shield\":0,\"mounts\":0,\"inherit\":" +
+                n(g.inherit) + ",\"heritage\":" + n(g.heritage) + "}";
     }
-    return "\"General|upGenerals\":{\"is_new\":" + std::string(whole ? "1" : "0") + ",\"info\":[" + info +
-           "],\"del\":[]}";
+    std::string del;
+    for (int id : deleted)
+        del += (del.empty() ? "\"" : ",\"") + n(id) + "\"";
+    return "\"General|upGenerals\":{\"is_new\":0,\"info\":[" + info + "],\"del\":[" + del + "]}";
 }
 
 std::string DemoArmy::membersBlock(const DemoArmyState& a, int roleId) const {

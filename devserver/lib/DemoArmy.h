@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace devserver {
 
@@ -17,6 +18,16 @@ struct DemoArmyGeneral {
     int exp = 0;
     // The legion slot holding the general, 0 for none.
     int slot = 0;
+    // Bought command, takeo and strategy.
+    int buy[3] = {0, 0, 0};
+    // The pending cultivation result, when there is one.
+    bool pending = false;
+    int change[3] = {0, 0, 0};
+    // Talent ids as the reply sends them ("0" for none).
+    std::string talent = "0";
+    // 1 once the general has received, or given, a heritage.
+    int inherit = 0;
+    int heritage = 0;
 };
 
 struct DemoArmySlot {
@@ -57,9 +68,15 @@ public:
     // The role's army, seeded on first use.
     DemoArmyState& army(int roleId);
 
+    // The roster block: every general (whole) or only those of ids.
+    std::string generalsBlock(const DemoArmyState& a, bool whole) const;
+    std::string generalsBlock(const DemoArmyState& a, const std::vector<int>& ids,
+                              const std::vector<int>& deleted) const;
+    // A general's own command, takeo and strategy at a level.
+    static int baseAttribute(int attribute, int lv);
+
 private:
     static DemoArmyState seed();
-    std::string generalsBlock(const DemoArmyState& a, bool whole) const;
     std::string membersBlock(const DemoArmyState& a, int roleId) const;
     std::string corpsBlock(const DemoArmyState& a, int roleId) const;
     std::string skillsBlock(const DemoArmyState& a) const;

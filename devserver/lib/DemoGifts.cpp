@@ -1,6 +1,6 @@
 // The demo world's gifts and purchases for the main menu: the heartbeat's mail counts and online gift
-// bag, the login gifts and pack states, the union's daily reward, the action-point gift and purchase,
-// and the claims with their gains. Called under the world's lock.
+// bag, the login gifts (their pack states are DemoRewards'), the union's daily reward, the action-point
+// gift and purchase, and the claims with their gains. Called under the world's lock.
 #include "DemoWorld.h"
 
 #include <string>
@@ -18,6 +18,10 @@ GameReply okWith(const std::string& members) {
 std::string DemoWorld::heartbeatBlocks(const std::string& account) {
     DemoGifts& g = m_gifts[account];
     if (g.bagTimer == 0) g.bagTimer = m_serverTime + 60;
+    // The counts follow the role's mailbox.
+    const int roleId = m_current.count(account) ? m_current[account].id : 0;
+    g.systemMail = m_mail.unread(roleId, 2);
+    g.userMail = m_mail.unread(roleId, 1);
     return "\"Mail|getNewMailNum\":{\"s_n\":" + std::to_string(g.systemMail) +
            ",\"u_n\":" + std::to_string(g.userMail) +
            "},\"GiftBag|receiveGiftBagStatus\":{\"online_gift_bag_status\":" + std::to_string(g.bagStatus) +
@@ -31,10 +35,6 @@ std::optional<GameReply> DemoWorld::giftAnswer(const std::string& account, const
     if (route == "activity/getLoginReward")
         return okWith("\"activity|getloginreward\":{\"info\":[[[1,3,3001,1],[2,1,5001,500],[3,3,3003,1]],"
                       "[[1,1,5002,10],[2,3,3002,2],[3,3,3003,2]]]}");
-    if (route == "spree/getSpreeInfo")
-        return okWith("\"spree|getspreeinfo\":{\"info\":[{\"uid\":101,\"type\":2,\"pos\":1,\"use_time\":" +
-                      std::to_string(m_serverTime - 3600) +
-                      "},{\"uid\":101,\"type\":2,\"pos\":2,\"use_time\":0}]}");
     if (route == "union/getDayReward")
         return okWith("\"union|getdayreward\":{\"is_have\":" + std::string(g.unionGift ? "1" : "0") + "}");
     if (route == "union/doGetDayReward") {

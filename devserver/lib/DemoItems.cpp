@@ -115,6 +115,21 @@ void DemoItems::addProp(Role& r, int propId, int num, std::string& changed) {
     }
 }
 
+std::string DemoItems::grant(int roleId, int roleGold, int type, int itemId, int num) {
+    Role& r = role(roleId, roleGold);
+    if (num <= 0) return std::string();
+    if (type == 3) {
+        std::string changed;
+        addProp(r, itemId, num, changed);
+        return packageBlock(r, false, changed, "");
+    }
+    if (type == 1) {
+        r.resources[itemId] += num;
+        return "\"depot|getdepotupresinfo\":{\"info\":" + depotEntries(r) + "}";
+    }
+    return std::string();
+}
+
 GameReply DemoItems::use(Role& r, int pos, int num) {
     auto it = r.slots.find(pos);
     if (it == r.slots.end() || it->second.type != 3 || num < 1 || num > it->second.num ||

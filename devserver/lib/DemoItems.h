@@ -17,6 +17,9 @@ public:
     // every other route.
     std::optional<GameReply> answer(const std::string& route, const std::map<std::string, std::string>& form,
                                     int roleId, int roleGold);
+    // Puts a taken reward (type 1 resource or 3 prop) into the role's depot or bag; the reply
+    // members that carry the change, comma-joined, empty when nothing changed.
+    std::string grant(int roleId, int roleGold, int type, int itemId, int num);
 
 private:
     struct Slot {

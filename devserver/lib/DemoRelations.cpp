@@ -74,11 +74,15 @@ std::optional<GameReply> DemoWorld::relationAnswer(const DemoRole& role, const s
     if (route == "relation/getFriendInfo") {
         const DemoRole* other = findRole(std::atoi(formValue(form, "o_id").c_str()), "");
         if (!other) return GameReply::stateError("report_msg_1");
-        return GameReply::json(
-            okWith("\"relation|getfriendinfo\":{\"union_name\":\"\",\"country\":1,\"boom\":40,\"top_num\":3,"
-                   "\"prestige\":10,\"war_sorce\":0,\"ranking\":7,\"last_stage\":2,\"name\":" +
-                   jsonText(other->name) + ",\"officer\":" + std::to_string(other->officer) +
-                   ",\"v_id\":" + std::to_string(other->id * 10) + "}"));
+        // Wei leads a union and stands third; Shu has no union, no rank and no stage yet.
+        const bool wei = other->id == 201;
+        const bool fresh = other->id == 202;
+        return GameReply::json(okWith(
+            "\"relation|getfriendinfo\":{\"union_name\":" + jsonText(wei ? "Tigers" : "") +
+            ",\"country\":" + (fresh ? "0" : "1") + ",\"boom\":40,\"top_num\":3,\"prestige\":10,\"war_sorce\":0,"
+            "\"ranking\":" + (wei ? "3" : fresh ? "0" : "7") + ",\"last_stage\":" + (wei ? "102" : fresh ? "0" : "101") +
+            ",\"name\":" + jsonText(other->name) + ",\"officer\":" + std::to_string(other->officer) +
+            ",\"v_id\":" + std::to_string(other->id * 10) + "}"));
     }
     return std::nullopt;
 }

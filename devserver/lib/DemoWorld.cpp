@@ -49,19 +49,6 @@ std::string valueOf(const std::map<std::string, std::string>& form, const char* 
     return it == form.end() ? std::string() : it->second;
 }
 
-// The events whose types show the main menu's event icons (20, 19 and a contest of 30 to 34).
-std::string eventIcons() {
-    std::string out;
-    const int types[] = {20, 19, 31};
-    for (int type : types) {
-        if (!out.empty()) out += ",";
-        out += "{\"id\":" + std::to_string(type) + ",\"g_id\":0,\"a_id\":" + std::to_string(type) +
-               ",\"name\":\"Event " + std::to_string(type) +
-               "\",\"content\":\"\",\"pic\":\"\",\"value\":\"\",\"start_time\":0,\"end_time\":2000000000}";
-    }
-    return out;
-}
-
 GameReply ok(const std::string& members) {
     return GameReply::json("{\"state\":\"1\"" + (members.empty() ? std::string() : "," + members) + "}");
 }
@@ -225,6 +212,18 @@ std::string DemoWorld::roleList(const DemoAccount& account) const {
     return list + "]";
 }
 
+std::vector<DemoMail::Mail> DemoWorld::mailbox(int roleId) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_mail.box(roleId);
+}
+
+int DemoWorld::roleIdOf(const std::string& name) const {
+    for (const auto& [account, entry] : m_accounts)
+        for (const DemoRole& r : entry.roles)
+            if (r.name == name) return r.id;
+    return 0;
+}
+
 std::string DemoWorld::sessionAccount(const std::map<std::string, std::string>& form) const {
     auto it = m_sessions.find(valueOf(form, "sess_id"));
     return it == m_sessions.end() ? std::string() : it->second;
@@ -325,6 +324,10 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     const DemoRole& role = m_current[name];
     if (std::optional<GameReply> items = m_items.answer(route, form, role.id, role.gold)) return items;
     if (std::optional<GameReply> home = m_home.answer(route, form, role.id, role.id * 10)) return home;
+    if (std::optional<GameReply> rewards = m_rewards.answer(route, form, role.id, m_serverTime)) return rewards;
+    if (std::optional<GameReply> mail = m_mail.answer(route, form, {role.id, role.name, role.gold},
+                                                      [this](const std::string& n) { return roleIdOf(n); }, m_items))
+        return mail;
     if (route == "main/getInterface")
         return ok(
             "\"main|getinterface\":{\"name\":" + jsonText(role.name) +
@@ -333,25 +336,25 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
             "\"last_stage\":0,\"officer\":" +
             std::to_string(role.officer) +
             ",\"wage\":1,\"gold_train\":0,\"coin_train\":0,\"online_gift_bag_status\":0,\"gift_bag_id\":0,"
-            "\"gift_bag_timer\":0,\"sign_day\":1,\"sports_day\":0,\"sports_week\":0,\"use_sports\":0,"
-            "\"prestige\":10,\"skill_point\":0}");
+            "\"gift_bag_timer\":0,\"sign_day\":1,\"sports_day\":" +
+            std::to_string(m_players.sportsDay(role.id)) + ",\"sports_week\":0,\"use_sports\":" +
+            std::to_string(m_players.usedSports(role.id)) + ",\"prestige\":10,\"skill_point\":0}");
     if (route == "corps/getCorpsList")
         return ok("\"Corps|upCorpsList\":{\"list\":[{\"id\":" + std::to_string(role.id * 100) +
                   ",\"war_score\":0}]}");
     if (std::optional<GameReply> quest = questAnswer(name, route, form)) return quest;
     if (std::optional<GameReply> relation = relationAnswer(role, route, form)) return relation;
+    std::vector<DemoRole> everyone;
+    for (const auto& account : m_accounts)
+        everyone.insert(everyone.end(), account.second.roles.begin(), account.second.roles.end());
+    if (auto players = m_players.answer(route, form, role, everyone, m_friends, m_blacks, m_serverTime)) return players;
     if (std::optional<GameReply> gift = giftAnswer(name, route)) return gift;
-    if (route == "main/getActivityList")
-        return ok(
-            "\"main|getactivitylist\":{\"list\":[{\"id\":1,\"g_id\":0,\"a_id\":8,\"name\":\"Login gift\","
-            "\"content\":\"A gift for every login\",\"pic\":\"\",\"value\":\"\",\"start_time\":0,"
-            "\"end_time\":0}," + eventIcons() + "]}");
     if (route == "main/getServerNotice") return ok("\"main|getservernotice\":{\"notice\":\"Welcome\"}");
-    if (route == "activity/getLoginSend") return ok("\"activity|getloginsend\":{\"login_send\":0}");
     if (route == "chat/getChatConfig")
         return ok("\"chat|getchatconfig\":{\"info\":{\"server\":\"127.0.0.1\",\"port\":" +
                   std::to_string(m_chat.port()) + ",\"key\":\"ck" + std::to_string(role.id) + "\"}}");
     if (route == "user/doHeartbeat") return ok("\"user|doheartbeat\":{}");
+    if (std::optional<GameReply> generals = m_generals.answer(route, form, role.id, m_army)) return generals;
     if (std::optional<GameReply> army = m_army.answer(route, form, role.id)) return army;
     if (std::optional<GameReply> own = m_union.answer(route, form, role.id)) return own;
     if (std::optional<GameReply> ships = m_ships.answer(route, form, role.id)) return ships;

@@ -7,8 +7,12 @@
 #include "ChatServer.h"
 #include "DemoArmy.h"
 #include "DemoBeauty.h"
+#include "DemoGenerals.h"
 #include "DemoHome.h"
 #include "DemoItems.h"
+#include "DemoRewards.h"
+#include "DemoMail.h"
+#include "DemoPlayers.h"
 #include "DemoShips.h"
 #include "DemoTeams.h"
 #include "DemoUnion.h"
@@ -98,6 +102,8 @@ public:
     std::optional<GameReply> answer(const GameRequest& request);
     // The role's quest state, as the quest replies leave it (tests).
     DemoQuests quests(const std::string& account) const;
+    // The role's mailbox, newest first (tests).
+    std::vector<DemoMail::Mail> mailbox(int roleId);
     // The sample main quest line ends here.
     static constexpr int kLastMainQuest = 6;
 
@@ -116,18 +122,20 @@ private:
     // not 6 to 20 characters.
     GameReply registerAccount(const std::map<std::string, std::string>& form);
     std::string sessionAccount(const std::map<std::string, std::string>& form) const;
+    // The id of the role of that name in any account, 0 for none.
+    int roleIdOf(const std::string& name) const;
     // Quest replies (commands 3, 218, 221, 304) and the quest block others carry; null when the
     // route is not a quest route. In DemoQuests.cpp.
     std::optional<GameReply> questAnswer(const std::string& account, const std::string& route,
                                          const std::map<std::string, std::string>& form);
     std::string questBlock(const DemoQuests& quests, bool withOfficer, int deletedRecord) const;
-    // Relation replies (commands 240, 241, 247, 249, 250) from the small friend and black lists; null
-    // when the route is not one of them. In DemoRelations.cpp.
+    // Relation replies (commands 240, 241, 247, 249, 250) from the small friend and black lists, cards
+    // with and without union, rank and stage; null when the route is not one of them. In DemoRelations.cpp.
     // After a chat login: one broadcast (an arena win) and one world line from Wei. In DemoRelations.cpp.
     void greetOnChatLogin();
     std::optional<GameReply> relationAnswer(const DemoRole& role, const std::string& route,
                                             const std::map<std::string, std::string>& form);
-    // The main menu's gift and purchase replies (commands 83, 86, 201, 224, 225, 231, 232, 254, 256)
+    // The main menu's gift and purchase replies (commands 83, 86, 201, 224, 225, 231, 232, 254)
     // and the heartbeat's blocks; null when the route is not one of them. In DemoGifts.cpp.
     std::optional<GameReply> giftAnswer(const std::string& account, const std::string& route);
     std::string heartbeatBlocks(const std::string& account);
@@ -136,13 +144,21 @@ private:
     ChatServer m_chat;
     // Each role's generals, legion, soldiers, skills and tactics.
     DemoArmy m_army;
+    // Each role's recruit offers; the generals window's answers.
+    DemoGenerals m_generals;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
+    // The events, sign-in, gift packs and event counters.
+    DemoRewards m_rewards;
+    // Each role's mailbox.
+    DemoMail m_mail;
     // The union, tribute sea, team campaign and consort answers.
     DemoUnion m_union;
     DemoShips m_ships;
     DemoTeams m_teams;
     DemoBeauty m_beauty;
+    // Fans, deletes, the arena and the rankings.
+    DemoPlayers m_players;
     mutable std::mutex m_mutex;
     std::map<std::string, DemoAccount> m_accounts;
     // Session id to account name.

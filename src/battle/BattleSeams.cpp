@@ -22,6 +22,12 @@ void installBattleSeams() {
         if (duel) duel->setDelegate(hub);
         return duel;
     });
+    KvHubSeams::fightLayers().install(KvHubSeams::kFightLayer,
+                                      [](int mode, KvFightDelegate* delegate) -> eng::Node* {
+                                          KvFightLayer* layer = KvFightLayer::create(mode);
+                                          if (layer) layer->setDelegate(delegate);
+                                          return layer;
+                                      });
     KvHubSeams::Releases& releases = KvHubSeams::releases();
     releases.install("KvWarScene", [] { KvWarScene::releasescene(); });
     releases.install("KvEliteScene", [] { KvEliteScene::releasescene(); });

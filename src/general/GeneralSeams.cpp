@@ -44,6 +44,13 @@ void installGeneralSeams() {
         panel->m_startIndex = 0;
         showMenuWindow(hub, panel, panel->init(), KvMenuShow::InScene, true);
     });
+    KvHubSeams::playerWindows().install(KvHubSeams::kConsorts, [](int uid) {
+        auto* panel = new KvBeautyPanel();
+        panel->m_otherUid = uid;
+        if (!panel->init()) return panel->release();
+        panel->autorelease();
+        panel->showInScene(true);
+    });
 }
 
 } // namespace Korvane

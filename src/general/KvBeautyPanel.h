@@ -13,6 +13,8 @@ public:
     bool init() override;
     // Set before init; the main menu starts at 0.
     int m_startIndex = 0;
+    // Set before init when the window shows another player's consorts; 0 for the player's own.
+    int m_otherUid = 0;
 };
 
 } // namespace Korvane

@@ -14,6 +14,7 @@
 #include "home/KvFirstScene.h"
 #include "home/KvGiftTip.h"
 #include "home/KvHubSeams.h"
+#include "home/KvMailPanel.h"
 #include "home/KvToolsBar.h"
 #include "home/KvUserInfoBar.h"
 #include "model/ActivityListModel.h"
@@ -526,7 +527,8 @@ void KvFirstMenuLayer::callbackLoginGift() {
 
 void KvFirstMenuLayer::onCallbackfunction(int operation, bool ok) {
     (void)ok;
-    if (operation == 1) eng::logInfo(kTag, "the mail window comes with the mail feature");
+    if (operation != kMailPlayer) return;
+    if (KvMailPanel* panel = KvMailPanel::create()) panel->showInParent(this, true);
 }
 
 void KvFirstMenuLayer::callbackUserActivity(bool ok) {
@@ -588,7 +590,7 @@ void KvFirstMenuLayer::onButtonClick(KvButton* button) {
         open(KvHubSeams::kSkills);
     } else if (button == m_round[0]) {
         MailModelList::instance()->outcomeListener = this;
-        eng::logInfo(kTag, "the mail window comes with the mail feature");
+        MailModelList::instance()->onPostMailInfo(kMailPlayer, 1);
     } else if (button == m_round[1]) {
         UnionModel::instance()->openUnionBox();
     } else if (button == m_round[2]) {

@@ -297,6 +297,18 @@ void KvFirstScene::onExit() {
     KvScene::onExit();
 }
 
+void KvFirstScene::reset() {
+    // A loading screen of the old hub reports to it; the fresh one starts without any.
+    if (s_Loading) {
+        KvLoading* loading = s_Loading;
+        s_Loading = nullptr;
+        loading->setDelegate(nullptr);
+        if (loading->getParent()) loading->removeFromParentAndCleanup(true);
+        loading->release();
+    }
+    KvSceneSingleton<KvFirstScene>::releasescene();
+}
+
 void KvFirstScene::onClearSence() {
     KvHomeScene::releasescene();
     KvHubSeams::releases().callAll();
@@ -306,6 +318,7 @@ void KvFirstScene::onClearSence() {
         s_Loading = nullptr;
         loading->setDelegate(nullptr);
         loading->removeFromParentAndCleanup(true);
+        loading->release();
     }
 }
 
@@ -488,7 +501,9 @@ void KvFirstScene::openLoading(int tag, int from, int to) {
         return;
     }
     loading->setDelegate(this);
-    s_Loading = loading;
+    // Kept until it completes or is cleared: the scene showing it may go first (a scene change while
+    // it loads), and the hub must never touch a freed screen.
+    eng::setRef(s_Loading, loading);
     loading->setTag(tag);
     loading->setAutoLoad(0.02f, static_cast<unsigned char>(from), static_cast<unsigned char>(to));
     loading->showInScene(false);
@@ -501,8 +516,10 @@ void KvFirstScene::onLoadingHalf(KvLoading* loading) {
 
 void KvFirstScene::onLoadingCompleted(KvLoading* loading) {
     if (!loading) return;
-    if (s_Loading == loading) s_Loading = nullptr;
+    loading->retain();
+    if (s_Loading == loading) eng::clearRef(s_Loading);
     loadingCompleted(loading->getTag(), dynamic_cast<eng::Scene*>(loading->getUserObject()));
+    loading->release();
 }
 
 eng::Scene* KvFirstScene::loadingHalf(int tag) {

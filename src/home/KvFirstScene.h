@@ -63,7 +63,7 @@ public:
     };
     static constexpr int kHouseCount = 6;
 
-    // The current loading screen, null when none.
+    // The current loading screen, null when none; retained while it is the current one.
     static KvLoading* s_Loading;
 
     // The singleton, built on first use (construct, load, init); the game never releases it.
@@ -71,7 +71,7 @@ public:
     // The singleton, or null; never creates it.
     using KvSceneSingleton<KvFirstScene>::current;
     // Lets go of the hub, so the next scene() builds a fresh one (test fixtures, between tests).
-    static void reset() { KvSceneSingleton<KvFirstScene>::releasescene(); }
+    static void reset();
     // Numbered navigation to features from anywhere; an unknown code does nothing.
     static void Goto(int code);
     // Opens a campaign stage (through loading tag 2) and closes the windows opened in front of the guide.

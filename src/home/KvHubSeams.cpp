@@ -15,6 +15,16 @@ KvHubSeams::CountryJoining& KvHubSeams::countryJoining() {
     return *s_registry;
 }
 
+KvHubSeams::FightLayers& KvHubSeams::fightLayers() {
+    static auto* s_registry = new FightLayers("KvHubSeams fight layers");
+    return *s_registry;
+}
+
+KvHubSeams::PlayerWindows& KvHubSeams::playerWindows() {
+    static auto* s_registry = new PlayerWindows("KvHubSeams player windows");
+    return *s_registry;
+}
+
 KvHubSeams::Layers& KvHubSeams::layers() {
     static auto* s_registry = new Layers("KvHubSeams layers");
     return *s_registry;

@@ -17,6 +17,7 @@ class Scene;
 
 namespace Korvane {
 
+class KvFightDelegate;
 class KvFirstMenuLayer;
 class KvFirstScene;
 
@@ -76,7 +77,17 @@ public:
     // The country-joining window opened in the menu with its copy of the countries (one entry, key 0).
     using CountryJoining = KvSeamRegistry<int, void(KvFirstMenuLayer*, std::vector<CountryInfo>)>;
 
+    // The battle replay layer that a feature scene shows over itself: the replay of the held report in
+    // that mode, telling the delegate when its result closes; one reference for the caller, or null.
+    // One entry, kFightLayer.
+    using FightLayers = KvSeamRegistry<int, eng::Node*(int mode, KvFightDelegate* delegate)>;
+    static constexpr int kFightLayer = 0;
+    // A window about another player, by menu window code (kConsorts), given his user id.
+    using PlayerWindows = KvSeamRegistry<int, void(int uid)>;
+
     static Destinations& destinations();
+    static FightLayers& fightLayers();
+    static PlayerWindows& playerWindows();
     static CountryJoining& countryJoining();
     static Layers& layers();
     static Openers& openers();

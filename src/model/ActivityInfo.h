@@ -2,7 +2,7 @@
 // the second reading of the same list; plain data, main thread only.
 #pragma once
 
-#include "model/StageAward.h"
+#include "model/ItemInfo.h"
 
 #include "engine/Ref.h"
 
@@ -21,8 +21,12 @@ public:
     static constexpr int kLoginSend = 8;
 
     static ActivityInfo* create();
-    // Reads one entry of the event list; absent members read as 0 or empty text.
+    // Reads one entry of the event list; absent members read as 0 or empty text. The value is
+    // read by the event type: plain text, a list of items, or not at all.
     void read(const eng::Dictionary* entry);
+    // The value's reading for a type: groups joined by "|", fields by ":"; a group shorter than the
+    // fields read is skipped.
+    void readValue(const std::string& text);
     // The second reading's decode: also the entry's ids, and the picture kept as sent.
     void readListEntry(const eng::Dictionary* entry);
 
@@ -36,9 +40,11 @@ public:
     std::string value;
     int startTime = 0;
     int endTime = 0;
-    // The reward lines of the event kinds whose value lists rewards; filled with those kinds.
-    std::vector<StageAward> rewards;
-    // For the login-send event: whether today's login gift is still to be sent.
+    // The rewards of the event types whose value lists them, each with the extra number of its
+    // format (a reward tier's threshold); empty for the other types.
+    std::vector<ItemInfo> items;
+    // For the login-send event: true while the gift cannot be claimed (taken, or not offered). The
+    // login road clears it when the server offers the gift; a claim sets it again.
     bool loginSend = true;
 };
 

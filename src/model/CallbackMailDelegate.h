@@ -4,10 +4,19 @@
 
 namespace Korvane {
 
+// The outcome codes: a mail type for a page (1 player, 2 system, 3 union), then the operations.
+using mailoperate = int;
+constexpr mailoperate kMailPlayer = 1;
+constexpr mailoperate kMailSystem = 2;
+constexpr mailoperate kMailUnion = 3;
+constexpr mailoperate kMailDelete = 4;
+constexpr mailoperate kMailTakeAffix = 5;
+constexpr mailoperate kMailRead = 6;
+
 class CallbackMailDelegate {
 public:
     virtual ~CallbackMailDelegate() = default;
-    virtual void onCallbackfunction(int operation, bool ok) {
+    virtual void onCallbackfunction(mailoperate operation, bool ok) {
         (void)operation;
         (void)ok;
     }

@@ -11,6 +11,7 @@ namespace Korvane {
 class FriendInfo : public eng::Ref {
 public:
     static FriendInfo* create();
+    bool init() { return true; }
 
     std::string name;
     int officer = -1;

@@ -183,22 +183,33 @@ void FriendInfoList::onHttpPostBack(PostInfo* info) {
 
 void FriendInfoList::readList(eng::Array*& list, eng::Dictionary* member, const char* key) {
     eng::Array* records = eng::Array::create();
+    std::size_t entriesSeen = 0;
     if (KvString* text = replyMember(member, key)) {
         eng::Array* entries = KvJsonParser::readJsonObjectArray(text);
+        entriesSeen = entries ? entries->count() : 0;
         for (std::size_t i = 0; entries && i < entries->count(); ++i) {
             auto* entry = dynamic_cast<eng::Dictionary*>(entries->objectAtIndex(i));
             if (!entry) continue;
             FriendInfo* record = FriendInfo::create();
+            // Rows act on the uid: an entry without one would delete or duel nobody.
+            if (!replyInt(entry, "uid", record->uid) || record->uid <= 0) {
+                eng::logWarning("FriendInfoList", "\"%s\" entry %zu without a uid: skipped", key, i);
+                continue;
+            }
             std::string name;
             if (replyText(entry, "name", name)) record->name = KvRCHelper::serverText(name);
             replyInt(entry, "officer", record->officer);
-            replyInt(entry, "uid", record->uid);
             replyInt(entry, "v_id", record->v_id);
             records->addObject(record);
         }
     } else {
         // A broken reply is not an empty list: what was loaded stays.
         eng::logWarning("FriendInfoList", "relation list without \"%s\": list kept", key);
+        if (!list) eng::setRef(list, eng::Array::create());
+        return;
+    }
+    if (records->count() == 0 && entriesSeen > 0) {
+        // Only broken entries is not an empty list either.
         if (!list) eng::setRef(list, eng::Array::create());
         return;
     }

@@ -3,8 +3,8 @@
 
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
-#include "model/ReplyValue.h"
 #include "model/ActivityInfo.h"
+#include "model/ReplyValue.h"
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -35,7 +35,11 @@ bool RspGetActivityList::decode(const eng::Dictionary* reply) {
         ActivityInfo* info = ActivityInfo::create();
         info->read(entry);
         info->retain();
-        list.push_back(info);
+        // The login gift leads the list, the latest one first.
+        if (info->type == ActivityInfo::kLoginSend)
+            list.insert(list.begin(), info);
+        else
+            list.push_back(info);
     }
     return true;
 }

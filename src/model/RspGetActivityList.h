@@ -22,7 +22,7 @@ public:
     // Reads the member's "list"; false when the member or its list is missing.
     bool decode(const eng::Dictionary* reply);
 
-    // Retained records in list order.
+    // Retained records in list order, except that login-gift events (type 8) are put in front.
     std::vector<ActivityInfo*> list;
 };
 

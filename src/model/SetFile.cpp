@@ -174,6 +174,12 @@ void SetFile::clearData() {
     CropModelList::instance()->clearData();
     if (KvMarqueeSink* marquee = KvMarqueeSink::slot().get()) marquee->clear();
     KvUserLoginInfo::instance()->clearData();
+    clears().callAll();
+}
+
+SetFile::Clears& SetFile::clears() {
+    static auto* s_registry = new Clears("SetFile clears");
+    return *s_registry;
 }
 
 } // namespace Korvane

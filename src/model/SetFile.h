@@ -4,6 +4,8 @@
 // singleton; main thread only. Its static `clearData` is the one logout reset of the player's models.
 #pragma once
 
+#include "frame/KvSeamRegistry.h"
+
 #include <cstdint>
 #include <string>
 
@@ -37,6 +39,10 @@ public:
 
     // Resets the player's model singletons in a fixed order; the settings themselves stay.
     static void clearData();
+    // What the feature folders keep for one account outside the models (a cooldown, ...), reset by
+    // clearData after the models; filled from their seams files.
+    using Clears = KvSeamRegistry<std::string, void()>;
+    static Clears& clears();
 
     std::uint32_t userid = 0;
     std::uint16_t zoneid = 0;

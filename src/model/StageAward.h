@@ -10,11 +10,14 @@ struct StageAward {
     std::string name;
     std::string pic;
     int id = 0;
-    // 1 resource, 3 prop, 5 soldier soul, 13 prestige.
+    // 1 resource, 3 prop, 5 soldier-soul prop, 13 prestige (also experience lines that bring
+    // their own name and picture).
     int type = 0;
+    // The reward-list row the line was read from; 0 when none.
+    int source = 0;
     int num = 0;
-    int value1 = 0;
-    int value2 = 0;
+    // What the sweep has added of this line so far.
+    int gained = 0;
 };
 
 } // namespace Korvane

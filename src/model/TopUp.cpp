@@ -95,7 +95,7 @@ void TopUp::updateInfo(eng::Dictionary* spree) {
     newUser.propId = m_newUserPropId;
     newUser.type = 1;
     newUser.value6 = 1;
-    newUser.value8 = 588;
+    newUser.value = 588;
     TopUpInfo firstPay;
     firstPay.order = 1;
     firstPay.propId = m_newPayPropId;
@@ -103,7 +103,7 @@ void TopUp::updateInfo(eng::Dictionary* spree) {
     firstPay.value3 = 500;
     firstPay.type = 3;
     firstPay.value6 = 1;
-    firstPay.value8 = 788;
+    firstPay.value = 788;
     std::vector<TopUpInfo> packs{newUser, firstPay};
     KvString* info = spree ? replyMember(spree, "info") : nullptr;
     eng::Array* entries = info ? KvJsonParser::readJsonArray(info) : nullptr;
@@ -121,8 +121,8 @@ void TopUp::updateInfo(eng::Dictionary* spree) {
         pack.value3 = intAt(entry, 2);
         pack.propId = intAt(entry, 4);
         pack.value6 = intAt(entry, 5);
-        pack.value7 = intAt(entry, 6);
-        pack.value8 = intAt(entry, 7);
+        pack.generalId = intAt(entry, 6);
+        pack.value = intAt(entry, 7);
         packs.push_back(pack);
     }
     for (TopUpInfo& pack : packs)

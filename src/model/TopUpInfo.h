@@ -17,13 +17,14 @@ struct TopUpInfo {
     bool received = false;
     // The pack can be claimed once the player's VIP money reaches it.
     int needTopUp = 0;
-    // The numbers the top-up screen shows: the entry's third value, the pack type, and the
-    // entry's sixth, seventh and eighth values.
+    // The entry's third and sixth values, which no screen reads, and the pack type.
     int value3 = 0;
     int type = 0;
     int value6 = 0;
-    int value7 = 0;
-    int value8 = 0;
+    // A general the pack gives besides its rewards; 0 when none.
+    int generalId = 0;
+    // The worth shown in the bitmap font.
+    int value = 0;
 };
 
 } // namespace Korvane

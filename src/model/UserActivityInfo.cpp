@@ -35,13 +35,13 @@ UserActivityInfo* UserActivityInfo::instance() {
 
 void UserActivityInfo::onPostgetEverydayErrand() {
     KvHttpPost1::instance()->postToUrl(this, KvCommand::ErrandGetEverydayErrand, "", nullptr,
-                                       "Post_getEverydayErrand");
+                                       commonText("Post_getEverydayErrand"));
 }
 
 void UserActivityInfo::onPostUseActivity(int type) {
     m_getType = type;
     KvHttpPost1::instance()->postToUrl(this, KvCommand::ErrandUseActivity, "", nullptr,
-                                       "Post_Errand_useActivity");
+                                       commonText("Post_Errand_useActivity"));
 }
 
 void UserActivityInfo::onHttpPostBack(PostInfo* info) {

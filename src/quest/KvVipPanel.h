@@ -1,18 +1,12 @@
-// The VIP window (its second version). Its pages come with the VIP feature; for now it opens
-// over the running scene and closes. Owned by its parent; main thread only.
+// The one entry that every VIP or Charge button uses to open the VIP window. Main thread only.
 #pragma once
-
-#include "ui/KvPanelV2.h"
 
 namespace Korvane {
 
-class KvVipPanel : public KvPanelV2 {
+class KvVipPanel {
 public:
-    // Creates, initialises and shows the window over the running scene.
+    // Builds the VIP window and shows it over the running scene, whatever its init returned.
     static void openVipPanel();
-    KvVipPanel() = default;
-    using KvPanelV2::init;
-    bool init() override;
 };
 
 } // namespace Korvane

@@ -45,6 +45,16 @@ bool KvColorMarkup::openTagAt(const std::string& text, std::size_t pos, eng::Col
     return true;
 }
 
+std::string KvColorMarkup::plainText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<' || c == kQuote) out += kQuote;
+        out += c;
+    }
+    return out;
+}
+
 void KvColorMarkup::scan(const std::string& text, int budget, const eng::Color3B& color,
                          const std::function<void(const std::string&, const eng::Color3B&)>& onRun,
                          const std::function<void()>& onLine) {
@@ -72,6 +82,8 @@ void KvColorMarkup::scan(const std::string& text, int budget, const eng::Color3B
             i += kCloseTagBytes;
             continue;
         }
+        // A quoted byte is plain text; a quote at the very end is dropped.
+        if (text[i] == kQuote && ++i >= n) break;
         unsigned char c = static_cast<unsigned char>(text[i]);
         int units = 0;
         if (c < 0x80) {

@@ -5,13 +5,14 @@
 #include "frame/KvRCManager.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "model/FriendInfo.h"
+#include "model/FriendInfoEx.h"
+#include "model/StageModelList.h"
 #include "ui/KvButton.h"
 #include "ui/KvColorLabel.h"
 #include "ui/KvShadowLabel.h"
 #include "ui/KvSprite.h"
 #include "ui/KvStretchableImage.h"
-#include "model/FriendInfo.h"
-#include "model/FriendInfoEx.h"
 
 #include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
@@ -62,7 +63,6 @@ KvFriendTip* KvFriendTip::create(bool isFriend, Bleeds layout, bool isBlack) {
 }
 
 KvFriendTip::~KvFriendTip() {
-    if (m_friendInfo) m_friendInfo->release();
     KvRCManager::releaseResources(this, false);
 }
 
@@ -216,11 +216,8 @@ void KvFriendTip::setDatas(FriendInfo* info, FriendInfoEx* card) {
         info->name = card->info->name;
         info->officer = card->info->officer;
     }
-    if (info != m_friendInfo) {
-        info->retain();
-        if (m_friendInfo) m_friendInfo->release();
-        m_friendInfo = info;
-    }
+    // Not retained: the chat room keeps its record inside itself and goes before its card.
+    m_friendInfo = info;
 
     m_nameLabel->setString(info->name);
     m_countryLabel->setString(
@@ -233,6 +230,21 @@ void KvFriendTip::setDatas(FriendInfo* info, FriendInfoEx* card) {
     m_unionLabel->setString(1, m_unionName.c_str());
     m_rankLabel->setString(1, m_ranking == 0 ? none
                                              : withNumber(commonText("invade_rank_2"), m_ranking).c_str());
+    m_stageLabel->setString(1, stageLine(m_lastStage).c_str());
+}
+
+std::string KvFriendTip::stageLine(int stageId) {
+    std::string name;
+    int chapterId = 0;
+    int era = 0;
+    int difficulty = 0;
+    StageModelList* stages = StageModelList::instance();
+    if (stageId <= 0 || !stages->getNameAndCid(stageId, name, chapterId) ||
+        !stages->getEraAndDiff(chapterId, era, difficulty)) {
+        // A player who has cleared no stage yet, or a stage this table does not know.
+        return commonText("None");
+    }
+    return " " + std::to_string(era) + commonText("Year") + ", " + name;
 }
 
 void KvFriendTip::showBadge(int officer) {

@@ -1,8 +1,8 @@
 // The player card: another player's name, officer badge, country, union and standing, with the
 // relation buttons visit, fight, add friend and black list laid out for the relation. A passive
 // view: the owner sets the buttons' delegate, fills the card from the friends model's card record
-// and reacts to the presses. The owner keeps (retains) the tip; the tip keeps the player record it
-// shows. Main thread only.
+// and reacts to the presses. The owner keeps (retains) the tip and the player record it shows, which
+// may live inside the owner. Main thread only.
 #pragma once
 
 #include "ui/KvTip.h"
@@ -34,6 +34,9 @@ public:
     void setParam(bool isFriend, Bleeds layout, bool isBlack);
     // Writes the card's name, officer rank and city id into info (its uid stays) and shows info.
     void setDatas(FriendInfo* info, FriendInfoEx* card);
+
+    // " <era><Year>, <stage name>" of a campaign stage, or common "None" when it is unknown.
+    static std::string stageLine(int stageId);
 
     // The player the visit and fight buttons act on; null before the first card.
     FriendInfo* friendInfo() const { return m_friendInfo; }
@@ -77,7 +80,7 @@ private:
     KvColorLabel* m_unionLabel = nullptr; // child of its box
     KvColorLabel* m_rankLabel = nullptr;
     KvColorLabel* m_stageLabel = nullptr;
-    FriendInfo* m_friendInfo = nullptr; // retained
+    FriendInfo* m_friendInfo = nullptr; // not owned: the owner's record
     std::string m_badgeFrame;
 
     // The shown copy of the card.

@@ -10,6 +10,7 @@
 #include "model/Errand.h"
 #include "model/UnionModel.h"
 #include "home/KvPlayerCard.h"
+#include "model/SetFile.h"
 #include "ui/KvButton.h"
 #include "union/BestUnionScene.h"
 #include "union/BestUserScene.h"
@@ -89,6 +90,8 @@ void installUnionSeams() {
     KvPlayerCard::slot().install(&s_playerCard);
     static UnionWindows s_unionWindows;
     UnionModel::windows().install(&s_unionWindows);
+    // The next account must not inherit this one's challenge cooldown.
+    SetFile::clears().install("SportsScene", [] { SportsScene::fightCD = 0; });
     KvHubSeams::Openers& openers = KvHubSeams::openers();
     openers.install(KvHubSeams::kRankings, [](KvFirstScene* hub) {
         auto* panel = new RankPanel();

@@ -17,6 +17,7 @@
 #include "home/KvGiftTip.h"
 #include "home/KvToolsBar.h"
 #include "home/KvUserInfoBar.h"
+#include "home/KvMailPanel.h"
 #include "item/PackPanel.h"
 #include "model/Errand.h"
 #include "model/LeagueGiftInfo.h"
@@ -251,9 +252,21 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     menu->onButtonClick(menu->getInfoBar()->getAddButton());
     menu->onButtonClick(menu->getRoundButton(3));
     settle();
-    EXPECT_EQ(routes(), (std::vector<std::string>{"union/getDayReward", "activity/getLoginReward",
+    // The event-reward windows load their counters (207, 203, 195) as they open, and the rankings
+    // window its first tab.
+    EXPECT_EQ(routes(), (std::vector<std::string>{"rank/getVRank", "activity/getUseGoldInfo", "activity/getPayInfo",
+                                                  "activity/getAidLTInfo", "union/getDayReward",
+                                                  "activity/getLoginReward",
                                                   "errand/getEverydayErrand", "war/getBuyActionNeed",
                                                   "relation/getFriend"}));
+    // The mail window opens in place once its first page has come.
+    server.reply("mail/getMailInfo",
+                 devserver::GameReply::json(R"({"state":"1","mail|getmailinfo":{"count_page":1,"info":[]}})"));
+    menu->onButtonClick(menu->getRoundButton(0));
+    EXPECT_EQ(windowIn<KvMailPanel>(menu), nullptr);
+    settle();
+    EXPECT_EQ(routes().back(), "mail/getMailInfo");
+    EXPECT_NE(windowIn<KvMailPanel>(menu), nullptr);
 }
 
 TEST_F(KvFirstMenuLayerTest, TheUnionButtonOpensTheHomeForAMemberAndTheListOtherwise) {

@@ -435,6 +435,24 @@ TEST_F(KvFirstSceneTest, TheChatRoomsCardVisitsAndFightsFromAnotherSceneThroughT
     SetFile::instance()->domin.clear();
 }
 
+TEST_F(KvFirstSceneTest, ALoadingScreenOutlivesTheSceneItWasShownInUntilTheHubLetsItGo) {
+    hub->onLoginSuc();
+    finishLoading();
+    logIn();
+    // A visit started while a feature scene runs shows its loading screen there; that scene then goes.
+    eng::TestKit::runScene(eng::Scene::create());
+    FriendInfo* other = FriendInfo::create();
+    other->uid = 12;
+    hub->onFriendVisit(other, 5);
+    ASSERT_NE(KvFirstScene::s_Loading, nullptr);
+    eng::TestKit::runScene(eng::Scene::create());
+    eng::TestKit::step(2);
+    ASSERT_NE(KvFirstScene::s_Loading, nullptr);
+    EXPECT_EQ(KvFirstScene::s_Loading->getTag(), 9);
+    hub->onClearSence();
+    EXPECT_EQ(KvFirstScene::s_Loading, nullptr);
+}
+
 TEST_F(KvFirstSceneTest, TheDuelReplayComesOverTheHubAndItsCloseLeadsBack) {
     hub->onLoginSuc();
     finishLoading();

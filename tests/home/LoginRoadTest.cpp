@@ -94,12 +94,12 @@ TEST_F(LoginRoadTest, OneRoleWalksTheWholeChainToTheHub) {
     EXPECT_EQ(CropModelList::instance()->getCorpsId(), 11100);
     ActivityInfo* loginSend = ActivityListModel::instance()->getActivityInfo(ActivityInfo::kLoginSend);
     ASSERT_NE(loginSend, nullptr);
-    EXPECT_TRUE(loginSend->loginSend);
+    EXPECT_FALSE(loginSend->loginSend) << "the demo offers today's gift";
     // The second reading of the event list keeps the chain's object and its records.
     ActivityInfoList* second = ActivityInfoList::instance();
     ASSERT_NE(second->getList(), nullptr);
-    // The login-send event first, then the three that show the main menu's event icons.
-    ASSERT_EQ(second->records()->count(), 4u);
+    // The login-send event first, then the demo's spending, paying, count and plain events.
+    ASSERT_EQ(second->records()->count(), 7u);
     auto* record = dynamic_cast<ActivityInfo*>(second->records()->objectAtIndex(0));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->id, 1);

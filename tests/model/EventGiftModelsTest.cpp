@@ -251,11 +251,11 @@ TEST_F(EventGiftModelsTest, TopUpPacksKeepTheirOrderAndDropUnknownProps) {
     ASSERT_EQ(packs.size(), 4u);
     EXPECT_EQ(packs[0].propId, 2001);
     EXPECT_EQ(packs[0].type, 1);
-    EXPECT_EQ(packs[0].value8, 588);
+    EXPECT_EQ(packs[0].value, 588);
     EXPECT_EQ(packs[1].propId, 2002);
     EXPECT_EQ(packs[1].needTopUp, 1);
     EXPECT_EQ(packs[1].value3, 500);
-    EXPECT_EQ(packs[1].value8, 788);
+    EXPECT_EQ(packs[1].value, 788);
     EXPECT_FALSE(packs[0].rewards.empty());
     for (const StageAward& award : packs[0].rewards)
         EXPECT_FALSE(award.name.empty());
@@ -265,7 +265,7 @@ TEST_F(EventGiftModelsTest, TopUpPacksKeepTheirOrderAndDropUnknownProps) {
     EXPECT_EQ(packs[2].type, 4);
     EXPECT_EQ(packs[2].needTopUp, 100);
     EXPECT_EQ(packs[2].value6, 4);
-    EXPECT_EQ(packs[2].value8, 6);
+    EXPECT_EQ(packs[2].value, 6);
     EXPECT_EQ(packs[3].name, "Big");
     EXPECT_EQ(packs[3].order, 2);
 

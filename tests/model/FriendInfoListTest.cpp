@@ -120,7 +120,10 @@ TEST_F(FriendInfoListTest, QueriesAndAnswersOfTheDemoWorld) {
     EXPECT_EQ(uids(model->friendList()), (std::vector<int>{201, 111}));
     EXPECT_EQ(model->getCard()->info->name, "Wei");
     EXPECT_EQ(model->getCard()->info->v_id, 2010);
-    EXPECT_EQ(model->getCard()->ranking, 7);
+    // Wei's card in the demo world: a union, third place, a stage.
+    EXPECT_EQ(model->getCard()->ranking, 3);
+    EXPECT_EQ(model->getCard()->union_name, "Tigers");
+    EXPECT_EQ(model->getCard()->last_stage, 102);
 
     std::vector<devserver::GameRequest> sent = world.game().requests();
     auto bodyOf = [&](const char* route) {

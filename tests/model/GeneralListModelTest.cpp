@@ -131,11 +131,11 @@ TEST_F(GeneralListModelTest, SheetRowsLevelRowsAndTalents) {
     EXPECT_EQ(liao.need_item.type + liao.need_item.id + liao.need_item.num, 0);
     EXPECT_TRUE(liao.talent().empty());
     EXPECT_EQ(model->getGeneralInfoById(77).id, 0);
-    EXPECT_EQ(model->generalInfos().size(), 4u);
+    EXPECT_EQ(model->generalInfos().size(), 8u);
 
     EXPECT_EQ(model->getTalentInfo(2).name, "万人敌");
     EXPECT_EQ(model->getTalentInfo(2).effectValue(), 5);
-    EXPECT_EQ(model->getTalentInfo(9).id, 0);
+    EXPECT_EQ(model->getTalentInfo(10).id, 0);
 
     const GeneralLevelInfo five = model->getGeneralLevelInfoByLV(5);
     EXPECT_EQ(five.exp, 2500);

@@ -1,7 +1,8 @@
 // The quest folder's windows open and close (their contents come with their features), the unlock
 // panel tells its kind, and the event list reply record reads its entries.
-#include "quest/ActiveRewardPanel.h"
 #include "model/ActivityInfo.h"
+#include "model/RspGetActivityList.h"
+#include "quest/ActiveRewardPanel.h"
 #include "quest/ActivityPanel.h"
 #include "quest/KvActivePanel.h"
 #include "quest/KvCheckinsPanel.h"
@@ -9,7 +10,6 @@
 #include "quest/KvTopUpPanel.h"
 #include "quest/KvVipPanel.h"
 #include "quest/OfficerPanel.h"
-#include "model/RspGetActivityList.h"
 #include "quest/UnLockPanel.h"
 #include "quest/UnLockPanelDelegate.h"
 
@@ -126,5 +126,5 @@ TEST_F(QuestWindowsTest, EventListRecordReadsEntriesAndRefusesAMissingList) {
     EXPECT_EQ(rsp.list[0]->endTime, 9);
     EXPECT_TRUE(rsp.list[0]->loginSend);
     EXPECT_EQ(rsp.list[1]->type, 20);
-    EXPECT_TRUE(rsp.list[1]->rewards.empty());
+    EXPECT_TRUE(rsp.list[1]->items.empty());
 }

@@ -1,6 +1,7 @@
 // Colour labels: mark-up parsed into runs, wrapping by character units, line layout bottom-up,
 // run edits, colorToC, and the shadowed variant's runs.
 #include "ui/KvColorLabel.h"
+#include "ui/KvColorMarkup.h"
 #include "ui/KvColorShadowLabel.h"
 
 #include "engine/FixedTextMetric.h"
@@ -17,6 +18,7 @@
 
 using Korvane::KvColorLabel;
 using Korvane::KvColorLabelLine;
+using Korvane::KvColorMarkup;
 
 namespace {
 
@@ -107,6 +109,32 @@ TEST_F(KvColorLabelTest, MarkupIsParsedIntoRuns) {
             plain += run.text;
         EXPECT_EQ(label->getRealStr(), plain);
     }
+}
+
+TEST_F(KvColorLabelTest, NamesQuotedForMarkupShowTheirTagsAsText) {
+    const eng::Color3B green(0, 255, 0);
+    struct Case {
+        std::string name;
+        std::vector<TextRun> runs;
+    } cases[] = {
+        {"<c=255,000,000>Bob</c>", {{"<c=255,000,000>Bob</c>", green}, {" wins", kCall}}},
+        {"</c>x", {{"</c>x", green}, {" wins", kCall}}},
+        {"a\x1b<b", {{"a\x1b<b", green}, {" wins", kCall}}},
+        {"", {{"", green}, {" wins", kCall}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = "<c=000,255,000>" + KvColorMarkup::plainText(c.name) + "</c> wins";
+        KvColorLabel* label = KvColorLabel::label();
+        label->appendStringAutoWrap(text.c_str(), 100, 2, kCall, 12);
+        auto lines = runsOf(label);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], c.runs);
+    }
+    // A quote at the very end reads nothing past the text.
+    KvColorLabel* label = KvColorLabel::label();
+    label->appendStringAutoWrap("ab\x1b", 100, 2, kCall, 12);
+    EXPECT_EQ(runsOf(label), (std::vector<std::vector<TextRun>>{{{"ab", kCall}}}));
 }
 
 TEST_F(KvColorLabelTest, TextWrapsByUnits) {

@@ -174,20 +174,26 @@ TEST_F(KvFriendTipTest, SetDatasFillsTheCardAndTheOwnersRecordButKeepsItsUid) {
     EXPECT_EQ(run(tip->getUnionLabel(), 1), "Tigers");
 }
 
-TEST_F(KvFriendTipTest, TheCardKeepsThePlayerItShowsAliveForItsButtons) {
-    KvFriendTip* tip = makeTip(true, false);
-    ASSERT_NE(tip, nullptr);
+TEST_F(KvFriendTipTest, TheCardShowsTheOwnersRecordWithoutOwningIt) {
     FriendInfoEx card;
-    FriendInfo* first = FriendInfo::create();
-    first->uid = 1;
-    tip->setDatas(first, &card);
-    // The owner replaces its record and the pool drains: the card still holds the one it shows.
-    eng::TestKit::step();
-    EXPECT_EQ(tip->friendInfo()->uid, 1);
+    {
+        // The chat room keeps its selected player inside itself and goes before its card: the card
+        // must not hold that record (the sanitizer build sees a use after free or a double free).
+        FriendInfo inside;
+        inside.uid = 1;
+        KvFriendTip* tip = KvFriendTip::create(true, BleedsStandard, false);
+        ASSERT_NE(tip, nullptr);
+        tip->retain();
+        tip->setDatas(&inside, &card);
+        EXPECT_EQ(tip->friendInfo(), &inside);
+        EXPECT_EQ(inside.getReferenceCount(), 1u);
+        tip->release();
+    }
+    // The owner's next record replaces the shown one.
+    KvFriendTip* tip = makeTip(true, false);
     FriendInfo* second = FriendInfo::create();
     second->uid = 2;
     tip->setDatas(second, &card);
-    eng::TestKit::step();
     EXPECT_EQ(tip->friendInfo()->uid, 2);
 }
 

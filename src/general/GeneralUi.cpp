@@ -1,0 +1,89 @@
+#include "general/GeneralUi.h"
+
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "frame/KvTextManage.h"
+#include "ui/KvDialog.h"
+#include "ui/KvSprite.h"
+#include "ui/KvStretchableImage.h"
+
+#include <vector>
+
+namespace Korvane {
+namespace GeneralUi {
+
+const char* text(const char* key) {
+    return KvTextManage::instance()->get(kTable, key);
+}
+
+std::string numbered(int number) {
+    return "general_" + std::to_string(number);
+}
+
+std::string formatText(const char* pattern, const std::vector<std::string>& texts) {
+    std::string out;
+    auto next = texts.begin();
+    for (const char* p = pattern ? pattern : ""; *p; ++p) {
+        if (*p != '%') {
+            out += *p;
+            continue;
+        }
+        const char d = p[1];
+        if (d == '%') {
+            out += '%';
+            ++p;
+        } else if (d == 'd' || d == 's') {
+            if (next != texts.end()) out += *next++;
+            ++p;
+        } else {
+            out += '%';
+        }
+    }
+    return out;
+}
+
+std::string format(const char* pattern, std::initializer_list<int> numbers) {
+    std::vector<std::string> texts;
+    for (int v : numbers)
+        texts.push_back(std::to_string(v));
+    return formatText(pattern, texts);
+}
+
+eng::LabelTTF* label(eng::Node* parent, const std::string& text, float size, const eng::Color3B& color,
+                     const eng::Point& anchor, const eng::Point& position, int z) {
+    eng::LabelTTF* l = eng::LabelTTF::create(text, kFont, size);
+    if (!l) return nullptr;
+    l->setColor(color);
+    l->setAnchorPoint(anchor);
+    l->setPosition(position);
+    if (parent) parent->addChild(l, z);
+    return l;
+}
+
+KvSprite* sprite(eng::Node* parent, const char* frame, const eng::Point& anchor, const eng::Point& position,
+                 int z) {
+    KvSprite* s = KvSprite::spriteWithFrameName(frame);
+    if (!s) return nullptr;
+    s->setAnchorPoint(anchor);
+    s->setPosition(position);
+    if (parent) parent->addChild(s, z);
+    return s;
+}
+
+eng::Node* box(eng::Node* parent, const char* frame, const eng::Size& size, const eng::Point& anchor,
+               const eng::Point& position, int z) {
+    eng::Node* b = KvStretchableImage::boxOfFrame(frame, size);
+    if (!b) return nullptr;
+    b->setAnchorPoint(anchor);
+    b->setPosition(position);
+    if (parent) parent->addChild(b, z);
+    return b;
+}
+
+void showBadData(const char* who, const char* member) {
+    eng::logWarning(who, "reply without \"%s\"", member);
+    KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
+}
+
+} // namespace GeneralUi
+} // namespace Korvane

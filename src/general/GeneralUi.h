@@ -1,0 +1,53 @@
+// Small helpers the generals pages share: the texts of "general_CN.json", the game's Arial labels,
+// boxes and sprites that tolerate missing art, and the message box of a reply that lacks its member.
+// Main thread only.
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Geometry.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace eng {
+class LabelTTF;
+class Node;
+} // namespace eng
+
+namespace Korvane {
+
+class KvSprite;
+
+namespace GeneralUi {
+
+constexpr const char* kTable = "general_CN.json";
+constexpr const char* kFont = "Arial";
+const eng::Color3B kCaption(240, 167, 40);
+const eng::Color3B kValue(243, 234, 160);
+const eng::Color3B kGreen(0, 255, 0);
+const eng::Color3B kRed(255, 0, 0);
+const eng::Color3B kYellow(255, 255, 0);
+
+// The text of key in "general_CN.json"; empty when missing.
+const char* text(const char* key);
+// "general_%d" of number.
+std::string numbered(int number);
+// Fills a table text's %d and %s directives in order with the numbers or texts given (%% is a
+// percent sign); the text is data and never reaches printf. Missing arguments read as empty.
+std::string format(const char* pattern, std::initializer_list<int> numbers);
+std::string formatText(const char* pattern, const std::vector<std::string>& texts);
+// An Arial label added to parent (when given) at the anchor and position.
+eng::LabelTTF* label(eng::Node* parent, const std::string& text, float size, const eng::Color3B& color,
+                     const eng::Point& anchor, const eng::Point& position, int z = 0);
+// A sprite of the named frame added to parent, or null when the frame is not cached.
+KvSprite* sprite(eng::Node* parent, const char* frame, const eng::Point& anchor, const eng::Point& position,
+                 int z = 0);
+// The nine-slice box of the frame (a plain node without the art) added to parent.
+eng::Node* box(eng::Node* parent, const char* frame, const eng::Size& size, const eng::Point& anchor,
+               const eng::Point& position, int z = 0);
+// The "CURLE_BADDATA" message box titled "tip" at z-order 10002; who logs names the reply.
+void showBadData(const char* who, const char* member);
+
+} // namespace GeneralUi
+} // namespace Korvane

@@ -1,0 +1,11 @@
+#include "model/MailItemInfo.h"
+
+namespace Korvane {
+
+MailItemInfo* MailItemInfo::create() {
+    auto* item = new MailItemInfo();
+    item->autorelease();
+    return item;
+}
+
+} // namespace Korvane

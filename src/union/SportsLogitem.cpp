@@ -1,0 +1,80 @@
+// A log row's text and layout.
+#include "union/SportsLogitem.h"
+
+#include "frame/KvColors.h"
+#include "frame/KvDataHelper.h"
+#include "frame/KvTextManage.h"
+#include "ui/KvButton.h"
+#include "ui/KvColorLabel.h"
+#include "ui/KvColorMarkup.h"
+#include "ui/KvStretchableImage.h"
+
+namespace Korvane {
+
+namespace {
+
+const char* sportsText(const char* key) {
+    return KvTextManage::instance()->get("sports_CN.json", key);
+}
+
+// A table text with one "%s" or "%d", filled without handing outside text to printf.
+std::string filled(const char* pattern, const std::string& value) {
+    std::string out = pattern ? pattern : "";
+    std::size_t at = out.find("%s");
+    if (at == std::string::npos) at = out.find("%d");
+    if (at == std::string::npos) return out + value;
+    return out.replace(at, 2, value);
+}
+
+} // namespace
+
+SportsLogitem* SportsLogitem::create() {
+    auto* item = new SportsLogitem();
+    item->init();
+    item->autorelease();
+    return item;
+}
+
+std::string SportsLogitem::getContent() const {
+    const std::string name = KvColorMarkup::plainText(m_info.name);
+    const bool attacked = m_info.type == 1;
+    const bool won = m_info.result == 1;
+    std::string text = filled(sportsText(attacked ? "sports_9" : "sports_12"), name);
+    int before = attacked ? m_info.atk_ranking : m_info.dfd_ranking;
+    int after = before;
+    if (attacked) {
+        text += sportsText(won ? "sports_10" : "sports_11");
+        if (won && m_info.atk_ranking >= m_info.dfd_ranking) after = m_info.dfd_ranking;
+    } else {
+        text += sportsText(won ? "sports_11" : "sports_10");
+        if (won && m_info.dfd_ranking <= m_info.atk_ranking) after = m_info.atk_ranking;
+    }
+    if (after != before) text += filled(sportsText("sports_13"), std::to_string(after));
+    text += "<c=161,156,112>";
+    text += KvDataHelper::secToTimeString(m_info.time);
+    text += "</c>";
+    return text;
+}
+
+void SportsLogitem::setRes(const SportsLogInfo& info) {
+    m_info = info;
+    removeAllChildrenWithCleanup(true);
+    m_replayButton = KvButton::getCommonButtonV2(commonText("replay"), 0x10004, "com_click.wav");
+    if (m_replayButton) {
+        m_replayButton->setPosition(207, -20);
+        addChild(m_replayButton, 1);
+    }
+    for (float y : {-2.0f, -40.0f}) {
+        eng::Node* line = KvStretchableImage::boxOfFrame("com_op_line.png", eng::Size(234, 1));
+        line->setAnchorPoint(eng::Point(0, 0.5f));
+        line->setPosition(2, y);
+        addChild(line);
+    }
+    m_label = KvColorLabel::label();
+    m_label->appendStringAutoWrap(getContent().c_str(), 14, 2, kColorPale, 10);
+    m_label->setAnchorPoint(eng::Point(0, 1));
+    m_label->setPosition(6, -8);
+    addChild(m_label);
+}
+
+} // namespace Korvane

@@ -1,0 +1,147 @@
+// The arena scene: challenges, replays and the way back to the hub.
+#include "union/SportsScene.h"
+
+#include "frame/KvLoading.h"
+#include "frame/KvString.h"
+#include "frame/KvTextManage.h"
+#include "home/KvFirstScene.h"
+#include "home/KvHubSeams.h"
+#include "model/Formula.h"
+#include "model/GlobalConfig.h"
+#include "model/KvReportInfo.h"
+#include "model/ReplyValue.h"
+#include "model/UserData.h"
+#include "ui/KvDialog.h"
+#include "union/SportsItem.h"
+#include "union/SportsListNode.h"
+#include "union/SportsLogNode.h"
+#include "union/SportsLogitem.h"
+#include "union/SportsPanel.h"
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+#include <cstdlib>
+
+namespace Korvane {
+
+int SportsScene::fightCD = 0;
+
+namespace {
+
+int configNumber(const char* name) {
+    return replyToInt(GlobalConfig::getValueByName(name).c_str());
+}
+
+} // namespace
+
+SportsScene::~SportsScene() {
+    if (KvReportInfo::s_ReportInfo.getDelegate() == this) KvReportInfo::s_ReportInfo.setDelegate(nullptr);
+    eng::clearRef(m_fightLayer);
+}
+
+bool SportsScene::init() {
+    if (!KvScene::init()) return false;
+    createSports();
+    return true;
+}
+
+void SportsScene::load(eng::Array*) {}
+
+void SportsScene::createSports() {
+    if (m_panel) return;
+    auto* panel = new SportsPanel();
+    if (!panel->init()) {
+        eng::logWarning("SportsScene", "the arena panel could not be built");
+        panel->release();
+        return;
+    }
+    panel->autorelease();
+    panel->setFightCD(fightCD);
+    panel->getListNode()->m_delegate = this;
+    panel->getLogNode()->m_delegate = this;
+    panel->m_delegate = this;
+    addChild(panel);
+    m_panel = panel;
+}
+
+void SportsScene::onSportsListSel(SportsItem* item) {
+    if (!item) return;
+    m_targetRank = item->getInfo().ranking;
+    const int free = configNumber("sport_can_war_num");
+    const int used = UserData::instance()->getUseSports();
+    if (used < free) return deSports(m_targetRank);
+    const int cost = Formula::gold_sports(static_cast<unsigned>(used - free + 1));
+    std::string text = KvTextManage::instance()->get("sports_CN.json", "sports_3");
+    const std::size_t at = text.find("%d");
+    if (at == std::string::npos)
+        text += std::to_string(cost);
+    else
+        text.replace(at, 2, std::to_string(cost));
+    KvDialog* dialog =
+        KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
+    if (!dialog) return;
+    dialog->addTitle(commonText("tip"));
+    dialog->setTag(kGoldTag);
+    dialog->setDelegate(this);
+    dialog->showModalDialog();
+}
+
+void SportsScene::onDialogButtonClick(KvDialog* dialog, int index) {
+    if (dialog && dialog->getTag() == kGoldTag && index == 0) deSports(m_targetRank);
+}
+
+void SportsScene::deSports(int rank) {
+    KvReportInfo::s_ReportInfo.sportsWar(this, rank);
+}
+
+void SportsScene::onSportsLogListSel(SportsLogitem* item) {
+    if (!item) return;
+    KvReportInfo::s_ReportInfo.sportsReport(this, item->getInfo().report.c_str());
+}
+
+void SportsScene::sportsWarBack() {
+    UserData* user = UserData::instance();
+    user->setUseSports(user->getUseSports() + 1);
+    fightCD = configNumber("sports_atk_time") + user->getServerTime();
+    sportsReportBack();
+}
+
+void SportsScene::sportsReportBack() {
+    if (m_panel) {
+        m_panel->removeFromParentAndCleanup(true);
+        m_panel = nullptr;
+    }
+    KvLoading* loading = KvLoading::creat();
+    if (!loading) return;
+    loading->setDelegate(this);
+    loading->setTag(kLoadingTag);
+    loading->setAutoLoad(0.02f, static_cast<unsigned char>(40 + lrand48() % 10), 100);
+    loading->showInScene(false);
+}
+
+void SportsScene::onLoadingHalf(KvLoading*) {
+    if (m_fightLayer) return;
+    m_fightLayer = KvHubSeams::fightLayers().call(KvHubSeams::kFightLayer, kFightMode, this);
+}
+
+void SportsScene::onLoadingCompleted(KvLoading*) {
+    if (m_fightLayer) {
+        if (!m_fightLayer->getParent()) addChild(m_fightLayer);
+        return;
+    }
+    // No replay could be built: without a panel the scene would be a dead end.
+    eng::logWarning("SportsScene", "no battle layer for the report: back to the arena");
+    createSports();
+}
+
+void SportsScene::onFightClose() {
+    eng::clearRef(m_fightLayer);
+    createSports();
+}
+
+void SportsScene::onSportsClose() {
+    eng::Director::instance()->replaceScene(KvFirstScene::scene());
+}
+
+} // namespace Korvane
