@@ -323,6 +323,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (name.empty() || !m_current.count(name)) return GameReply::stateError("report_msg_4");
     const DemoRole& role = m_current[name];
     if (std::optional<GameReply> items = m_items.answer(route, form, role.id, role.gold)) return items;
+    if (std::optional<GameReply> home = m_home.answer(route, form, role.id, role.id * 10)) return home;
     if (std::optional<GameReply> war = m_campaign.answer(route, form, role.id, role.name, m_gifts[name].action)) return war;
     if (std::optional<GameReply> battle = m_battle.answer(route, form, role.name)) return battle;
     if (std::optional<GameReply> rewards = m_rewards.answer(route, form, role.id, m_serverTime)) return rewards;

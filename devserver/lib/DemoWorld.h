@@ -10,6 +10,7 @@
 #include "DemoBeauty.h"
 #include "DemoCampaign.h"
 #include "DemoGenerals.h"
+#include "DemoHome.h"
 #include "DemoItems.h"
 #include "DemoRewards.h"
 #include "DemoMail.h"
@@ -180,6 +181,8 @@ private:
     std::string m_serverList;
     int m_nextRoleId = 900;
     long m_serverTime = 1700000000;
+    // The home cities, on a server clock that starts at the login's server time.
+    DemoHome m_home{1700000000};
 };
 
 } // namespace devserver

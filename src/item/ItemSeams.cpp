@@ -10,15 +10,27 @@
 #include "frame/net/KvPushHandlers.h"
 #include "frame/net/KvPushMessage.h"
 #include "home/KvFirstScene.h"
+#include "home/KvHomeSeams.h"
 #include "home/KvHubSeams.h"
 #include "item/KvTributePanel.h"
 #include "item/KvTributeScene.h"
+#include "item/MarketPanel.h"
 
 #include <string>
 
 namespace Korvane {
 
 void installItemSeams() {
+    // The home city's market, over its menu.
+    KvHomeSeams::windows().install(KvHomeSeams::kMarket, [](eng::Node* parent, int page) {
+        auto* panel = new MarketPanel();
+        if (!panel->init(page)) {
+            panel->release();
+            return;
+        }
+        panel->autorelease();
+        panel->showInParent(parent, true);
+    });
     KvHubSeams::Openers& openers = KvHubSeams::openers();
     openers.install(KvHubSeams::kBag, [](KvFirstScene* hub) {
         auto* panel = new PackPanel();
