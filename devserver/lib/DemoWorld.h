@@ -14,6 +14,7 @@
 #include "DemoPlayers.h"
 #include "DemoShips.h"
 #include "DemoTeams.h"
+#include "DemoTrade.h"
 #include "DemoUnion.h"
 #include "GameServer.h"
 
@@ -147,6 +148,7 @@ private:
     DemoGenerals m_generals;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
+    DemoTrade m_trade;
     // The events, sign-in, gift packs and event counters.
     DemoRewards m_rewards;
     // Each role's mailbox.
