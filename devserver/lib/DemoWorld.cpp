@@ -323,7 +323,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (name.empty() || !m_current.count(name)) return GameReply::stateError("report_msg_4");
     const DemoRole& role = m_current[name];
     if (std::optional<GameReply> items = m_items.answer(route, form, role.id, role.gold)) return items;
-    if (std::optional<GameReply> trade = m_trade.answer(route, form, role.id, role.gold, m_items)) return trade;
+    if (std::optional<GameReply> trade = m_trade.answer(route, form, role.id, role.gold, m_items, m_serverTime)) return trade;
     if (std::optional<GameReply> rewards = m_rewards.answer(route, form, role.id, m_serverTime)) return rewards;
     if (std::optional<GameReply> mail = m_mail.answer(route, form, {role.id, role.name, role.gold},
                                                       [this](const std::string& n) { return roleIdOf(n); }, m_items))
