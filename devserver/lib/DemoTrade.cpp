@@ -47,7 +47,8 @@ std::optional<GameReply> DemoTrade::answer(const std::string& route,
         const int pos = intOf("pos");
         Goods& g = goods(roleId);
         std::vector<Good>& list = type == 2 ? g.gold : g.coin;
-        if ((type != 1 && type != 2) || pos < 1 || pos > static_cast<int>(list.size()) || list[pos - 1].bought)
+        if ((type != 1 && type != 2) || pos < 1 || pos > static_cast<int>(list.size()) ||
+            list[pos - 1].bought)
             return GameReply::stateError("trader_2");
         Good& good = list[pos - 1];
         good.bought = true;
@@ -79,7 +80,9 @@ std::vector<DemoTrade::Good> DemoTrade::fresh(bool gold, int renewals) {
     // Resources (type 1) and props (type 3) of the sample sheets; each renewal changes the counts.
     const int more = renewals % 3;
     if (gold)
-        return {{3, 3001, 2 + more, 20, false}, {3, 2001, 1, 50, false}, {1, 5003, 5000 + 1000 * more, 10, false},
+        return {{3, 3001, 2 + more, 20, false},
+                {3, 2001, 1, 50, false},
+                {1, 5003, 5000 + 1000 * more, 10, false},
                 {1, 5002, 100, 30, false}};
     return {{1, 5003, 2000 + 500 * more, 800, false}, {3, 3001, 1, 1500, false}, {1, 5002, 10, 3000, false}};
 }

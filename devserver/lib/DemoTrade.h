@@ -1,7 +1,8 @@
 // The demo world's gold-to-coin exchange and travelling trader: each role's exchanges of the day,
 // priced as the game's levy formula prices them, with a daily maximum; and each role's two trader
 // assortments, bought goods kept until renewed, the renewal always a few seconds ahead. What is
-// gained goes to the role's depot or bag through the bag and depot answers (prices are not taken). The demo world calls it under its own mutex, so it keeps no lock.
+// gained goes to the role's depot or bag through the bag and depot answers (prices are not taken). The demo
+// world calls it under its own mutex, so it keeps no lock.
 #pragma once
 
 #include "DemoItems.h"

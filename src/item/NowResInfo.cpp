@@ -35,7 +35,8 @@ std::vector<NowResInfo> NowResInfo::readPart(const std::string& part, int curren
         int bought = 0;
         if (fields.size() < 5 || !number(fields[0], good.type) || !number(fields[1], good.id) ||
             !number(fields[2], good.count) || !number(fields[3], good.price) || !number(fields[4], bought)) {
-            eng::logWarning("NowResInfo", "[Trader] good %zu of currency %d is malformed, skipped", i + 1, currency);
+            eng::logWarning("NowResInfo", "[Trader] good %zu of currency %d is malformed, skipped", i + 1,
+                            currency);
             continue;
         }
         good.currency = currency;
@@ -46,7 +47,8 @@ std::vector<NowResInfo> NowResInfo::readPart(const std::string& part, int curren
     return goods;
 }
 
-void NowResInfo::readGoods(const std::string& text, std::vector<NowResInfo>& coin, std::vector<NowResInfo>& gold) {
+void NowResInfo::readGoods(const std::string& text, std::vector<NowResInfo>& coin,
+                           std::vector<NowResInfo>& gold) {
     const std::size_t amp = text.find('&');
     if (amp == std::string::npos) eng::logWarning("NowResInfo", "[Trader] goods text has no gold part");
     coin = readPart(text.substr(0, amp), kCoin);

@@ -25,7 +25,8 @@ struct NowResInfo {
     // number is skipped with a log line; the others keep the position of their place in the list.
     static std::vector<NowResInfo> readPart(const std::string& part, int currency);
     // Both assortments; a missing part leaves its assortment empty.
-    static void readGoods(const std::string& text, std::vector<NowResInfo>& coin, std::vector<NowResInfo>& gold);
+    static void readGoods(const std::string& text, std::vector<NowResInfo>& coin,
+                          std::vector<NowResInfo>& gold);
 };
 
 } // namespace Korvane

@@ -65,7 +65,7 @@ bool TraderItem::init() {
     m_name = label(this, "", 10, kGreen, eng::Point(0.5f, 0.5f), eng::Point(48, -94));
     m_count = label(this, "", 8, eng::Color3B::WHITE, eng::Point(1, 0.5f), eng::Point(70, -50));
     m_caption = label(this, KvTextManage::instance()->get(kTable, "trader_7"), 10, eng::Color3B(240, 167, 40),
-          eng::Point(0, 0.5f), eng::Point(11, -70));
+                      eng::Point(0, 0.5f), eng::Point(11, -70));
     m_price = label(this, "", 10, eng::Color3B(243, 234, 160), eng::Point(0, 0.5f), eng::Point(11, -70));
     return m_name && m_count && m_price;
 }
@@ -109,7 +109,8 @@ void TraderItem::onButtonClick(KvButton* button) {
     const bool gold = m_good.currency == NowResInfo::kGold;
     const std::string question =
         kvFormatInts(KvTextManage::instance()->get(kTable, gold ? "trader_3" : "trader_6"), {m_good.price});
-    KvDialog* dialog = KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
+    KvDialog* dialog =
+        KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
     if (!dialog) return;
     dialog->addTitle(commonText("tip"));
     dialog->setTag(gold ? kGoldTag : kCoinTag);

@@ -21,7 +21,10 @@ namespace Korvane {
 class KvButton;
 class KvSprite;
 
-class TraderItem : public eng::Node, public KvButtonDelegate, public KvDialogDelegate, public KvHttpPost1Delegate {
+class TraderItem : public eng::Node,
+                   public KvButtonDelegate,
+                   public KvDialogDelegate,
+                   public KvHttpPost1Delegate {
 public:
     static constexpr int kGoldTag = 1;
     static constexpr int kCoinTag = 2;
@@ -44,12 +47,12 @@ public:
 private:
     void showBought();
 
-    KvButton* m_button = nullptr;    // child
-    KvSprite* m_picture = nullptr;   // child, null without the picture
-    eng::LabelTTF* m_name = nullptr;  // child
-    eng::LabelTTF* m_count = nullptr; // child
+    KvButton* m_button = nullptr;       // child
+    KvSprite* m_picture = nullptr;      // child, null without the picture
+    eng::LabelTTF* m_name = nullptr;    // child
+    eng::LabelTTF* m_count = nullptr;   // child
     eng::LabelTTF* m_caption = nullptr; // child
-    eng::LabelTTF* m_price = nullptr; // child
+    eng::LabelTTF* m_price = nullptr;   // child
     NowResInfo m_good;
     std::string m_shownName;
 };

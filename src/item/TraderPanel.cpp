@@ -91,7 +91,8 @@ bool TraderPanel::init() {
 void TraderPanel::initNode() {
     const float pageWidth = m_size.width;
     const int vip = UserData::instance()->getVipLv();
-    const bool shown[kPages] = {vip >= config("refresh_trader_vip_lv"), vip >= config("coin_refresh_trader_vip_lv")};
+    const bool shown[kPages] = {vip >= config("refresh_trader_vip_lv"),
+                                vip >= config("coin_refresh_trader_vip_lv")};
     const std::string times = kvFormatInts(text("trader_1"), {config("refresh_trader_time")});
     for (int i = 0; i < kPages; ++i) {
         eng::Node* page = eng::Node::create();
@@ -154,8 +155,8 @@ void TraderPanel::onButtonClick(KvButton* button) {
             refreshPress(2);
         } else {
             const std::string question = kvFormatInts(text("trader_4"), {config("refresh_trader_need_gold")});
-            if (KvDialog* dialog =
-                    KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr)) {
+            if (KvDialog* dialog = KvDialog::dialogWithText(question.c_str(), commonText("Ok"),
+                                                            commonText("Cancel"), nullptr)) {
                 dialog->addTitle(commonText("tip"));
                 dialog->setTag(kRefreshTag);
                 dialog->setDelegate(this);

@@ -21,7 +21,10 @@ class KvSprite;
 class KvXScrollLayer;
 class TraderListNode;
 
-class TraderPanel : public KvPanelV2, public KvScrollLayerDelegate, public KvDialogDelegate, public KvHttpPost1Delegate {
+class TraderPanel : public KvPanelV2,
+                    public KvScrollLayerDelegate,
+                    public KvDialogDelegate,
+                    public KvHttpPost1Delegate {
 public:
     static constexpr int kPages = 2;
     static constexpr int kGoldPage = 0;
@@ -57,13 +60,13 @@ private:
     void stopCountdown();
     void showCountdown();
 
-    KvClipLayer* m_clip = nullptr;                        // child of the content
-    KvXScrollLayer* m_pager = nullptr;                    // child of the clip layer
-    KvSprite* m_dots[kPages] = {nullptr, nullptr};        // children of the content, may be null
-    eng::Node* m_pages[kPages] = {nullptr, nullptr};      // children of the pager
-    TraderListNode* m_lists[kPages] = {nullptr, nullptr}; // children of the pages
-    KvButton* m_refresh[kPages] = {nullptr, nullptr};     // children of the pages
-    eng::LabelTTF* m_times[kPages] = {nullptr, nullptr};  // children of the pages
+    KvClipLayer* m_clip = nullptr;                           // child of the content
+    KvXScrollLayer* m_pager = nullptr;                       // child of the clip layer
+    KvSprite* m_dots[kPages] = {nullptr, nullptr};           // children of the content, may be null
+    eng::Node* m_pages[kPages] = {nullptr, nullptr};         // children of the pager
+    TraderListNode* m_lists[kPages] = {nullptr, nullptr};    // children of the pages
+    KvButton* m_refresh[kPages] = {nullptr, nullptr};        // children of the pages
+    eng::LabelTTF* m_times[kPages] = {nullptr, nullptr};     // children of the pages
     eng::LabelTTF* m_countdown[kPages] = {nullptr, nullptr}; // children of the pages
     int m_remaining = 0;
     // Set while the fetch that the countdown's end sent is out: if it still names a past renewal

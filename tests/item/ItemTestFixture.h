@@ -102,15 +102,21 @@ protected:
         }
         return texts;
     }
-    // The texts of the floating messages in the running scene.
+    // The texts of the floating messages in the running scene, each its labels' texts joined.
     static std::vector<std::string> floatTexts() {
         std::vector<std::string> texts;
         eng::Node* scene = eng::Director::instance()->getRunningScene();
         if (!scene) return texts;
         for (eng::Node* child : scene->getChildren())
-            if (auto* f = dynamic_cast<Korvane::KvFloatMessage*>(child))
-                if (f->getLabel()) texts.push_back(f->getLabel()->getString());
+            if (dynamic_cast<Korvane::KvFloatMessage*>(child)) texts.push_back(labelTexts(child));
         return texts;
+    }
+    static std::string labelTexts(eng::Node* node) {
+        std::string text;
+        if (auto* label = dynamic_cast<eng::LabelTTF*>(node)) text += label->getString();
+        for (eng::Node* child : node->getChildren())
+            text += labelTexts(child);
+        return text;
     }
     // The requests the world received so far whose route is route.
     std::vector<devserver::GameRequest> requestsTo(const std::string& route) {
