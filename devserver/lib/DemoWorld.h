@@ -17,6 +17,7 @@
 #include "DemoPlayers.h"
 #include "DemoShips.h"
 #include "DemoTeams.h"
+#include "DemoTrade.h"
 #include "DemoUnion.h"
 #include "GameServer.h"
 
@@ -154,6 +155,7 @@ private:
     DemoCampaign m_campaign;
     // The battle report of the friend duel.
     DemoBattle m_battle;
+    DemoTrade m_trade;
     // The events, sign-in, gift packs and event counters.
     DemoRewards m_rewards;
     // Each role's mailbox.
