@@ -17,6 +17,7 @@
 #include "world/WorldScene.h"
 
 #include "engine/Director.h"
+#include "engine/Scene.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -48,6 +49,7 @@ protected:
     }
     void TearDown() override {
         closeDialogs();
+        eng::TestKit::runScene(eng::Scene::create());
         Korvane::WorldScene::releasescene();
         Korvane::KvHttpPost1::instance()->clearPostList();
         settle();
