@@ -7,6 +7,7 @@
 #include "ChatServer.h"
 #include "DemoArmy.h"
 #include "DemoBeauty.h"
+#include "DemoCountry.h"
 #include "DemoGenerals.h"
 #include "DemoItems.h"
 #include "DemoRewards.h"
@@ -86,6 +87,9 @@ public:
 
     GameServer& game() { return m_game; }
     ChatServer& chat() { return m_chat; }
+    // The national war's city owners: a capture pushes the change to every logged-in chat client.
+    bool captureCity(int city, int country);
+    int cityOwner(int city) const;
     std::string host() const { return m_game.host(); }
     std::string packageUrl() const { return "http://" + m_game.host() + "/res/update.zip"; }
     std::string versionUrl() const { return "http://" + m_game.host() + "/res/version.txt"; }
@@ -156,6 +160,7 @@ private:
     DemoShips m_ships;
     DemoTeams m_teams;
     DemoBeauty m_beauty;
+    DemoCountry m_country;
     // Fans, deletes, the arena and the rankings.
     DemoPlayers m_players;
     mutable std::mutex m_mutex;
