@@ -35,6 +35,15 @@ protected:
             if (Korvane::AddCountryPanel* found = joining(child)) return found;
         return nullptr;
     }
+    // The hub, once entered, opens country joining with the list the world handed over. (The hub's
+    // first entry resets the channel's host, so each case runs in a fixture of its own.)
+    static void expectJoining() {
+        eng::TestKit::step(30);
+        Korvane::AddCountryPanel* panel = joining();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getCountries().size(), 3u);
+        EXPECT_FALSE(WorldScene::isAddCountry);
+    }
     static int cities(WorldScene* world, int country) { return world->getCountryInfo(country).city_num; }
     static bool leftForHub() {
         eng::TestKit::step();
@@ -162,20 +171,16 @@ TEST_F(WorldSceneChainTest, RepliesWithoutTheirMemberShowTheTipAndStopTheChain) 
     }
 }
 
-TEST_F(WorldSceneChainTest, APlayerWithoutACountryOrWhoseCountryVanishedGoesToJoining) {
-    for (int country : {0, 5}) {
-        SCOPED_TRACE(country);
-        enter(country);
-        // The hub, once entered, opens country joining with the list the world handed over.
-        EXPECT_TRUE(leftForHub());
-        eng::TestKit::step(30);
-        Korvane::AddCountryPanel* panel = joining();
-        ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->getCountries().size(), 3u);
-        EXPECT_FALSE(WorldScene::isAddCountry);
-        WorldScene::releasescene();
-        eng::TestKit::runScene(eng::Scene::create());
-    }
+TEST_F(WorldSceneChainTest, APlayerWithoutACountryGoesToJoining) {
+    enter(0);
+    EXPECT_TRUE(leftForHub());
+    expectJoining();
+}
+
+TEST_F(WorldSceneChainTest, APlayerWhoseCountryVanishedFromTheListGoesToJoining) {
+    enter(5);
+    EXPECT_TRUE(leftForHub());
+    expectJoining();
 }
 
 TEST_F(WorldSceneChainTest, PushedCapturesMoveTheOwnerAndTheCounts) {
