@@ -11,9 +11,11 @@
 #include "home/KvChatRoom.h"
 #include "home/KvFirstScene.h"
 #include "model/GlobalConfig.h"
+#include "model/KvReportInfo.h"
 #include "model/ReplyValue.h"
 #include "model/UserData.h"
 #include "ui/KvDialog.h"
+#include "ui/KvFloatMessage.h"
 #include "world/ReunifyPanel.h"
 #include "world/WorldConfig.h"
 
@@ -46,6 +48,7 @@ void WorldScene::releasescene() {
 }
 
 WorldScene::~WorldScene() {
+    if (KvReportInfo::s_ReportInfo.getDelegate() == this) KvReportInfo::s_ReportInfo.setDelegate(nullptr);
     KvHttpPost1::instance()->destroy(this);
     unscheduleAllSelectors();
 }
@@ -177,6 +180,35 @@ void WorldScene::onBaseInfo(eng::Dictionary* member) {
 void WorldScene::leaveWithoutCountry() {
     isAddCountry = true;
     onWorldClose();
+}
+
+void WorldScene::doWar(int cityId, int c_id, bool npc) {
+    KvReportInfo::s_ReportInfo.countryWar(this, cityId, c_id, npc);
+}
+
+void WorldScene::doWar(const char* name, int id) {
+    KvReportInfo::s_ReportInfo.countryReport(this, name ? name : "", id);
+}
+
+void WorldScene::countryWarBack() {
+    const KvReportInfo& report = KvReportInfo::s_ReportInfo;
+    UserData* user = UserData::instance();
+    user->setMedal(user->getMedal() + report.getMedal());
+    user->setDayMedal(user->getDayMedal() + report.getMedal());
+    user->setAction(user->getAction() - 1);
+    if (report.getAtkCity() == 2) {
+        // The table text is data: its "%d" is filled by hand, never used as a format.
+        const char* format = KvTextManage::instance()->get("world_CN.json", "world_130");
+        std::string text = format ? format : "%d";
+        const std::size_t at = text.find("%d");
+        if (at != std::string::npos) text.replace(at, 2, std::to_string(report.getMedal()));
+        const eng::Size win = eng::Director::instance()->getWinSize();
+        KvFloatMessage::showFloatMessageEx(eng::Point(win.width / 2, win.height / 2), text.c_str(), 10,
+                                           eng::Color3B(255, 255, 0));
+        return;
+    }
+    // The replay needs the battle scene's fight layer, which the world map does not show yet.
+    eng::logInfo("WorldScene", "battle for the city booked; its replay is not shown on the world map yet");
 }
 
 void WorldScene::onWorldClose() {

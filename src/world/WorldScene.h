@@ -7,6 +7,7 @@
 
 #include "engine/Scene.h"
 #include "frame/net/KvHttpPost1Delegate.h"
+#include "model/KvReportInfoDelegate.h"
 #include "ui/KvDialogPanelDelegate.h"
 #include "ui/KvSceneSingleton.h"
 #include "world/CountryInfo.h"
@@ -22,6 +23,7 @@ class ReunifyPanel;
 class WorldScene : public eng::Scene,
                    public WorldUIDelegate,
                    public KvHttpPost1Delegate,
+                   public KvReportInfoDelegate,
                    public KvDialogPanelDelegate,
                    private KvSceneSingleton<WorldScene> {
 public:
@@ -63,6 +65,12 @@ public:
     void initGetCityList() { refreshHandler(); }
     void initGetCountry();
     void initGetBaseInfo();
+
+    // Attacks a city (command 122) and asks for a stored report's replay (command 120).
+    void doWar(int cityId, int c_id, bool npc);
+    void doWar(const char* name, int id);
+    // Books the battle on the player; a battle that took no city ("atk_city" 2) shows the medals won.
+    void countryWarBack() override;
 
     void onWorldClose() override;
     void onHttpPostBack(PostInfo* info) override;

@@ -7,6 +7,7 @@
 #include "frame/net/KvPushHandlers.h"
 #include "frame/net/KvPushMessage.h"
 #include "home/KvFirstScene.h"
+#include "model/ReportSample.h"
 #include "world/AddCountryPanel.h"
 #include "world/ReunifyPanel.h"
 
@@ -262,6 +263,24 @@ TEST_F(WorldSceneChainTest, TheMidnightResetRefreshesOnlyAnExistingWorld) {
     settle();
     settle();
     EXPECT_EQ(routes().front(), "country/getCityList");
+}
+
+TEST_F(WorldSceneChainTest, AnAttackBooksMedalsAndActionAndSendsTheCityAndCorps) {
+    WorldScene* world = enter(1);
+    routes();
+    const int action = UserData::instance()->getAction();
+    answer("country/doWar",
+           ReportSample::reply("country|dowar",
+                               ReportSample::report(1, 1, 1, 1, "\"medal\":\"7\",\"atk_city\":\"2\"")));
+    world->doWar(5, 101, true);
+    settle();
+    const std::vector<devserver::GameRequest> sent = game.requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].route, "country/doWar");
+    EXPECT_NE(sent[0].body.find("&id=5&c_id=101"), std::string::npos);
+    EXPECT_EQ(UserData::instance()->getMedal(), 47);
+    EXPECT_EQ(UserData::instance()->getDayMedal(), 13);
+    EXPECT_EQ(UserData::instance()->getAction(), action - 1);
 }
 
 } // namespace
