@@ -6,7 +6,9 @@
 
 #include "ChatServer.h"
 #include "DemoArmy.h"
+#include "DemoBattle.h"
 #include "DemoBeauty.h"
+#include "DemoCampaign.h"
 #include "DemoCountry.h"
 #include "DemoGenerals.h"
 #include "DemoItems.h"
@@ -151,6 +153,10 @@ private:
     DemoGenerals m_generals;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
+    // Campaign progress, fights and sweeps.
+    DemoCampaign m_campaign;
+    // The battle report of the friend duel.
+    DemoBattle m_battle;
     // The events, sign-in, gift packs and event counters.
     DemoRewards m_rewards;
     // Each role's mailbox.

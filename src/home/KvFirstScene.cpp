@@ -234,6 +234,7 @@ void KvFirstScene::onLoginSuc() {
 
 void KvFirstScene::onEnterTransitionDidFinish() {
     KvScene::onEnterTransitionDidFinish();
+    eng::logInfo("KvFirstScene", "town hub: entered");
     if (m_townView) m_townView->scrollToTop();
     onClearSence();
     for (KvCartoonEx* loop : m_townLoops) {

@@ -1,5 +1,6 @@
 #include "item/ItemSeams.h"
 
+#include "ui/KvFightScenes.h"
 #include "home/KvMenuWindows.h"
 #include "item/EquipPanel.h"
 #include "item/GetColdToCoinPanel.h"
@@ -50,6 +51,10 @@ void installItemSeams() {
         // The tribute scene takes new ships only while it runs; otherwise the push is dropped.
         if (!KvTributeScene::IsMyRun()) return;
         if (KvTributePanel* panel = KvTributePanel::current()) panel->newShipEnter(ship.c_str());
+    });
+    KvFightScenes::running().install(KvFightScenes::Tribute, [] { return KvTributeScene::IsMyRun(); });
+    KvFightScenes::exits().install(KvFightScenes::Tribute, [] {
+        if (KvTributeScene* scene = KvTributeScene::current()) scene->exitWar();
     });
 }
 
