@@ -155,6 +155,7 @@ void ChatServer::handle(Client* client, const ChatFrame& frame) {
         bool accepted = m_loginKey.empty() || key == m_loginKey;
         LoginReply reply = m_loginReply;
         std::vector<GreetingLine> greeting = m_greeting;
+        client->loggedIn = accepted && reply == LoginReply::Accept;
         lock.unlock();
         if (!accepted) {
             std::vector<unsigned char> code;
@@ -306,6 +307,25 @@ void ChatServer::setLoginGreeting(const std::vector<GreetingLine>& lines) {
 
 bool ChatServer::sendPush(const std::string& text) {
     return sendChat(0, 999, text);
+}
+
+std::size_t ChatServer::sendPushToAll(const std::string& text) {
+    std::vector<unsigned char> out;
+    putInt(out, 0);
+    putInt(out, 999);
+    putShort(out, 0);
+    putText(out, text);
+    std::vector<int> fds;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto& c : m_clients)
+            if (c->open && c->loggedIn) fds.push_back(c->fd);
+    }
+    const std::vector<unsigned char> bytes = frame(kCmdChat, out);
+    std::size_t reached = 0;
+    for (int fd : fds)
+        if (writeTo(fd, bytes)) ++reached;
+    return reached;
 }
 
 bool ChatServer::sendNotice(int code) {

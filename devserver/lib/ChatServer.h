@@ -59,6 +59,8 @@ public:
     bool sendChat(int sender, int receiver, const std::string& text);
     // A system push: a chat line from sender 0 to receiver 999.
     bool sendPush(const std::string& text);
+    // The same push to every client whose login was accepted; how many it reached.
+    std::size_t sendPushToAll(const std::string& text);
     bool sendNotice(int code);
     // Raw bytes, written in pieces of `chunk` bytes (0: all at once) with pauseMs between pieces.
     bool sendRaw(const std::vector<unsigned char>& bytes, std::size_t chunk = 0, int pauseMs = 0);
@@ -86,6 +88,7 @@ private:
         int fd = -1;
         std::thread thread;
         bool open = true;
+        bool loggedIn = false;
     };
 
     void acceptLoop();

@@ -111,6 +111,16 @@ void DemoWorld::setPackage(const std::string& version, const std::string& zipByt
     m_package = zipBytes;
 }
 
+bool DemoWorld::captureCity(int city, int country) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_country.capture(city, country, m_chat);
+}
+
+int DemoWorld::cityOwner(int city) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_country.owner(city);
+}
+
 void DemoWorld::setServerList(const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_serverList = body;
@@ -364,6 +374,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (std::optional<GameReply> ships = m_ships.answer(route, form, role.id)) return ships;
     if (std::optional<GameReply> teams = m_teams.answer(route, form, role.id, role.name)) return teams;
     if (std::optional<GameReply> beauty = m_beauty.answer(route, form, role.id, role.name)) return beauty;
+    if (std::optional<GameReply> country = m_country.answer(route, role.id)) return country;
     return ok("");
 }
 

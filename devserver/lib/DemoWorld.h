@@ -9,6 +9,7 @@
 #include "DemoBattle.h"
 #include "DemoBeauty.h"
 #include "DemoCampaign.h"
+#include "DemoCountry.h"
 #include "DemoGenerals.h"
 #include "DemoHome.h"
 #include "DemoItems.h"
@@ -90,6 +91,9 @@ public:
 
     GameServer& game() { return m_game; }
     ChatServer& chat() { return m_chat; }
+    // The national war's city owners: a capture pushes the change to every logged-in chat client.
+    bool captureCity(int city, int country);
+    int cityOwner(int city) const;
     std::string host() const { return m_game.host(); }
     std::string packageUrl() const { return "http://" + m_game.host() + "/res/update.zip"; }
     std::string versionUrl() const { return "http://" + m_game.host() + "/res/version.txt"; }
@@ -165,6 +169,7 @@ private:
     DemoShips m_ships;
     DemoTeams m_teams;
     DemoBeauty m_beauty;
+    DemoCountry m_country;
     // Fans, deletes, the arena and the rankings.
     DemoPlayers m_players;
     mutable std::mutex m_mutex;

@@ -1,13 +1,40 @@
-// The world map scene singleton.
+// The world map scene: the loading chain, pushed captures, unification and the ways out.
 #include "world/WorldScene.h"
 
+#include "frame/KvJsonParser.h"
+#include "frame/KvString.h"
+#include "frame/KvTextManage.h"
+#include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
+#include "frame/net/PostInfo.h"
+#include "home/KvChatMenu.h"
+#include "home/KvChatRoom.h"
+#include "home/KvFirstScene.h"
+#include "model/GlobalConfig.h"
+#include "model/KvReportInfo.h"
+#include "model/ReplyValue.h"
+#include "model/UserData.h"
+#include "ui/KvDialog.h"
+#include "ui/KvFloatMessage.h"
+#include "world/ReunifyPanel.h"
+#include "world/WorldConfig.h"
+
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+#include <ctime>
+#include <string>
 
 namespace Korvane {
 
 bool WorldScene::s_valid = false;
 bool WorldScene::isAddCountry = false;
 std::vector<CountryInfo> WorldScene::countryList;
+
+namespace {
+constexpr int kMaxCountry = 3;
+}
 
 WorldScene* WorldScene::scene() {
     WorldScene* built = KvSceneSingleton<WorldScene>::scene();
@@ -21,18 +48,228 @@ void WorldScene::releasescene() {
 }
 
 WorldScene::~WorldScene() {
+    if (KvReportInfo::s_ReportInfo.getDelegate() == this) KvReportInfo::s_ReportInfo.setDelegate(nullptr);
     KvHttpPost1::instance()->destroy(this);
+    unscheduleAllSelectors();
+}
+
+bool WorldScene::init() {
+    if (!eng::Scene::init()) return false;
+    m_focusCity = 0;
+    m_reunifyTime = 0;
+    refreshHandler();
+    if (KvChatMenu* chat = KvChatRoom::getMenu()) chat->show(this);
+    return true;
+}
+
+CountryInfo WorldScene::getCountryInfo(int country) const {
+    for (const CountryInfo& info : m_countryList)
+        if (info.country == country) return info;
+    return CountryInfo();
+}
+
+int WorldScene::getCityNumByType(int type) const {
+    const int own = UserData::instance()->getCountry();
+    int count = 0;
+    for (const CityListInfo& city : m_cityList)
+        if (city.country == own && WorldConfig::instance()->getCityInfo(city.c_id).type == type) ++count;
+    return count;
+}
+
+int WorldScene::restAttackCityNum() const {
+    const int allowance = replyToInt(GlobalConfig::getValueByName("country_add_city_num_day").c_str());
+    return m_ownCountry.old_city_num + allowance - m_ownCountry.city_num;
+}
+
+int WorldScene::getCityCountry(int cityId) const {
+    for (const CityListInfo& city : m_cityList)
+        if (city.c_id == cityId) return city.country;
+    return 0;
+}
+
+void WorldScene::refreshHandler() {
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::CountryGetCityList, "", nullptr, "");
+}
+
+void WorldScene::initGetCountry() {
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::CountryGetCountry, "", nullptr, "");
+}
+
+void WorldScene::initGetBaseInfo() {
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::CountryGetBaseInfo, "", nullptr, "");
+}
+
+void WorldScene::showBadData() {
+    KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
+}
+
+void WorldScene::onHttpPostBack(PostInfo* info) {
+    if (!info || info->status != PostInfo::Success) return;
+    eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
+    const char* key = nullptr;
+    if (info->cmdId == commandId(KvCommand::CountryGetCityList))
+        key = RspGetCityList::kMember;
+    else if (info->cmdId == commandId(KvCommand::CountryGetCountry))
+        key = RspGetCountry::kMember;
+    else if (info->cmdId == commandId(KvCommand::CountryGetBaseInfo))
+        key = BaseInfo::kMember;
+    else
+        return;
+    eng::Dictionary* member = replyObject(reply, key);
+    if (!member) {
+        eng::logWarning("WorldScene", "reply %d without \"%s\": loading stopped", info->cmdId, key);
+        return showBadData();
+    }
+    if (info->cmdId == commandId(KvCommand::CountryGetCityList)) return onCityList(member);
+    if (info->cmdId == commandId(KvCommand::CountryGetCountry)) return onCountries(member);
+    onBaseInfo(member);
+}
+
+void WorldScene::onCityList(eng::Dictionary* member) {
+    RspGetCityList rsp;
+    rsp.decode(member);
+    if (rsp.country != 0 && UserData::instance()->getServerTime() < rsp.next_time) {
+        // The world is unified: every city of the table shows the winner.
+        rsp.list.clear();
+        for (const CityInfoFromLocal& row : WorldConfig::instance()->cities()) {
+            CityListInfo city;
+            city.c_id = row.id;
+            city.country = rsp.country;
+            rsp.list.push_back(city);
+        }
+        setReunify(rsp.next_time, rsp.country, rsp.send);
+    } else {
+        initGetCountry();
+        setReunify(0, 0, false);
+    }
+    setCityList(rsp.list);
+}
+
+void WorldScene::setCityList(const std::vector<CityListInfo>& list) {
+    m_cityList = list;
+}
+
+void WorldScene::onCountries(eng::Dictionary* member) {
+    RspGetCountry rsp;
+    rsp.decode(member);
+    m_countryList = rsp.list;
+    initGetBaseInfo();
+}
+
+void WorldScene::onBaseInfo(eng::Dictionary* member) {
+    BaseInfo base;
+    base.decode(member);
+    UserData* user = UserData::instance();
+    user->setAction(base.action);
+    user->setMedal(base.medal);
+    user->setUseNum(base.use_num);
+    user->setShiftNum(base.shift_num);
+    user->setShiftTime(base.shift_time);
+    user->setDayMedal(base.day_medal);
+    user->setPost(base.post);
+    user->setPostNum(base.post_num);
+    user->setWinNum(base.win_num);
+    user->setCountry(base.country);
+    user->setWfeats(base.feats);
+    if (base.country == 0) return leaveWithoutCountry();
+    m_ownCountry = getCountryInfo(base.country);
+    if (m_ownCountry.country == 0) return leaveWithoutCountry();
+    isAddCountry = false;
+}
+
+void WorldScene::leaveWithoutCountry() {
+    isAddCountry = true;
+    onWorldClose();
+}
+
+void WorldScene::doWar(int cityId, int c_id, bool npc) {
+    KvReportInfo::s_ReportInfo.countryWar(this, cityId, c_id, npc);
+}
+
+void WorldScene::doWar(const char* name, int id) {
+    KvReportInfo::s_ReportInfo.countryReport(this, name ? name : "", id);
+}
+
+void WorldScene::countryWarBack() {
+    const KvReportInfo& report = KvReportInfo::s_ReportInfo;
+    UserData* user = UserData::instance();
+    user->setMedal(user->getMedal() + report.getMedal());
+    user->setDayMedal(user->getDayMedal() + report.getMedal());
+    user->setAction(user->getAction() - 1);
+    if (report.getAtkCity() == 2) {
+        // The table text is data: its "%d" is filled by hand, never used as a format.
+        const char* format = KvTextManage::instance()->get("world_CN.json", "world_130");
+        std::string text = format ? format : "%d";
+        const std::size_t at = text.find("%d");
+        if (at != std::string::npos) text.replace(at, 2, std::to_string(report.getMedal()));
+        const eng::Size win = eng::Director::instance()->getWinSize();
+        KvFloatMessage::showFloatMessageEx(eng::Point(win.width / 2, win.height / 2), text.c_str(), 10,
+                                           eng::Color3B(255, 255, 0));
+        return;
+    }
+    // The replay needs the battle scene's fight layer, which the world map does not show yet.
+    eng::logInfo("WorldScene", "battle for the city booked; its replay is not shown on the world map yet");
+}
+
+void WorldScene::onWorldClose() {
+    countryList = m_countryList;
+    eng::Director::instance()->replaceScene(KvFirstScene::scene());
 }
 
 void WorldScene::setCityCountry(unsigned city, unsigned newCountry, int oldCountry) {
-    // Without a map layer there is no city list or flag to update.
-    (void)city;
-    (void)newCountry;
-    (void)oldCountry;
+    if (newCountry > kMaxCountry || oldCountry < 0 || oldCountry > kMaxCountry) {
+        eng::logWarning("WorldScene", "capture of city %u with owners %u/%d outside 0 to 3: ignored", city,
+                        newCountry, oldCountry);
+        return;
+    }
+    bool known = false;
+    for (CityListInfo& entry : m_cityList) {
+        if (entry.c_id != static_cast<int>(city)) continue;
+        entry.country = static_cast<int>(newCountry);
+        known = true;
+    }
+    if (!known) {
+        eng::logWarning("WorldScene", "capture of unknown city %u: ignored", city);
+        return;
+    }
+    for (CountryInfo& info : m_countryList) {
+        if (info.country == static_cast<int>(newCountry))
+            ++info.city_num;
+        else if (info.country == oldCountry)
+            --info.city_num;
+    }
+    checkUnification();
+}
+
+void WorldScene::checkUnification() {
+    int holders = 0;
+    int winner = 0;
+    for (const CountryInfo& info : m_countryList) {
+        if (info.city_num <= 0) continue;
+        ++holders;
+        winner = info.country;
+    }
+    if (holders == 1) {
+        std::vector<std::string> pair;
+        spliteStr(GlobalConfig::getValueByName("country_next_start_time").c_str(), pair, '|');
+        const int hours = replyToInt(pair[0].c_str());
+        const int hour = pair.size() > 1 ? replyToInt(pair[1].c_str()) : 0;
+        std::time_t t = static_cast<std::time_t>(UserData::instance()->getServerTime()) + hours * 3600;
+        std::tm local{};
+        localtime_r(&t, &local);
+        local.tm_hour = hour - 1;
+        local.tm_isdst = -1;
+        setReunify(static_cast<int>(std::mktime(&local)), winner, false);
+        return;
+    }
+    // The list the push has just updated tells whether the player's country still holds a city;
+    // the own-country record is as old as the last base-info reply.
+    if (holders == 2 && getCountryInfo(UserData::instance()->getCountry()).city_num <= 0)
+        leaveWithoutCountry();
 }
 
 void WorldScene::captrue(int city, int country) {
-    // Without a map layer there is no city to animate.
+    // The capture animation belongs to the map view, which this scene does not build yet.
     (void)city;
     (void)country;
 }
@@ -41,8 +278,47 @@ void WorldScene::setHp(int value) {
     (void)value;
 }
 
-void WorldScene::refreshHandler() {
-    KvHttpPost1::instance()->postToUrl(this, KvCommand::CountryGetCityList, "", nullptr, "");
+void WorldScene::setReunify(int time, int country, bool send) {
+    if (m_reunifyTime != 0) unschedule(static_cast<eng::SEL_SCHEDULE>(&WorldScene::reunifyEndHandler));
+    m_reunifyTime = time;
+    openReunify(time, country, send);
+    if (time != 0) {
+        const int left = time - UserData::instance()->getServerTime();
+        scheduleOnce(static_cast<eng::SEL_SCHEDULE>(&WorldScene::reunifyEndHandler),
+                     static_cast<float>(left > 0 ? left : 0));
+    }
+}
+
+void WorldScene::openReunify(int time, int country, bool send) {
+    if (time == 0) {
+        if (m_reunifyPanel) {
+            ReunifyPanel* panel = m_reunifyPanel;
+            m_reunifyPanel = nullptr;
+            panel->removeFromParentAndCleanup(true);
+        }
+        return;
+    }
+    if (m_reunifyPanel) return;
+    auto* panel = new ReunifyPanel();
+    if (!panel->init(time, country, send)) {
+        eng::logWarning("WorldScene", "unification panel not built");
+        panel->release();
+        return;
+    }
+    panel->autorelease();
+    panel->m_panelDelegate = this;
+    panel->m_worldDelegate = this;
+    m_reunifyPanel = panel;
+    panel->showInParent(this, true);
+}
+
+void WorldScene::reunifyEndHandler(float dt) {
+    (void)dt;
+    refreshHandler();
+}
+
+void WorldScene::onDialogPanelClose(KvDialogPanel* panel) {
+    if (panel && panel->getTag() == ReunifyPanel::kTag) m_reunifyPanel = nullptr;
 }
 
 } // namespace Korvane

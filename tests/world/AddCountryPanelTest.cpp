@@ -35,7 +35,7 @@ protected:
         m_menu = eng::Node::create(); // the main menu layer the panel opens in
         m_menu->setContentSize(eng::Size(480, 320));
         m_scene->addChild(m_menu);
-        WorldScene::countryList = {{1, 5, 4, 0, 0}, {2, 0, 1, 0, 0}, {3, 7, 7, 0, 0}};
+        WorldScene::countryList = {{1, 5, 4, {}, 0, 0}, {2, 0, 1, {}, 0, 0}, {3, 7, 7, {}, 0, 0}};
     }
     void TearDown() override {
         WorldScene::countryList.clear();

@@ -1,0 +1,89 @@
+// The rows of the national war's configuration tables as plain values, copied out of WorldConfig.
+#pragma once
+
+#include "model/ItemInfo.h"
+
+#include <string>
+#include <vector>
+
+namespace Korvane {
+
+// One item of a city's distance text: a city and the steps to it.
+struct DistanceStruct {
+    int id = 0;
+    int steps = 0;
+};
+
+struct CityInfoFromLocal {
+    // "id:steps" items joined by '|'.
+    std::string distance_str;
+    // Items whose part before ':' is a neighbour's city id, joined by '|'.
+    std::string around_str;
+    int id = 0;
+    std::string name;
+    std::string description;
+    // Frame name of the city's area picture.
+    std::string pic;
+    // Owner at start; capital rows name whose capital they are.
+    int country = 0;
+    // 1 is a capital.
+    int type = 0;
+    int war_add = 0;
+    int bg_id = 0;
+    // Full hit points.
+    int hp = 0;
+
+    std::vector<DistanceStruct> distance() const;
+    // Steps to the city, -1 when it is not listed.
+    int distanceTo(int cityId) const;
+    bool adjoining(int cityId) const { return distanceTo(cityId) == 1; }
+    std::vector<int> around() const;
+};
+
+// An NPC corps that defends cities.
+struct CityCorpsFromLocal {
+    int id = 0;
+    std::string name;
+    std::string desc;
+    int country = 0;
+    int war_score = 0;
+    int officer = 0;
+    int prestige = 0;
+    int win_num = 0;
+};
+
+// One medal rank band: need_max_rank is its best rank, need_min_rank its worst.
+struct MedalsFromLocal {
+    std::string reward;
+    std::string day_reward;
+    int id = 0;
+    std::string name;
+    int need_max_rank = 0;
+    int need_min_rank = 0;
+};
+
+struct CountryPropInfo {
+    std::string effect_value;
+    int id = 0;
+    std::string name;
+    std::string icon;
+    std::string description;
+    int target = 0;
+
+    void setEffectValue(const std::string& value) { effect_value = value; }
+};
+
+struct CountryPropEffectInfo {
+    int id = 0;
+    std::string icon;
+    std::string description;
+    int effect_id = 0;
+};
+
+struct UnifyAwardInfo {
+    int need_max_rank = 0;
+    int need_min_rank = 0;
+    std::vector<ItemInfo> items;
+};
+
+} // namespace Korvane

@@ -1,0 +1,110 @@
+// Decoding of the world map's replies.
+#include "world/WorldReplies.h"
+
+#include "frame/KvString.h"
+#include "model/ReplyValue.h"
+
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
+
+#include <string>
+
+namespace Korvane {
+
+namespace {
+
+template <typename Info> void readList(const eng::Dictionary* dict, const char* key, std::vector<Info>& out) {
+    eng::Array* entries = replyArray(dict, key);
+    for (std::size_t i = 0; entries && i < entries->count(); ++i) {
+        eng::Ref* element = entries->objectAtIndex(i);
+        eng::Dictionary* entry = replyIsObjectText(element) ? replyElementObject(element) : nullptr;
+        if (!entry) {
+            eng::logWarning("WorldScene", "\"%s\" entry %zu is not an object: skipped", key, i);
+            continue;
+        }
+        Info info;
+        info.decode(entry);
+        out.push_back(info);
+    }
+}
+
+} // namespace
+
+void CountryInfo::decode(const eng::Dictionary* dict) {
+    replyInt(dict, "country", country);
+    replyInt(dict, "city_num", city_num);
+    replyInt(dict, "old_city_num", old_city_num);
+    replyInt(dict, "num", num);
+    replyInt(dict, "live_num", live_num);
+    city_info.clear();
+    std::string text;
+    if (!replyText(dict, "city_info", text)) return;
+    std::vector<std::string> items;
+    spliteStr(text.c_str(), items, '|');
+    for (const std::string& item : items) {
+        std::vector<std::string> parts;
+        spliteStr(item.c_str(), parts, ':');
+        // A malformed item ("", "x", "3:") would count a city type that is not there.
+        if (parts.size() != 2 || parts[0].empty() || parts[1].empty()) {
+            if (!item.empty())
+                eng::logWarning("WorldScene", "\"city_info\" item \"%s\" skipped", item.c_str());
+            continue;
+        }
+        CityCount count;
+        count.type = replyToInt(parts[0].c_str());
+        count.num = replyToInt(parts[1].c_str());
+        city_info.push_back(count);
+    }
+}
+
+int CountryInfo::getOldCityNumByType(int type) const {
+    for (const CityCount& count : city_info)
+        if (count.type == type) return count.num;
+    return 0;
+}
+
+void CityListInfo::decode(const eng::Dictionary* dict) {
+    replyInt(dict, "c_id", c_id);
+    replyInt(dict, "country", country);
+}
+
+void BaseInfo::decode(const eng::Dictionary* dict) {
+    replyInt(dict, "country", country);
+    if (country == 0) return;
+    replyInt(dict, "action", action);
+    replyInt(dict, "feats", feats);
+    replyInt(dict, "medal", medal);
+    replyInt(dict, "use_num", use_num);
+    replyInt(dict, "shift_num", shift_num);
+    replyInt(dict, "shift_time", shift_time);
+    replyInt(dict, "day_medal", day_medal);
+    replyInt(dict, "post", post);
+    replyInt(dict, "post_num", post_num);
+    replyInt(dict, "win_num", win_num);
+}
+
+void RspGetCityList::decode(const eng::Dictionary* dict) {
+    list.clear();
+    std::vector<CityListInfo> all;
+    readList(dict, "list", all);
+    for (const CityListInfo& city : all) {
+        if (city.country < 0 || city.country > 3) {
+            eng::logWarning("WorldScene", "city %d with owner %d outside 0 to 3: skipped", city.c_id,
+                            city.country);
+            continue;
+        }
+        list.push_back(city);
+    }
+    replyInt(dict, "next_time", next_time);
+    replyInt(dict, "country", country);
+    std::string flag;
+    if (replyText(dict, "send", flag)) send = flag == "1";
+}
+
+void RspGetCountry::decode(const eng::Dictionary* dict) {
+    list.clear();
+    readList(dict, "list", list);
+}
+
+} // namespace Korvane

@@ -1,0 +1,147 @@
+// The world map against the demo world's national war: the chain answered from the demo's cities,
+// and a capture there changing the owner the scene shows once its push arrives.
+#include "WorldNetFixture.h"
+
+#include "DemoCountry.h"
+#include "frame/net/KvPushHandlers.h"
+#include "frame/net/KvPushMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace KvWorldTest {
+namespace {
+
+class DemoCountryTest : public WorldNetFixture {
+protected:
+    void SetUp() override {
+        WorldNetFixture::SetUp();
+        game.setHandler(
+            [this](const devserver::GameRequest& request) { return demo.answer(request.route, kUid); });
+        ASSERT_TRUE(chat.start());
+    }
+    void TearDown() override {
+        chat.stop();
+        WorldNetFixture::TearDown();
+    }
+    Korvane::WorldScene* enterDemo() {
+        Korvane::WorldScene* world = Korvane::WorldScene::scene();
+        eng::Director::instance()->replaceScene(world);
+        settle();
+        settle();
+        return world;
+    }
+
+    devserver::DemoCountry demo;
+    devserver::ChatServer chat;
+};
+
+TEST_F(DemoCountryTest, ChainLoadsTheDemosCitiesAndCountries) {
+    Korvane::WorldScene* world = enterDemo();
+    EXPECT_EQ(routes(),
+              (std::vector<std::string>{"country/getCityList", "country/getCountry", "country/getBaseInfo"}));
+    EXPECT_EQ(world->getCityList().size(), 9u);
+    EXPECT_EQ(world->getCityCountry(9), 3);
+    EXPECT_EQ(world->getCountryInfo(3).city_num, 3);
+    EXPECT_EQ(world->getCountryInfo(3).getOldCityNumByType(1), 1);
+    EXPECT_EQ(world->selfCountryInfo().country, 1);
+    EXPECT_EQ(Korvane::UserData::instance()->getAction(), 20);
+}
+
+TEST_F(DemoCountryTest, ACaptureChangesTheOwnerAndItsPushMovesTheScene) {
+    Korvane::WorldScene* world = enterDemo();
+    EXPECT_FALSE(demo.capture(42, 1, chat));
+    EXPECT_FALSE(demo.capture(5, 4, chat));
+    ASSERT_TRUE(demo.capture(5, 1, chat));
+    EXPECT_EQ(demo.owner(5), 1);
+    EXPECT_EQ(demo.cityCount(1), 4);
+    // The text the chat stand-in pushes, as the monitor hands it on.
+    Korvane::KvPushMessage message;
+    ASSERT_TRUE(message.parse("4|5|1|0|0"));
+    Korvane::KvPushHandlers::registry().call(message.getType(), message);
+    EXPECT_EQ(world->getCityCountry(5), 1);
+    EXPECT_EQ(world->getCountryInfo(1).city_num, 4);
+
+    // A reload agrees with the pushed state.
+    world->refreshHandler();
+    settle();
+    settle();
+    EXPECT_EQ(world->getCountryInfo(1).city_num, 4);
+    EXPECT_EQ(world->getCountryInfo(1).old_city_num, 3);
+}
+
+// A bare chat client on loopback; logs in when asked (frame 4: user id, then the key).
+class RawChatClient {
+public:
+    explicit RawChatClient(int port) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<uint16_t>(port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~RawChatClient() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    bool login(int uid) {
+        std::vector<unsigned char> payload;
+        devserver::ChatServer::putInt(payload, uid);
+        devserver::ChatServer::putText(payload, "ck");
+        const std::vector<unsigned char> bytes = devserver::ChatServer::frame(4, payload);
+        return m_fd >= 0 &&
+               ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    // Everything that arrives within the wait.
+    std::string received(int waitMs) {
+        std::string out;
+        pollfd p{m_fd, POLLIN, 0};
+        while (m_fd >= 0 && ::poll(&p, 1, waitMs) > 0) {
+            char buffer[512];
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            out.append(buffer, static_cast<std::size_t>(n));
+            waitMs = 50;
+        }
+        return out;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+TEST_F(DemoCountryTest, ACapturePushesTypeFourToEveryLoggedInClientOnly) {
+    RawChatClient first(chat.port()), second(chat.port()), stranger(chat.port());
+    ASSERT_TRUE(chat.waitForOpenClients(3, 2000));
+    ASSERT_TRUE(first.login(1));
+    ASSERT_TRUE(second.login(2));
+    ASSERT_TRUE(chat.waitForFrames(4, 2, 2000));
+    first.received(100);
+    second.received(100);
+    ASSERT_TRUE(demo.capture(7, 2, chat));
+    EXPECT_NE(first.received(1000).find("4|7|2|0|3"), std::string::npos);
+    EXPECT_NE(second.received(1000).find("4|7|2|0|3"), std::string::npos);
+    EXPECT_EQ(stranger.received(100).find("4|7|2"), std::string::npos);
+    // Taking a city its owner already holds pushes nothing.
+    ASSERT_TRUE(demo.capture(7, 2, chat));
+    EXPECT_TRUE(first.received(100).empty());
+}
+
+TEST_F(DemoCountryTest, ARoleWithoutACountryIsSentToJoining) {
+    demo.setCountry(kUid, 0);
+    enterDemo();
+    EXPECT_EQ(Korvane::UserData::instance()->getCountry(), 0);
+    eng::TestKit::step();
+    EXPECT_EQ(Korvane::WorldScene::countryList.size(), 3u);
+}
+
+} // namespace
+} // namespace KvWorldTest
