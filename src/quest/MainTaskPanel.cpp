@@ -51,14 +51,9 @@ bool MainTaskPanel::init() {
     return true;
 }
 
-std::vector<int> MainTaskPanel::firstOpenTarget() const {
-    const MainErrandModel* main = MainErrandModel::instance();
-    const std::vector<std::vector<int>> targets = main->info().target();
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        if (i < main->completion().size() && main->completion()[i].done) continue;
-        return targets[i];
-    }
-    return {};
+std::vector<int> MainTaskPanel::firstTarget() const {
+    const std::vector<std::vector<int>> targets = MainErrandModel::instance()->info().target();
+    return targets.empty() ? std::vector<int>() : targets.front();
 }
 
 void MainTaskPanel::refresh() {
@@ -85,7 +80,7 @@ void MainTaskPanel::refresh() {
 
 void MainTaskPanel::onButtonClick(KvButton* button) {
     if (button && button == m_goButton) {
-        closeToGo(firstOpenTarget());
+        gotoPanel(firstTarget());
         return;
     }
     if (button && button == m_rewardButton) {

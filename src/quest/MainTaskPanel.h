@@ -1,5 +1,5 @@
 // The main quest panel: the current main quest's name, description and the progress of each
-// target, with a go button (closes asking to go to the first unfinished target) and, once every
+// target, with a go button (goes to where the first target is done) and, once every
 // target is complete, a reward button that ends the quest (command 218). Created by the quest
 // controller with itself as delegate; main thread only.
 #pragma once
@@ -37,7 +37,7 @@ public:
 
 private:
     void refresh();
-    std::vector<int> firstOpenTarget() const;
+    std::vector<int> firstTarget() const;
 
     eng::LabelTTF* m_name = nullptr;    // child of the content
     eng::LabelTTF* m_desc = nullptr;    // child of the content

@@ -1,6 +1,7 @@
 // The quest windows behind the tutorial's view.
 #include "quest/QuestSeams.h"
 
+#include "home/KvFirstScene.h"
 #include "home/KvHubSeams.h"
 #include "home/KvMenuWindows.h"
 #include "quest/ActiveRewardPanel.h"
@@ -15,6 +16,7 @@
 #include "model/Errand.h"
 #include "quest/GuidePanel.h"
 #include "quest/MainTaskPanel.h"
+#include "quest/TaskDialog.h"
 #include "quest/UnLockPanel.h"
 
 namespace Korvane {
@@ -49,6 +51,15 @@ public:
 } // namespace
 
 void installQuestSeams() {
+    TaskDialog::Moves& moves = TaskDialog::moves();
+    moves.install(TaskDialog::kGoto, [](const std::vector<int>& code) {
+        if (!code.empty()) KvFirstScene::Goto(code[0]);
+    });
+    moves.install(TaskDialog::kWarStage, [](const std::vector<int>& stage) {
+        if (stage.size() < 3) return;
+        KvFirstScene::GotoWarStage(static_cast<std::uint16_t>(stage[0]), static_cast<std::uint32_t>(stage[1]),
+                                   static_cast<std::uint8_t>(stage[2]), 0);
+    });
     KvHubSeams::Openers& openers = KvHubSeams::openers();
     openers.install(KvHubSeams::kEvents, [](KvFirstScene* hub) {
         auto* panel = new ActivityPanel();
