@@ -26,7 +26,12 @@ public:
     ~MainTaskPanel() override;
     bool init() override;
 
+    static constexpr int kClaimGuideId = 205007;
+    static constexpr int kClaimGuideSub = 14;
+
     void onButtonClick(KvButton* button) override;
+    // Command 218 for the current main quest; nothing without one.
+    void getHandler();
     void onHttpPostBack(PostInfo* info) override;
 
     KvButton* getGoButton() const { return m_goButton; }
@@ -34,6 +39,8 @@ public:
     // The target lines as shown.
     const std::vector<std::string>& getTargetTexts() const { return m_targetTexts; }
     eng::LabelTTF* getNameLabel() const { return m_name; }
+    // The rewards announced by the last accepted claim.
+    const std::string& getClaimText() const { return m_claimText; }
 
 private:
     void refresh();
@@ -45,6 +52,7 @@ private:
     KvButton* m_goButton = nullptr;     // child of the content
     KvButton* m_rewardButton = nullptr; // child of the content
     std::vector<std::string> m_targetTexts;
+    std::string m_claimText;
 };
 
 } // namespace Korvane

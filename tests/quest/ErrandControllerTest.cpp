@@ -445,7 +445,7 @@ TEST_F(ErrandControllerTest, DemoWorldQuestLineUnlocksAsItGoes) {
     EXPECT_EQ(MainErrandModel::instance()->getQuestId(), 1);
     EXPECT_FALSE(errand->isMainComplete());
     // Refused while the quest is open.
-    EXPECT_NE(ask("errand/endCurErrand", "sess_id=S-1&id=11").find("\"ok\":0"), std::string::npos);
+    EXPECT_NE(ask("errand/endCurErrand", "sess_id=S-1&id=11").find("\"is_ok\":0"), std::string::npos);
     apply(ask("user/doHeartbeat", "sess_id=S-1"));
     EXPECT_FALSE(errand->isMainComplete());
     apply(ask("user/doHeartbeat", "sess_id=S-1"));

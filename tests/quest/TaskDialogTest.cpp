@@ -1,11 +1,17 @@
-// Where the quest dialog sends the player for a target: the table by scene, the target kept across
-// a scene change and gone to on arrival, and the stage jump limited to the player's progress.
+// The main quest dialog: where it sends the player for a target (the table by scene, the target
+// kept across a scene change and gone to on arrival, the stage jump limited to the player's
+// progress) and the claim's replies.
 #include "quest/MainTaskPanel.h"
 
+#include "frame/KvJsonParser.h"
+#include "frame/net/KvCommand.h"
+#include "frame/net/PostInfo.h"
 #include "model/Errand.h"
+#include "model/MainErrandModel.h"
 #include "model/UserData.h"
 #include "quest/QuestSeams.h"
 #include "quest/TaskDialog.h"
+#include "ui/KvDialog.h"
 
 #include "engine/AutoreleasePool.h"
 #include "engine/FixedTextMetric.h"
@@ -16,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +35,7 @@ using Place = TaskDialog::Place;
 using Go = TaskDialog::Go;
 using K = Go::Kind;
 
-class TaskGoTest : public ::testing::Test {
+class TaskDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::TestKit::reset();
@@ -74,7 +81,7 @@ protected:
     std::vector<MainTaskPanel*> held;
 };
 
-TEST_F(TaskGoTest, TheTableByTargetAndScene) {
+TEST_F(TaskDialogTest, TheTableByTargetAndScene) {
     struct Row {
         int t;
         Go home, campaign, elsewhere;
@@ -112,7 +119,7 @@ TEST_F(TaskGoTest, TheTableByTargetAndScene) {
     }
 }
 
-TEST_F(TaskGoTest, ASkillTargetLeavesTheHomeCityAndOpensTheSkillsInTheHub) {
+TEST_F(TaskDialogTest, ASkillTargetLeavesTheHomeCityAndOpensTheSkillsInTheHub) {
     place = Place::Home;
     MainTaskPanel* first = open();
     first->goCurrent({16, 0, 3});
@@ -128,7 +135,7 @@ TEST_F(TaskGoTest, ASkillTargetLeavesTheHomeCityAndOpensTheSkillsInTheHub) {
     EXPECT_FALSE(again->isGo());
 }
 
-TEST_F(TaskGoTest, NothingToDoOnlyClosesAndAnEmptyTargetIsHarmless) {
+TEST_F(TaskDialogTest, NothingToDoOnlyClosesAndAnEmptyTargetIsHarmless) {
     place = Place::Home;
     MainTaskPanel* panel = open();
     panel->goCurrent({99, 1, 1});
@@ -139,7 +146,7 @@ TEST_F(TaskGoTest, NothingToDoOnlyClosesAndAnEmptyTargetIsHarmless) {
     EXPECT_TRUE(moved.empty());
 }
 
-TEST_F(TaskGoTest, AStageTargetOpensNoFurtherThanThePlayerReached) {
+TEST_F(TaskDialogTest, AStageTargetOpensNoFurtherThanThePlayerReached) {
     UserData::instance()->setCheckPoint(101);
     std::vector<int> reached = {UserData::instance()->getCurChapterId(),
                                 UserData::instance()->getCurStageId(),
@@ -156,6 +163,65 @@ TEST_F(TaskGoTest, AStageTargetOpensNoFurtherThanThePlayerReached) {
                             std::to_string(far[2]));
     // A stage the list does not know still opens the reached one.
     EXPECT_EQ(TaskDialog::clampedStage(404)[1], reached[1]);
+}
+
+PostInfo reply(int cmd, int status, const std::string& body) {
+    PostInfo info;
+    info.cmdId = cmd;
+    info.status = status;
+    info.reply = body;
+    return info;
+}
+
+TEST_F(TaskDialogTest, AnAcceptedClaimAnnouncesTheRewardsAndFinishesTheQuest) {
+    Errand::instance()->updateCurErrandInfo(KvJsonParser::readJsonObject(
+        "{\"Errand|upCurErrandInfo\":{\"info\":[{\"id\":12,\"e_id\":2,\"e_type\":1,\"status\":0,"
+        "\"completion_status\":[[1,1]]}],\"del\":[]}}"));
+    ASSERT_EQ(MainErrandModel::instance()->getQuestId(), 2);
+    UserData::instance()->setPrestige(100);
+    MainTaskPanel* panel = open();
+    const int claim = static_cast<int>(KvCommand::ErrandEndCurErrand);
+    const std::size_t boxes = KvDialog::s_allDialogs.size();
+
+    // The quest request's answer first: the panel stays on the channel for the claim behind it.
+    PostInfo first = reply(static_cast<int>(KvCommand::ErrandGetCurErrand), PostInfo::Success, "{}");
+    panel->onHttpPostBack(&first);
+    // Refused, or without "is_ok": nothing changes.
+    for (const char* body : {"{\"errand|endcurerrand\":{\"is_ok\":0}}", "{\"errand|endcurerrand\":{}}"}) {
+        PostInfo refused = reply(claim, PostInfo::Success, body);
+        panel->onHttpPostBack(&refused);
+    }
+    EXPECT_EQ(UserData::instance()->getPrestige(), 100);
+    EXPECT_FALSE(MainErrandModel::instance()->getStatus());
+    EXPECT_NE(panel->getParent(), nullptr);
+
+    PostInfo accepted = reply(claim, PostInfo::Success, "{\"errand|endcurerrand\":{\"is_ok\":1}}");
+    panel->onHttpPostBack(&accepted);
+    // Prestige 30 is added; the type-12 item is neither counted nor named.
+    EXPECT_EQ(UserData::instance()->getPrestige(), 130);
+    EXPECT_TRUE(MainErrandModel::instance()->getStatus());
+    const std::string& text = panel->getClaimText();
+    EXPECT_NE(text.find("800"), std::string::npos);
+    EXPECT_NE(text.find("30"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), ','), 2);
+    EXPECT_EQ(KvDialog::s_allDialogs.size(), boxes);
+}
+
+TEST_F(TaskDialogTest, BrokenClaimRepliesShowABoxAndChangeNothing) {
+    MainTaskPanel* panel = open();
+    const int claim = static_cast<int>(KvCommand::ErrandEndCurErrand);
+    const std::size_t boxes = KvDialog::s_allDialogs.size();
+    PostInfo missing = reply(claim, PostInfo::Success, "{\"state\":1}");
+    panel->onHttpPostBack(&missing);
+    EXPECT_EQ(KvDialog::s_allDialogs.size(), boxes + 1);
+    PostInfo junk = reply(claim, PostInfo::Success, "not json");
+    panel->onHttpPostBack(&junk);
+    EXPECT_EQ(KvDialog::s_allDialogs.size(), boxes + 2);
+    PostInfo error = reply(claim, PostInfo::ServerError, "busy");
+    panel->onHttpPostBack(&error);
+    EXPECT_EQ(KvDialog::s_allDialogs.size(), boxes + 3);
+    EXPECT_FALSE(MainErrandModel::instance()->getStatus());
+    EXPECT_NE(panel->getParent(), nullptr);
 }
 
 } // namespace
