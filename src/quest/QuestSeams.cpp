@@ -2,6 +2,8 @@
 #include "quest/QuestSeams.h"
 
 #include "home/KvFirstScene.h"
+#include "home/KvHomeScene.h"
+#include "home/KvHomeSeams.h"
 #include "home/KvHubSeams.h"
 #include "home/KvMenuWindows.h"
 #include "quest/ActiveRewardPanel.h"
@@ -55,6 +57,12 @@ void installQuestSeams() {
     moves.install(TaskDialog::kGoto, [](const std::vector<int>& code) {
         if (!code.empty()) KvFirstScene::Goto(code[0]);
     });
+    moves.install(TaskDialog::kHomeGoto, [](const std::vector<int>& page) {
+        if (page.size() >= 2) KvHomeScene::Goto(page[0], page[1]);
+    });
+    moves.install(TaskDialog::kLeaveHome, [](const std::vector<int>&) {
+        if (KvHomeScene* home = KvHomeScene::current()) home->exitHome();
+    });
     moves.install(TaskDialog::kWarStage, [](const std::vector<int>& stage) {
         if (stage.size() < 3) return;
         KvFirstScene::GotoWarStage(static_cast<std::uint16_t>(stage[0]), static_cast<std::uint32_t>(stage[1]),
@@ -84,6 +92,17 @@ void installQuestSeams() {
         showMenuWindow(hub, panel, panel->init(), KvMenuShow::InPlace, true);
     });
     openers.install(KvHubSeams::kVip, [](KvFirstScene*) { KvVipPanel::openVipPanel(); });
+    // The home city's officer window over its menu, and the VIP window from its build queue.
+    KvHomeSeams::windows().install(KvHomeSeams::kOfficer, [](eng::Node* parent, int) {
+        auto* panel = new OfficerPanel();
+        if (!panel->init()) {
+            panel->release();
+            return;
+        }
+        panel->autorelease();
+        panel->showInParent(parent, true);
+    });
+    KvHomeSeams::windows().install(KvHomeSeams::kVip, [](eng::Node*, int) { KvVipPanel::openVipPanel(); });
     openers.install(KvHubSeams::kTopUp, [](KvFirstScene* hub) {
         auto* panel = new KvTopUpPanel();
         showMenuWindow(hub, panel, panel->init(), KvMenuShow::InScene, false);
