@@ -23,11 +23,12 @@ CREATE TABLE soldier_type (id INTEGER PRIMARY KEY, name TEXT);
 INSERT INTO soldier_type VALUES (1, '步兵'), (2, '骑兵'), (3, '弓兵');
 
 -- Science id = (soldier type - 1) * 100 + level.
-CREATE TABLE soldier_science_attri (id INTEGER PRIMARY KEY, name TEXT, lv INTEGER, soldier_type INTEGER);
+-- s_id: the soldier whose science it is (a quest target names its type through it).
+CREATE TABLE soldier_science_attri (id INTEGER PRIMARY KEY, name TEXT, lv INTEGER, soldier_type INTEGER, s_id INTEGER);
 INSERT INTO soldier_science_attri VALUES
-    (1, '步兵科技一级', 1, 1), (2, '步兵科技二级', 2, 1), (3, '步兵科技三级', 3, 1),
-    (101, '骑兵科技一级', 1, 2), (102, '骑兵科技二级', 2, 2), (103, '骑兵科技三级', 3, 2),
-    (201, '弓兵科技一级', 1, 3), (202, '弓兵科技二级', 2, 3), (203, '弓兵科技三级', 3, 3);
+    (1, '步兵科技一级', 1, 1, 1), (2, '步兵科技二级', 2, 1, 1), (3, '步兵科技三级', 3, 1, 1),
+    (101, '骑兵科技一级', 1, 2, 2), (102, '骑兵科技二级', 2, 2, 2), (103, '骑兵科技三级', 3, 2, 2),
+    (201, '弓兵科技一级', 1, 3, 3), (202, '弓兵科技二级', 2, 3, 3), (203, '弓兵科技三级', 3, 3, 3);
 
 -- Soul id = (soldier type - 1) * 7 + index + 1: seven souls per soldier type.
 CREATE TABLE soldier_soul (

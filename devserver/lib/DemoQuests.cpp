@@ -68,7 +68,7 @@ std::optional<GameReply> DemoWorld::questAnswer(const std::string& account, cons
     if (route == "errand/endCurErrand") {
         auto id = form.find("id");
         bool current = id != form.end() && std::atoi(id->second.c_str()) == q.mainRecord;
-        if (!current || !q.mainDone) return GameReply::json(okWith("\"errand|endcurerrand\":{\"ok\":0}"));
+        if (!current || !q.mainDone) return GameReply::json(okWith("\"errand|endcurerrand\":{\"is_ok\":0}"));
         int ended = q.mainRecord;
         if (q.mainQuest >= kLastMainQuest) {
             q.mainQuest = 0;
@@ -78,7 +78,7 @@ std::optional<GameReply> DemoWorld::questAnswer(const std::string& account, cons
         }
         q.mainDone = false;
         q.heartbeats = 0;
-        return GameReply::json(okWith("\"errand|endcurerrand\":{\"ok\":1}," + questBlock(q, false, ended)));
+        return GameReply::json(okWith("\"errand|endcurerrand\":{\"is_ok\":1}," + questBlock(q, false, ended)));
     }
     if (route == "errand/getEverydayErrand")
         return GameReply::json(okWith("\"Errand|upEverydayErrandInfo\":{\"info\":[{\"e_id\":1,\"num\":2},"

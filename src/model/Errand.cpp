@@ -515,14 +515,14 @@ void Errand::closeFirstOpenPanel() {
 void Errand::onMainErrandSel(unsigned code) {
     (void)code;
     int questId = MainErrandModel::instance()->getQuestId();
-    m_openList = GuideConfig::getUnLockData(questId);
-    m_lockedList = GuideConfig::getLockData(questId);
+    m_openList = GuideConfig::instance()->getUnLockData(questId);
+    m_lockedList = GuideConfig::instance()->getLockData(questId);
     refreshGuideButton();
     std::vector<int> newKinds;
     KvHomeInfo::getHomeInfo()->getcatelist(UserData::instance()->getLv(), newKinds);
     m_unlockList.clear();
     if (m_prevQuestId != 0 && m_prevQuestId != questId)
-        m_unlockList = GuideConfig::getCurrentData(m_prevQuestId);
+        m_unlockList = GuideConfig::instance()->getCurrentData(m_prevQuestId);
     m_prevQuestId = questId;
     if (!newKinds.empty() && m_unlockPanel) return;
     if (!m_unlockList.empty())

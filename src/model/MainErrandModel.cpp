@@ -21,7 +21,7 @@ void MainErrandModel::updateCurErrandInfo(eng::Dictionary* reply) {
     for (const ErrandData& record : block.info) {
         if (record.e_type != 1) continue;
         if (record.e_id != m_questId)
-            m_info = GuideConfig::getMainErrandInfo(static_cast<unsigned>(record.e_id));
+            m_info = GuideConfig::instance()->getMainErrandInfo(static_cast<unsigned>(record.e_id));
         m_endTime = record.end_time;
         m_completion = record.completion_status;
         m_status = record.status;

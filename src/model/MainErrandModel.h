@@ -33,6 +33,8 @@ public:
     int getRecordId() const { return m_recordId; }
     int getQuestId() const { return m_questId; }
     bool getStatus() const { return m_status; }
+    // Marks the current quest complete ahead of the next quest update (an accepted claim).
+    void setStatus(bool complete) { m_status = complete; }
     int getEndTime() const { return m_endTime; }
     const std::vector<CompletionStatus>& completion() const { return m_completion; }
     bool isLoaded() const { return m_loaded; }

@@ -24,7 +24,7 @@ void OfficerTaskListModel::updateCurErrandInfo(eng::Dictionary* reply) {
         if (!task) {
             m_tasks.push_back(std::make_unique<OfficerTaskModel>());
             task = m_tasks.back().get();
-            task->info = GuideConfig::getMainErrandInfo(static_cast<unsigned>(record.e_id));
+            task->info = GuideConfig::instance()->getMainErrandInfo(static_cast<unsigned>(record.e_id));
         }
         task->endTime = record.end_time;
         task->completion = record.completion_status;

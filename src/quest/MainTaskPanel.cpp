@@ -1,17 +1,26 @@
 // The main quest panel's lines and buttons.
 #include "quest/MainTaskPanel.h"
 
+#include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
 #include "model/Errand.h"
+#include "model/GuideConfig.h"
+#include "model/ItemHelpers.h"
 #include "model/MainErrandModel.h"
+#include "model/ReplyValue.h"
+#include "model/UserData.h"
 #include "ui/KvButton.h"
+#include "ui/KvDialog.h"
+#include "ui/KvFloatMessage.h"
 
+#include "engine/Director.h"
 #include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 
 namespace Korvane {
 
@@ -48,17 +57,14 @@ bool MainTaskPanel::init() {
     if (m_goButton) m_goButton->setPosition(eng::Point(120, 40));
     if (m_rewardButton) m_rewardButton->setPosition(eng::Point(240, 40));
     refresh();
+    // The tutorial points at the claim button.
+    if (m_rewardButton) Errand::instance()->registerGuideData(kClaimGuideId, kClaimGuideSub, m_rewardButton);
     return true;
 }
 
-std::vector<int> MainTaskPanel::firstOpenTarget() const {
-    const MainErrandModel* main = MainErrandModel::instance();
-    const std::vector<std::vector<int>> targets = main->info().target();
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        if (i < main->completion().size() && main->completion()[i].done) continue;
-        return targets[i];
-    }
-    return {};
+std::vector<int> MainTaskPanel::firstTarget() const {
+    const std::vector<std::vector<int>> targets = MainErrandModel::instance()->info().target();
+    return targets.empty() ? std::vector<int>() : targets.front();
 }
 
 void MainTaskPanel::refresh() {
@@ -85,24 +91,70 @@ void MainTaskPanel::refresh() {
 
 void MainTaskPanel::onButtonClick(KvButton* button) {
     if (button && button == m_goButton) {
-        closeToGo(firstOpenTarget());
+        gotoPanel(firstTarget());
         return;
     }
     if (button && button == m_rewardButton) {
-        int recordId = MainErrandModel::instance()->getRecordId();
-        KvHttpPost1::instance()->postToUrl(this, KvCommand::ErrandEndCurErrand,
-                                           KvString::format("&id=%d", recordId)->getCString(), nullptr,
-                                           "Post_endCurErrand");
+        getHandler();
         return;
     }
     TaskDialog::onButtonClick(button);
 }
 
+void MainTaskPanel::getHandler() {
+    const MainErrandModel* main = MainErrandModel::instance();
+    if (main->getQuestId() == 0) return;
+    KvHttpPost1::instance()->postToUrl(
+        this, KvCommand::ErrandEndCurErrand,
+        KvString::format("&id=%d&opt=%d&e_id=%d", main->getRecordId(), 0, main->getQuestId())->getCString(),
+        nullptr, "", KvPostFlags::Default | KvPostFlags::ErrorsToDelegate);
+}
+
 void MainTaskPanel::onHttpPostBack(PostInfo* info) {
-    if (!info || info->status != PostInfo::Success) return;
+    if (!info) return;
+    if (info->status == PostInfo::ServerError) {
+        KvDialog::showMessageBox(info->reply.c_str(), commonText("OpErr"), nullptr);
+        return;
+    }
+    // The panel stays with the channel until it is destroyed: a claim queued behind the quest
+    // request would lose its reply if the first answer took the panel off the queue.
+    if (info->status != PostInfo::Success || info->cmdId != static_cast<int>(KvCommand::ErrandEndCurErrand))
+        return;
+    eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
+    eng::Dictionary* ended = reply ? replyObject(reply, "errand|endcurerrand") : nullptr;
+    if (!ended) {
+        eng::logWarning("MainTaskPanel", "claim reply without its member");
+        KvDialog* box = KvDialog::dialogWithText(commonText("CURLE_BADDATA"), commonText("Ok"), nullptr);
+        if (box) {
+            box->addTitle(commonText("tip"));
+            box->show(KvDialog::kMessageBoxZOrder);
+        }
+        return;
+    }
+    int ok = 0;
+    replyInt(ended, "is_ok", ok);
+    if (ok == 0) return;
+    const int questId = MainErrandModel::instance()->getQuestId();
+    const MainErrandInfo row = GuideConfig::instance()->getMainErrandInfo(static_cast<unsigned>(questId));
+    std::string text;
+    for (const std::vector<int>& item : row.reward()) {
+        if (item.size() < 3 || item[0] == 12 || item[0] == 14) continue;
+        if (item[0] == 13) UserData::instance()->setPrestige(UserData::instance()->getPrestige() + item[2]);
+        ItemInfo reward;
+        reward.type = item[0];
+        reward.id = item[1];
+        reward.num = item[2];
+        if (!text.empty()) text += ",";
+        text += getItemName(reward) + std::to_string(item[2]);
+    }
+    m_claimText = text;
+    const eng::Size win = eng::Director::instance()->getWinSize();
+    KvFloatMessage::showFloatMessageEx(eng::Point(win.width / 2, win.height / 2), text.c_str(), 10,
+                                       eng::Color3B(255, 255, 0));
+    if (row.type == 1) MainErrandModel::instance()->setStatus(true);
+    Errand::instance()->guideStepFinish();
     // The ended quest and the next one arrive in the reply's quest block, which the channel hands
     // to the controller after this; the panel closes first so the unlock panel can follow.
-    KvHttpPost1::instance()->destroy(this);
     onClose();
 }
 

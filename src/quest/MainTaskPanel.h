@@ -1,5 +1,5 @@
 // The main quest panel: the current main quest's name, description and the progress of each
-// target, with a go button (closes asking to go to the first unfinished target) and, once every
+// target, with a go button (goes to where the first target is done) and, once every
 // target is complete, a reward button that ends the quest (command 218). Created by the quest
 // controller with itself as delegate; main thread only.
 #pragma once
@@ -26,7 +26,12 @@ public:
     ~MainTaskPanel() override;
     bool init() override;
 
+    static constexpr int kClaimGuideId = 205007;
+    static constexpr int kClaimGuideSub = 14;
+
     void onButtonClick(KvButton* button) override;
+    // Command 218 for the current main quest; nothing without one.
+    void getHandler();
     void onHttpPostBack(PostInfo* info) override;
 
     KvButton* getGoButton() const { return m_goButton; }
@@ -34,10 +39,12 @@ public:
     // The target lines as shown.
     const std::vector<std::string>& getTargetTexts() const { return m_targetTexts; }
     eng::LabelTTF* getNameLabel() const { return m_name; }
+    // The rewards announced by the last accepted claim.
+    const std::string& getClaimText() const { return m_claimText; }
 
 private:
     void refresh();
-    std::vector<int> firstOpenTarget() const;
+    std::vector<int> firstTarget() const;
 
     eng::LabelTTF* m_name = nullptr;    // child of the content
     eng::LabelTTF* m_desc = nullptr;    // child of the content
@@ -45,6 +52,7 @@ private:
     KvButton* m_goButton = nullptr;     // child of the content
     KvButton* m_rewardButton = nullptr; // child of the content
     std::vector<std::string> m_targetTexts;
+    std::string m_claimText;
 };
 
 } // namespace Korvane

@@ -1,6 +1,8 @@
 // The quest windows behind the tutorial's view.
 #include "quest/QuestSeams.h"
 
+#include "home/KvFirstScene.h"
+#include "home/KvHomeScene.h"
 #include "home/KvHomeSeams.h"
 #include "home/KvHubSeams.h"
 #include "home/KvMenuWindows.h"
@@ -16,6 +18,7 @@
 #include "model/Errand.h"
 #include "quest/GuidePanel.h"
 #include "quest/MainTaskPanel.h"
+#include "quest/TaskDialog.h"
 #include "quest/UnLockPanel.h"
 
 namespace Korvane {
@@ -50,6 +53,21 @@ public:
 } // namespace
 
 void installQuestSeams() {
+    TaskDialog::Moves& moves = TaskDialog::moves();
+    moves.install(TaskDialog::kGoto, [](const std::vector<int>& code) {
+        if (!code.empty()) KvFirstScene::Goto(code[0]);
+    });
+    moves.install(TaskDialog::kHomeGoto, [](const std::vector<int>& page) {
+        if (page.size() >= 2) KvHomeScene::Goto(page[0], page[1]);
+    });
+    moves.install(TaskDialog::kLeaveHome, [](const std::vector<int>&) {
+        if (KvHomeScene* home = KvHomeScene::current()) home->exitHome();
+    });
+    moves.install(TaskDialog::kWarStage, [](const std::vector<int>& stage) {
+        if (stage.size() < 3) return;
+        KvFirstScene::GotoWarStage(static_cast<std::uint16_t>(stage[0]), static_cast<std::uint32_t>(stage[1]),
+                                   static_cast<std::uint8_t>(stage[2]), 0);
+    });
     KvHubSeams::Openers& openers = KvHubSeams::openers();
     openers.install(KvHubSeams::kEvents, [](KvFirstScene* hub) {
         auto* panel = new ActivityPanel();

@@ -1,29 +1,72 @@
 // The base of the quest panels: a framed window (tag 3) that can close asking the quest controller
-// to go to the quest's current target, with the go list naming it. Owned by its parent; main
-// thread only.
+// to go to the quest's current target, with the go list naming it, and the table of where a target
+// is done from each scene. Owned by its parent; main thread only.
 #pragma once
 
+#include "frame/KvSeamRegistry.h"
 #include "model/TaskWindow.h"
 #include "ui/KvPanelV2.h"
 
+#include <string>
 #include <vector>
 
 namespace Korvane {
 
 class TaskDialog : public KvPanelV2, public TaskWindow {
 public:
+    // Where the player is when a target is gone to.
+    enum class Place { Home, Campaign, Elsewhere };
+    // What going to a target does there.
+    struct Go {
+        enum class Kind {
+            Nothing,
+            // KvFirstScene::Goto(code).
+            Goto,
+            // Keep the target, then Goto(code): the dialog reopens on it in the scene reached.
+            RememberGoto,
+            // Keep the target and leave the running scene by its return button.
+            RememberLeave,
+            // The home city's own page `code` on tab `tab`.
+            HomeGoto,
+            // The stage of the target, limited to the player's progress.
+            WarStage,
+        };
+        Kind kind = Kind::Nothing;
+        int code = 0;
+        int tab = 0;
+        bool operator==(const Go& o) const { return kind == o.kind && code == o.code && tab == o.tab; }
+    };
+    // The moves the dialog makes in scenes it may not name, filled by the seams above (and by
+    // tests): kGoto (code) goes through the hub's numbered navigation, kHomeGoto (page, tab),
+    // kLeaveHome and kLeaveCampaign (none), kWarStage (chapter, stage, difficulty).
+    using Moves = KvSeamRegistry<std::string, void(const std::vector<int>&)>;
+    static constexpr const char* kGoto = "goto";
+    static constexpr const char* kHomeGoto = "home goto";
+    static constexpr const char* kLeaveHome = "leave home";
+    static constexpr const char* kLeaveCampaign = "leave campaign";
+    static constexpr const char* kWarStage = "war stage";
+    static Moves& moves();
+
+    // The row of the table for target type t (first parameter a) in that place.
+    static Go goFor(int t, int a, Place place);
+    // The place the controller's scene checks report.
+    static Place currentPlace();
+    // The stage to open for a stage target: chapter, stage id and difficulty, each no further than
+    // the player has reached.
+    static std::vector<int> clampedStage(int stageId);
+
     TaskDialog() = default;
 
     KvDialogPanel* asPanel() override { return this; }
     bool isGo() const override { return m_go; }
     const std::vector<int>& getGoList() const override { return m_goList; }
-    // Takes the go list handed over and shows the panel on that target.
+    // Clears the go flag; with a target handed over, goes there from the scene now running.
     void goCurrent(const std::vector<int>& goList) override;
 
 protected:
-    // Sets the go flag and list, then closes.
-    void closeToGo(const std::vector<int>& goList);
-    virtual void onGoCurrent() {}
+    // Goes to where the target is done (keeping it when the way leads through a scene change),
+    // then closes. An empty target only closes.
+    void gotoPanel(const std::vector<int>& target);
 
     bool m_go = false;
     std::vector<int> m_goList;

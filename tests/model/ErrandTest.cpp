@@ -144,6 +144,6 @@ TEST_F(ErrandTest, UnlockListsFollowTheCurrentMainQuest) {
     EXPECT_FALSE(errand->isUnLock(102));
     EXPECT_FALSE(errand->isUnLock(148001));
     EXPECT_TRUE(errand->isUnLock(777));
-    EXPECT_EQ(GuideConfig::getCurrentData(4), (std::vector<int>{104, 202001}));
-    EXPECT_TRUE(GuideConfig::getCurrentData(404).empty());
+    EXPECT_EQ(GuideConfig::instance()->getCurrentData(4), (std::vector<int>{104, 202001}));
+    EXPECT_TRUE(GuideConfig::instance()->getCurrentData(404).empty());
 }

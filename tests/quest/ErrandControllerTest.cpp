@@ -13,6 +13,7 @@
 #include "quest/GuidePanel.h"
 #include "quest/MainTaskPanel.h"
 #include "quest/QuestSeams.h"
+#include "quest/TaskDialog.h"
 #include "quest/UnLockPanel.h"
 #include "ui/KvButton.h"
 #include "ui/KvMessageTip.h"
@@ -293,17 +294,29 @@ TEST_F(ErrandControllerTest, TaskPanelRules) {
     errand->openTaskPanel(true);
     EXPECT_EQ(panels<MainTaskPanel>().size(), 1u);
 
-    // Closing to go keeps the target; the next opening goes there and forgets it.
+    // Going to a building target from the hub keeps the target and heads for the home city; the
+    // next opening there goes to the building catalogue and forgets it.
+    std::vector<std::vector<int>> moved;
+    for (const char* key : {TaskDialog::kGoto, TaskDialog::kHomeGoto})
+        TaskDialog::moves().install(key, [&moved, key](const std::vector<int>& args) {
+            std::vector<int> seen{key == TaskDialog::kGoto ? 0 : 1};
+            seen.insert(seen.end(), args.begin(), args.end());
+            moved.push_back(seen);
+        });
     eng::TestKit::advance(0.5f);
     tasks[0]->onButtonClick(tasks[0]->getGoButton());
     EXPECT_TRUE(errand->isGO());
     EXPECT_EQ(errand->getGoList(), (std::vector<int>{1, 1001, 1}));
     EXPECT_EQ(errand->getTaskPanel(), nullptr);
+    EXPECT_EQ(moved, (std::vector<std::vector<int>>{{0, 1}}));
+    stage = 2;
     errand->openTaskPanel(false);
-    ASSERT_NE(errand->getTaskPanel(), nullptr);
-    EXPECT_EQ(errand->getTaskPanel()->getGoList(), (std::vector<int>{1, 1001, 1}));
+    EXPECT_EQ(moved, (std::vector<std::vector<int>>{{0, 1}, {1, 3, 1001}}));
+    EXPECT_EQ(errand->getTaskPanel(), nullptr);
     EXPECT_FALSE(errand->isGO());
     EXPECT_TRUE(errand->getGoList().empty());
+    stage = 1;
+    installQuestSeams();
 
     // Not direct, with a guide: the overlay opens on the guide and the task panel closes.
     errand->openTaskPanel(false);
@@ -432,7 +445,7 @@ TEST_F(ErrandControllerTest, DemoWorldQuestLineUnlocksAsItGoes) {
     EXPECT_EQ(MainErrandModel::instance()->getQuestId(), 1);
     EXPECT_FALSE(errand->isMainComplete());
     // Refused while the quest is open.
-    EXPECT_NE(ask("errand/endCurErrand", "sess_id=S-1&id=11").find("\"ok\":0"), std::string::npos);
+    EXPECT_NE(ask("errand/endCurErrand", "sess_id=S-1&id=11").find("\"is_ok\":0"), std::string::npos);
     apply(ask("user/doHeartbeat", "sess_id=S-1"));
     EXPECT_FALSE(errand->isMainComplete());
     apply(ask("user/doHeartbeat", "sess_id=S-1"));

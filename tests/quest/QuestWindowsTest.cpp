@@ -103,13 +103,67 @@ TEST_F(QuestWindowsTest, UnlockPanelShowsPicturesOfKnownFeaturesAndTellsItsKind)
     auto* kinds = new UnLockPanel();
     kinds->autorelease();
     ASSERT_TRUE(kinds->init({3001}, 2));
-    EXPECT_EQ(kinds->pictureCount(), 0u);
+    // Building categories need no feature picture: one icon each.
+    EXPECT_EQ(kinds->pictureCount(), 1u);
     kinds->m_unlockDelegate = &log;
     kinds->showInScene();
     kinds->onClose();
     EXPECT_EQ(log.kinds, (std::vector<int>{1, 2}));
     EXPECT_EQ(features->getParent(), nullptr);
     features->release();
+}
+
+TEST_F(QuestWindowsTest, UnlockIconsLandAlternatelyAroundTheCentre) {
+    struct Case {
+        std::size_t n;
+        std::vector<float> xs;
+    };
+    const Case cases[] = {
+        {1, {240}},
+        {2, {270, 210}},
+        {3, {300, 180, 240}},
+        {4, {270, 210, 330, 150}},
+        {5, {300, 180, 360, 120, 240}},
+    };
+    for (const Case& c : cases) {
+        std::vector<eng::Point> points = UnLockPanel::iconTargets(c.n, 480, 320);
+        ASSERT_EQ(points.size(), c.n);
+        for (std::size_t i = 0; i < c.n; ++i) {
+            EXPECT_FLOAT_EQ(points[i].x, c.xs[i]) << c.n << " icons, icon " << i;
+            EXPECT_FLOAT_EQ(points[i].y, 160);
+        }
+    }
+    EXPECT_FLOAT_EQ(UnLockPanel::flyTime(0), 0.05f);
+    EXPECT_FLOAT_EQ(UnLockPanel::flyTime(3), 0.35f);
+}
+
+TEST_F(QuestWindowsTest, UnlockPanelTakesTheClosingTapOnlyOnceEverythingArrived) {
+    KindLog log;
+    auto* panel = new UnLockPanel();
+    panel->autorelease();
+    ASSERT_TRUE(panel->init({12, 13, 999}, 1));
+    EXPECT_EQ(panel->getIds(), (std::vector<int>{12, 13}));
+    panel->m_unlockDelegate = &log;
+    panel->showInScene();
+    panel->retain();
+    // Without its animation sheets the panel counts the animation as done at once.
+    EXPECT_TRUE(panel->isAnimationDone());
+    EXPECT_FALSE(panel->isIconsShown());
+    panel->onTouchUp(panel, nullptr);
+    EXPECT_FALSE(panel->isClosing());
+    eng::TestKit::advance(0.1f);
+    EXPECT_FALSE(panel->isIconsShown());
+    eng::TestKit::advance(0.2f);
+    EXPECT_TRUE(panel->isIconsShown());
+    ASSERT_EQ(panel->getIcons().size(), 2u);
+    EXPECT_FLOAT_EQ(panel->getIcons()[1]->getPosition().x, panel->getContentSize().width / 2 - 30);
+    panel->onTouchUp(panel, nullptr);
+    EXPECT_TRUE(panel->isClosing());
+    panel->onTouchUp(panel, nullptr);
+    eng::TestKit::advance(0.2f);
+    EXPECT_EQ(log.kinds, (std::vector<int>{1}));
+    EXPECT_EQ(panel->getParent(), nullptr);
+    panel->release();
 }
 
 TEST_F(QuestWindowsTest, EventListRecordReadsEntriesAndRefusesAMissingList) {
