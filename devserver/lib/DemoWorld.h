@@ -14,6 +14,7 @@
 #include "DemoPlayers.h"
 #include "DemoShips.h"
 #include "DemoTeams.h"
+#include "DemoTraining.h"
 #include "DemoUnion.h"
 #include "GameServer.h"
 
@@ -145,6 +146,8 @@ private:
     DemoArmy m_army;
     // Each role's recruit offers; the generals window's answers.
     DemoGenerals m_generals;
+    // Each role's training positions.
+    DemoTraining m_training;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
     // The events, sign-in, gift packs and event counters.
