@@ -45,9 +45,9 @@ int DemoTraining::accumulated(const DemoTrainPos& p, long serverTime) {
 std::optional<GameReply> DemoTraining::answer(const std::string& route,
                                               const std::map<std::string, std::string>& form, int roleId,
                                               long serverTime, DemoArmy& army) {
-    static const char* const kRoutes[] = {"general/getTrainInfo", "general/doAddTrainNum", "general/doOverTrain",
-                                          "general/doStartTrain", "general/doTrain", "general/doUpLvTrainPos",
-                                          "general/doGetExp"};
+    static const char* const kRoutes[] = {
+        "general/getTrainInfo", "general/doAddTrainNum",  "general/doOverTrain", "general/doStartTrain",
+        "general/doTrain",      "general/doUpLvTrainPos", "general/doGetExp"};
     if (std::find(std::begin(kRoutes), std::end(kRoutes), route) == std::end(kRoutes)) return std::nullopt;
     std::map<int, DemoTrainPos>& p = positions(roleId, serverTime);
     DemoArmyState& a = army.army(roleId);
@@ -91,14 +91,16 @@ std::optional<GameReply> DemoTraining::answer(const std::string& route,
         int exp = 0;
         if (at->second.gId != 0) exp = bank(at->second);
         at->second = {at->second.lv, gId, 0, serverTime, 0};
-        return ok("\"general|dostarttrain\":{\"g_id\":" + n(gId) + ",\"get_exp\":" + n(exp) + "}," + roster(gId));
+        return ok("\"general|dostarttrain\":{\"g_id\":" + n(gId) + ",\"get_exp\":" + n(exp) + "}," +
+                  roster(gId));
     }
     if (route == "general/doOverTrain") {
         for (auto& [pos, at] : p) {
             if (at.gId != gId || gId == 0) continue;
             const int exp = bank(at);
             at = {at.lv, 0, 0, 0, 0};
-            return ok("\"general|doovertrain\":{\"g_id\":" + n(gId) + ",\"get_exp\":" + n(exp) + "}," + roster(gId));
+            return ok("\"general|doovertrain\":{\"g_id\":" + n(gId) + ",\"get_exp\":" + n(exp) + "}," +
+                      roster(gId));
         }
         return ok(refused("general|doovertrain"));
     }

@@ -8,6 +8,7 @@
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
 #include "general/GeneralSelectPanel.h"
+#include "general/GeneralTrainHelpPanel.h"
 #include "general/GeneralTrianPos.h"
 #include "general/GeneralUi.h"
 #include "model/Formula.h"
@@ -39,7 +40,8 @@ constexpr int kStartCmd = commandId(KvCommand::GeneralDoStartTrain);
 constexpr int kTrainCmd = commandId(KvCommand::GeneralDoTrain);
 constexpr int kExpCmd = commandId(KvCommand::GeneralDoGetExp);
 
-KvButton* imageButton(eng::Node* parent, const std::string& base, const eng::Point& at, KvButtonDelegate* delegate) {
+KvButton* imageButton(eng::Node* parent, const std::string& base, const eng::Point& at,
+                      KvButtonDelegate* delegate) {
     const std::string up = base + ".png", down = base + "_down.png", disabled = base + "_disable.png";
     KvButton* b = KvButton::buttonWithImages(up.c_str(), down.c_str(), disabled.c_str(), "com_click.wav");
     if (!b) {
@@ -123,7 +125,15 @@ bool GeneralTrainNode::init() {
     m_gold = imageButton(this, "general_trail_strong", eng::Point(width / 2, 40), this);
     m_collect = imageButton(this, "general_trail_extake", eng::Point(width / 2 + 110, 40), this);
     m_change = imageButton(this, "general_trail_chgeneral", eng::Point(width - 40, 240), this);
-    if (!m_coin || !m_gold || !m_collect || !m_change) return false;
+    KvButton* help = KvButton::buttonWithImages("general_trail_help.png", "general_trail_help.png",
+                                                "general_trail_help.png", "com_click.wav");
+    m_help = help ? help : imageButton(this, "general_trail_help", eng::Point(22, 240), this);
+    if (help) {
+        help->setPosition(eng::Point(22, 240));
+        help->m_delegate = this;
+        addChild(help, 3);
+    }
+    if (!m_coin || !m_gold || !m_collect || !m_change || !m_help) return false;
     m_change->setVisible(false);
     m_change->setIsEnable(false);
     m_coinBadge = badge(this, m_coinCount, eng::Point(m_coin->getPositionX() + 28, 54));
@@ -165,7 +175,8 @@ int GeneralTrainNode::occupied() const {
 }
 
 void GeneralTrainNode::requestInfo() {
-    KvHttpPost1::instance()->postToUrl(this, KvCommand::GeneralGetTrainInfo, "", nullptr, GeneralUi::text("general_112"));
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::GeneralGetTrainInfo, "", nullptr,
+                                       GeneralUi::text("general_112"));
 }
 
 void GeneralTrainNode::render() {
@@ -333,19 +344,29 @@ void GeneralTrainNode::onButtonClick(KvButton* button) {
             KvMessageTip::showWithMessage(KvMessageTipFailure, "", GeneralUi::text("general_111"));
             return;
         }
-        const int cost = Formula::gold_train_need_gold(static_cast<unsigned>(user->getGoldTrain() + 1), occupied());
+        const int cost =
+            Formula::gold_train_need_gold(static_cast<unsigned>(user->getGoldTrain() + 1), occupied());
         if (cost == 0 || SetFile::instance()->bnobuy) {
             sendTrain(1);
             return;
         }
         const std::string question = GeneralUi::format(GeneralUi::text("general_37"), {cost});
-        KvDialog* dialog = KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
+        KvDialog* dialog =
+            KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
         if (!dialog) return;
         dialog->setTag(kGoldTag);
         dialog->setDelegate(this);
         dialog->show(KvDialog::kMessageBoxZOrder);
     } else if (button == m_collect) {
         collectFrom(0);
+    } else if (button == m_help) {
+        auto* panel = new GeneralTrainHelpPanel();
+        if (!panel->init()) {
+            panel->release();
+            return;
+        }
+        panel->autorelease();
+        panel->showInScene(true);
     }
 }
 
@@ -358,12 +379,12 @@ void GeneralTrainNode::showExp(int gId, int exp, float drop) {
     const int quality = g ? std::clamp(g->quality(), 0, GeneralInfo::QUALITY_COUNT - 1) : 0;
     const int rgb = GeneralInfo::QUALITY_COLOR[quality];
     const auto c = colorToC(eng::Color3B((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff));
-    m_lastMessage = "<c=" + c[0] + "," + c[1] + "," + c[2] + ">" + (g ? g->name() : std::string()) + "</c> + " +
-                    std::to_string(exp) + commonText("experience");
+    m_lastMessage = "<c=" + c[0] + "," + c[1] + "," + c[2] + ">" + (g ? g->name() : std::string()) +
+                    "</c> + " + std::to_string(exp) + commonText("experience");
     m_lastDrop = drop;
     const eng::Size size = eng::Director::instance()->getWinSize();
-    KvFloatMessage::showFloatMessageColorEx(eng::Point(size.width / 2, size.height / 2 - drop), m_lastMessage.c_str(),
-                                            14, GeneralUi::kYellow);
+    KvFloatMessage::showFloatMessageColorEx(eng::Point(size.width / 2, size.height / 2 - drop),
+                                            m_lastMessage.c_str(), 14, GeneralUi::kYellow);
 }
 
 void GeneralTrainNode::onHttpPostBack(PostInfo* info) {

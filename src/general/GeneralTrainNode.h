@@ -69,6 +69,7 @@ public:
     KvButton* getCollectButton() const { return m_collect; }
     KvButton* getLeftArrow() const { return m_left; }
     KvButton* getRightArrow() const { return m_right; }
+    KvButton* getHelpButton() const { return m_help; }
     KvButton* getChangeButton() const { return m_change; }
     eng::Node* getCoinBadge() const { return m_coinBadge; }
     eng::Node* getGoldBadge() const { return m_goldBadge; }
@@ -103,6 +104,7 @@ private:
     KvButton* m_coin = nullptr;
     KvButton* m_gold = nullptr;
     KvButton* m_collect = nullptr;
+    KvButton* m_help = nullptr;
     KvButton* m_change = nullptr;
     eng::Node* m_coinBadge = nullptr;
     eng::Node* m_goldBadge = nullptr;

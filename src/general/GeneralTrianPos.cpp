@@ -1,7 +1,7 @@
 #include "general/GeneralTrianPos.h"
 
-#include "engine/ScaleTo.h"
 #include "engine/LabelTTF.h"
+#include "engine/ScaleTo.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
@@ -47,7 +47,8 @@ KvButton* imageButton(eng::Node* parent, const char* up, const char* down, const
     return b;
 }
 
-KvButton* commonButton(eng::Node* parent, const char* title, const eng::Point& at, KvButtonDelegate* delegate) {
+KvButton* commonButton(eng::Node* parent, const char* title, const eng::Point& at,
+                       KvButtonDelegate* delegate) {
     KvButton* b = KvButton::getCommonButtonV2(title, 2, "com_click.wav");
     if (!b) return nullptr;
     b->setPosition(at);
@@ -88,7 +89,8 @@ bool GeneralTrianPos::init() {
 
     m_ownLayer = eng::Node::create();
     addChild(m_ownLayer, 4);
-    GeneralUi::sprite(m_ownLayer, "ui_start_add.png", eng::Point(0.5f, 0.5f), eng::Point(centre.x + 20, centre.y), 1);
+    GeneralUi::sprite(m_ownLayer, "ui_start_add.png", eng::Point(0.5f, 0.5f),
+                      eng::Point(centre.x + 20, centre.y), 1);
     eng::Node* face = eng::Node::create();
     face->setContentSize(eng::Size(78, 58));
     m_add = KvButton::buttonWithNode(face, "com_click.wav");
@@ -100,17 +102,22 @@ bool GeneralTrianPos::init() {
 
     m_levelLayer = eng::Node::create();
     addChild(m_levelLayer, 5);
-    m_badge = GeneralUi::sprite(m_levelLayer, m_badgeFrame.c_str(), eng::Point(0.5f, 0.5f), eng::Point(18, kHeight - 18));
-    m_up = imageButton(m_levelLayer, "general_trail_up.png", "general_trail_down.png", "general_trail_disable.png",
-                       eng::Size(30, 30), eng::Point(kWidth - 18, kHeight - 18), this);
+    m_badge = GeneralUi::sprite(m_levelLayer, m_badgeFrame.c_str(), eng::Point(0.5f, 0.5f),
+                                eng::Point(18, kHeight - 18));
+    m_up = imageButton(m_levelLayer, "general_trail_up.png", "general_trail_down.png",
+                       "general_trail_disable.png", eng::Size(30, 30), eng::Point(kWidth - 18, kHeight - 18),
+                       this);
     if (!m_up) return false;
 
     m_expGroup = eng::Node::create();
     addChild(m_expGroup, 5);
     GeneralUi::sprite(m_expGroup, "general_trail_exload0.png", eng::Point(0, 0.5f), eng::Point(10, 44));
-    m_bar = GeneralUi::sprite(m_expGroup, "general_trail_exload1.png", eng::Point(0, 0.5f), eng::Point(12, 44), 1);
-    m_expLabel = GeneralUi::label(m_expGroup, "", 9, eng::Color3B::WHITE, eng::Point(0.5f, 0), eng::Point(kWidth / 2, 50), 2);
-    m_trainExp = GeneralUi::label(m_expGroup, "", 10, GeneralUi::kCaption, eng::Point(0.5f, 1), eng::Point(kWidth / 2, 36), 2);
+    m_bar = GeneralUi::sprite(m_expGroup, "general_trail_exload1.png", eng::Point(0, 0.5f),
+                              eng::Point(12, 44), 1);
+    m_expLabel = GeneralUi::label(m_expGroup, "", 9, eng::Color3B::WHITE, eng::Point(0.5f, 0),
+                                  eng::Point(kWidth / 2, 50), 2);
+    m_trainExp = GeneralUi::label(m_expGroup, "", 10, GeneralUi::kCaption, eng::Point(0.5f, 1),
+                                  eng::Point(kWidth / 2, 36), 2);
     render();
     return true;
 }
@@ -120,14 +127,16 @@ long long GeneralTrianPos::estimateExp(const TrainInfo& info, int officer, int v
     const long long rate = Formula::train_get_exp(static_cast<unsigned>(std::max(officer, 0)),
                                                   static_cast<unsigned>(std::max(info.lv, 0)), 1);
     // A start time ahead of the clock or a record past its limit counts no minutes, never negative ones.
-    const long long minutes = std::max(0LL, (static_cast<long long>(serverTime) - info.train_start_time) / 60);
+    const long long minutes =
+        std::max(0LL, (static_cast<long long>(serverTime) - info.train_start_time) / 60);
     const long long limit = std::max(0LL, static_cast<long long>(vipTrainTime) - info.train_time);
     return std::max(0LL, static_cast<long long>(info.get_exp) + rate * std::min(minutes, limit));
 }
 
 int GeneralTrianPos::getCurrentExp() const {
     UserData* user = UserData::instance();
-    const long long v = estimateExp(m_info, user->getOffer(), user->getVIPInfo(-1).train_time, user->getServerTime());
+    const long long v =
+        estimateExp(m_info, user->getOffer(), user->getVIPInfo(-1).train_time, user->getServerTime());
     return static_cast<int>(std::min<long long>(v, 0x7fffffff));
 }
 
@@ -204,7 +213,8 @@ void GeneralTrianPos::setTrainInfo(const TrainInfo& info) {
     m_info = info;
     m_hasInfo = true;
     if (m_trainExp)
-        m_trainExp->setString(GeneralUi::format(GeneralUi::text("general_79"), {std::max(getCurrentExp(), 0)}));
+        m_trainExp->setString(
+            GeneralUi::format(GeneralUi::text("general_79"), {std::max(getCurrentExp(), 0)}));
 }
 
 void GeneralTrianPos::render() {
@@ -271,11 +281,13 @@ void GeneralTrianPos::onButtonClick(KvButton* button) {
     } else if (button == m_away) {
         report(TrianPosInfo::kSendAway);
     } else if (button == m_buy) {
-        if (m_canBuy && !m_own) askOrSend(kBuyTag, GeneralUi::format(GeneralUi::text("general_35"), {m_price}));
+        if (m_canBuy && !m_own)
+            askOrSend(kBuyTag, GeneralUi::format(GeneralUi::text("general_35"), {m_price}));
     } else if (button == m_up) {
         if (m_own && m_lv < m_maxLv)
-            askOrSend(kLevelTag, GeneralUi::format(GeneralUi::text("general_36"),
-                                                   {Formula::train_pos_up_lv(static_cast<unsigned>(std::max(m_lv, 0)))}));
+            askOrSend(kLevelTag, GeneralUi::format(
+                                     GeneralUi::text("general_36"),
+                                     {Formula::train_pos_up_lv(static_cast<unsigned>(std::max(m_lv, 0)))}));
     }
 }
 
@@ -284,7 +296,8 @@ void GeneralTrianPos::askOrSend(int tag, const std::string& question) {
         send(tag);
         return;
     }
-    KvDialog* dialog = KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
+    KvDialog* dialog =
+        KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
     if (!dialog) return;
     dialog->setTag(tag);
     dialog->setDelegate(this);

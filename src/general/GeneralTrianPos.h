@@ -24,7 +24,10 @@ class GeneralImgItem;
 class GeneralModel;
 class KvSprite;
 
-class GeneralTrianPos : public eng::Node, public KvButtonDelegate, public KvDialogDelegate, public KvHttpPost1Delegate {
+class GeneralTrianPos : public eng::Node,
+                        public KvButtonDelegate,
+                        public KvDialogDelegate,
+                        public KvHttpPost1Delegate {
 public:
     static constexpr int kBuyTag = 1;
     static constexpr int kLevelTag = 2;

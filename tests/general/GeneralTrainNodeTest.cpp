@@ -8,6 +8,7 @@
 #include "engine/LabelTTF.h"
 #include "frame/KvTextManage.h"
 #include "general/GeneralSelectPanel.h"
+#include "general/GeneralTrainHelpPanel.h"
 #include "general/GeneralTrainNode.h"
 #include "general/GeneralTrianPos.h"
 #include "general/GeneralUi.h"
@@ -32,14 +33,15 @@ protected:
         return page;
     }
     void scriptRecords(const std::string& records) {
-        world.game().reply("general/getTrainInfo",
-                           devserver::GameReply::json("{\"state\":\"1\",\"general|gettraininfo\":{\"pos_info\":[" +
-                                                      records + "]}}"));
+        world.game().reply(
+            "general/getTrainInfo",
+            devserver::GameReply::json("{\"state\":\"1\",\"general|gettraininfo\":{\"pos_info\":[" + records +
+                                       "]}}"));
     }
     static std::string record(int pos, int lv, int gId, int exp = 0) {
-        return "{\"pos\":" + std::to_string(pos) + ",\"lv\":" + std::to_string(lv) + ",\"g_id\":" +
-               std::to_string(gId) + ",\"train_time\":0,\"train_start_time\":0,\"get_exp\":" + std::to_string(exp) +
-               "}";
+        return "{\"pos\":" + std::to_string(pos) + ",\"lv\":" + std::to_string(lv) +
+               ",\"g_id\":" + std::to_string(gId) +
+               ",\"train_time\":0,\"train_start_time\":0,\"get_exp\":" + std::to_string(exp) + "}";
     }
     template <class Window> Window* inScene() {
         for (eng::Node* child : m_scene->getChildren())
@@ -70,7 +72,8 @@ TEST_F(GeneralTrainNodeTest, TheEstimateCountsMinutesUpToTheLimitAndNeverBelowZe
 
 TEST_F(GeneralTrainNodeTest, TheTrainingListFollowsPositionOrderAndSkipsEmptyOnes) {
     EXPECT_EQ(GeneralTrainNode::generalList({}), "g_ids[]=");
-    EXPECT_EQ(GeneralTrainNode::generalList({{5, 1, 7}, {2, 1, 0}, {1, 1, 3}, {9, 1, 8}}), "g_ids[]=3&g_ids[]=7");
+    EXPECT_EQ(GeneralTrainNode::generalList({{5, 1, 7}, {2, 1, 0}, {1, 1, 3}, {9, 1, 8}}),
+              "g_ids[]=3&g_ids[]=7");
     const int prices[] = {0, 100, 200, 400, 800};
     for (unsigned n = 1; n <= 5; ++n)
         EXPECT_EQ(Formula::add_train_num(n), prices[n - 1]) << n;
@@ -207,14 +210,17 @@ TEST_F(GeneralTrainNodeTest, CollectingWalksTheOccupiedPositionsByNumberWhatever
     EXPECT_FALSE(page->getPosition(1)->isOwn());
     EXPECT_TRUE(page->getPosition(1)->isCanBuy());
 
-    world.game().reply("general/doGetExp", devserver::GameReply::json(
-                                               "{\"state\":\"1\",\"general|dogetexp\":{\"pos\":2,\"get_exp\":30}}"));
-    world.game().reply("general/doGetExp", devserver::GameReply::json(
-                                               "{\"state\":\"1\",\"general|dogetexp\":{\"pos\":5,\"get_exp\":40}}"));
+    world.game().reply(
+        "general/doGetExp",
+        devserver::GameReply::json("{\"state\":\"1\",\"general|dogetexp\":{\"pos\":2,\"get_exp\":30}}"));
+    world.game().reply(
+        "general/doGetExp",
+        devserver::GameReply::json("{\"state\":\"1\",\"general|dogetexp\":{\"pos\":5,\"get_exp\":40}}"));
     std::vector<float> drops;
     page->onButtonClick(page->getCollectButton());
     ASSERT_TRUE(runUntil([&] {
-        if (drops.empty() || drops.back() != page->getLastMessageDrop()) drops.push_back(page->getLastMessageDrop());
+        if (drops.empty() || drops.back() != page->getLastMessageDrop())
+            drops.push_back(page->getLastMessageDrop());
         return requestsTo("general/getTrainInfo").size() == 2u;
     }));
     ASSERT_TRUE(drain());
@@ -243,7 +249,8 @@ TEST_F(GeneralTrainNodeTest, BrokenRepliesShowTheBadDataBoxAndChangeNothing) {
             d->close();
         eng::TestKit::step();
     }
-    world.game().reply("general/doGetExp", devserver::GameReply::json("{\"state\":\"1\",\"general|dogetexp\":{}}"));
+    world.game().reply("general/doGetExp",
+                       devserver::GameReply::json("{\"state\":\"1\",\"general|dogetexp\":{}}"));
     page->onButtonClick(page->getCollectButton());
     ASSERT_TRUE(drain());
     EXPECT_EQ(page->getRecords()[0].g_id, 1);
@@ -268,8 +275,14 @@ TEST_F(GeneralTrainNodeTest, PositionsSpreadOverTwoPagesAtEveryWidth) {
         GeneralTrainNode* page = openPage();
         const float w = (width - 50) / 3;
         for (int n = 1; n < GeneralTrainNode::kPositions; ++n)
-            EXPECT_NEAR(page->getPosition(n + 1)->getPositionX() - page->getPosition(n)->getPositionX(), w, 0.01f);
+            EXPECT_NEAR(page->getPosition(n + 1)->getPositionX() - page->getPosition(n)->getPositionX(), w,
+                        0.01f);
         EXPECT_FALSE(page->getLeftArrow()->isVisible());
+        page->onButtonClick(page->getHelpButton());
+        GeneralTrainHelpPanel* help = inScene<GeneralTrainHelpPanel>();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->getText()->getString(), GeneralUi::text("train_help"));
+        help->removeFromParentAndCleanup(true);
         page->onButtonClick(page->getRightArrow());
         EXPECT_EQ(page->getPage(), 1);
         EXPECT_TRUE(page->getLeftArrow()->isVisible());
