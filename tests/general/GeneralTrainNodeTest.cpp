@@ -197,6 +197,14 @@ TEST_F(GeneralTrainNodeTest, CoinAndGoldTrainingsKeepTheDailyCounters) {
     ASSERT_EQ(requestsTo("general/doTrain").size(), 2u);
     EXPECT_EQ(field(requestsTo("general/doTrain")[1], "type"), "1");
     EXPECT_EQ(UserData::instance()->getGoldTrain(), 1);
+
+    // With "bnobuy" on the gold training goes without asking.
+    UserData::instance()->setGoldTrain(0); // a new day
+    SetFile::instance()->bnobuy = true;
+    page->onButtonClick(page->getGoldButton());
+    EXPECT_TRUE(dialogTexts().empty());
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(requestsTo("general/doTrain").size(), 3u);
 }
 
 TEST_F(GeneralTrainNodeTest, CollectingWalksTheOccupiedPositionsByNumberWhateverTheServerOrder) {
@@ -278,6 +286,9 @@ TEST_F(GeneralTrainNodeTest, PositionsSpreadOverTwoPagesAtEveryWidth) {
             EXPECT_NEAR(page->getPosition(n + 1)->getPositionX() - page->getPosition(n)->getPositionX(), w,
                         0.01f);
         EXPECT_FALSE(page->getLeftArrow()->isVisible());
+        // The page brings its own sheet.
+        EXPECT_EQ(page->getCoinButton()->getUpFrameName(), "general_trail_normal.png");
+        EXPECT_EQ(page->getHelpButton()->getPosition(), eng::Point(22, 240));
         page->onButtonClick(page->getHelpButton());
         GeneralTrainHelpPanel* help = inScene<GeneralTrainHelpPanel>();
         ASSERT_NE(help, nullptr);
