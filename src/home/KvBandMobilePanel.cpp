@@ -51,6 +51,8 @@ bool KvBandMobilePanel::init() {
     m_field->ignoreAnchorPointForPosition(false);
     m_field->setAnchorPoint(eng::Point(0.5f, 0.5f));
     m_field->setPosition(eng::Point(size.width / 2, size.height - 117));
+    // A numeric pad for the phone number.
+    m_field->setKeyboardType(4);
     if (KvTextInput* input = m_field->getInput()) {
         input->m_maxChars = kMaxDigits;
         input->m_returnKeyType = 7;

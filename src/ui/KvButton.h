@@ -116,6 +116,8 @@ public:
     void setClickSound(const char* sound) { storeSound(sound); }
     bool isSoundOn() const { return m_soundOn; }
     bool isPressed() const { return m_pressed; }
+    // The flag alone: the face and the click are left as they are.
+    void setPressed(bool pressed) { m_pressed = pressed; }
     bool isDragging() const { return m_dragging; }
 
     // Not owned; null reports to nobody.

@@ -56,7 +56,9 @@ bool KvTextField::init(float fontSize) {
 
 void KvTextField::setFocus(bool focus) {
     if (focus) {
-        if (m_input) m_input->attachWithIME(m_passwordKeyboard ? 1 : 0, 0);
+        if (m_input)
+            m_input->attachWithIME(m_keyboardType >= 0 ? m_keyboardType : (m_passwordKeyboard ? 1 : 0),
+                                   m_input->m_returnKeyType);
         if (m_focused) return;
         placeCaret();
         unschedule(&KvTextField::blink);

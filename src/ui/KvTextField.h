@@ -39,6 +39,9 @@ public:
     // Lets go of the keyboard and the focus without telling the delegate.
     void detachIme();
     void setIsPassword(bool password);
+    // The keyboard type the next focus attaches with (a numeric pad for a page number, say); without
+    // one the password flag picks 1 or 0. The return key type is the input's own.
+    void setKeyboardType(int keyboardType) { m_keyboardType = keyboardType; }
     void setInputShow(bool show);
     // True hides the white background.
     void setBackgTrans(bool transparent);
@@ -80,6 +83,7 @@ private:
     eng::LabelTTF* m_caret = nullptr;        // child
     eng::LayerColor* m_background = nullptr; // child
     bool m_passwordKeyboard = false;
+    int m_keyboardType = -1;
 };
 
 } // namespace Korvane

@@ -34,6 +34,9 @@ public:
     // The keyboard opens through the plain IME attach; the types are only kept.
     bool attachWithIME(int keyboardType, KvReturnKeyType returnKeyType);
     using eng::TextFieldTTF::attachWithIME;
+    // The types of the last attach.
+    int getKeyboardType() const { return m_keyboardType; }
+    KvReturnKeyType getReturnKeyType() const { return m_returnKeyType; }
     void keyBackClicked() {}
 
     void insertText(const char* text, int length) override;

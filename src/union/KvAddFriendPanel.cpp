@@ -126,6 +126,7 @@ void KvAddFriendPanel::onLimitCount(KvTextField*) {
 }
 
 void KvAddFriendPanel::onKeyReturn(KvTextField* field) {
+    if (m_addButton) m_addButton->setPressed(true);
     if (field) field->setFocus(false);
 }
 

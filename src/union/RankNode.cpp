@@ -22,6 +22,7 @@ namespace Korvane {
 namespace {
 
 constexpr int kReturnKeyType = 4;
+constexpr int kKeyboardType = 4;
 
 KvSprite* picture(const char* name) {
     KvSprite* sprite = KvSprite::spriteWithFrameName(name);
@@ -104,6 +105,7 @@ bool RankNode::init(const eng::Size& size) {
     m_pageField->setAnchorPoint(eng::Point(0, 0.5f));
     m_pageField->setPosition(w / 2 + 88, 16);
     m_pageField->m_delegate = this;
+    m_pageField->setKeyboardType(kKeyboardType);
     if (KvTextInput* text = m_pageField->getInput()) {
         text->m_maxChars = kPageFieldLimit;
         text->m_returnKeyType = kReturnKeyType;

@@ -7,8 +7,14 @@
 #include "frame/net/KvHttpPost1.h"
 #include "home/KvQrLoginPanel.h"
 #include "model/KvChatList.h"
+#include "model/UserData.h"
+#include "quest/KvVipPanel.h"
+#include "quest/KvVipPanelV1.h"
 #include "support/SampleAssets.h"
+#include "ui/KvButton.h"
 
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -331,6 +337,26 @@ TEST(JavaBridge, TheChatFilterMasksThePackagedWordsWithJavasPatterns) {
         EXPECT_EQ(text, line.shown);
     }
     EXPECT_FALSE(env->ExceptionCheck());
+    eng::TestKit::reset();
+}
+
+TEST(JavaBridge, TheVipWindowsChargeReachesThePaymentScreenOfTheJavaSide) {
+    KV_IN_JVM(classesDir());
+    eng::TestKit::reset();
+    KvTest::useSampleAssets(eng::TestKit::writableFolder());
+    eng::Scene* scene = eng::Scene::create();
+    eng::TestKit::runScene(scene);
+    UserData::instance()->setUid(77);
+    const std::size_t before = scene->getChildren().size();
+    KvVipPanel::openVipPanel();
+    ASSERT_EQ(scene->getChildren().size(), before + 1);
+    auto* vip = dynamic_cast<KvVipPanelV1*>(scene->getChildren().back());
+    ASSERT_NE(vip, nullptr);
+    ASSERT_NE(vip->getChargeButton(), nullptr);
+    vip->onButtonClick(vip->getChargeButton());
+    EXPECT_EQ(lastCall(env), "startPaySdk 77");
+    EXPECT_FALSE(env->ExceptionCheck());
+    UserData::instance()->setUid(0);
     eng::TestKit::reset();
 }
 

@@ -244,4 +244,22 @@ TEST_F(KvTextFieldTest, ExitClosesTheKeyboardAndDropsTheTouchHandler) {
     EXPECT_FALSE(eng::Director::instance()->getTouchDispatcher()->isRegistered(m_field));
 }
 
+TEST_F(KvTextFieldTest, TheFocusAttachesWithTheChosenKeyboardAndTheInputsReturnKey) {
+    const struct {
+        int keyboard;
+        bool password;
+        int attached;
+    } cases[] = {{-1, false, 0}, {-1, true, 1}, {4, false, 4}, {4, true, 4}};
+    for (const auto& c : cases) {
+        m_field->detachIme();
+        m_field->setKeyboardType(c.keyboard);
+        m_field->setIsPassword(c.password);
+        input()->m_returnKeyType = 7;
+        m_field->setFocus(true);
+        EXPECT_EQ(input()->getKeyboardType(), c.attached) << c.keyboard << " " << c.password;
+        EXPECT_EQ(input()->getReturnKeyType(), 7);
+    }
+    m_field->detachIme();
+}
+
 } // namespace

@@ -327,6 +327,16 @@ TEST_F(AddFriendTest, BlankNamesAreRefusedLocallyAndKeepTheirText) {
     }
 }
 
+TEST_F(AddFriendTest, TheReturnKeyMarksTheAddButtonPressedAndDropsTheFocus) {
+    KvAddFriendPanel* add = openAdd();
+    ASSERT_TRUE(add->getField()->isFocused());
+    add->onKeyReturn(add->getField());
+    EXPECT_TRUE(add->getAddButton()->isPressed());
+    EXPECT_FALSE(add->getField()->isFocused());
+    settle();
+    EXPECT_TRUE(routes().empty()) << "the return key alone sends nothing";
+}
+
 TEST_F(AddFriendTest, TheTypedNameGoesEncodedAsTypedAndASuccessRefetchesBothLists) {
     KvAddFriendPanel* add = openAdd();
     answer("relation/addFriend", ok("\"relation|addfriend\":{\"is_ok\":1}"));
