@@ -257,6 +257,18 @@ TEST_F(GeneralTrainNodeTest, BrokenRepliesShowTheBadDataBoxAndChangeNothing) {
             d->close();
         eng::TestKit::step();
     }
+    // A bought position whose reply lacks its member stays for sale.
+    UserData::instance()->setVipLv(1);
+    SetFile::instance()->bnobuy = true;
+    page->render();
+    GeneralTrianPos* third = page->getPosition(3);
+    ASSERT_TRUE(third->isCanBuy());
+    world.game().reply("general/doAddTrainNum", devserver::GameReply::json("{\"state\":\"1\"}"));
+    third->onButtonClick(third->getBuyButton());
+    ASSERT_TRUE(drain());
+    EXPECT_FALSE(third->isOwn());
+    EXPECT_EQ(page->getRecords().size(), 2u);
+    EXPECT_EQ(dialogTexts().back(), commonText("CURLE_BADDATA"));
     world.game().reply("general/doGetExp",
                        devserver::GameReply::json("{\"state\":\"1\",\"general|dogetexp\":{}}"));
     page->onButtonClick(page->getCollectButton());
