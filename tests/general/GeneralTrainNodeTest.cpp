@@ -201,8 +201,9 @@ TEST_F(GeneralTrainNodeTest, CoinAndGoldTrainingsKeepTheDailyCounters) {
     // With "bnobuy" on the gold training goes without asking.
     UserData::instance()->setGoldTrain(0); // a new day
     SetFile::instance()->bnobuy = true;
+    const std::size_t open = dialogTexts().size();
     page->onButtonClick(page->getGoldButton());
-    EXPECT_TRUE(dialogTexts().empty());
+    EXPECT_EQ(dialogTexts().size(), open);
     ASSERT_TRUE(drain());
     EXPECT_EQ(requestsTo("general/doTrain").size(), 3u);
 }
