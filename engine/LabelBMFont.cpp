@@ -9,11 +9,44 @@
 #include "engine/ShaderCache.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+
+#include <sys/stat.h>
+
 #include "engine/Utf8.h"
+#include <map>
 
 #include <algorithm>
 
 namespace eng {
+
+namespace {
+
+// Parsed fonts by full path, kept while the file's size and time are unchanged: a screen that makes
+// many labels of one font (the damage numbers of a battle) reads the font once.
+struct CachedFont {
+    long long size = -1;
+    long long time = -1;
+    std::shared_ptr<const BMFontConfig> config;
+};
+
+std::shared_ptr<const BMFontConfig> loadFont(const std::string& full) {
+    static std::map<std::string, CachedFont> cache;
+    struct stat info {};
+    if (stat(full.c_str(), &info) != 0) return nullptr;
+    CachedFont& entry = cache[full];
+    const long long size = static_cast<long long>(info.st_size);
+    const long long time = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    if (entry.config && entry.size == size && entry.time == time) return entry.config;
+    entry = CachedFont();
+    if (auto config = BMFontConfig::parseFile(full)) {
+        entry.size = size;
+        entry.time = time;
+        entry.config = std::make_shared<const BMFontConfig>(std::move(*config));
+    }
+    return entry.config;
+}
+
+} // namespace
 
 LabelBMFont* LabelBMFont::create() {
     return create("", "");
@@ -47,8 +80,8 @@ void LabelBMFont::setFntFile(const std::string& fntFile) {
         std::string full = FileUtils::instance()->fullPathForFilename(fntFile);
         if (full.empty()) {
             logError("LabelBMFont", "bitmap font: %s not found", fntFile.c_str());
-        } else if (auto config = BMFontConfig::parseFile(full)) {
-            _config = std::make_shared<const BMFontConfig>(std::move(*config));
+        } else if (auto config = loadFont(full)) {
+            _config = config;
             size_t slash = full.rfind('/');
             std::string page =
                 full.substr(0, slash == std::string::npos ? 0 : slash + 1) + _config->pageFile();

@@ -166,8 +166,11 @@ void Node::detachChild(Node* child, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->setParent(nullptr);
+    // A parent going away has already handed its list over for release: a child still pointing at
+    // it is released there, not twice.
     auto found = std::find(_children.begin(), _children.end(), child);
-    if (found != _children.end()) _children.erase(found);
+    if (found == _children.end()) return;
+    _children.erase(found);
     child->release();
 }
 

@@ -35,6 +35,7 @@ INSERT INTO surface VALUES
     (1, '草地', 'surface_1.png', 1, '1'), (2, '树林', 'surface_2.png', 2, '1'),
     (3, '山石', 'surface_3.png', 3, '2,2'), (4, '水面', 'surface_4.png', 4, '1');
 
+-- Houses up to level 3 take 5 s, a short upgrade for the demo.
 -- out: house "storage"; production and processing "resource:seconds per step:amount per step:capacity".
 CREATE TABLE build_attribute (
     id INTEGER PRIMARY KEY, b_id INTEGER, lv INTEGER, need_user_lv INTEGER, need_res TEXT,
@@ -44,7 +45,7 @@ WITH RECURSIVE l(lv) AS (SELECT 1 UNION ALL SELECT lv + 1 FROM l WHERE lv < 10)
 INSERT INTO build_attribute (b_id, lv, need_user_lv, need_res, need_time, out, need_people)
 SELECT 12001, lv, lv, '5001:' || (lv * 1000) || '|5004:' || (lv * 100), lv * 300, '0', 0 FROM l
 UNION ALL
-SELECT 1001, lv, lv, '5001:' || (lv * 300) || '|5004:' || (lv * 50), lv * 60, (lv * 10) || '', 0 FROM l WHERE lv <= 5
+SELECT 1001, lv, lv, '5001:' || (lv * 300) || '|5004:' || (lv * 50), CASE WHEN lv <= 3 THEN 5 ELSE lv * 60 END, (lv * 10) || '', 0 FROM l WHERE lv <= 5
 UNION ALL
 SELECT 3001, lv, lv, '5001:' || (lv * 200), lv * 60, '5003:60:' || (lv * 5) || ':' || (lv * 300), lv * 2 FROM l WHERE lv <= 5
 UNION ALL

@@ -2,9 +2,9 @@
 -- stages and the team campaign. Rewards are "type:id:amount" items joined by '|'.
 CREATE TABLE chapter_list (id INTEGER PRIMARY KEY, name TEXT, pic TEXT, difficulty INTEGER, era INTEGER);
 INSERT INTO chapter_list VALUES
-    (1, '黄巾之乱', 'chapter_1.png', 1, 1),
-    (2, '讨伐董卓', 'chapter_2.png', 1, 1),
-    (3, '群雄割据', 'chapter_3.png', 2, 2);
+    (1, '黄巾之乱', 'chapter_1.png|chapter_title_1.png', 1, 1),
+    (2, '讨伐董卓', 'chapter_2.png|chapter_title_2.png', 1, 2),
+    (3, '群雄割据', 'chapter_3.png|chapter_title_3.png', 2, 2);
 
 CREATE TABLE stage_list (
     id INTEGER PRIMARY KEY, c_id INTEGER, name TEXT, bg_id INTEGER, "desc" TEXT,
@@ -54,3 +54,38 @@ INSERT INTO team_stage VALUES
     (2, 1, '黄巾粮仓', '烧毁黄巾粮仓', 'team_2_4.png|team_2_1.png|team_2_2.png|team_2_3.png', 900, 300, 8, '1:5001:3000', 1),
     (3, 2, '洛阳城外', '击退西凉军', 'team_3_4.png|team_3_1.png|team_3_2.png|team_3_3.png', 1500, 500, 12, '3:3003:1', 2),
     (4, 2, '虎牢关', '三英战吕布', 'team_4_4.png|team_4_1.png|team_4_2.png', 2000, 800, 15, '1:5001:5000', 3);
+
+-- The enemy corps of the campaign stages (the stage tip's formation page): general and soldiers of
+-- the NPC sheets, the soldier count, the slot 1-3 and three skills (0 for none). Stage 301 has none.
+CREATE TABLE stage_corps (
+    id INTEGER PRIMARY KEY, stage_id INTEGER, g_id INTEGER, s_id INTEGER, s_num INTEGER, pos INTEGER,
+    skill_1 INTEGER, skill_2 INTEGER, skill_3 INTEGER
+);
+INSERT INTO stage_corps VALUES
+    (1, 101, 1, 1, 300, 1, 1, 0, 0),
+    (2, 101, 1, 1, 200, 3, 0, 0, 0),
+    (3, 102, 1, 1, 400, 1, 1, 2, 0),
+    (4, 102, 2, 2, 400, 2, 3, 0, 0),
+    (5, 102, 1, 1, 300, 3, 0, 0, 99),
+    (6, 103, 2, 2, 600, 2, 1, 2, 3),
+    (7, 201, 1, 1, 800, 1, 2, 0, 0),
+    (8, 202, 2, 2, 900, 1, 3, 4, 0);
+
+-- The formation page shows an NPC general's level and profession.
+ALTER TABLE npc_general ADD COLUMN lv INTEGER DEFAULT 1;
+ALTER TABLE npc_general ADD COLUMN profession INTEGER DEFAULT 1;
+UPDATE npc_general SET lv = 5, profession = 1 WHERE id = 1;
+UPDATE npc_general SET lv = 12, profession = 2 WHERE id = 2;
+
+-- Reward rows the stage tips name ("type:id:spare:count"): a prop (3), a soldier soul (5) and
+-- prestige (13); 41 has three parts only, 42 an unknown type, 43 a prop the sheet lacks.
+INSERT INTO reward_list VALUES
+    (30, '3:3001:0:2'),
+    (31, '5:1:0:1'),
+    (13, '13:1:0:20'),
+    (41, '1:5001:100'),
+    (42, '9:1:0:1'),
+    (43, '3:99999:0:1');
+
+-- Sweeping opens at VIP level 1 or officer rank 3 ("vip|officer").
+INSERT INTO config (name, value) VALUES ('common_raids_need', '1|3');

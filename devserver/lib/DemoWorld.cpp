@@ -323,6 +323,9 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (name.empty() || !m_current.count(name)) return GameReply::stateError("report_msg_4");
     const DemoRole& role = m_current[name];
     if (std::optional<GameReply> items = m_items.answer(route, form, role.id, role.gold)) return items;
+    if (std::optional<GameReply> home = m_home.answer(route, form, role.id, role.id * 10)) return home;
+    if (std::optional<GameReply> war = m_campaign.answer(route, form, role.id, role.name, m_gifts[name].action)) return war;
+    if (std::optional<GameReply> battle = m_battle.answer(route, form, role.name)) return battle;
     if (std::optional<GameReply> rewards = m_rewards.answer(route, form, role.id, m_serverTime)) return rewards;
     if (std::optional<GameReply> mail = m_mail.answer(route, form, {role.id, role.name, role.gold},
                                                       [this](const std::string& n) { return roleIdOf(n); }, m_items))
@@ -331,8 +334,9 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
         return ok(
             "\"main|getinterface\":{\"name\":" + jsonText(role.name) +
             ",\"union_id\":0,\"country\":1,\"vip_money\":0,\"vip_lv\":" + std::to_string(role.vip) +
-            ",\"lv\":3,\"civy\":120,\"boom\":40,\"action\":150,\"action_time\":0,\"receive_a_time\":0,"
-            "\"last_stage\":0,\"officer\":" +
+            ",\"lv\":3,\"civy\":120,\"boom\":40,\"action\":" + std::to_string(m_gifts[name].action) +
+            ",\"action_time\":0,\"receive_a_time\":0,\"last_stage\":" + std::to_string(m_campaign.lastStage(role.id)) +
+            ",\"officer\":" +
             std::to_string(role.officer) +
             ",\"wage\":1,\"gold_train\":0,\"coin_train\":0,\"online_gift_bag_status\":0,\"gift_bag_id\":0,"
             "\"gift_bag_timer\":0,\"sign_day\":1,\"sports_day\":" +

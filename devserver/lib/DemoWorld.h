@@ -6,8 +6,11 @@
 
 #include "ChatServer.h"
 #include "DemoArmy.h"
+#include "DemoBattle.h"
 #include "DemoBeauty.h"
+#include "DemoCampaign.h"
 #include "DemoGenerals.h"
+#include "DemoHome.h"
 #include "DemoItems.h"
 #include "DemoRewards.h"
 #include "DemoMail.h"
@@ -150,6 +153,10 @@ private:
     DemoTraining m_training;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
+    // Campaign progress, fights and sweeps.
+    DemoCampaign m_campaign;
+    // The battle report of the friend duel.
+    DemoBattle m_battle;
     // The events, sign-in, gift packs and event counters.
     DemoRewards m_rewards;
     // Each role's mailbox.
@@ -177,6 +184,8 @@ private:
     std::string m_serverList;
     int m_nextRoleId = 900;
     long m_serverTime = 1700000000;
+    // The home cities, on a server clock that starts at the login's server time.
+    DemoHome m_home{1700000000};
 };
 
 } // namespace devserver

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "ui/KvMenuLayer.h"
 #include "ui/KvSceneSingleton.h"
 
 namespace Korvane {
@@ -18,6 +19,8 @@ public:
     // Set while a battle is being fought from this scene.
     static bool isFighting;
     virtual void load() {}
+    // What its heads-up back button does: the tutorial closes and the hub comes back.
+    void exitWar() { KvMenuLayer::pressBack(); }
 
 private:
     friend class KvSceneSingleton<KvEliteScene>;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "ui/KvMenuLayer.h"
 #include "ui/KvSceneSingleton.h"
 
 namespace Korvane {
@@ -15,6 +16,8 @@ public:
     using KvSceneSingleton<KvInvadeScene>::IsMyRun;
     using KvSceneSingleton<KvInvadeScene>::current;
     virtual void load() {}
+    // What its heads-up back button does: the tutorial closes and the hub comes back.
+    void exitWar() { KvMenuLayer::pressBack(); }
 
 private:
     friend class KvSceneSingleton<KvInvadeScene>;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "ui/KvMenuLayer.h"
 #include "ui/KvSceneSingleton.h"
 
 namespace Korvane {
@@ -16,6 +17,8 @@ public:
     // Lets go of the report delegate and the stage state, then destroys the singleton.
     static void releasescene();
     virtual void load() {}
+    // What its heads-up back button does: the tutorial closes and the hub comes back.
+    void exitWar() { KvMenuLayer::pressBack(); }
 
 private:
     friend class KvSceneSingleton<KvYangSanScene>;

@@ -10,6 +10,7 @@
 #include "home/KvChatRoom.h"
 #include "home/KvFirstMenuLayer.h"
 #include "home/KvHomeHouse.h"
+#include "home/KvHomeLayer.h"
 #include "home/KvHomeScene.h"
 #include "home/KvHubSeams.h"
 #include "home/KvMarquee.h"
@@ -234,6 +235,7 @@ void KvFirstScene::onLoginSuc() {
 
 void KvFirstScene::onEnterTransitionDidFinish() {
     KvScene::onEnterTransitionDidFinish();
+    eng::logInfo("KvFirstScene", "town hub: entered");
     if (m_townView) m_townView->scrollToTop();
     onClearSence();
     for (KvCartoonEx* loop : m_townLoops) {
@@ -528,7 +530,12 @@ eng::Scene* KvFirstScene::loadingHalf(int tag) {
         if (!m_duelLayer) m_duelLayer = KvHubSeams::layers().call(kDuel, this);
         return nullptr;
     case kVisit:
-        if (!m_visitLayer) eng::logWarning("KvFirstScene", "town hub: the friend's city has no screen yet");
+        if (!m_visitLayer) {
+            if (KvHomeLayer* city = KvHomeLayer::create(m_visitedFriend.v_id, true)) {
+                city->m_homeDelegate = this;
+                m_visitLayer = city;
+            }
+        }
         return nullptr;
     default:
         return nullptr;
@@ -560,7 +567,10 @@ void KvFirstScene::loadingCompleted(int tag, eng::Scene* built) {
         if (m_duelLayer && !m_duelLayer->getParent()) addChild(m_duelLayer);
         break;
     case kVisit:
-        if (m_visitLayer && !m_visitLayer->getParent()) addChild(m_visitLayer);
+        if (m_visitLayer && !m_visitLayer->getParent()) {
+            addChild(m_visitLayer);
+            if (auto* city = dynamic_cast<KvHomeLayer*>(m_visitLayer)) city->setFriendInfo(m_visitedFriend);
+        }
         break;
     case kDuelBack:
     case kVisitBack:

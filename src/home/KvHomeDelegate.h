@@ -1,5 +1,6 @@
-// Told by a home city layer shown over another screen (a friend's city): its return button was
-// pressed, or its menu asks to be shown. Empty defaults.
+// Told by a home city map layer: its visit banner's return button was pressed (a friend's city), or
+// its owner's menu drawer should be shown or hidden (hidden while a building is selected). Empty
+// defaults.
 #pragma once
 
 namespace Korvane {
@@ -8,7 +9,7 @@ class KvHomeDelegate {
 public:
     virtual ~KvHomeDelegate() = default;
     virtual void onHomeClose() {}
-    virtual void onHomeShowMenu() {}
+    virtual void onHomeShowMenu(bool show) { (void)show; }
 };
 
 } // namespace Korvane

@@ -1,5 +1,6 @@
 #include "item/ItemSeams.h"
 
+#include "ui/KvFightScenes.h"
 #include "home/KvMenuWindows.h"
 #include "item/EquipPanel.h"
 #include "item/GetColdToCoinPanel.h"
@@ -9,15 +10,27 @@
 #include "frame/net/KvPushHandlers.h"
 #include "frame/net/KvPushMessage.h"
 #include "home/KvFirstScene.h"
+#include "home/KvHomeSeams.h"
 #include "home/KvHubSeams.h"
 #include "item/KvTributePanel.h"
 #include "item/KvTributeScene.h"
+#include "item/MarketPanel.h"
 
 #include <string>
 
 namespace Korvane {
 
 void installItemSeams() {
+    // The home city's market, over its menu.
+    KvHomeSeams::windows().install(KvHomeSeams::kMarket, [](eng::Node* parent, int page) {
+        auto* panel = new MarketPanel();
+        if (!panel->init(page)) {
+            panel->release();
+            return;
+        }
+        panel->autorelease();
+        panel->showInParent(parent, true);
+    });
     KvHubSeams::Openers& openers = KvHubSeams::openers();
     openers.install(KvHubSeams::kBag, [](KvFirstScene* hub) {
         auto* panel = new PackPanel();
@@ -50,6 +63,10 @@ void installItemSeams() {
         // The tribute scene takes new ships only while it runs; otherwise the push is dropped.
         if (!KvTributeScene::IsMyRun()) return;
         if (KvTributePanel* panel = KvTributePanel::current()) panel->newShipEnter(ship.c_str());
+    });
+    KvFightScenes::running().install(KvFightScenes::Tribute, [] { return KvTributeScene::IsMyRun(); });
+    KvFightScenes::exits().install(KvFightScenes::Tribute, [] {
+        if (KvTributeScene* scene = KvTributeScene::current()) scene->exitWar();
     });
 }
 

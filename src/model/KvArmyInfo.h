@@ -15,11 +15,12 @@ struct KvShowInfo;
 
 struct KvArmyInfo {
     std::string name;
-    // Entry elements 1 to 8; the playback gives the middle six their meaning.
+    // Entry elements 1 to 8: general id (1), general level (2), general HP (3), general maximum HP (4),
+    // soldier type id (8); elements 5 to 7 are not read by the client.
     int32_t numbers[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     // Three triples; the first number of each is a skill id.
     int32_t skills[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-    // Entry elements 12 and 13.
+    // Entry elements 12 (the general's anger) and 13 (its maximum).
     int32_t extra[2] = {0, 0};
     std::vector<KvArmySoldier> soldiers;
     // 1-based slot of the army's head badge in the playback.
@@ -36,6 +37,11 @@ struct KvArmyInfo {
     KvArmySoldier* generalUnit = nullptr;
 
     int32_t generalId() const { return numbers[0]; }
+    int32_t generalLevel() const { return numbers[1]; }
+    int32_t generalHp() const { return numbers[2]; }
+    int32_t generalMaxHp() const { return numbers[3]; }
+    int32_t anger() const { return extra[0]; }
+    int32_t maxAnger() const { return extra[1]; }
     // 0 for an army without soldier units.
     int32_t soldierId() const { return numbers[7]; }
 

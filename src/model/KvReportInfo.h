@@ -79,6 +79,8 @@ public:
     uint8_t getBgId() const { return m_bgId; }
     // 1 when the attacker won.
     uint8_t getResult() const { return m_result; }
+    // The result panel turns a defence the player won into a win of his side.
+    void setResult(uint8_t result) { m_result = result; }
     const std::vector<result_army>& getResultArmies() const { return m_resultArmies; }
     const std::vector<reward>& getRewards() const { return m_rewards; }
     const std::vector<add_exp>& getExperience() const { return m_experience; }

@@ -16,6 +16,8 @@ struct KvSkillInfo {
     std::vector<KvSkillAin> animations;
     std::uint8_t animationFixedPos[2] = {0, 0};
     std::uint8_t defendHorMirror = 0;
+    // The caster's facing (1 right, -1 left), set by the playback on its own copy.
+    int facing = 0;
     std::uint8_t hurtType = 0;
     eng::Point hurtOffPt1;
     eng::Point hurtOffPt2;

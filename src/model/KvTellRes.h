@@ -12,6 +12,7 @@ struct KvTellRes {
     std::string content;
     // The side the talker stands on (column "pos").
     std::uint8_t pos = 0;
+    // Set once the pre-battle story has shown the line.
     std::uint8_t reserved = 0;
 };
 

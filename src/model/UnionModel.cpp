@@ -52,6 +52,14 @@ std::vector<eng::Dictionary*> objectsOf(const eng::Dictionary* dict, const char*
     return out;
 }
 
+bool isNumber(const std::string& text) {
+    std::size_t at = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    if (at >= text.size()) return false;
+    for (; at < text.size(); ++at)
+        if (text[at] < '0' || text[at] > '9') return false;
+    return true;
+}
+
 std::vector<std::string> split(const std::string& text, char sep) {
     std::vector<std::string> parts;
     spliteStr(text.c_str(), parts, sep);
@@ -92,7 +100,11 @@ void UnionModel::loadLvInfo() {
         if (!buffs.empty()) {
             for (const std::string& group : split(buffs, '|')) {
                 std::vector<std::string> pair = split(group, ':');
-                if (pair.size() < 2) continue;
+                // A ragged group ("3:", "a:b", an empty one) is no pair.
+                if (pair.size() < 2 || !isNumber(pair[0]) || !isNumber(pair[1])) {
+                    eng::logWarning(kTag, "union level %d: buff group \"%s\" skipped", row.lv, group.c_str());
+                    continue;
+                }
                 row.add_buff.emplace_back(std::atoi(pair[0].c_str()), std::atoi(pair[1].c_str()));
             }
         }

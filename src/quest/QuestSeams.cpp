@@ -1,6 +1,7 @@
 // The quest windows behind the tutorial's view.
 #include "quest/QuestSeams.h"
 
+#include "home/KvHomeSeams.h"
 #include "home/KvHubSeams.h"
 #include "home/KvMenuWindows.h"
 #include "quest/ActiveRewardPanel.h"
@@ -73,6 +74,17 @@ void installQuestSeams() {
         showMenuWindow(hub, panel, panel->init(), KvMenuShow::InPlace, true);
     });
     openers.install(KvHubSeams::kVip, [](KvFirstScene*) { KvVipPanel::openVipPanel(); });
+    // The home city's officer window over its menu, and the VIP window from its build queue.
+    KvHomeSeams::windows().install(KvHomeSeams::kOfficer, [](eng::Node* parent, int) {
+        auto* panel = new OfficerPanel();
+        if (!panel->init()) {
+            panel->release();
+            return;
+        }
+        panel->autorelease();
+        panel->showInParent(parent, true);
+    });
+    KvHomeSeams::windows().install(KvHomeSeams::kVip, [](eng::Node*, int) { KvVipPanel::openVipPanel(); });
     openers.install(KvHubSeams::kTopUp, [](KvFirstScene* hub) {
         auto* panel = new KvTopUpPanel();
         showMenuWindow(hub, panel, panel->init(), KvMenuShow::InScene, false);

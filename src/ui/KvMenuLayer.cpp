@@ -63,6 +63,10 @@ void KvMenuLayer::touchesBegan(const std::vector<eng::Touch*>& touches, eng::Eve
 
 void KvMenuLayer::onButtonClick(KvButton* button) {
     if (!button || button != m_backButton) return;
+    pressBack();
+}
+
+void KvMenuLayer::pressBack() {
     backToHub().call(0);
 }
 

@@ -27,6 +27,8 @@ public:
     // What the back button does: close the tutorial and return to the town hub. Filled by the
     // hub's seams; without it the button logs once and does nothing. Null takes it away.
     static void setBackToHub(std::function<void()> back);
+    // What the back button does, for a scene that leaves without its heads-up menu at hand.
+    static void pressBack();
 
     KvMenuLayer() = default;
     bool init() override;

@@ -35,8 +35,8 @@ public:
 
     using KvSceneSingleton<SportsScene>::scene;
     using KvSceneSingleton<SportsScene>::releasescene;
-    using KvSceneSingleton<SportsScene>::current;
     using KvSceneSingleton<SportsScene>::IsMyRun;
+    using KvSceneSingleton<SportsScene>::current;
 
     // Server time until which the next challenge cools down; 0 at start and after a logout.
     static int fightCD;

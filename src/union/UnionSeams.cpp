@@ -1,5 +1,6 @@
 #include "union/UnionSeams.h"
 
+#include "ui/KvFightScenes.h"
 #include "engine/Director.h"
 #include "engine/TransitionFade.h"
 #include "home/KvMenuWindows.h"
@@ -125,6 +126,7 @@ void installUnionSeams() {
     releases.install("BestUnionScene", [] { BestUnionScene::releasescene(); });
     releases.install("BestUserScene", [] { BestUserScene::releasescene(); });
     releases.install("SportsScene", [] { SportsScene::releasescene(); });
+    KvFightScenes::running().install(KvFightScenes::Arena, [] { return SportsScene::IsMyRun(); });
 }
 
 } // namespace Korvane

@@ -1,5 +1,6 @@
 #include "world/WorldSeams.h"
 
+#include "ui/KvFightScenes.h"
 #include "home/KvMenuWindows.h"
 #include "world/AddCountryPanel.h"
 
@@ -60,6 +61,7 @@ void installWorldSeams() {
     UserData::dailyResets().install("WorldScene", [] {
         if (WorldScene* world = WorldScene::current()) world->refreshHandler();
     });
+    KvFightScenes::running().install(KvFightScenes::World, [] { return WorldScene::IsMyRun(); });
 }
 
 } // namespace Korvane

@@ -51,3 +51,19 @@ TEST_F(LabelBMFontTest, MissingOrBrokenFontGivesAnEmptyLabel) {
         EXPECT_EQ("123", l->getString()) << file;
     }
 }
+
+TEST_F(LabelBMFontTest, FontIsReadOnceWhileUnchangedAndAgainWhenRewritten) {
+    text("fonts/num.fnt", kFont);
+    png("fonts/num.png", 64, 64);
+    LabelBMFont* first = LabelBMFont::create("0", "fonts/num.fnt");
+    LabelBMFont* second = LabelBMFont::create("0", "fonts/num.fnt");
+    ASSERT_NE(nullptr, first->getConfiguration());
+    EXPECT_EQ(first->getConfiguration(), second->getConfiguration());
+    // A rewritten file of another size is read again.
+    text("fonts/num.fnt", std::string(kFont) + "char id=50 x=20 y=0 width=6 height=14 xoffset=0 yoffset=2 "
+                                               "xadvance=40 page=0\n");
+    LabelBMFont* third = LabelBMFont::create("2", "fonts/num.fnt");
+    ASSERT_NE(nullptr, third->getConfiguration());
+    EXPECT_NE(first->getConfiguration(), third->getConfiguration());
+    EXPECT_EQ(Size(20, 12), third->getContentSize());
+}

@@ -187,3 +187,44 @@ TEST_F(NodeTest, ColourAndOpacityCascadeOnlyWhenAsked) {
 }
 
 } // namespace
+
+namespace {
+
+// In its destructor it takes a sibling it holds out of their common parent, as a widget that keeps
+// its own references to the parts it added beside itself does.
+struct SiblingKeeper : eng::Node {
+    eng::Node* sibling = nullptr; // retained
+    ~SiblingKeeper() override {
+        sibling->removeFromParent();
+        sibling->release();
+    }
+};
+
+struct Counted : eng::Node {
+    static int alive;
+    Counted() { ++alive; }
+    ~Counted() override { --alive; }
+};
+int Counted::alive = 0;
+
+} // namespace
+
+TEST_F(NodeTest, SiblingTakenOutWhileTheirParentGoesAwayIsReleasedOnce) {
+    auto* parent = new eng::Node();
+    parent->init();
+    auto* keeper = new SiblingKeeper();
+    keeper->init();
+    auto* sibling = new Counted();
+    sibling->init();
+    keeper->sibling = sibling;
+    sibling->retain();
+    parent->addChild(keeper);
+    parent->addChild(sibling);
+    keeper->release();
+    sibling->release();
+    ASSERT_EQ(Counted::alive, 1);
+    // The parent releases the keeper first, whose destructor takes the sibling out of the parent's
+    // list that is already being released.
+    parent->release();
+    EXPECT_EQ(Counted::alive, 0);
+}

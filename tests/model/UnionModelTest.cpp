@@ -73,16 +73,16 @@ protected:
 
 TEST_F(UnionModelTest, SheetsReadTheirRowsBuffPairsAndIdFirstItems) {
     EXPECT_EQ(UnionModel::UNION_MAX, 5);
-    // "3:10|5|7:2": the group without its value is skipped.
+    // "1:4|2:4|3:3|4:1|3:||a:b|5": the ragged groups are skipped.
     const UnionLvInfo five = model->getUnionLvInfo(5);
-    EXPECT_EQ(five.add_buff, (std::vector<std::pair<int, int>>{{3, 10}, {7, 2}}));
+    EXPECT_EQ(five.add_buff, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 3}, {4, 1}}));
     EXPECT_EQ(five.member_num, 40);
     EXPECT_TRUE(model->getUnionLvInfo(1).add_buff.empty());
     EXPECT_EQ(model->getUnionLvInfo(9).lv, 0);
 
     const UnionVipInfo three = model->getUnionVipInfo(3);
     ASSERT_EQ(three.get_info.size(), 1u);
-    EXPECT_EQ(three.get_info[0].id, 501);
+    EXPECT_EQ(three.get_info[0].id, 5001);
     EXPECT_EQ(three.get_info[0].type, 1);
     EXPECT_EQ(three.get_info[0].num, 100);
     EXPECT_TRUE(model->getUnionVipInfo(0).get_info.empty());
@@ -118,8 +118,8 @@ TEST_F(UnionModelTest, AMemberIsShownTheUnionHomeWithTheUnionEffectsAndLog) {
     ASSERT_EQ(model->logs.size(), 2u);
     EXPECT_EQ(model->logs[0].content, "founded");
     EXPECT_EQ(model->logs[1].log_time, "5");
-    // Level 3 has buff 1 worth 4 and no buff 9.
-    EXPECT_EQ(model->getUnionLvInfoValue(1), 4);
+    // Level 3 has buff 1 worth 2 and no buff 9.
+    EXPECT_EQ(model->getUnionLvInfoValue(1), 2);
     EXPECT_EQ(model->getUnionLvInfoValue(9), 0);
 
     // Refreshing without opening tells the listener and opens nothing.

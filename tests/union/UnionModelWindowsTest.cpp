@@ -69,8 +69,8 @@ TEST_F(UnionModelWindowsTest, APlayerWithoutAUnionGetsTheListOfTheReply) {
     ASSERT_EQ(windows<ApplayUnionPanel>().size(), 1u);
     const auto& unions = windows<ApplayUnionPanel>()[0]->getUnions();
     ASSERT_EQ(unions.size(), 2u);
-    EXPECT_EQ(unions[0]->name, "Red Cliff");
-    EXPECT_EQ(unions[1]->id, 32);
+    EXPECT_EQ(unions[0].name, "Red Cliff");
+    EXPECT_EQ(unions[1].id, 32);
 }
 
 TEST_F(UnionModelWindowsTest, WithoutTheOpenFlagNothingOpens) {

@@ -106,13 +106,11 @@ TEST_F(UnionWindowsTest, FramedWindowsAreWindowWideWithTheirTitles) {
 }
 
 TEST_F(UnionWindowsTest, TheUnionListOwnsTheUnionsItWasHanded) {
-    std::vector<std::unique_ptr<Union>> unions = twoUnions();
-    Union* first = unions.front().get();
-    ApplayUnionPanel* list = opened<ApplayUnionPanel>(std::move(unions));
+    ApplayUnionPanel* list = opened<ApplayUnionPanel>(twoUnions());
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getUnions().size(), 2u);
-    EXPECT_EQ(list->getUnions().front().get(), first);
-    EXPECT_EQ(list->getUnions().back()->name, "union 12");
+    EXPECT_EQ(list->getUnions().front().id, 11);
+    EXPECT_EQ(list->getUnions().back().name, "union 12");
     // The window frees them when it goes (the sanitizer build sees a leak or a double free).
     list->showInScene(false);
     list->retain();
