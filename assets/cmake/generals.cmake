@@ -2,6 +2,7 @@
 # (the plist itself is text in iphone/), the two portraits of each sample general and the
 # talent icons.
 set(KV_GENERAL_PICTURE_SPECS general_ui.pvr.ccz 512x256)
+list(APPEND KV_GENERAL_PICTURE_SPECS general_trail.pvr.ccz 512x256)
 foreach(g 1 2 3 4 5 6 7 8)
     list(APPEND KV_GENERAL_PICTURE_SPECS g_${g}_a.png 56x56 g_${g}_b.png 120x160)
 endforeach()

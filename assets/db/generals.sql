@@ -82,3 +82,4 @@ INSERT INTO npc_general VALUES
 -- The generals window's named limits: the lowest VIP level that may pay heritage in gold and the
 -- lowest officer rank that may cultivate in batches.
 INSERT INTO config (name, value) VALUES ('gold_heritage_vip_lv', '2'), ('batch_buy_attribute_officer', '2');
+INSERT INTO config (name, value) VALUES ('general_max_lv', '100');

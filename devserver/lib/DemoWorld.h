@@ -19,6 +19,7 @@
 #include "DemoShips.h"
 #include "DemoTeams.h"
 #include "DemoTrade.h"
+#include "DemoTraining.h"
 #include "DemoUnion.h"
 #include "GameServer.h"
 
@@ -153,6 +154,8 @@ private:
     DemoArmy m_army;
     // Each role's recruit offers; the generals window's answers.
     DemoGenerals m_generals;
+    // Each role's training positions.
+    DemoTraining m_training;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
     // Campaign progress, fights and sweeps.
