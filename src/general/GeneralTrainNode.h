@@ -59,6 +59,7 @@ public:
     void onHttpPostBack(PostInfo* info) override;
     void render();
 
+    using eng::Node::getPosition;
     GeneralTrianPos* getPosition(int pos) const;
     const std::vector<TrainInfo>& getRecords() const { return m_records; }
     int getSelected() const { return m_selected; }

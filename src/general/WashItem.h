@@ -18,6 +18,7 @@ class KvCheckBox;
 class WashItem : public eng::Node {
 public:
     static WashItem* create(const washInfo& info, int index);
+    using eng::Node::init;
     bool init(const washInfo& info, int index);
 
     KvButton* m_button = nullptr;     // child

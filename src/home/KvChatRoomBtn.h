@@ -14,6 +14,7 @@ class KvChatRoomBtn : public eng::Node, public KvButtonDelegate {
 public:
     // Autoreleased; null when init fails.
     static KvChatRoomBtn* create(KvButtonDelegate* buttons);
+    using eng::Node::init;
     bool init(KvButtonDelegate* buttons);
     void onButtonClick(KvButton* button) override { (void)button; }
 

@@ -51,7 +51,6 @@ namespace {
 
 const char* const kTag = "KvFirstMenuLayer";
 constexpr int kToolbarZ = 100;
-constexpr int kGiftTipZ = 10001;
 // Lock ids of the presses, 0 for none.
 constexpr unsigned kBottomLocks[] = {0, 104001, 147001, 0};
 constexpr unsigned kRightLocks[] = {0, 111001, 109001, 110001};

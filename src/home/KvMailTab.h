@@ -64,6 +64,7 @@ public:
     void onScrollY(float offset) override;
     void onDialogButtonClick(KvDialog* dialog, int index) override;
 
+    using eng::Node::init;
     bool init(eng::Array* list, mailoperate type);
     void initWithMailInfo(eng::Array* list);
     void setPageLabel();

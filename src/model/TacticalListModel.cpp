@@ -14,7 +14,6 @@
 namespace Korvane {
 
 namespace {
-constexpr int kTacticsCmd = commandId(KvCommand::TacticalGetTacticalsInfo);
 constexpr unsigned char kTacticsCode = 112;
 } // namespace
 

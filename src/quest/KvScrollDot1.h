@@ -22,6 +22,7 @@ public:
 
     // Null frame: no background. Autoreleased.
     static KvScrollDot1* create(const eng::Size& size, const char* frame);
+    using eng::Node::init;
     bool init(const eng::Size& size, const char* frame);
     void setList(const std::vector<eng::Node*>& pages);
     void onScrollPageChanged(int page) override;

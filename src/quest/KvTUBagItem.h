@@ -22,6 +22,7 @@ class KvTUBagItem : public eng::Node {
 public:
     static KvTUBagItem* create(int n);
     ~KvTUBagItem() override;
+    using eng::Node::init;
     bool init(int n);
 
     void setRes(const TopUpInfo* tier);

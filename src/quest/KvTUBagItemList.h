@@ -20,6 +20,7 @@ class KvXScrollLayer;
 class KvTUBagItemList : public eng::Node, public KvScrollLayerDelegate {
 public:
     static KvTUBagItemList* create(const eng::Size& size);
+    using eng::Node::init;
     bool init(const eng::Size& size);
 
     void setList(const std::vector<KvTUBagItem*>& items);

@@ -20,6 +20,7 @@ public:
     static constexpr std::size_t kLeftLines = 9;
 
     static KvVip1Item* create(int level, const eng::Size& size);
+    using eng::Node::init;
     bool init(int level, const eng::Size& size);
     // Lays the lines out again.
     void setPage();

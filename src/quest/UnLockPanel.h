@@ -35,6 +35,7 @@ public:
     using KvDialogPanel::init;
     bool init(const std::vector<int>& ids, int kind);
     // Into the running scene at z-order 10000, centred.
+    using KvDialogPanel::showInScene;
     void showInScene();
     // Tells the delegate and leaves the parent.
     void onClose() override;

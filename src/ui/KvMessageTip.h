@@ -55,7 +55,6 @@ private:
 
     eng::LabelTTF* m_label = nullptr; // child
     KvSprite* m_icon = nullptr;       // child
-    std::int32_t m_unused = 0;
 };
 
 } // namespace Korvane

@@ -22,6 +22,7 @@ class ApplyUnionListNode : public eng::Node, public KvButtonDelegate, public KvS
 public:
     static ApplyUnionListNode* create(const eng::Size& size);
     ~ApplyUnionListNode() override;
+    using eng::Node::init;
     virtual bool init(const eng::Size& size);
     // Rows outside the clip are hidden, so a long list costs a frame no more than the rows in view.
     void onScrollY(float offset) override;

@@ -14,6 +14,7 @@ public:
     static constexpr float kHeight = 28;
 
     static ApplyUserItem* create(const UnionApplyRec& rec);
+    using eng::Node::init;
     virtual bool init(const UnionApplyRec& rec);
 
     const UnionApplyRec& getRes() const { return m_rec; }

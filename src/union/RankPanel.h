@@ -42,6 +42,7 @@ public:
     RankNode* getShownNode() const;
 
 private:
+    using KvDialogPanel::show;
     void show(int index);
     void hide(int index);
 

@@ -14,6 +14,7 @@ namespace Korvane {
 class UnionEffectItem : public eng::Node {
 public:
     static UnionEffectItem* create(const UnionEffect& effect, bool open);
+    using eng::Node::init;
     virtual bool init(const UnionEffect& effect, bool open);
 
     eng::LabelTTF* getLabel() const { return m_label; }

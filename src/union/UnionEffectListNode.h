@@ -15,6 +15,7 @@ class UnionEffectListNode : public eng::Node {
 public:
     static UnionEffectListNode* create(const std::vector<UnionEffect>& effects, bool open);
     ~UnionEffectListNode() override;
+    using eng::Node::init;
     virtual bool init(const std::vector<UnionEffect>& effects, bool open);
     virtual void show();
 

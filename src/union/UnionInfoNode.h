@@ -15,6 +15,7 @@ class KvButton;
 class UnionInfoNode : public eng::Node {
 public:
     static UnionInfoNode* create(const eng::Size& size);
+    using eng::Node::init;
     virtual bool init(const eng::Size& size);
 
     eng::LabelTTF* getValue(int row) const { return row >= 0 && row < 7 ? m_values[row] : nullptr; }

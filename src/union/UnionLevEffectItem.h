@@ -14,6 +14,7 @@ public:
     static constexpr float kHeight = 68;
 
     static UnionLevEffectItem* create(const UnionLvInfo& level, float width);
+    using eng::Node::init;
     virtual bool init(const UnionLvInfo& level, float width);
 
     bool isOpen() const { return m_open; }

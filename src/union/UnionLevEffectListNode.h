@@ -20,6 +20,7 @@ public:
     static UnionLevEffectListNode* create(const std::vector<UnionLvInfo>& levels);
     void onScrollY(float offset) override;
     virtual void show();
+    using eng::Node::init;
     virtual bool init(const std::vector<UnionLvInfo>& levels);
 
     const std::vector<UnionLevEffectItem*>& getItems() const { return m_items; }

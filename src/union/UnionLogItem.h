@@ -16,6 +16,7 @@ public:
     static constexpr float kHeight = 38;
 
     static UnionLogItem* create(const UnionLog& line, float width);
+    using eng::Node::init;
     virtual bool init(const UnionLog& line, float width);
 
     eng::LabelTTF* getLabel() const { return m_label; }

@@ -18,6 +18,7 @@ class UnionLogItem;
 class UnionLogListNode : public eng::Node, public KvScrollYDelegate {
 public:
     static UnionLogListNode* create(const eng::Size& size);
+    using eng::Node::init;
     virtual bool init(const eng::Size& size);
     void onScrollY(float offset) override;
     virtual void show();

@@ -20,6 +20,7 @@ public:
     static constexpr float kHeight = 28;
 
     static UnionMemberItem* create(float width);
+    using eng::Node::init;
     virtual bool init(float width);
     void setRes(const UnionMember& member);
     // Shows the selection frame in this row, or lets it go.

@@ -20,6 +20,7 @@ public:
 
     static UnionMemberListNode* create(float rowWidth);
     ~UnionMemberListNode() override;
+    using eng::Node::init;
     virtual bool init(float rowWidth);
     void onButtonClick(KvButton* button) override;
     virtual void show(const std::vector<UnionMember>& members);

@@ -14,6 +14,7 @@ class KvButton;
 class UnionPostNode : public eng::Node {
 public:
     static UnionPostNode* create(const eng::Size& size);
+    using eng::Node::init;
     virtual bool init(const eng::Size& size);
     // Shows the union model's current announcement.
     void updateDesc();

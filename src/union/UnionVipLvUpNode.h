@@ -24,6 +24,7 @@ class UnionVipLvUpNode : public eng::Node, public KvButtonDelegate, public KvHtt
 public:
     static UnionVipLvUpNode* create(const eng::Size& size);
     ~UnionVipLvUpNode() override;
+    using eng::Node::init;
     virtual bool init(const eng::Size& size);
     void onButtonClick(KvButton* button) override;
     void onHttpPostBack(PostInfo* info) override;
