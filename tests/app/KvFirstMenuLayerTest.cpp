@@ -12,12 +12,12 @@
 #include "general/TacticalPanel.h"
 #include "home/KvAwardBtn.h"
 #include "home/KvFirstMenuLayer.h"
-#include "home/KvSetPanel.h"
 #include "home/KvFirstScene.h"
 #include "home/KvGiftTip.h"
+#include "home/KvMailPanel.h"
+#include "home/KvSetPanel.h"
 #include "home/KvToolsBar.h"
 #include "home/KvUserInfoBar.h"
-#include "home/KvMailPanel.h"
 #include "item/PackPanel.h"
 #include "model/Errand.h"
 #include "model/LeagueGiftInfo.h"
@@ -96,7 +96,9 @@ protected:
                (KvHttpPost1::instance()->getChannelState() != KvHttpPost1::Idle ||
                 KvHttpPost1::instance()->getQueueLength() != 0)) {
             eng::TestKit::step();
-            std::this_thread::yield();
+            // Each frame is 1/60 s of the test clock: without a pause a loaded machine runs the
+            // channel's 29-second time-out out before the loopback stand-in has answered.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     // Local clock and server clock at the same moment, the hour and minute of the test day.
@@ -254,14 +256,13 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     settle();
     // The event-reward windows load their counters (207, 203, 195) as they open, and the rankings
     // window its first tab.
-    EXPECT_EQ(routes(), (std::vector<std::string>{"rank/getVRank", "activity/getUseGoldInfo", "activity/getPayInfo",
-                                                  "activity/getAidLTInfo", "union/getDayReward",
-                                                  "activity/getLoginReward",
-                                                  "errand/getEverydayErrand", "war/getBuyActionNeed",
-                                                  "relation/getFriend"}));
+    EXPECT_EQ(routes(), (std::vector<std::string>{
+                            "rank/getVRank", "activity/getUseGoldInfo", "activity/getPayInfo",
+                            "activity/getAidLTInfo", "union/getDayReward", "activity/getLoginReward",
+                            "errand/getEverydayErrand", "war/getBuyActionNeed", "relation/getFriend"}));
     // The mail window opens in place once its first page has come.
-    server.reply("mail/getMailInfo",
-                 devserver::GameReply::json(R"({"state":"1","mail|getmailinfo":{"count_page":1,"info":[]}})"));
+    server.reply("mail/getMailInfo", devserver::GameReply::json(
+                                         R"({"state":"1","mail|getmailinfo":{"count_page":1,"info":[]}})"));
     menu->onButtonClick(menu->getRoundButton(0));
     EXPECT_EQ(windowIn<KvMailPanel>(menu), nullptr);
     settle();
@@ -271,9 +272,10 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
 
 TEST_F(KvFirstMenuLayerTest, TheUnionButtonOpensTheHomeForAMemberAndTheListOtherwise) {
     eng::Scene* scene = eng::Director::instance()->getRunningScene();
-    server.reply("union/getSelfUnionInfo",
-                 devserver::GameReply::json("{\"state\":\"1\",\"union|getselfunioninfo\":{\"union_info\":{\"id\":31,"
-                                            "\"name\":\"Red Cliff\"}}}"));
+    server.reply(
+        "union/getSelfUnionInfo",
+        devserver::GameReply::json("{\"state\":\"1\",\"union|getselfunioninfo\":{\"union_info\":{\"id\":31,"
+                                   "\"name\":\"Red Cliff\"}}}"));
     menu->onButtonClick(menu->getRoundButton(1));
     settle();
     EXPECT_EQ(routes(), std::vector<std::string>{"union/getSelfUnionInfo"});

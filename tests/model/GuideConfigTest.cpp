@@ -3,6 +3,8 @@
 // quests of a rank.
 #include "model/GuideConfig.h"
 
+#include "engine/AutoreleasePool.h"
+
 #include <gtest/gtest.h>
 
 #include "ModelTestEnv.h"
@@ -14,6 +16,8 @@ namespace {
 class GuideConfigTest : public ::testing::Test {
 protected:
     void SetUp() override { ModelTestEnv::ensure(); }
+    // The readers and texts the lookups made are autoreleased; no frame runs here to free them.
+    void TearDown() override { eng::AutoreleasePool::instance().drain(); }
     GuideConfig* config = GuideConfig::instance();
 };
 

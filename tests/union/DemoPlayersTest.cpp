@@ -16,6 +16,7 @@
 #include "frame/KvJsonParser.h"
 #include "model/ReplyValue.h"
 
+#include "engine/AutoreleasePool.h"
 #include "engine/Dictionary.h"
 #include "engine/Layer.h"
 
@@ -32,6 +33,8 @@ protected:
         ASSERT_TRUE(
             world.answer({"POST", "user/doLogin", "", "sess_id=S-1&account=demo&use_id=101"}).has_value());
     }
+    // The replies read here are autoreleased; no frame runs here to free them.
+    void TearDown() override { eng::AutoreleasePool::instance().drain(); }
     // The reply body of one route for Liang (101).
     std::string ask(const std::string& route, const std::string& form = "") {
         std::optional<devserver::GameReply> reply = world.answer({"POST", route, "", "sess_id=S-1" + form});
