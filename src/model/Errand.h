@@ -9,7 +9,7 @@
 #include "model/ErrandViewDelegate.h"
 #include "model/GuideData.h"
 #include "model/MainErrandDelegate.h"
-#include "quest/UnLockPanelDelegate.h"
+#include "model/UnLockPanelDelegate.h"
 #include "ui/KvDialogPanelDelegate.h"
 
 #include <initializer_list>

@@ -6,11 +6,11 @@
 #include "frame/KvSeamSlot.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "model/Union.h"
+#include "model/UnionDelegate.h"
 #include "model/UnionLvInfo.h"
 #include "model/UnionVipInfo.h"
 #include "model/UnionVipPropInfo.h"
 #include "model/UnionWindowDelegate.h"
-#include "union/UnionDelegate.h"
 
 #include <memory>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "frame/KvRCManager.h"
 #include "frame/KvString.h"
 #include "model/Errand.h"
-#include "quest/UnLockPanelDelegate.h"
+#include "model/UnLockPanelDelegate.h"
 #include "ui/KvCartoon.h"
 #include "ui/KvSprite.h"
 

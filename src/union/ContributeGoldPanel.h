@@ -6,9 +6,9 @@
 #pragma once
 
 #include "frame/net/KvHttpPost1Delegate.h"
+#include "model/UnionDelegate.h"
 #include "ui/KvDialogDelegate.h"
 #include "ui/KvPanelV2.h"
-#include "union/UnionDelegate.h"
 
 #include <vector>
 

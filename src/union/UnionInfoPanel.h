@@ -4,8 +4,8 @@
 // Main thread only.
 #pragma once
 
+#include "model/UnionDelegate.h"
 #include "ui/KvPanelV2.h"
-#include "union/UnionDelegate.h"
 
 namespace Korvane {
 

@@ -114,6 +114,10 @@ std::string seamFor(const Place& from, const std::string& includedSrc) {
                fill;
     }
     if (from.rank == 3) return "an interface (...Delegate.h) of " + to.folder + ", or a seam " + fill;
+    if (from.rank == 1)
+        return "an interface (...Delegate.h) declared in " + from.folder + " and implemented in " +
+               to.folder + ", or a seam declared in " + from.folder + " (KvSeamSlot / KvSeamRegistry), " +
+               fill;
     return "a seam declared in " + from.folder + " (KvSeamSlot / KvSeamRegistry), " + fill;
 }
 
@@ -326,14 +330,13 @@ std::vector<IncludeFinding> checkIncludeLayers(const std::string& rootText) {
             const bool above = to.rank > from.rank;
             const bool sibling = to.rank == from.rank && from.rank == 3;
             if (!above && !sibling) continue;
-            // The model may name an interface a higher folder implements, never its records or screens.
-            const bool interface =
-                included.size() > 10 && included.compare(included.size() - 10, 10, "Delegate.h") == 0;
+            // An interface the base layer calls up through lives in the base layer itself, so nothing
+            // of kv_base names a header above it, not even an interface a higher folder implements.
             if (from.rank == 1 && from.baseOrder < 2) {
                 report(from.folder + "/ includes nothing above kv_base");
             } else if (screenHeaders.count(included)) {
                 report(sibling ? "a screen of a sibling feature" : "a screen of a higher rank");
-            } else if (from.rank == 1 && !interface) {
+            } else if (from.rank == 1) {
                 report(from.folder + "/ includes nothing above kv_base");
             }
         }

@@ -84,6 +84,7 @@ TEST_F(PlantedTree, EachForbiddenEdgeIsFoundWithItsFileLineAndSeam) {
         {"src/model/KvPlanted.cpp", "home/KvHubScreen.h", "a screen of a higher rank"},
         {"src/model/KvPlanted.cpp", "world/CountryInfo.h", "model/ includes nothing above kv_base"},
         {"src/model/KvPlanted.cpp", "home/KvHomeRecord.h", "model/ includes nothing above kv_base"},
+        {"src/model/KvPlanted.cpp", "world/KvWorldDelegate.h", "model/ includes nothing above kv_base"},
         {"src/home/KvPlanted.h", "world/WorldMap.h", "a screen of a higher rank"},
         {"src/item/KvPlanted.cpp", "world/WorldMap.h", "a screen of a sibling feature"},
         {"src/item/KvPlanted.cpp", "app/KvStart.h", "nothing includes src/app"},
@@ -106,11 +107,10 @@ TEST_F(PlantedTree, InterfacesRecordsDownwardEdgesAndTheClosedListPass) {
         const char* included;
     };
     const Case cases[] = {
-        {"src/model/KvPlanted.cpp", "world/KvWorldDelegate.h"}, // an interface a feature fills
-        {"src/home/KvPlanted.h", "world/KvWorldDelegate.h"},    // an interface of a feature
-        {"src/item/KvPlanted.cpp", "world/CountryInfo.h"},      // a sibling's record
-        {"src/world/KvPlanted.cpp", "home/KvHubScreen.h"},      // downward
-        {"src/model/KvPlanted.cpp", "ui/KvUILayer.h"},          // downward inside kv_base
+        {"src/home/KvPlanted.h", "world/KvWorldDelegate.h"}, // an interface of a feature
+        {"src/item/KvPlanted.cpp", "world/CountryInfo.h"},   // a sibling's record
+        {"src/world/KvPlanted.cpp", "home/KvHubScreen.h"},   // downward
+        {"src/model/KvPlanted.cpp", "ui/KvUILayer.h"},       // downward inside kv_base
         {"src/frame/KvNodeHelper.cpp", "ui/KvAnimationPlayer.h"},
         {"src/frame/KvSound.cpp", "model/SetFile.h"},
         {"src/frame/net/KvHttpPost1.h", "ui/KvUILayer.h"},

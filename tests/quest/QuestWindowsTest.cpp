@@ -2,6 +2,7 @@
 // panel tells its kind, and the event list reply record reads its entries.
 #include "model/ActivityInfo.h"
 #include "model/RspGetActivityList.h"
+#include "model/UnLockPanelDelegate.h"
 #include "quest/ActiveRewardPanel.h"
 #include "quest/ActivityPanel.h"
 #include "quest/KvActivePanel.h"
@@ -11,7 +12,6 @@
 #include "quest/KvVipPanel.h"
 #include "quest/OfficerPanel.h"
 #include "quest/UnLockPanel.h"
-#include "quest/UnLockPanelDelegate.h"
 
 #include "frame/KvJsonParser.h"
 
