@@ -1,5 +1,7 @@
 #include "general/GeneralUi.h"
 
+#include "frame/KvTextFormat.h"
+
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "frame/KvTextManage.h"
@@ -21,32 +23,11 @@ std::string numbered(int number) {
 }
 
 std::string formatText(const char* pattern, const std::vector<std::string>& texts) {
-    std::string out;
-    auto next = texts.begin();
-    for (const char* p = pattern ? pattern : ""; *p; ++p) {
-        if (*p != '%') {
-            out += *p;
-            continue;
-        }
-        const char d = p[1];
-        if (d == '%') {
-            out += '%';
-            ++p;
-        } else if (d == 'd' || d == 's') {
-            if (next != texts.end()) out += *next++;
-            ++p;
-        } else {
-            out += '%';
-        }
-    }
-    return out;
+    return kvFormatText(pattern, texts);
 }
 
 std::string format(const char* pattern, std::initializer_list<int> numbers) {
-    std::vector<std::string> texts;
-    for (int v : numbers)
-        texts.push_back(std::to_string(v));
-    return formatText(pattern, texts);
+    return kvFormatInts(pattern, numbers);
 }
 
 eng::LabelTTF* label(eng::Node* parent, const std::string& text, float size, const eng::Color3B& color,
