@@ -9,6 +9,7 @@
 #include "DemoBattle.h"
 #include "DemoBeauty.h"
 #include "DemoCampaign.h"
+#include "DemoContest.h"
 #include "DemoCountry.h"
 #include "DemoGenerals.h"
 #include "DemoHome.h"
@@ -169,6 +170,7 @@ private:
     DemoMail m_mail;
     // The union, tribute sea, team campaign and consort answers.
     DemoUnion m_union;
+    DemoContest m_contest;
     DemoShips m_ships;
     DemoTeams m_teams;
     DemoBeauty m_beauty;
