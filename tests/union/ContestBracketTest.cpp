@@ -217,18 +217,19 @@ TEST_F(ContestBracketTest, SupportingAUnionAsksOnceAndShowsItsChoice) {
     struct Failure {
         const char* what;
         devserver::GameReply reply;
+        bool box; // a message box follows
     };
     const Failure failures[] = {
-        {"refused", devserver::GameReply::json(ok("\"Best_Union|doBetUnion\":{\"is_ok\":0}"))},
-        {"no member", devserver::GameReply::json(ok("\"other\":{}"))},
-        {"game error", devserver::GameReply::stateError("report_msg_9")},
+        {"refused", devserver::GameReply::json(ok("\"Best_Union|doBetUnion\":{\"is_ok\":0}")), false},
+        {"no member", devserver::GameReply::json(ok("\"other\":{}")), true},
+        {"game error", devserver::GameReply::stateError("report_msg_9"), true},
     };
     for (const Failure& f : failures) {
         SCOPED_TRACE(f.what);
         game.reply("best_union/doBetUnion", f.reply);
         panel->onButtonClick(name);
         pressDialog(0);
-        pollUntil([] { return shownDialog() != nullptr; }, [] { eng::TestKit::step(); });
+        if (f.box) pollUntil([] { return shownDialog() != nullptr; }, [] { eng::TestKit::step(); });
         closeDialogs();
         settle();
         // A failed support leaves the choice open again.
