@@ -46,7 +46,8 @@ double msSince(Clock::time_point start) {
 void addFrame(const std::string& name, int w, int h) {
     eng::Texture2D* texture = eng::Texture2D::createWithSize(w, h);
     eng::SpriteFrameCache::instance()->addSpriteFrame(
-        eng::SpriteFrame::create(texture, eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h))), name);
+        eng::SpriteFrame::create(texture, eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h))),
+        name);
 }
 
 int owner = 0;
@@ -58,7 +59,8 @@ eng::Scene* freshScene() {
     files->setAssetsRoot(KV_BINARY_DIR "/assets");
     files->setSearchPaths({"iphone"});
     // The window art the panels take from the base sheet.
-    for (const char* name : {"com_dialog_close_up.png", "com_dialog_close_down.png", "com_dialog_close_disable.png"})
+    for (const char* name :
+         {"com_dialog_close_up.png", "com_dialog_close_down.png", "com_dialog_close_disable.png"})
         addFrame(name, 30, 30);
     for (const char* name : {"com_dialog_body.png", "com_tip_body.png", "com_box.png"})
         addFrame(name, 40, 40);

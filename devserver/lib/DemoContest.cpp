@@ -24,9 +24,9 @@ std::string str(int v) {
 }
 
 const std::vector<std::string>& stages() {
-    static const std::vector<std::string> order = {"join", "knockout", "knockout_end", "sixteen", "sixteen_end",
-                                                   "eight", "eight_end", "four", "four_end", "two", "two_end",
-                                                   "one", "reward"};
+    static const std::vector<std::string> order = {
+        "join", "knockout", "knockout_end", "sixteen", "sixteen_end", "eight", "eight_end",
+        "four", "four_end", "two",          "two_end", "one",         "reward"};
     return order;
 }
 
@@ -81,8 +81,10 @@ std::string DemoContest::status() const {
     };
     const int knockout = step >= stageIndex("knockout_end") ? 2 : step == stageIndex("knockout") ? 1 : 0;
     const int one = step >= stageIndex("reward") ? 2 : step == stageIndex("one") ? 1 : 0;
-    return "{\"status\":{\"knockout\":" + str(knockout) + ",\"sixteen\":" + str(counter("sixteen", "sixteen_end", 16)) +
-           ",\"eight\":" + str(counter("eight", "eight_end", 8)) + ",\"four\":" + str(counter("four", "four_end", 4)) +
+    return "{\"status\":{\"knockout\":" + str(knockout) +
+           ",\"sixteen\":" + str(counter("sixteen", "sixteen_end", 16)) +
+           ",\"eight\":" + str(counter("eight", "eight_end", 8)) +
+           ",\"four\":" + str(counter("four", "four_end", 4)) +
            ",\"two\":" + str(counter("two", "two_end", 2)) + ",\"one\":" + str(one) +
            "},\"type\":" + (step >= stageIndex("knockout_end") ? "1" : "0") + "}";
 }
@@ -90,8 +92,12 @@ std::string DemoContest::status() const {
 std::string DemoContest::view(int roleId, int unionId, bool owner) const {
     if (m_stage == "join") {
         const bool joined = m_joined.count(unionId) != 0;
-        return "\"Best_Union|joinShow\":{\"status\":" + std::string(joined ? "1" : unionId ? "0" : "-1") +
-               ",\"is_can\":" + (unionId && !joined ? "1" : "0") + ",\"is_owner\":" + (owner ? "1" : "0") + "}";
+        return "\"Best_Union|joinShow\":{\"status\":" +
+               std::string(joined    ? "1"
+                           : unionId ? "0"
+                                     : "-1") +
+               ",\"is_can\":" + (unionId && !joined ? "1" : "0") + ",\"is_owner\":" + (owner ? "1" : "0") +
+               "}";
     }
     (void)roleId;
     if (m_stage == "knockout") return "\"Best_Union|knockoutShow\":{\"status\":1}";
@@ -107,8 +113,9 @@ std::string DemoContest::bracket(bool old) const {
         const int pos = slot * 10 + i % 2;
         const int id = unionAt(i);
         const std::string name = id == 31 ? "Red Cliff" : "Union " + str(i + 1);
-        match += (match.empty() ? "" : ",") + std::string("{\"pos\":") + str(pos) + ",\"result\":0,\"union_id\":" +
-                 str(id) + ",\"union_name\":" + DemoWorld::jsonText(name) + ",\"rank\":" + str(rankAt(i, stage)) + "}";
+        match += (match.empty() ? "" : ",") + std::string("{\"pos\":") + str(pos) +
+                 ",\"result\":0,\"union_id\":" + str(id) + ",\"union_name\":" + DemoWorld::jsonText(name) +
+                 ",\"rank\":" + str(rankAt(i, stage)) + "}";
     }
     return "{\"bet_union\":0,\"match\":[" + match + "],\"old\":" + (old ? "1" : "0") + "}";
 }
@@ -118,9 +125,9 @@ std::string DemoContest::fights(const std::string& pos) const {
     const int a = (slot - 1) * 2;
     std::string wars;
     for (int n = 1; n <= 3; ++n)
-        wars += (n == 1 ? "" : ",") + std::string("{\"uid\":") + str(7000 + n) + ",\"u_name\":\"Fighter A" + str(n) +
-                "\",\"a_uid\":" + str(8000 + n) + ",\"a_u_name\":\"Fighter B" + str(n) + "\",\"result\":" +
-                (n % 2 ? "1" : "0") + ",\"num\":" + str(n) + "}";
+        wars += (n == 1 ? "" : ",") + std::string("{\"uid\":") + str(7000 + n) + ",\"u_name\":\"Fighter A" +
+                str(n) + "\",\"a_uid\":" + str(8000 + n) + ",\"a_u_name\":\"Fighter B" + str(n) +
+                "\",\"result\":" + (n % 2 ? "1" : "0") + ",\"num\":" + str(n) + "}";
     return "{\"match\":[[" + str(unionAt(a)) + ",\"Union " + str(a + 1) + "\"],[" + str(unionAt(a + 1)) +
            ",\"Union " + str(a + 2) + "\"]],\"war_info\":[" + wars + "]}";
 }
@@ -130,8 +137,9 @@ std::string DemoContest::selfResult(int roleId, int unionId) const {
     if (unionId != 31) return "{\"status\":0,\"info\":[]}";
     std::string info;
     auto entry = [&info](int rank, int result, int opponent, const std::string& name) {
-        info += (info.empty() ? "" : ",") + std::string("{\"union_id\":31,\"union_name\":\"Red Cliff\",\"a_union_id\":") +
-                str(opponent) + ",\"a_union_name\":" + DemoWorld::jsonText(name) + ",\"result\":" + str(result) +
+        info += (info.empty() ? "" : ",") +
+                std::string("{\"union_id\":31,\"union_name\":\"Red Cliff\",\"a_union_id\":") + str(opponent) +
+                ",\"a_union_name\":" + DemoWorld::jsonText(name) + ",\"result\":" + str(result) +
                 ",\"rank\":" + str(rank) + "}";
     };
     entry(65, 1, 650, "Knockout Foe");
@@ -143,8 +151,9 @@ std::string DemoContest::selfResult(int roleId, int unionId) const {
     return "{\"status\":1,\"info\":[" + info + "]}";
 }
 
-std::optional<GameReply> DemoContest::answer(const std::string& route, const std::map<std::string, std::string>& form,
-                                             int roleId, const DemoUnion& unions) {
+std::optional<GameReply> DemoContest::answer(const std::string& route,
+                                             const std::map<std::string, std::string>& form, int roleId,
+                                             const DemoUnion& unions) {
     const DemoUnion::UnionState* own = unions.unionOf(roleId);
     bool owner = false;
     for (const DemoUnion::Member& member : own ? own->members : std::vector<DemoUnion::Member>())
@@ -152,8 +161,9 @@ std::optional<GameReply> DemoContest::answer(const std::string& route, const std
     return answer(route, form, roleId, own ? own->id : 0, owner);
 }
 
-std::optional<GameReply> DemoContest::answer(const std::string& route, const std::map<std::string, std::string>& form,
-                                             int roleId, int unionId, bool owner) {
+std::optional<GameReply> DemoContest::answer(const std::string& route,
+                                             const std::map<std::string, std::string>& form, int roleId,
+                                             int unionId, bool owner) {
     const std::string prefix = "best_union/";
     if (route.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
     const std::string action = route.substr(prefix.size());
@@ -183,8 +193,8 @@ std::optional<GameReply> DemoContest::answer(const std::string& route, const std
         std::string rows;
         for (int i = 0; i < kUnions; ++i)
             rows += (i ? "," : "") + std::string("{\"union_id\":") + str(unionAt(i)) + ",\"name\":\"" +
-                    (unionAt(i) == 31 ? std::string("Red Cliff") : "Union " + str(i + 1)) + "\",\"num\":" +
-                    str(320 - 10 * i) + "}";
+                    (unionAt(i) == 31 ? std::string("Red Cliff") : "Union " + str(i + 1)) +
+                    "\",\"num\":" + str(320 - 10 * i) + "}";
         return ok("\"Best_Union|getBetRank\":{\"rank_info\":[" + rows + "]}");
     }
     if (action == "getSelfUnionMatchResult")
@@ -202,7 +212,8 @@ std::optional<GameReply> DemoContest::answer(const std::string& route, const std
     }
     if (action == "getUnionReward") {
         if (!m_resultRewardTaken.insert(roleId).second) return GameReply::stateError("report_msg_9");
-        return ok("\"best_union|getunionreward\":{\"rank\":4,\"get_prestige\":50,\"reward\":[[1,5001,20000],[3,4003,1]]}");
+        return ok("\"best_union|getunionreward\":{\"rank\":4,\"get_prestige\":50,\"reward\":[[1,5001,20000],["
+                  "3,4003,1]]}");
     }
     return ok("");
 }

@@ -26,9 +26,9 @@ bool BNActNode::init(const eng::Size& size) {
     divider->setScaleX(3);
     divider->setPosition(cx, titleBottom - 10);
     addChild(divider);
-    eng::LabelTTF* text = eng::LabelTTF::create(ContestKind::unionContest().text("bestUnion_100"), "Arial", 11,
-                                                eng::Size(size.width - 16, size.height - 40),
-                                                eng::TextHAlignment::Left);
+    eng::LabelTTF* text =
+        eng::LabelTTF::create(ContestKind::unionContest().text("bestUnion_100"), "Arial", 11,
+                              eng::Size(size.width - 16, size.height - 40), eng::TextHAlignment::Left);
     text->setColor(eng::Color3B(243, 234, 160));
     text->setAnchorPoint(eng::Point(0.5f, 1));
     text->setPosition(cx, titleBottom - 14);

@@ -80,17 +80,18 @@ bool BestUnionPanel::init() {
     m_content->addChild(rulesButton, 2);
 
     const eng::Point captionAt(cx - 40, 242);
-    eng::LabelTTF* caption = UnionUi::label(m_content, commonText("Requirements"), 10, eng::Color3B(240, 167, 40),
-                                            eng::Point(0, 0.5f), captionAt);
+    eng::LabelTTF* caption = UnionUi::label(m_content, commonText("Requirements"), 10,
+                                            eng::Color3B(240, 167, 40), eng::Point(0, 0.5f), captionAt);
     const std::string level = GlobalConfig::getValueByName("join_best_union_need_union_lv");
-    requirementLabel = UnionUi::label(m_content, ContestReply::fill(m_kind.text("bestUnion_52"), {level}), 10, kPale,
-                                      eng::Point(0, 0.5f),
-                                      eng::Point(captionAt.x + caption->getContentSize().width + 4, captionAt.y));
+    requirementLabel = UnionUi::label(
+        m_content, ContestReply::fill(m_kind.text("bestUnion_52"), {level}), 10, kPale, eng::Point(0, 0.5f),
+        eng::Point(captionAt.x + caption->getContentSize().width + 4, captionAt.y));
     stageLabels.clear();
     for (int i = 0; i < 9; ++i) {
         const std::string key = "bestUnion_" + std::to_string(64 + i);
-        stageLabels.push_back(UnionUi::label(m_content, m_kind.text(key.c_str()), 10, kPale, eng::Point(0, 0.5f),
-                                             eng::Point(captionAt.x, captionAt.y - 22.0f * static_cast<float>(i + 1))));
+        stageLabels.push_back(
+            UnionUi::label(m_content, m_kind.text(key.c_str()), 10, kPale, eng::Point(0, 0.5f),
+                           eng::Point(captionAt.x, captionAt.y - 22.0f * static_cast<float>(i + 1))));
     }
     stageMarker = eng::Node::create();
     stageMarker->setPosition(captionAt);
@@ -120,7 +121,8 @@ bool BestUnionPanel::init() {
 
 void BestUnionPanel::afterShowCall() {
     KvPanelV2::afterShowCall();
-    KvHttpPost1::instance()->postToUrl(this, m_kind.getView.command, "", nullptr, m_kind.text("bestUnion_75"));
+    KvHttpPost1::instance()->postToUrl(this, m_kind.getView.command, "", nullptr,
+                                       m_kind.text("bestUnion_75"));
 }
 
 void BestUnionPanel::openMatch(int toPage, bool withoutAnimation) {
@@ -188,7 +190,8 @@ void BestUnionPanel::onHttpPostBack(PostInfo* info) {
             UserData::instance()->updateBestUnion(reply);
     }
     const ContestCommand* command = nullptr;
-    for (const ContestCommand* c : {&m_kind.doJoin, &m_kind.getHaveReward, &m_kind.getBetReward, &m_kind.getResultReward})
+    for (const ContestCommand* c :
+         {&m_kind.doJoin, &m_kind.getHaveReward, &m_kind.getBetReward, &m_kind.getResultReward})
         if (info->cmdId == commandId(c->command)) command = c;
     if (!command) return;
     eng::Dictionary* member = ContestReply::member(reply, m_kind.member(*command));
@@ -233,7 +236,8 @@ void BestUnionPanel::updateShow(eng::Dictionary* reply) {
     }
     if (ContestReply::member(reply, module + "|knockoutShow"))
         return setViewStatus(BestUnionProtocolDef::KNOCKOUT_SHOW);
-    if (eng::Dictionary* bracket = ContestReply::member(reply, m_kind.member(m_kind.matchShow))) showBracket(bracket);
+    if (eng::Dictionary* bracket = ContestReply::member(reply, m_kind.member(m_kind.matchShow)))
+        showBracket(bracket);
 }
 
 void BestUnionPanel::showBracket(eng::Dictionary* member) {
@@ -308,7 +312,7 @@ void BestUnionPanel::onUserDataSel() {
     updateStatusBar();
     UserData* user = UserData::instance();
     const bool typed = m_kind.stageBit == UserData::BEST_USER_STATUS ? user->getBestUserTypeFlag() != 0
-                                                                    : user->getBestUnionTypeFlag() != 0;
+                                                                     : user->getBestUnionTypeFlag() != 0;
     if (!typed) return;
     setViewStatus(BestUnionProtocolDef::MATCH_HOW);
     updateMatchShow();
@@ -332,7 +336,8 @@ void BestUnionPanel::rewardHandler() {
     resultRewardList.clear();
     expectedReplies = (hasBetReward ? 1 : 0) + (hasResultReward ? 1 : 0);
     receivedReplies = 0;
-    if (hasBetReward) KvHttpPost1::instance()->postToUrl(this, m_kind.getBetReward.command, "", nullptr, nullptr);
+    if (hasBetReward)
+        KvHttpPost1::instance()->postToUrl(this, m_kind.getBetReward.command, "", nullptr, nullptr);
     if (hasResultReward)
         KvHttpPost1::instance()->postToUrl(this, m_kind.getResultReward.command, "", nullptr, nullptr);
 }

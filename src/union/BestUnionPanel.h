@@ -25,7 +25,10 @@ namespace Korvane {
 class BestPanelDelegate;
 class MatchPanel;
 
-class BestUnionPanel : public KvPanelV2, public FightPanelDelegate, public KvHttpPost1Delegate, public UserDataDelegate {
+class BestUnionPanel : public KvPanelV2,
+                       public FightPanelDelegate,
+                       public KvHttpPost1Delegate,
+                       public UserDataDelegate {
 public:
     static constexpr int kRewardTag = 1;
 

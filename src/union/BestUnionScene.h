@@ -46,7 +46,7 @@ public:
 
     void createBest(bool afterFight);
 
-    eng::Node* fightLayer = nullptr;         // one reference from its creation until the replay closes
+    eng::Node* fightLayer = nullptr;        // one reference from its creation until the replay closes
     BestUnionPanel* contestPanel = nullptr; // child while no replay runs
     int returnPage = 1;
 

@@ -37,7 +37,8 @@ void BetRankListNode::show() {
     const int count = static_cast<int>(ranks.size());
     scrollLayer = UnionUi::freshScroll(clipLayer, scrollLayer, this, count, BetRankItem::kHeight);
     if (!scrollLayer) return;
-    const int fit = static_cast<int>(std::ceil(clipLayer->getContentSize().height / BetRankItem::kHeight)) + 1;
+    const int fit =
+        static_cast<int>(std::ceil(clipLayer->getContentSize().height / BetRankItem::kHeight)) + 1;
     const int made = std::min(count, fit);
     for (int i = 0; i < made; ++i) {
         BetRankItem* row = BetRankItem::create(m_textTable);
@@ -68,7 +69,8 @@ void BetRankListNode::bind(int first) {
 
 void BetRankListNode::onScrollY(float offset) {
     if (!scrollLayer || rows.size() >= ranks.size()) return;
-    const float top = clipLayer->getContentSize().height - BetRankItem::kHeight * static_cast<float>(ranks.size());
+    const float top =
+        clipLayer->getContentSize().height - BetRankItem::kHeight * static_cast<float>(ranks.size());
     bind(static_cast<int>(std::floor((offset - top) / BetRankItem::kHeight)));
 }
 

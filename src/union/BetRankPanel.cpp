@@ -59,11 +59,13 @@ std::vector<RankInfo> BetRankPanel::decodeRanks(const eng::Dictionary* member) {
 }
 
 void BetRankPanel::onHttpPostBack(PostInfo* info) {
-    if (!info || info->status != PostInfo::Success || info->cmdId != commandId(m_kind.getBetRank.command)) return;
-    eng::Dictionary* member =
-        ContestReply::member(KvJsonParser::readJsonObject(info->reply.c_str()), m_kind.member(m_kind.getBetRank));
+    if (!info || info->status != PostInfo::Success || info->cmdId != commandId(m_kind.getBetRank.command))
+        return;
+    eng::Dictionary* member = ContestReply::member(KvJsonParser::readJsonObject(info->reply.c_str()),
+                                                   m_kind.member(m_kind.getBetRank));
     if (!member) {
-        eng::logWarning("BetRankPanel", "ranking reply without \"%s\"", m_kind.member(m_kind.getBetRank).c_str());
+        eng::logWarning("BetRankPanel", "ranking reply without \"%s\"",
+                        m_kind.member(m_kind.getBetRank).c_str());
         return ContestReply::badData();
     }
     listNode->setRes(decodeRanks(member));

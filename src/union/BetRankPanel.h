@@ -33,7 +33,7 @@ public:
     // The rows of "rank_info", numbered from 1.
     static std::vector<RankInfo> decodeRanks(const eng::Dictionary* member);
 
-    KvUILayer* touchLayer = nullptr;     // descendants
+    KvUILayer* touchLayer = nullptr; // descendants
     BetRankListNode* listNode = nullptr;
 
 private:

@@ -75,10 +75,11 @@ bool FightPanel::init(std::string pos, int old) {
 void FightPanel::onHttpPostBack(PostInfo* info) {
     if (!info || info->status != PostInfo::Success || info->cmdId != commandId(m_kind.matchResult.command))
         return;
-    eng::Dictionary* member =
-        ContestReply::member(KvJsonParser::readJsonObject(info->reply.c_str()), m_kind.member(m_kind.matchResult));
+    eng::Dictionary* member = ContestReply::member(KvJsonParser::readJsonObject(info->reply.c_str()),
+                                                   m_kind.member(m_kind.matchResult));
     if (!member) {
-        eng::logWarning("FightPanel", "fight list reply without \"%s\"", m_kind.member(m_kind.matchResult).c_str());
+        eng::logWarning("FightPanel", "fight list reply without \"%s\"",
+                        m_kind.member(m_kind.matchResult).c_str());
         return ContestReply::badData();
     }
     RspMatchResult2 rsp;

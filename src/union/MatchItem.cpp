@@ -31,7 +31,8 @@ bool MatchItem::initWith(const char* textTable) {
                                eng::Point(0.5f, 0.5f), eng::Point(kWidth / 2, kHeight / 2));
     addChild(nameLabel, 1);
     supportMark = UnionUi::sprite("best_union32_support.png");
-    supportMark->setPosition(nameButton->getPositionX() - nameButton->getContentSize().width / 2, kHeight / 2);
+    supportMark->setPosition(nameButton->getPositionX() - nameButton->getContentSize().width / 2,
+                             kHeight / 2);
     supportMark->setVisible(false);
     addChild(supportMark, 2);
     return true;

@@ -31,8 +31,8 @@ int firstMatch(int level, int firstSlot) {
 }
 
 std::string lineKey(int level, int index, int firstSlot) {
-    return "l" + std::to_string(firstMatch(level + 1, firstSlot) + index / 2) + std::to_string(kRounds[level]) +
-           std::to_string(index % 2);
+    return "l" + std::to_string(firstMatch(level + 1, firstSlot) + index / 2) +
+           std::to_string(kRounds[level]) + std::to_string(index % 2);
 }
 
 std::string markerKey(int level, int index, int firstSlot) {

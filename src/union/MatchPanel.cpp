@@ -1,10 +1,10 @@
 // The contest bracket: pages, paths, markers and supporting.
 #include "union/MatchPanel.h"
 
-#include "frame/KvTextManage.h"
 #include "frame//KvJsonParser.h"
 #include "frame/KvRCManager.h"
 #include "frame/KvString.h"
+#include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
 #include "model/BestUnionType.h"
@@ -181,8 +181,8 @@ void MatchPanel::placePage(eng::Node* node) {
 }
 
 void MatchPanel::removePageNode() {
-    for (eng::Node* node : {static_cast<eng::Node*>(aNode), static_cast<eng::Node*>(bNode),
-                            static_cast<eng::Node*>(endNode)})
+    for (eng::Node* node :
+         {static_cast<eng::Node*>(aNode), static_cast<eng::Node*>(bNode), static_cast<eng::Node*>(endNode)})
         if (node) node->removeFromParentAndCleanup(true);
     aNode = nullptr;
     bNode = nullptr;
@@ -253,7 +253,8 @@ bool MatchPanel::inHalfOnScreen(int pos) const {
 }
 
 bool MatchPanel::isHanveData(int pos) const {
-    return std::any_of(matchList.begin(), matchList.end(), [pos](const MatchInfo& m) { return m.pos == pos; });
+    return std::any_of(matchList.begin(), matchList.end(),
+                       [pos](const MatchInfo& m) { return m.pos == pos; });
 }
 
 MatchInfo MatchPanel::getItemInfo(int pos) const {
@@ -291,7 +292,8 @@ void MatchPanel::lineRender(int pos, int, int rank, bool supported) {
         KvSprite* line = curNode->line(key);
         const int shape = getLineNum(key);
         if (!line || shape == 0) continue;
-        line->changImages(("best_union32_line" + std::to_string(colour) + std::to_string(shape) + ".png").c_str());
+        line->changImages(
+            ("best_union32_line" + std::to_string(colour) + std::to_string(shape) + ".png").c_str());
     }
 }
 
@@ -392,7 +394,8 @@ void MatchPanel::onButtonClick(KvButton* button) {
 
 void MatchPanel::betClickHandler(MatchInfo entry) {
     supportUnionId = entry.id;
-    KvDialog* dialog = KvDialog::dialogWithText(entry.name.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
+    KvDialog* dialog =
+        KvDialog::dialogWithText(entry.name.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
     if (!dialog) return;
     dialog->addTitle("支持");
     dialog->setTag(kSupportTag);
@@ -406,9 +409,9 @@ void MatchPanel::onDialogButtonClick(KvDialog* dialog, int index) {
         supportUnionId = 0;
         return;
     }
-    KvHttpPost1::instance()->postToUrl(this, m_kind.doBet.command,
-                                       ContestReply::fill(m_kind.betQuery, {std::to_string(supportUnionId)}).c_str(),
-                                       nullptr, nullptr);
+    KvHttpPost1::instance()->postToUrl(
+        this, m_kind.doBet.command,
+        ContestReply::fill(m_kind.betQuery, {std::to_string(supportUnionId)}).c_str(), nullptr, nullptr);
 }
 
 void MatchPanel::onHttpPostBack(PostInfo* info) {

@@ -16,14 +16,16 @@ namespace {
 // [id, name]; what the element lacks stays empty.
 MInfo side(eng::Array* match, std::size_t index) {
     MInfo out;
-    auto* text = match && index < match->count() ? dynamic_cast<KvString*>(match->objectAtIndex(index)) : nullptr;
+    auto* text =
+        match && index < match->count() ? dynamic_cast<KvString*>(match->objectAtIndex(index)) : nullptr;
     eng::Array* parts = text ? KvJsonParser::readJsonArray(text) : nullptr;
     if (!parts) {
         eng::logWarning("RspMatchResult2", "match side %zu missing: left empty", index);
         return out;
     }
     if (parts->count() > 0)
-        if (auto* id = dynamic_cast<KvString*>(parts->objectAtIndex(0))) out.id = replyToInt(id->getCString());
+        if (auto* id = dynamic_cast<KvString*>(parts->objectAtIndex(0)))
+            out.id = replyToInt(id->getCString());
     if (parts->count() > 1)
         if (auto* name = dynamic_cast<KvString*>(parts->objectAtIndex(1))) out.name = name->getCString();
     return out;

@@ -43,11 +43,12 @@ bool SelfMatchPanel::init() {
     divider->setScaleX(2.6f);
     divider->setPosition(size.width / 2, h - 30);
     m_content->addChild(divider);
-    eng::LabelTTF* caption = UnionUi::label(m_content, m_kind.text("bestUnion_59"), 11, eng::Color3B(240, 167, 40),
-                                            eng::Point(0, 0.5f), eng::Point(10, h - 14));
-    unionLabel = UnionUi::label(m_content, m_kind.text("bestUnion_60"), 11, eng::Color3B(243, 234, 160),
-                                eng::Point(0, 0.5f),
-                                eng::Point(10 + caption->getContentSize().width + 4, h - 14));
+    eng::LabelTTF* caption =
+        UnionUi::label(m_content, m_kind.text("bestUnion_59"), 11, eng::Color3B(240, 167, 40),
+                       eng::Point(0, 0.5f), eng::Point(10, h - 14));
+    unionLabel =
+        UnionUi::label(m_content, m_kind.text("bestUnion_60"), 11, eng::Color3B(243, 234, 160),
+                       eng::Point(0, 0.5f), eng::Point(10 + caption->getContentSize().width + 4, h - 14));
     contentNode = eng::Node::create();
     contentNode->setContentSize(eng::Size(188, 236));
     contentNode->setPosition(0, 6);
@@ -68,8 +69,8 @@ void SelfMatchPanel::onTouchDown(eng::Node*, KvTouchEvent*) {
 void SelfMatchPanel::onHttpPostBack(PostInfo* info) {
     if (!info || info->status != PostInfo::Success || info->cmdId != commandId(m_kind.getSelfResult.command))
         return;
-    eng::Dictionary* member =
-        ContestReply::member(KvJsonParser::readJsonObject(info->reply.c_str()), m_kind.member(m_kind.getSelfResult));
+    eng::Dictionary* member = ContestReply::member(KvJsonParser::readJsonObject(info->reply.c_str()),
+                                                   m_kind.member(m_kind.getSelfResult));
     if (!member) {
         eng::logWarning("SelfMatchPanel", "results reply without \"%s\"",
                         m_kind.member(m_kind.getSelfResult).c_str());
@@ -162,7 +163,8 @@ std::string SelfMatchPanel::sentence(const SelfMatchInfo& entry) const {
     const std::string rank = std::to_string(entry.rank);
     if (!won) {
         if (entry.a_id != 0)
-            text += ContestReply::fill(m_kind.text(entry.rank == 2 ? "bestUnion_48" : "bestUnion_23"), {entry.a_name});
+            text += ContestReply::fill(m_kind.text(entry.rank == 2 ? "bestUnion_48" : "bestUnion_23"),
+                                       {entry.a_name});
     } else if (entry.a_id == 0) {
         if (entry.rank < 2)
             text += ContestReply::fill(m_kind.text("bestUnion_54"), {entry.a_name});

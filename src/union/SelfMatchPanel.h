@@ -25,7 +25,10 @@ class KvColorLabel;
 class KvScrollLayer;
 class KvUILayer;
 
-class SelfMatchPanel : public KvPanelV2, public KvTouchDelegate, public KvHttpPost1Delegate, public UnionDelegate {
+class SelfMatchPanel : public KvPanelV2,
+                       public KvTouchDelegate,
+                       public KvHttpPost1Delegate,
+                       public UnionDelegate {
 public:
     explicit SelfMatchPanel(const ContestKind& kind = ContestKind::unionContest());
     ~SelfMatchPanel() override;

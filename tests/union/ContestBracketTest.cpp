@@ -40,10 +40,10 @@ TEST_F(ContestBracketTest, PathsLineShapesAndMarkerSlotsAsTables) {
         const char* key;
         int shape;
     };
-    for (const Shape& c : {Shape{"l1160", 1}, Shape{"l16161", 1}, Shape{"l9161", 1}, Shape{"l180", 2},
-                           Shape{"l881", 2}, Shape{"l140", 3}, Shape{"l441", 3}, Shape{"l120", 4}, Shape{"l221", 4},
-                           Shape{"l00", 0}, Shape{"l01", 0}, Shape{"l1121", 0}, Shape{"l172", 0}, Shape{"x1160", 0},
-                           Shape{"l", 0}})
+    for (const Shape& c :
+         {Shape{"l1160", 1}, Shape{"l16161", 1}, Shape{"l9161", 1}, Shape{"l180", 2}, Shape{"l881", 2},
+          Shape{"l140", 3}, Shape{"l441", 3}, Shape{"l120", 4}, Shape{"l221", 4}, Shape{"l00", 0},
+          Shape{"l01", 0}, Shape{"l1121", 0}, Shape{"l172", 0}, Shape{"x1160", 0}, Shape{"l", 0}})
         EXPECT_EQ(MatchPanel::getLineNum(c.key), c.shape) << c.key;
     struct Slots {
         const char* key;

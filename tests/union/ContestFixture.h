@@ -12,9 +12,9 @@
 #include "model/KvReportInfo.h"
 #include "model/UnionModel.h"
 #include "ui/KvButton.h"
-#include "union/MatchInfo.h"
 #include "union/AMatchNode.h"
 #include "union/BMatchNode.h"
+#include "union/MatchInfo.h"
 #include "union/MatchItem.h"
 #include "union/MatchPanel.h"
 
@@ -40,7 +40,8 @@ protected:
         Korvane::UserData::instance()->setUnionId(31);
         stage("knockout_end");
         Korvane::KvHubSeams::fightLayers().install(
-            Korvane::KvHubSeams::kFightLayer, [this](int mode, Korvane::KvFightDelegate* delegate) -> eng::Node* {
+            Korvane::KvHubSeams::kFightLayer,
+            [this](int mode, Korvane::KvFightDelegate* delegate) -> eng::Node* {
                 layerModes.push_back(mode);
                 fightDelegate = delegate;
                 eng::Layer* layer = eng::Layer::create();

@@ -55,11 +55,11 @@ struct Picked : FightPanelDelegate {
 };
 
 TEST_F(ContestListsTest, FightRowsShowBothSidesAndTheWinnerAndHandThePickedFightOn) {
-    FightPanel* panel = fights(ok(
-        R"("best_union|matchresult":{"match":[[600,"Red Cliff"],[601,"Blue Sea"]],"war_info":[)"
-        R"({"uid":1,"u_name":"Cao","a_uid":2,"a_u_name":"Liu","result":1,"num":1},)"
-        R"({"uid":3,"u_name":"<c=000,255,000>x</c>","a_uid":4,"a_u_name":"Sun","result":0,"num":2},)"
-        R"({"uid":5},"bad"]})"));
+    FightPanel* panel = fights(
+        ok(R"("best_union|matchresult":{"match":[[600,"Red Cliff"],[601,"Blue Sea"]],"war_info":[)"
+           R"({"uid":1,"u_name":"Cao","a_uid":2,"a_u_name":"Liu","result":1,"num":1},)"
+           R"({"uid":3,"u_name":"<c=000,255,000>x</c>","a_uid":4,"a_u_name":"Sun","result":0,"num":2},)"
+           R"({"uid":5},"bad"]})"));
     EXPECT_EQ(panel->leftName->getString(), "Red Cliff");
     EXPECT_EQ(panel->rightName->getString(), "Blue Sea");
     ASSERT_EQ(panel->listNode->rows.size(), 3u);
@@ -89,7 +89,8 @@ TEST_F(ContestListsTest, FightRowsShowBothSidesAndTheWinnerAndHandThePickedFight
 }
 
 TEST_F(ContestListsTest, AOneSidedOrEmptyOrFailedFightListStaysUsable) {
-    FightPanel* oneSided = fights(ok(R"("best_union|matchresult":{"match":[[600,"Red Cliff"]],"war_info":[]})"));
+    FightPanel* oneSided =
+        fights(ok(R"("best_union|matchresult":{"match":[[600,"Red Cliff"]],"war_info":[]})"));
     EXPECT_EQ(oneSided->leftName->getString(), "Red Cliff");
     EXPECT_EQ(oneSided->rightName->getString(), "");
     EXPECT_TRUE(oneSided->listNode->rows.empty());
@@ -173,7 +174,9 @@ TEST_F(ContestListsTest, ALongRankingReusesTheRowsThatFitAsItScrolls) {
 
 TEST_F(ContestListsTest, OwnResultSentencesFollowTheStageAndTheOutcome) {
     SelfMatchPanel panel;
-    auto f = [](const char* key, std::vector<std::string> values) { return ContestReply::fill(text(key), values); };
+    auto f = [](const char* key, std::vector<std::string> values) {
+        return ContestReply::fill(text(key), values);
+    };
     struct Case {
         int rank, result, aId;
         std::string expected;
@@ -206,10 +209,12 @@ TEST_F(ContestListsTest, OwnResultSentencesFollowTheStageAndTheOutcome) {
 }
 
 TEST_F(ContestListsTest, OwnResultsShowTheUnionAndItsMatchesOrANotice) {
-    answer("best_union/getSelfUnionMatchResult",
-           ok(R"("Best_Union|getSelfUnionMatchResult":{"status":1,"info":[{"union_id":31,"union_name":"Red Cliff",)"
-              R"("a_union_id":0,"result":1,"rank":64},{"rank":32,"result":0,"a_union_id":9,"a_union_name":"Foe"},4]})"));
-    answer("union/getSelfUnionInfo", ok(R"("union|getselfunioninfo":{"union_info":{"id":31,"name":"Red Cliff"}})"));
+    answer(
+        "best_union/getSelfUnionMatchResult",
+        ok(R"("Best_Union|getSelfUnionMatchResult":{"status":1,"info":[{"union_id":31,"union_name":"Red Cliff",)"
+           R"("a_union_id":0,"result":1,"rank":64},{"rank":32,"result":0,"a_union_id":9,"a_union_name":"Foe"},4]})"));
+    answer("union/getSelfUnionInfo",
+           ok(R"("union|getselfunioninfo":{"union_info":{"id":31,"name":"Red Cliff"}})"));
     SelfMatchPanel* panel = openIn(new SelfMatchPanel());
     settle();
     ASSERT_EQ(panel->lines.size(), 2u);
@@ -236,7 +241,8 @@ TEST_F(ContestListsTest, OwnResultsShowTheUnionAndItsMatchesOrANotice) {
     }
     // A late union reply reaches no closed panel.
     {
-        answer("best_union/getSelfUnionMatchResult", ok(R"("best_union|getselfunionmatchresult":{"status":1})"));
+        answer("best_union/getSelfUnionMatchResult",
+               ok(R"("best_union|getselfunionmatchresult":{"status":1})"));
         SelfMatchPanel* closing = openIn(new SelfMatchPanel());
         settle();
         closing->removeFromParent();
@@ -272,19 +278,28 @@ TEST(DemoContestTest, TheWeekCanStandAtAnyStageAndTheBracketFollowsIt) {
     devserver::DemoContest contest;
     auto body = [&contest](const std::string& action, int role, int unionId, bool owner,
                            std::map<std::string, std::string> form = {}) {
-        std::optional<devserver::GameReply> reply = contest.answer("best_union/" + action, form, role, unionId, owner);
+        std::optional<devserver::GameReply> reply =
+            contest.answer("best_union/" + action, form, role, unionId, owner);
         return reply ? reply->body : std::string();
     };
     EXPECT_FALSE(contest.answer("sports/getSportsInfo", {}, 1, 0, false).has_value());
     contest.setStage("join");
-    EXPECT_NE(body("getBestUnion", 101, 31, true).find("\"is_owner\":1"), std::string::npos);
+    // The demo's unions tell the owner (101) from a member (201) of Red Cliff.
+    const devserver::DemoUnion unions;
+    EXPECT_NE(contest.answer("best_union/getBestUnion", {}, 101, unions)->body.find("\"is_owner\":1"),
+              std::string::npos);
+    EXPECT_NE(contest.answer("best_union/getBestUnion", {}, 201, unions)->body.find("\"is_owner\":0}"),
+              std::string::npos);
+    EXPECT_NE(contest.answer("best_union/getBestUnion", {}, 202, unions)->body.find("\"status\":-1"),
+              std::string::npos);
     EXPECT_NE(body("doJoin", 101, 31, true).find("\"is_ok\":1"), std::string::npos);
     EXPECT_NE(body("doJoin", 101, 31, true).find("\"is_ok\":0"), std::string::npos);
     contest.setStage("knockout");
     EXPECT_NE(body("getBestUnion", 201, 31, false).find("knockoutShow"), std::string::npos);
     contest.setStage("eight");
     Korvane::UserData* user = Korvane::UserData::instance();
-    user->updateBestUnion(Korvane::KvJsonParser::readJsonObject(body("getBestUnionStatus", 101, 31, true).c_str()));
+    user->updateBestUnion(
+        Korvane::KvJsonParser::readJsonObject(body("getBestUnionStatus", 101, 31, true).c_str()));
     EXPECT_EQ(user->bestUnionStatus(), "eight");
     const std::string bracket = body("matchShow", 101, 31, true, {{"old", "0"}});
     EXPECT_NE(bracket.find("\"pos\":161"), std::string::npos);
@@ -292,8 +307,10 @@ TEST(DemoContestTest, TheWeekCanStandAtAnyStageAndTheBracketFollowsIt) {
     EXPECT_EQ(bracket.find("\"rank\":8"), std::string::npos);
     EXPECT_NE(body("matchShow", 101, 31, true, {{"old", "1"}}).find("\"rank\":1}"), std::string::npos);
     contest.setStage("knockout_end");
-    EXPECT_NE(body("doBetUnion", 101, 31, true, {{"union_id", "604"}}).find("\"is_ok\":1"), std::string::npos);
-    EXPECT_NE(body("doBetUnion", 101, 31, true, {{"union_id", "605"}}).find("\"is_ok\":0"), std::string::npos);
+    EXPECT_NE(body("doBetUnion", 101, 31, true, {{"union_id", "604"}}).find("\"is_ok\":1"),
+              std::string::npos);
+    EXPECT_NE(body("doBetUnion", 101, 31, true, {{"union_id", "605"}}).find("\"is_ok\":0"),
+              std::string::npos);
     EXPECT_NE(body("matchShow", 101, 31, true).find("\"bet_union\":604"), std::string::npos);
     EXPECT_NE(body("getSelfUnionMatchResult", 101, 31, true).find("\"status\":1"), std::string::npos);
     EXPECT_NE(body("getSelfUnionMatchResult", 5, 0, false).find("\"status\":0"), std::string::npos);

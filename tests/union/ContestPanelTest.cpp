@@ -38,8 +38,8 @@ protected:
         return panel;
     }
     static std::string joinView(int status, int can, int owner) {
-        return ok("\"Best_Union|joinShow\":{\"status\":" + std::to_string(status) + ",\"is_can\":" +
-                  std::to_string(can) + ",\"is_owner\":" + std::to_string(owner) + "}");
+        return ok("\"Best_Union|joinShow\":{\"status\":" + std::to_string(status) +
+                  ",\"is_can\":" + std::to_string(can) + ",\"is_owner\":" + std::to_string(owner) + "}");
     }
     static std::string haveReward(int bet, int result) {
         return ok("\"best_union|gethavereward\":{\"best_union_bet\":" + std::to_string(bet) +
@@ -121,8 +121,9 @@ TEST_F(ContestPanelTest, RewardsAreClaimedWithOneRequestPerKindAndShownTogether)
     BestUnionPanel* panel = open(joinView(0, 0, 0));
     EXPECT_TRUE(panel->rewardButton->isVisible());
     routes();
-    answer("best_union/getUnionReward",
-           ok("\"best_union|getunionreward\":{\"rank\":4,\"get_prestige\":50,\"reward\":[[3,4003,1],[1,2]]}"));
+    answer(
+        "best_union/getUnionReward",
+        ok("\"best_union|getunionreward\":{\"rank\":4,\"get_prestige\":50,\"reward\":[[3,4003,1],[1,2]]}"));
     panel->onButtonClick(panel->rewardButton);
     settle();
     EXPECT_EQ(routes(), std::vector<std::string>{"best_union/getUnionReward"});
@@ -186,10 +187,10 @@ TEST_F(ContestPanelTest, TheStageBarMarksTheLabelOfEachKey) {
         const char* key;
         int label; // -1: none
     };
-    const Case cases[] = {{"join", 0},         {"knockout", 1}, {"knockout_end", 2}, {"sixteen", 3},
-                          {"sixteen_end", 3},  {"eight", 4},    {"eight_end", 4},    {"four_end", 5},
-                          {"two", 6},          {"one", 7},      {"one_end", 7},      {"reward", 8},
-                          {"none", -1},        {"bet", -1}};
+    const Case cases[] = {{"join", 0},        {"knockout", 1}, {"knockout_end", 2}, {"sixteen", 3},
+                          {"sixteen_end", 3}, {"eight", 4},    {"eight_end", 4},    {"four_end", 5},
+                          {"two", 6},         {"one", 7},      {"one_end", 7},      {"reward", 8},
+                          {"none", -1},       {"bet", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         stage(c.key);
@@ -213,8 +214,8 @@ TEST_F(ContestPanelTest, AStageNoticeWithTheTypeFlagShowsTheBracketButtonAndChec
     EXPECT_FALSE(panel->matchButton->isVisible());
     routes();
     answer("best_union/getHaveReward", haveReward(1, 0));
-    UserData::instance()->updateBestUnion(KvJsonParser::readJsonObject(
-        R"({"Best_Union|getBestUnionStatus":{"type":1,"status":{"one":2}}})"));
+    UserData::instance()->updateBestUnion(
+        KvJsonParser::readJsonObject(R"({"Best_Union|getBestUnionStatus":{"type":1,"status":{"one":2}}})"));
     settle();
     EXPECT_EQ(UserData::instance()->bestUnionStatus(), "reward");
     EXPECT_EQ(panel->viewStatus(), BestUnionProtocolDef::MATCH_HOW);
@@ -223,8 +224,8 @@ TEST_F(ContestPanelTest, AStageNoticeWithTheTypeFlagShowsTheBracketButtonAndChec
     EXPECT_TRUE(panel->rewardButton->isVisible());
     EXPECT_TRUE(panel->stageMarker->isVisible());
     // The same stage again tells nobody: no second reward check.
-    UserData::instance()->updateBestUnion(KvJsonParser::readJsonObject(
-        R"({"Best_Union|getBestUnionStatus":{"type":1,"status":{"one":2}}})"));
+    UserData::instance()->updateBestUnion(
+        KvJsonParser::readJsonObject(R"({"Best_Union|getBestUnionStatus":{"type":1,"status":{"one":2}}})"));
     settle();
     EXPECT_TRUE(routes().empty());
 }
@@ -262,9 +263,10 @@ TEST_F(ContestPanelTest, TheJoinWindowIsHeardOncePerChangeAcrossRefreshes) {
     EXPECT_EQ(routes(), std::vector<std::string>{"best_union/getBestUnionStatus"});
     EXPECT_EQ(user->bestUnionStatus(), "eight");
     EXPECT_EQ(heard.count, 2);
-    for (const char* broken : {R"("Best_Union|getBestUnionStatus":{"type":1})",
-                               R"("Best_Union|getBestUnionStatus":{"status":{"eight":"x","four":99999999999}})",
-                               R"("Best_Union|getBestUnionStatus":"text")", R"("other":{})"}) {
+    for (const char* broken :
+         {R"("Best_Union|getBestUnionStatus":{"type":1})",
+          R"("Best_Union|getBestUnionStatus":{"status":{"eight":"x","four":99999999999}})",
+          R"("Best_Union|getBestUnionStatus":"text")", R"("other":{})"}) {
         SCOPED_TRACE(broken);
         answer("best_union/getBestUnionStatus", ok(broken));
         user->updateBestUnionStatus();

@@ -98,7 +98,8 @@ TEST_F(ContestSceneTest, AReplayFromTheLowerHalfReturnsToThatPageWithoutPopIns) 
     EXPECT_NE(lastBody("best_union/getWarReport").find("&id=11&a_id=12"), std::string::npos)
         << lastBody("best_union/getWarReport");
 
-    answer("best_union/getWarReport", ReportSample::reply("best_union|getwarreport", ReportSample::report(1, 1, 1, 1)));
+    answer("best_union/getWarReport",
+           ReportSample::reply("best_union|getwarreport", ReportSample::report(1, 1, 1, 1)));
     fights->listNode->onButtonClick(fights->listNode->rows[0]->viewButton);
     settle();
     EXPECT_EQ(scene->contestPanel, nullptr);
@@ -142,7 +143,8 @@ TEST_F(ContestSceneTest, RepliesAfterAReplayBeganReachNoRemovedPanel) {
     scene->contestPanel->openMatch(1, false);
     settle();
     // A bracket request still queued when the report arrives is dropped with the panel.
-    answer("best_union/getWarReport", ReportSample::reply("best_union|getwarreport", ReportSample::report(1, 1, 1, 1)));
+    answer("best_union/getWarReport",
+           ReportSample::reply("best_union|getwarreport", ReportSample::report(1, 1, 1, 1)));
     answer("best_union/matchShow", bracketReply());
     WarInfo fight;
     fight.uid = 1;
@@ -159,7 +161,8 @@ TEST_F(ContestSceneTest, NoReplayLayerLeadsBackToTheBracketAndTheCloseButtonToTh
     KvHubSeams::fightLayers().install(KvHubSeams::kFightLayer,
                                       [](int, KvFightDelegate*) -> eng::Node* { return nullptr; });
     BestUnionScene* scene = enter();
-    answer("best_union/getWarReport", ReportSample::reply("best_union|getwarreport", ReportSample::report(1, 1, 1, 1)));
+    answer("best_union/getWarReport",
+           ReportSample::reply("best_union|getwarreport", ReportSample::report(1, 1, 1, 1)));
     answer("best_union/matchShow", bracketReply());
     scene->onFightPanelSel(WarInfo());
     settle();
