@@ -248,15 +248,16 @@ TEST_F(UserDataTest, AStageIsNotifiedAndAnnouncedOnceAcrossRefreshes) {
     userStatus(R"({"knockout":1})");
     EXPECT_EQ(log.size(), 1u);
     EXPECT_EQ(banner->queueLength(), 1u);
-    // Running stages replacing one another within one reply notify once, with the last.
-    userStatus(R"({"sixteen":3,"eight":2,"four":1})");
-    EXPECT_EQ(user->bestUserStatus(), "four");
-    EXPECT_EQ(log.size(), 2u);
 
     // Stages without a notice text are never announced.
     userStatus(R"({"sixteen":16})");
     EXPECT_EQ(user->bestUserStatus(), "sixteen_end");
     EXPECT_EQ(banner->queueLength(), 1u);
+    EXPECT_EQ(log.size(), 2u);
+    // Running stages replacing one another within one reply notify once, with the last.
+    userStatus(R"({"sixteen":3,"eight":2,"four":1})");
+    EXPECT_EQ(user->bestUserStatus(), "four");
+    EXPECT_EQ(log.size(), 3u);
 }
 
 TEST_F(UserDataTest, JoinWindowSetsJoinWithoutARequest) {
