@@ -93,6 +93,8 @@ public:
 
     GameServer& game() { return m_game; }
     ChatServer& chat() { return m_chat; }
+    // The union contest's week; set it before start (the answers take the mutex, this does not).
+    DemoContest& contest() { return m_contest; }
     // The national war's city owners: a capture pushes the change to every logged-in chat client.
     bool captureCity(int city, int country);
     int cityOwner(int city) const;
