@@ -20,6 +20,7 @@
 #include "union/FightPanelDelegate.h"
 #include "union/SelfMatchPanel.h"
 
+#include "engine/AutoreleasePool.h"
 #include "engine/LabelTTF.h"
 
 using namespace Korvane;
@@ -127,15 +128,19 @@ TEST_F(ContestListsTest, TheRankingKeepsTheReplysOrderAndClosesOnATouch) {
     EXPECT_EQ(panel->listNode->rows[1]->numLabel->getString(), "90" + std::string(text("bestUnion_49")));
     EXPECT_EQ(panel->listNode->rows[2]->info.id, 0);
     EXPECT_EQ(panel->getCloseButton() ? panel->getCloseButton()->isVisible() : false, false);
+    panel->retain(); // to look at it once closed
     panel->onTouchDown(panel->touchLayer, nullptr);
     EXPECT_EQ(panel->getParent(), nullptr);
+    panel->release();
 
     answer("best_union/getBetRank", ok(R"("best_union|getbetrank":{"rank_info":[]})"));
     BetRankPanel* empty = openIn(new BetRankPanel());
     settle();
     EXPECT_TRUE(empty->listNode->rows.empty());
+    empty->retain(); // to look at it once closed
     empty->onTouchDown(empty->touchLayer, nullptr);
     EXPECT_EQ(empty->getParent(), nullptr);
+    empty->release();
     answer("best_union/getBetRank", ok(R"("other":{})"));
     openIn(new BetRankPanel());
     settle();
@@ -222,8 +227,10 @@ TEST_F(ContestListsTest, OwnResultsShowTheUnionAndItsMatchesOrANotice) {
     EXPECT_GT(panel->scrollLayer->getContentSize().height, 0);
     EXPECT_EQ(UnionModel::instance()->listener, nullptr);
     EXPECT_EQ(panel->unionLabel->getString(), "Red Cliff");
+    panel->retain(); // to look at it once closed
     panel->onTouchDown(panel->touchLayer, nullptr);
     EXPECT_EQ(panel->getParent(), nullptr);
+    panel->release();
 
     struct Notice {
         int status;
@@ -246,7 +253,7 @@ TEST_F(ContestListsTest, OwnResultsShowTheUnionAndItsMatchesOrANotice) {
         SelfMatchPanel* closing = openIn(new SelfMatchPanel());
         settle();
         closing->removeFromParent();
-        EXPECT_NE(UnionModel::instance()->listener, static_cast<UnionDelegate*>(closing));
+        EXPECT_EQ(UnionModel::instance()->listener, nullptr);
     }
 }
 
@@ -321,6 +328,7 @@ TEST(DemoContestTest, TheWeekCanStandAtAnyStageAndTheBracketFollowsIt) {
     EXPECT_NE(body("getBetReward", 101, 31, true).find("union_name"), std::string::npos);
     EXPECT_NE(body("getUnionReward", 101, 31, true).find("get_prestige"), std::string::npos);
     user->clearData();
+    eng::AutoreleasePool::instance().drain();
 }
 
 } // namespace
