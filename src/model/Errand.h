@@ -67,6 +67,8 @@ public:
     void updateCurErrandInfo(eng::Dictionary* reply);
     void registerGuideData(int id, int sub, eng::Node* node);
     GuideBtnData* getGuideBtnData(int id, int sub);
+    // Forgets a registration whose node is going away with the overlay's button holder.
+    void unregisterGuideData(int id, int sub);
     void checkGuideButton(unsigned featureId, eng::Node* node);
     eng::Node* getGuideButton(unsigned featureId);
     void refreshGuideButton();
