@@ -417,11 +417,20 @@ void GuidePanel::treatPop(const popData& pop) {
     switch (pop.id) {
     case 1:
     case 2:
-    case 3: wrap = 6, offset = eng::Point(7, 42); break;
-    case 4: wrap = 6, offset = eng::Point(20, 42); break;
-    case 5: wrap = 10, offset = eng::Point(7, 68); break;
-    case 6: wrap = 6, offset = eng::Point(7, 56); break;
-    default: return;
+    case 3:
+        wrap = 6, offset = eng::Point(7, 42);
+        break;
+    case 4:
+        wrap = 6, offset = eng::Point(20, 42);
+        break;
+    case 5:
+        wrap = 10, offset = eng::Point(7, 68);
+        break;
+    case 6:
+        wrap = 6, offset = eng::Point(7, 56);
+        break;
+    default:
+        return;
     }
     KvColorLabel* text = KvColorLabel::label();
     if (!text) return;

@@ -131,8 +131,8 @@ private:
     eng::Node* m_btnHolder = nullptr;
     eng::Node* m_popHolder = nullptr;
     eng::Node* m_handHolder = nullptr;
-    KvSprite* m_hand = nullptr;    // in the hand holder
-    KvCartoon* m_click = nullptr;  // in the hand holder, none for the dragging hand
+    KvSprite* m_hand = nullptr;   // in the hand holder
+    KvCartoon* m_click = nullptr; // in the hand holder, none for the dragging hand
     eng::Point m_handStart;
     eng::Point m_handTarget;
     std::string m_tipName;
