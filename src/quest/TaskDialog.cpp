@@ -1,7 +1,11 @@
 // Where the quest panels send the player for a target.
 #include "quest/TaskDialog.h"
 
+#include "frame/KvTextManage.h"
 #include "model/Errand.h"
+#include "model/GuideConfig.h"
+#include "model/ItemHelpers.h"
+#include "model/ItemInfo.h"
 #include "model/KvStageRes.h"
 #include "model/StageModel.h"
 #include "model/StageModelList.h"
@@ -109,6 +113,63 @@ std::vector<int> TaskDialog::clampedStage(int stageId) {
     difficulty = std::min(difficulty, static_cast<int>(user->getCurChapterDif()));
     stageId = std::min(stageId, user->getCurStageId());
     return {chapter, stageId, difficulty};
+}
+
+namespace {
+
+const char* guideText(const char* key) {
+    return KvTextManage::instance()->get("guide_CN.json", key);
+}
+
+void eraseAll(std::string& text, const std::string& part) {
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part))
+        text.erase(at, part.size());
+}
+
+} // namespace
+
+std::string TaskDialog::titleOf(const MainErrandInfo& row) {
+    if (row.type == 1) return std::string(guideText("guide_220")) + row.name;
+    if (row.type == 2) return std::string(guideText("guide_219")) + row.name;
+    return row.name;
+}
+
+std::string TaskDialog::descriptionOf(const MainErrandInfo& row) {
+    std::string text = row.desc;
+    for (const char* part : {"<![CDATA[", "]]>", "<br/>", "<br>"})
+        eraseAll(text, part);
+    return text;
+}
+
+std::string TaskDialog::targetLines(const TaskItemModel& model, bool& allDone) {
+    allDone = true;
+    std::string lines;
+    const std::vector<std::vector<int>> targets = model.info.target();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const bool known = i < model.completion.size();
+        const bool done = known && model.completion[i].done;
+        if (!done) allDone = false;
+        std::string line =
+            GuideConfig::instance()->getTargetDescribe(targets[i], known ? model.completion[i].progress : 0);
+        if (done) line += guideText("guide_210");
+        if (i) lines += "\n";
+        lines += line;
+    }
+    return lines;
+}
+
+std::string TaskDialog::rewardText(const MainErrandInfo& row) {
+    std::string text;
+    for (const std::vector<int>& item : row.reward()) {
+        if (item.size() < 3 || item[0] == 12 || item[0] == 14) continue;
+        ItemInfo reward;
+        reward.type = item[0];
+        reward.id = item[1];
+        reward.num = item[2];
+        if (!text.empty()) text += ",";
+        text += getItemName(reward) + std::to_string(item[2]);
+    }
+    return text;
 }
 
 void TaskDialog::goCurrent(const std::vector<int>& goList) {

@@ -5,6 +5,7 @@
 
 #include "frame/KvSeamRegistry.h"
 #include "model/TaskWindow.h"
+#include "quest/TaskItemModel.h"
 #include "ui/KvPanelV2.h"
 
 #include <string>
@@ -54,6 +55,15 @@ public:
     // The stage to open for a stage target: chapter, stage id and difficulty, each no further than
     // the player has reached.
     static std::vector<int> clampedStage(int stageId);
+
+    // The dialog's texts for a quest: the title ("guide_220" or "guide_219" and the name, by the
+    // quest's type), the description without its mark-up, one line per target with its progress
+    // ("guide_210" after a done one; a target without progress counts as not done) and the rewards
+    // ("%s%d" joined by ",", types 12 and 14 left out).
+    static std::string titleOf(const MainErrandInfo& row);
+    static std::string descriptionOf(const MainErrandInfo& row);
+    static std::string targetLines(const TaskItemModel& model, bool& allDone);
+    static std::string rewardText(const MainErrandInfo& row);
 
     TaskDialog() = default;
 
