@@ -134,7 +134,8 @@ void OfficerNode::rankPart() {
         m_up->setIsEnable(true);
         m_openText.clear();
         if (!next.open_chapter.empty() && !current.open_chapter.empty()) {
-            const KvChatperRes chapter = StageModelList::instance()->getChatperInfoByID(current.open_chapter.back());
+            const KvChatperRes chapter =
+                StageModelList::instance()->getChatperInfoByID(current.open_chapter.back());
             m_openText = RewardParts::withNumber(guideText("guide_54"), chapter.era) + chapter.name;
             if (chapter.difficulty == 2) m_openText += guideText("guide_55");
             if (chapter.difficulty == 3) m_openText += guideText("guide_56");
@@ -166,9 +167,8 @@ void OfficerNode::taskPart() {
     const int rank = user->getOffer();
     const OfficerInfo next = user->getOfficerInfo(rank + 1);
     eng::Node* boom = caption("guide_59", eng::Point(15, 68));
-    m_boomText = next.need_boom == 0
-                     ? std::string(guideText("guide_60"))
-                     : std::to_string(user->getBoom()) + "/" + std::to_string(next.need_boom);
+    m_boomText = next.need_boom == 0 ? std::string(guideText("guide_60"))
+                                     : std::to_string(user->getBoom()) + "/" + std::to_string(next.need_boom);
     valueRightOf(boom, m_boomText, false);
     eng::LabelTTF* hint = RewardParts::label(guideText("guide_227"), 10, kGreen, eng::Point(0, 0.5f));
     hint->setPosition(eng::Point(15, 68 - 26));
@@ -177,7 +177,8 @@ void OfficerNode::taskPart() {
     m_taskHolder = eng::Node::create();
     m_taskHolder->setPosition(eng::Point(m_up->getPosition().x, 150));
     addChild(m_taskHolder);
-    const std::vector<MainErrandInfo> tasks = GuideConfig::instance()->getOfficerTasks(static_cast<unsigned>(rank));
+    const std::vector<MainErrandInfo> tasks =
+        GuideConfig::instance()->getOfficerTasks(static_cast<unsigned>(rank));
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         OfficerTaskItem* item = OfficerTaskItem::create();
         if (!item) continue;

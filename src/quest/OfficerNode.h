@@ -54,9 +54,9 @@ private:
     KvButton* m_up = nullptr; // children
     KvButton* m_wage = nullptr;
     KvButton* m_supply = nullptr;
-    eng::Node* m_taskHolder = nullptr;   // child
-    eng::Node* m_taskTitle = nullptr;    // child
-    eng::Node* m_rightLine = nullptr;    // child
+    eng::Node* m_taskHolder = nullptr;     // child
+    eng::Node* m_taskTitle = nullptr;      // child
+    eng::Node* m_rightLine = nullptr;      // child
     std::vector<OfficerTaskItem*> m_items; // in the task holder
     std::string m_villageText;
     std::string m_openText;

@@ -60,7 +60,8 @@ OfficerPanel::~OfficerPanel() {
 
 bool OfficerPanel::init() {
     const eng::Size win = eng::Director::instance()->getWinSize();
-    if (!KvPanelV2::init(UserData::instance()->getName().c_str(), eng::Size(win.width - 12, 286))) return false;
+    if (!KvPanelV2::init(UserData::instance()->getName().c_str(), eng::Size(win.width - 12, 286)))
+        return false;
     OfficerTaskListModel::instance()->listeners.push_back(this);
     // The quest models come back through the channel's quest hook, which rebuilds the window.
     KvHttpPost1::instance()->postToUrl(this, KvCommand::ErrandGetCurErrand, "", nullptr, "");
@@ -132,13 +133,13 @@ void OfficerPanel::onOfficerTaskSel(OfficerTaskItem* item) {
     if (!item) return;
     m_selected = item->getRow();
     if (item->isDone()) {
-        const OfficerTaskModel* task =
-            OfficerTaskListModel::instance()->getOfficerTaskModelByEid(static_cast<unsigned>(m_selected.e_id));
+        const OfficerTaskModel* task = OfficerTaskListModel::instance()->getOfficerTaskModelByEid(
+            static_cast<unsigned>(m_selected.e_id));
         if (!task) return;
         KvHttpPost1::instance()->postToUrl(
             this, KvCommand::ErrandEndCurErrand,
-            KvString::format("&id=%d&opt=%d&e_id=%d", task->recordId, 0, m_selected.e_id)->getCString(), nullptr,
-            "");
+            KvString::format("&id=%d&opt=%d&e_id=%d", task->recordId, 0, m_selected.e_id)->getCString(),
+            nullptr, "");
         return;
     }
     if (OfficerTaskPanel* dialog = OfficerTaskPanel::create(m_selected)) dialog->showInScene(true);
@@ -175,12 +176,23 @@ void OfficerPanel::onHttpPostBack(PostInfo* info) {
     const KvCommand command = static_cast<KvCommand>(info->cmdId);
     const char* key = nullptr;
     switch (command) {
-    case KvCommand::MainUpOfficerLv: key = "main|upofficerlv"; break;
-    case KvCommand::MainGetWage: key = "main|getwage"; break;
-    case KvCommand::ErrandEndCurErrand: key = "errand|endcurerrand"; break;
-    case KvCommand::SignInGetGiftBag: key = "signin|getgiftbag"; break;
-    case KvCommand::SignInGetSignInInfo: key = "signin|getsignininfo"; break;
-    default: return;
+    case KvCommand::MainUpOfficerLv:
+        key = "main|upofficerlv";
+        break;
+    case KvCommand::MainGetWage:
+        key = "main|getwage";
+        break;
+    case KvCommand::ErrandEndCurErrand:
+        key = "errand|endcurerrand";
+        break;
+    case KvCommand::SignInGetGiftBag:
+        key = "signin|getgiftbag";
+        break;
+    case KvCommand::SignInGetSignInInfo:
+        key = "signin|getsignininfo";
+        break;
+    default:
+        return;
     }
     eng::Dictionary* data = member(info, key);
     if (!data) {
@@ -197,7 +209,8 @@ void OfficerPanel::onHttpPostBack(PostInfo* info) {
         std::vector<int> dates = user->getSignInDate();
         dates.push_back(todayOfMonth());
         user->setSignInDate(dates);
-        announce(RewardParts::gainLines(RewardParts::itemTriples(replyMember(data, "wage_item"))), 12, kGreen);
+        announce(RewardParts::gainLines(RewardParts::itemTriples(replyMember(data, "wage_item"))), 12,
+                 kGreen);
     } else if (command == KvCommand::ErrandEndCurErrand) {
         int ok = 0;
         replyInt(data, "is_ok", ok);
@@ -211,11 +224,9 @@ void OfficerPanel::onHttpPostBack(PostInfo* info) {
         int ok = 0;
         replyInt(data, "is_ok", ok);
         if (ok != 0) {
-            int reward = 0;
-            replyInt(data, "reward", reward);
-            if (reward != 0)
-                announce(RewardParts::gainLines(RewardParts::itemTriples(replyMember(data, "reward"))), 10,
-                         RewardParts::kYellow);
+            // "reward" is 0 without a gift and the item array with one.
+            const std::vector<ItemInfo> items = RewardParts::itemTriples(replyMember(data, "reward"));
+            if (!items.empty()) announce(RewardParts::gainLines(items), 10, RewardParts::kYellow);
             // The gift row lookup finds nothing for most ids: an empty row leaves the id as it was.
             const SignInGiftBagInfo bag = GuideConfig::instance()->getSigInGiftBagInfo(user->getSignInId());
             if (bag.id != 0)

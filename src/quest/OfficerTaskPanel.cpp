@@ -39,7 +39,8 @@ eng::LabelTTF* textLabel(eng::Node* parent, const eng::Point& at, const eng::Col
 
 KvButton* taskButton(const char* frame, const char* fallbackKey) {
     KvButton* button = KvButton::buttonWithImages(frame, frame, frame, "com_click.wav");
-    return button ? button : KvButton::getCommonButtonV2(RewardParts::common(fallbackKey), 1, "com_click.wav");
+    return button ? button
+                  : KvButton::getCommonButtonV2(RewardParts::common(fallbackKey), 1, "com_click.wav");
 }
 
 } // namespace
@@ -135,8 +136,8 @@ void OfficerTaskPanel::getHandler() {
     if (!task) return;
     KvHttpPost1::instance()->postToUrl(
         this, KvCommand::ErrandEndCurErrand,
-        KvString::format("&id=%d&opt=%d&e_id=%d", task->recordId, 0, m_model->info.e_id)->getCString(), nullptr,
-        "");
+        KvString::format("&id=%d&opt=%d&e_id=%d", task->recordId, 0, m_model->info.e_id)->getCString(),
+        nullptr, "");
 }
 
 void OfficerTaskPanel::onHttpPostBack(PostInfo* info) {
@@ -158,8 +159,8 @@ void OfficerTaskPanel::onHttpPostBack(PostInfo* info) {
             }
             m_claimText = rewardText(m_model->info);
             const eng::Size win = eng::Director::instance()->getWinSize();
-            KvFloatMessage::showFloatMessageEx(eng::Point(win.width / 2, win.height / 2), m_claimText.c_str(), 10,
-                                               RewardParts::kYellow);
+            KvFloatMessage::showFloatMessageEx(eng::Point(win.width / 2, win.height / 2), m_claimText.c_str(),
+                                               10, RewardParts::kYellow);
         }
     }
     if (KvHomeScene::IsMyRun()) {
