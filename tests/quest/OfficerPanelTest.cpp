@@ -4,6 +4,8 @@
 // supply gift reply and the sign-in info record.
 #include "RewardFixture.h"
 
+#include "DemoWorld.h"
+
 #include "model/Errand.h"
 #include "model/GuideConfig.h"
 #include "model/OfficerTaskListModel.h"
@@ -271,4 +273,34 @@ TEST_F(OfficerPanelTest, SupplyGiftKeepsTheSignInIdAndSignInInfoIsRead) {
     EXPECT_TRUE(rsp.decode(KvJsonParser::readJsonObject(R"({"signin|getsignininfo":{"sign_in_date":"x"}})")));
     EXPECT_TRUE(rsp.sign_in_date.empty());
     EXPECT_EQ(rsp.sign_in_id, 0);
+}
+
+// The demo world's officer answers: two officer quests (one open, one of rank 3 complete until its
+// claim), promotion up to the top rank and the main quest's claim refused while it is open.
+TEST(DemoOfficerTest, OfficerQuestsClaimsAndPromotion) {
+    devserver::DemoWorld world;
+    auto ask = [&world](const std::string& route, const std::string& body) {
+        std::optional<devserver::GameReply> reply = world.answer({"POST", route, "", body});
+        EXPECT_TRUE(reply.has_value()) << route;
+        return reply ? *reply : devserver::GameReply();
+    };
+    ask("user/doPassportLogin", "act=demo&pwd=demo");
+    ask("user/doLogin", "sess_id=S-1&account=demo");
+    const std::string quests = ask("errand/getCurErrand", "sess_id=S-1").body;
+    EXPECT_NE(quests.find(R"("id":21,"e_id":1001,"e_type":2,"status":0)"), std::string::npos) << quests;
+    EXPECT_NE(quests.find(R"("id":22,"e_id":1006,"e_type":2,"status":1)"), std::string::npos) << quests;
+    const std::string claimed = ask("errand/endCurErrand", "sess_id=S-1&id=22&opt=0&e_id=1006").body;
+    EXPECT_NE(claimed.find(R"("is_ok":1)"), std::string::npos);
+    EXPECT_NE(claimed.find(R"("del":[22])"), std::string::npos);
+    EXPECT_NE(ask("errand/endCurErrand", "sess_id=S-1&id=22").body.find(R"("is_ok":0)"), std::string::npos)
+        << "claimed once";
+    EXPECT_EQ(ask("errand/getCurErrand", "sess_id=S-1").body.find("1006"), std::string::npos);
+    EXPECT_NE(ask("errand/endCurErrand", "sess_id=S-1&id=11").body.find(R"("is_ok":0)"), std::string::npos)
+        << "the open main quest is refused";
+    // The demo role logs in with rank 3.
+    for (int rank = 4; rank <= 5; ++rank)
+        EXPECT_NE(ask("main/upOfficerLv", "sess_id=S-1").body.find("\"officer\":" + std::to_string(rank)),
+                  std::string::npos);
+    EXPECT_EQ(ask("main/upOfficerLv", "sess_id=S-1").body.find("main|upofficerlv"), std::string::npos)
+        << "no rank above the top";
 }
