@@ -77,6 +77,8 @@ KvFigure* KvFigure::figureWithResFileNoHP(const char* name, int kind) {
 
 KvFigure::~KvFigure() {
     releaseAnimations();
+    for (eng::LabelBMFont*& spare : m_spareNumbers)
+        if (spare) spare->release();
 }
 
 void KvFigure::setRandom(const std::function<int()>& random) {
@@ -228,20 +230,53 @@ void KvFigure::shootWeapon() {
     if (m_delegate) m_delegate->onFigureShoot(this);
 }
 
+namespace {
+
+const char* const kNumberFonts[2] = {"war_num_a.fnt", "war_num_b.fnt"};
+
+int numberFont(const eng::LabelBMFont* label) {
+    return label->getFntFile() == kNumberFonts[0] ? 0 : 1;
+}
+
+} // namespace
+
+void KvFigure::retireNumber() {
+    if (!m_number) return;
+    eng::LabelBMFont* number = m_number;
+    m_number = nullptr;
+    number->stopAllActions();
+    eng::LabelBMFont*& spare = m_spareNumbers[numberFont(number)];
+    if (!spare && number->getParent() == this) {
+        number->setVisible(false);
+        number->retain();
+        spare = number;
+    } else {
+        number->removeFromParent();
+    }
+}
+
 void KvFigure::changeHP(int hp, int delta) {
     char text[24];
     std::snprintf(text, sizeof text, delta >= 1 ? "+%d" : "%d", delta);
-    if (m_number) {
-        m_number->stopAllActions();
-        m_number->removeFromParent();
-        m_number = nullptr;
+    retireNumber();
+    const int font = delta >= 1 ? 0 : 1;
+    eng::LabelBMFont* label = m_spareNumbers[font];
+    if (label && label->getParent() == this) {
+        m_spareNumbers[font] = nullptr;
+        label->setString(text);
+        label->setOpacity(255);
+        label->setVisible(true);
+        label->release(); // the figure, its parent, still holds it
+    } else {
+        if (label) label->release(); // taken off the figure by someone else
+        m_spareNumbers[font] = nullptr;
+        label = eng::LabelBMFont::create(text, kNumberFonts[font]);
+        if (label) addChild(label, 10);
     }
-    eng::LabelBMFont* label = eng::LabelBMFont::create(text, delta >= 1 ? "war_num_a.fnt" : "war_num_b.fnt");
     if (label) {
         const eng::Size size = getContentSize();
         label->setAnchorPoint(eng::Point(0.5f, 0.5f));
         label->setPosition(size.width * 0.5f, size.height * 0.25f + size.height / 3 * randomShare());
-        addChild(label, 10);
         m_number = label;
         KvAnimationPlayer::sharedAnimationPlayer()->upFadeHideEx(
             label, 1.5f + 0.5f * randomShare(), eng::CallFunc::create([this] { afterHpCall(); }));
@@ -250,9 +285,7 @@ void KvFigure::changeHP(int hp, int delta) {
 }
 
 void KvFigure::afterHpCall() {
-    if (!m_number) return;
-    m_number->removeFromParent();
-    m_number = nullptr;
+    retireNumber();
 }
 
 void KvFigure::setSkillBuff(const KvSkillBufRes* res, int rounds) {

@@ -65,15 +65,33 @@ TEST_F(KvFigureTest, SecondHitReplacesTheFirstNumber) {
     figure->changeHP(95, 5);
     ASSERT_NE(figure->getNumberLabel(), nullptr);
     EXPECT_NE(figure->getNumberLabel(), first);
+    // Only one number shows; the one replaced may stay hidden on the figure for a later hit.
     int numbers = 0;
     for (eng::Node* child : figure->getChildren())
-        numbers += dynamic_cast<eng::LabelBMFont*>(child) ? 1 : 0;
+        numbers += dynamic_cast<eng::LabelBMFont*>(child) && child->isVisible() ? 1 : 0;
     EXPECT_EQ(numbers, 1);
     EXPECT_EQ(figure->getNumberLabel()->getString(), "+5");
     // The seeded draw 500 puts it half-way up its band; it goes after 1.5 + 0.25 s.
     EXPECT_FLOAT_EQ(figure->getNumberLabel()->getPosition().y, 50 * 0.25f + 50.0f / 3 * 0.5f);
     eng::TestKit::advance(1.8f);
     EXPECT_EQ(figure->getNumberLabel(), nullptr);
+
+    // A later hit shows its number afresh: full opacity, its own text and place, whatever the
+    // last number's fade left behind.
+    figure->changeHP(80, -15);
+    eng::LabelBMFont* again = figure->getNumberLabel();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(again->getOpacity(), 255);
+    EXPECT_EQ(again->getString(), "-15");
+    EXPECT_EQ(again->getFntFile(), "war_num_b.fnt");
+    EXPECT_FLOAT_EQ(again->getPosition().y, 50 * 0.25f + 50.0f / 3 * 0.5f);
+    eng::TestKit::advance(1.8f);
+    EXPECT_EQ(figure->getNumberLabel(), nullptr);
+    int shown = 0;
+    for (eng::Node* child : figure->getChildren())
+        shown += dynamic_cast<eng::LabelBMFont*>(child) && child->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 0);
 }
 
 TEST_F(KvFigureTest, BarPercentagesNeverDivideByZeroAndLivingUnitsShowFive) {
