@@ -192,6 +192,7 @@ void GuidePanel::step() {
     Errand* errand = Errand::instance();
     errand->setNoLockStep(false);
     if (errand->getForcedStep() == kEndGuide) {
+        eng::logInfo("GuidePanel", "guide: guide %d ended", m_guide.id);
         errand->setForcedStep(0);
         stepData kept = errand->getCurStep();
         kept.id = 0;
@@ -206,9 +207,11 @@ void GuidePanel::step() {
     putBack();
     clearNode();
     if (s.id == 0) {
+        eng::logInfo("GuidePanel", "guide: guide %d has no step left", m_guide.id);
         onClose();
         return;
     }
+    eng::logInfo("GuidePanel", "guide: guide %d step %d shown", m_guide.id, s.id);
     m_touchLayer->setIsTouchEnable(s.lockScreen);
     m_dim->setVisible(s.lockScreen);
     errand->setNoLockStep(!s.lockScreen);

@@ -20,6 +20,7 @@
 
 #include "engine/AutoreleasePool.h"
 #include "engine/FixedTextMetric.h"
+#include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/TestKit.h"
 
@@ -292,7 +293,8 @@ TEST_F(ErrandControllerTest, TaskPanelRules) {
     std::vector<MainTaskPanel*> tasks = panels<MainTaskPanel>();
     ASSERT_EQ(tasks.size(), 1u);
     EXPECT_EQ(tasks[0]->getTag(), Errand::kTaskPanelTag);
-    EXPECT_EQ(tasks[0]->getTargetTexts(), (std::vector<std::string>{"0/1"}));
+    EXPECT_EQ(tasks[0]->getTargetTexts(), (std::vector<std::string>{"建造1座民居[0/1]"}));
+    EXPECT_EQ(tasks[0]->getNameLabel()->getString(), "主线任务：初入乱世");
     EXPECT_TRUE(tasks[0]->getGoButton()->isVisible());
     errand->openTaskPanel(true);
     EXPECT_EQ(panels<MainTaskPanel>().size(), 1u);

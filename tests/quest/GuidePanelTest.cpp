@@ -444,3 +444,11 @@ TEST_F(GuidePanelTest, InTheHomeCityHighlightsAreRegisteredAndAMissingBuildingIs
     EXPECT_EQ(errand->getGuideBtnData(205008, 0), nullptr) << "no highlight without the building";
     errand->closeGuide();
 }
+
+TEST_F(GuidePanelTest, AGuideWithoutStepsClosesAtOnce) {
+    quest(40);
+    EXPECT_EQ(errand->getGuidePanel(), nullptr);
+    EXPECT_EQ(errand->getCurStep().id, 0);
+    for (eng::Node* child : scene->getChildren())
+        EXPECT_EQ(dynamic_cast<GuidePanel*>(child), nullptr);
+}

@@ -225,3 +225,18 @@ TEST_F(TaskDialogTest, BrokenClaimRepliesShowABoxAndChangeNothing) {
 }
 
 } // namespace
+
+// The quest folder's own moves: leaving the campaign goes through the controller's call, which the
+// campaign's seams fill.
+TEST_F(TaskDialogTest, LeavingTheCampaignGoesThroughTheControllersCall) {
+    installQuestSeams();
+    int left = 0;
+    Errand::calls().install(Errand::kLeaveCampaign, [&left](bool) { ++left; });
+    place = Place::Campaign;
+    MainTaskPanel* panel = open();
+    panel->goCurrent({10, 1, 1});
+    EXPECT_EQ(left, 1);
+    EXPECT_TRUE(panel->isGo());
+    EXPECT_EQ(panel->getGoList(), (std::vector<int>{10, 1, 1}));
+    Errand::calls().clear();
+}
