@@ -304,3 +304,39 @@ TEST(DemoOfficerTest, OfficerQuestsClaimsAndPromotion) {
     EXPECT_EQ(ask("main/upOfficerLv", "sess_id=S-1").body.find("main|upofficerlv"), std::string::npos)
         << "no rank above the top";
 }
+
+// During the officer guide the window gives the tutorial its close button and its quest list.
+TEST_F(OfficerPanelTest, TheOfficerGuidePointsAtTheCloseButtonAndTheQuestList) {
+    Errand::instance()->updateCurErrandInfo(KvJsonParser::readJsonObject(
+        R"({"Errand|upCurErrandInfo":{"info":[{"id":60,"e_id":50,"e_type":1,"status":0,)"
+        R"("completion_status":[[0,0]]}],"del":[]}})"));
+    ASSERT_TRUE(Errand::instance()->isOfficerGuide());
+    OfficerPanel* panel = open(officerQuests());
+    ASSERT_NE(panel, nullptr);
+    Errand::GuideBtnData* close = Errand::instance()->getGuideBtnData(OfficerPanel::kCloseGuideId, 15);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->node, panel->getCloseButton());
+    Errand::GuideBtnData* list = Errand::instance()->getGuideBtnData(OfficerPanel::kTasksGuideId, 15);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->node, panel->getNode()->getTaskHolder());
+    // Rebuilt, the new list is the one pointed at.
+    panel->onOfficerTaskSel(OfficerTaskListModel::kChangeCode);
+    EXPECT_EQ(Errand::instance()->getGuideBtnData(OfficerPanel::kTasksGuideId, 15)->node,
+              panel->getNode()->getTaskHolder());
+}
+
+// The officer quest dialog's claim: a reply without its member shows the bad-data box and
+// announces nothing.
+TEST_F(OfficerPanelTest, AnOfficerClaimWithoutItsMemberShowsTheBadDataBox) {
+    OfficerPanel* panel = open(officerQuests());
+    ASSERT_NE(panel, nullptr);
+    auto* done = OfficerTaskPanel::create(GuideConfig::instance()->getMainErrandInfo(1003));
+    ASSERT_NE(done, nullptr);
+    done->showInScene(false);
+    answer("errand/endCurErrand", R"({"state":1})");
+    done->onButtonClick(done->getClaimButton());
+    settle();
+    EXPECT_EQ(lastDialogText(), common("CURLE_BADDATA"));
+    EXPECT_EQ(done->getClaimText(), "");
+    EXPECT_EQ(UserData::instance()->getPrestige(), 100);
+}
