@@ -42,3 +42,27 @@ TEST_F(MainTaskPanelTest, OpeningAsksForTheQuestsAndTheReplyFillsTheDialog) {
     EXPECT_EQ(std::count(panel->getRewardText().begin(), panel->getRewardText().end(), ','), 2);
     panel->removeFromParentAndCleanup(true);
 }
+
+// A claim pressed while the opening's command 3 is still out is queued behind it; both replies
+// reach the dialog, which claims and closes.
+TEST_F(MainTaskPanelTest, AClaimQueuedBehindTheOpeningRequestIsAnswered) {
+    const std::string done =
+        R"({"state":1,"Errand|upCurErrandInfo":{"info":[)"
+        R"({"id":12,"e_id":2,"e_type":1,"status":1,"completion_status":[[1,1]]}],"del":[]}})";
+    Errand::instance()->updateCurErrandInfo(KvJsonParser::readJsonObject(done.c_str()));
+    answer("errand/getCurErrand", done);
+    answer("errand/endCurErrand", R"({"state":1,"errand|endcurerrand":{"is_ok":1}})");
+    MainTaskPanel* panel = MainTaskPanel::create();
+    ASSERT_NE(panel, nullptr);
+    panel->showInScene(false);
+    panel->retain();
+    ASSERT_TRUE(panel->getRewardButton()->isVisible());
+    panel->onButtonClick(panel->getRewardButton());
+    settle();
+    EXPECT_EQ(routes(), (std::vector<std::string>{"errand/getCurErrand", "errand/endCurErrand"}));
+    EXPECT_NE(lastBody().find("&id=12&opt=0&e_id=2"), std::string::npos);
+    EXPECT_FALSE(panel->getClaimText().empty());
+    EXPECT_EQ(UserData::instance()->getPrestige(), 30) << "quest 2 gives 30 prestige";
+    EXPECT_EQ(panel->getParent(), nullptr) << "closed after the claim";
+    panel->release();
+}
