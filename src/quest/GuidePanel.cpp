@@ -628,7 +628,12 @@ bool GuidePanel::isHaveBuild(const stepData& next) {
 
 void GuidePanel::onTouchUp(eng::Node* node, KvTouchEvent* event) {
     (void)node, (void)event;
-    if (m_logicType == kTapLogic) guideStepFinish();
+    if (m_logicType != kTapLogic) return;
+    // The step may end the guide and close the overlay while the router still holds its touch
+    // layer: kept until the frame ends.
+    retain();
+    autorelease();
+    guideStepFinish();
 }
 
 void GuidePanel::onTouchMove(eng::Node* node, KvTouchEvent* event) {
