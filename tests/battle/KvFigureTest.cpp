@@ -5,7 +5,9 @@
 #include "battle/KvFigureDelegate.h"
 #include "battle/KvFigureHP.h"
 #include "model/KvArmySoldier.h"
+#include "model/KvSkillBufRes.h"
 #include "ui/KvCartoon.h"
+#include "ui/KvSprite.h"
 
 #include "ReplayFixture.h"
 #include "engine/Animate.h"
@@ -170,6 +172,35 @@ TEST_F(KvFigureTest, BuffSurvivesItsRoundsThenGoesAndItsRecordIsReused) {
     figure->addSkillBufAni(next, 1);
     EXPECT_EQ(figure->getBufAnis().size(), 2u);
     EXPECT_EQ(figure->getBufAnis()[0].cartoon, next);
+}
+
+TEST_F(KvFigureTest, AnEndedBuffComesBackAsItsPicturesNextBuff) {
+    KvFigure* figure = KvFigure::figureWithResFileNoHP("soldier_1_attack", KvFigure::SoldierKind);
+    scene->addChild(figure);
+    figure->release();
+    KvSkillBufRes atk{1, "buff_atk", 1, 0}, fire{3, "buff_fire", 2, 1};
+    figure->setSkillBuff(&atk, 0);
+    KvCartoon* first = figure->getBufAnis()[0].cartoon;
+    ASSERT_NE(first, nullptr);
+    figure->removeSkillBuff();
+    // Ended: off the records, hidden and still, but kept on the figure.
+    EXPECT_EQ(figure->getBufAnis()[0].cartoon, nullptr);
+    EXPECT_EQ(first->getParent(), figure);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(first->getSprite()->numberOfRunningActions(), 0u);
+
+    // Another picture gets a cartoon of its own; the same picture gets the kept one, shown and looping.
+    figure->setSkillBuff(&fire, 1);
+    EXPECT_NE(figure->getBufAnis()[0].cartoon, first);
+    figure->setSkillBuff(&atk, 2);
+    ASSERT_EQ(figure->getBufAnis().size(), 2u);
+    EXPECT_EQ(figure->getBufAnis()[1].cartoon, first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_GT(first->getSprite()->numberOfRunningActions(), 0u);
+    int shown = 0;
+    for (eng::Node* child : figure->getChildren())
+        shown += dynamic_cast<KvCartoon*>(child) && child->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 2);
 }
 
 TEST(KvArmySoldierGrid, CellsMapToPixelsByFacingAndOffset) {
