@@ -5,6 +5,7 @@
 #include "frame/KvJsonParser.h"
 #include "model/ReportFields.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace Korvane {
@@ -40,6 +41,7 @@ bool plainNumbers(std::string_view text, int32_t* out, std::size_t count) {
 // text writes a one-element list like the element itself.
 template <typename Pair> bool plainPairs(std::string_view text, std::vector<Pair>& out) {
     if (text.find(',') == std::string_view::npos) return false;
+    out.reserve(out.size() + 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')));
     while (true) {
         const std::size_t end = text.find(',');
         int32_t numbers[2];
