@@ -40,30 +40,10 @@ MainTaskPanel::~MainTaskPanel() {
 bool MainTaskPanel::init() {
     if (!KvPanelV2::init(nullptr, eng::Size(360, 240))) return false;
     setTag(Errand::kTaskPanelTag);
-    m_name = eng::LabelTTF::create("", "Arial", 14);
-    m_name->setPosition(eng::Point(180, 200));
-    m_content->addChild(m_name);
-    m_desc = eng::LabelTTF::create("", "Arial", 11);
-    m_desc->setPosition(eng::Point(180, 170));
-    m_content->addChild(m_desc);
-    m_targets = eng::LabelTTF::create("", "Arial", 11);
-    m_targets->setPosition(eng::Point(180, 120));
-    m_content->addChild(m_targets);
-    m_rewards = eng::LabelTTF::create("", "Arial", 11);
-    m_rewards->setPosition(eng::Point(180, 80));
-    m_content->addChild(m_rewards);
-    m_goButton = KvButton::getCommonButtonV2(commonText("task_go"), 1, "com_click.wav");
-    m_rewardButton = KvButton::getCommonButtonV2(commonText("task_reward"), 1, "com_click.wav");
-    for (KvButton* b : {m_goButton, m_rewardButton}) {
-        if (!b) continue;
-        b->m_delegate = this;
-        m_content->addChild(b);
-    }
-    if (m_goButton) m_goButton->setPosition(eng::Point(120, 40));
-    if (m_rewardButton) m_rewardButton->setPosition(eng::Point(240, 40));
+    if (!buildBody()) return false;
     refresh();
     // The tutorial points at the claim button.
-    if (m_rewardButton) Errand::instance()->registerGuideData(kClaimGuideId, kClaimGuideSub, m_rewardButton);
+    Errand::instance()->registerGuideData(kClaimGuideId, kClaimGuideSub, m_claimButton);
     MainErrandModel::instance()->listeners.push_back(this);
     // The reply's quest block reaches the models through the channel's quest hook, and this panel
     // through the main quest model.
@@ -87,12 +67,9 @@ void MainTaskPanel::refresh() {
         shown.info = main->info();
         shown.completion = main->completion();
     }
-    m_name->setString(main->getQuestId() != 0 ? titleOf(shown.info) : std::string());
-    m_desc->setString(descriptionOf(shown.info));
-    bool allDone = false;
-    const std::string lines = targetLines(shown, allDone);
-    m_targets->setString(lines);
+    const bool allDone = fillBody(main->getQuestId() != 0 ? &shown : nullptr);
     m_targetTexts.clear();
+    const std::string& lines = m_targetText;
     for (std::size_t from = 0; !lines.empty();) {
         const std::size_t end = lines.find('\n', from);
         m_targetTexts.push_back(
@@ -100,11 +77,8 @@ void MainTaskPanel::refresh() {
         if (end == std::string::npos) break;
         from = end + 1;
     }
-    m_rewardText = rewardText(shown.info);
-    m_rewards->setString(m_rewardText);
     const bool complete = main->getQuestId() != 0 && allDone;
-    if (m_goButton) m_goButton->setVisible(!complete && main->getQuestId() != 0);
-    if (m_rewardButton) m_rewardButton->setVisible(complete);
+    showButtons(!complete && main->getQuestId() != 0, complete);
 }
 
 void MainTaskPanel::onButtonClick(KvButton* button) {
@@ -112,7 +86,7 @@ void MainTaskPanel::onButtonClick(KvButton* button) {
         gotoPanel(firstTarget());
         return;
     }
-    if (button && button == m_rewardButton) {
+    if (button && button == m_claimButton) {
         getHandler();
         return;
     }

@@ -38,13 +38,10 @@ public:
     // The main quest changed (9000): shown anew.
     void onMainErrandSel(unsigned code) override;
 
-    KvButton* getGoButton() const { return m_goButton; }
-    KvButton* getRewardButton() const { return m_rewardButton; }
+    KvButton* getRewardButton() const { return m_claimButton; }
     // The target lines as shown.
     const std::vector<std::string>& getTargetTexts() const { return m_targetTexts; }
-    eng::LabelTTF* getNameLabel() const { return m_name; }
-    eng::LabelTTF* getDescLabel() const { return m_desc; }
-    const std::string& getRewardText() const { return m_rewardText; }
+    eng::LabelTTF* getNameLabel() const { return m_titleLabel; }
     // The rewards announced by the last accepted claim.
     const std::string& getClaimText() const { return m_claimText; }
 
@@ -52,15 +49,8 @@ private:
     void refresh();
     std::vector<int> firstTarget() const;
 
-    eng::LabelTTF* m_name = nullptr;    // child of the content
-    eng::LabelTTF* m_desc = nullptr;    // child of the content
-    eng::LabelTTF* m_targets = nullptr; // child of the content
-    eng::LabelTTF* m_rewards = nullptr; // child of the content
-    KvButton* m_goButton = nullptr;     // child of the content
-    KvButton* m_rewardButton = nullptr; // child of the content
     std::vector<std::string> m_targetTexts;
     std::string m_claimText;
-    std::string m_rewardText;
 };
 
 } // namespace Korvane

@@ -2,9 +2,7 @@
 #include "quest/OfficerTaskPanel.h"
 
 #include "frame/KvJsonParser.h"
-#include "frame/KvRCManager.h"
 #include "frame/KvString.h"
-#include "frame/KvTextManage.h"
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
@@ -19,69 +17,22 @@
 
 #include "engine/Director.h"
 #include "engine/FinishCreate.h"
-#include "engine/LabelTTF.h"
 #include "engine/Log.h"
 
 namespace Korvane {
-
-namespace {
-
-const char* guideText(const char* key) {
-    return KvTextManage::instance()->get("guide_CN.json", key);
-}
-
-eng::LabelTTF* textLabel(eng::Node* parent, const eng::Point& at, const eng::Color3B& color) {
-    eng::LabelTTF* label = RewardParts::label("", 10, color, eng::Point(0, 1));
-    label->setPosition(at);
-    parent->addChild(label);
-    return label;
-}
-
-KvButton* taskButton(const char* frame, const char* fallbackKey) {
-    KvButton* button = KvButton::buttonWithImages(frame, frame, frame, "com_click.wav");
-    return button ? button
-                  : KvButton::getCommonButtonV2(RewardParts::common(fallbackKey), 1, "com_click.wav");
-}
-
-} // namespace
 
 OfficerTaskPanel* OfficerTaskPanel::create(const MainErrandInfo& row) {
     auto* panel = new OfficerTaskPanel();
     return eng::finishCreate(panel, panel->init(row));
 }
 
-OfficerTaskPanel::OfficerTaskPanel() {
-    KvRCManager::cacheResource(this, "task.pvr.ccz", "task.plist", nullptr);
-}
-
 OfficerTaskPanel::~OfficerTaskPanel() {
     KvHttpPost1::instance()->destroy(this);
-    KvRCManager::releaseResources(this, false);
 }
 
 bool OfficerTaskPanel::init(const MainErrandInfo& row) {
     if (!KvPanelV2::init(nullptr, eng::Size(360, 240))) return false;
-    m_title = RewardParts::label("", 12, RewardParts::kYellow, eng::Point(0.5f, 0.5f));
-    m_title->setPosition(eng::Point(180, 212));
-    m_content->addChild(m_title);
-    m_desc = textLabel(m_content, eng::Point(40, 196), RewardParts::kPale);
-    eng::LabelTTF* targetCaption = textLabel(m_content, eng::Point(40, 150), RewardParts::kYellow);
-    targetCaption->setString(guideText("guide_47"));
-    m_targets = textLabel(m_content, eng::Point(40 + targetCaption->getContentSize().width + 2, 150),
-                          RewardParts::kPale);
-    eng::LabelTTF* rewardCaption = textLabel(m_content, eng::Point(40, 90), RewardParts::kYellow);
-    rewardCaption->setString(guideText("guide_48"));
-    m_rewards = textLabel(m_content, eng::Point(40 + rewardCaption->getContentSize().width + 2, 90),
-                          RewardParts::kPale);
-    m_goButton = taskButton("task_for.png", "task_go");
-    m_claimButton = taskButton("task_award.png", "task_reward");
-    for (KvButton* b : {m_goButton, m_claimButton}) {
-        if (!b) return false;
-        b->m_delegate = this;
-        b->setPosition(eng::Point(283.2f, 18.4f));
-        b->setVisible(false);
-        m_content->addChild(b);
-    }
+    if (!buildBody()) return false;
     const OfficerTaskModel* task =
         OfficerTaskListModel::instance()->getOfficerTaskModelByEid(static_cast<unsigned>(row.e_id));
     if (!task) {
@@ -98,19 +49,10 @@ bool OfficerTaskPanel::init(const MainErrandInfo& row) {
 void OfficerTaskPanel::setRes(std::unique_ptr<TaskItemModel> model) {
     m_model = std::move(model);
     if (!m_model) return;
-    const MainErrandInfo& row = m_model->info;
-    m_titleText = titleOf(row);
-    m_title->setString(m_titleText);
-    m_desc->setString(descriptionOf(row));
-    bool allDone = false;
-    m_targetText = targetLines(*m_model, allDone);
-    m_targets->setString(m_targetText);
-    m_rewardText = rewardText(row);
-    m_rewards->setString(m_rewardText);
+    const bool allDone = fillBody(m_model.get());
     const OfficerTaskModel* task =
-        OfficerTaskListModel::instance()->getOfficerTaskModelByEid(static_cast<unsigned>(row.e_id));
-    m_goButton->setVisible(!allDone);
-    m_claimButton->setVisible(allDone && task && task->status);
+        OfficerTaskListModel::instance()->getOfficerTaskModelByEid(static_cast<unsigned>(m_model->info.e_id));
+    showButtons(!allDone, allDone && task && task->status);
 }
 
 void OfficerTaskPanel::onButtonClick(KvButton* button) {

@@ -10,10 +10,6 @@
 #include <memory>
 #include <string>
 
-namespace eng {
-class LabelTTF;
-}
-
 namespace Korvane {
 
 class KvButton;
@@ -22,7 +18,7 @@ class OfficerTaskPanel : public TaskDialog, public KvHttpPost1Delegate {
 public:
     // Autoreleased; null when init fails.
     static OfficerTaskPanel* create(const MainErrandInfo& row);
-    OfficerTaskPanel();
+    OfficerTaskPanel() = default;
     ~OfficerTaskPanel() override;
     using TaskDialog::init;
     // Shows the officer quest model's quest of the row's id; nothing when the model lacks it.
@@ -33,26 +29,12 @@ public:
     void onHttpPostBack(PostInfo* info) override;
 
     const TaskItemModel* getModel() const { return m_model.get(); }
-    KvButton* getGoButton() const { return m_goButton; }
-    KvButton* getClaimButton() const { return m_claimButton; }
-    const std::string& getTitleText() const { return m_titleText; }
-    const std::string& getTargetText() const { return m_targetText; }
-    const std::string& getRewardText() const { return m_rewardText; }
     const std::string& getClaimText() const { return m_claimText; }
 
 private:
     void setRes(std::unique_ptr<TaskItemModel> model);
 
     std::unique_ptr<TaskItemModel> m_model;
-    eng::LabelTTF* m_title = nullptr; // children of the content
-    eng::LabelTTF* m_desc = nullptr;
-    eng::LabelTTF* m_targets = nullptr;
-    eng::LabelTTF* m_rewards = nullptr;
-    KvButton* m_goButton = nullptr;
-    KvButton* m_claimButton = nullptr;
-    std::string m_titleText;
-    std::string m_targetText;
-    std::string m_rewardText;
     std::string m_claimText;
 };
 

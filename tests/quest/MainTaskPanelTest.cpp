@@ -5,6 +5,7 @@
 #include "model/Errand.h"
 #include "model/MainErrandModel.h"
 #include "quest/MainTaskPanel.h"
+#include "ui/KvScrollLayer.h"
 
 using namespace Korvane;
 
@@ -65,4 +66,39 @@ TEST_F(MainTaskPanelTest, AClaimQueuedBehindTheOpeningRequestIsAnswered) {
     EXPECT_EQ(UserData::instance()->getPrestige(), 30) << "quest 2 gives 30 prestige";
     EXPECT_EQ(panel->getParent(), nullptr) << "closed after the claim";
     panel->release();
+}
+
+// The dialog's body: the texts in a scroll view made anew at every filling, the hint beside a shown
+// button and the down arrow while the texts are scrolled.
+TEST_F(MainTaskPanelTest, TheTextsScrollAndTheHintFollowsTheButtons) {
+    Errand::instance()->updateCurErrandInfo(KvJsonParser::readJsonObject(
+        R"({"Errand|upCurErrandInfo":{"info":[{"id":13,"e_id":4,"e_type":1,"status":0,)"
+        R"("completion_status":[[1,1],[0,0]]}],"del":[]}})"));
+    answer("errand/getCurErrand", R"({"state":1})");
+    MainTaskPanel* panel = MainTaskPanel::create();
+    ASSERT_NE(panel, nullptr);
+    panel->showInScene(false);
+    ASSERT_NE(panel->getScroll(), nullptr);
+    EXPECT_EQ(panel->getScroll()->getChildren().size(), 5u) << "description, two captions, two texts";
+    EXPECT_EQ(panel->getTargetTexts().size(), 2u);
+    EXPECT_TRUE(panel->getGoButton()->isVisible());
+    EXPECT_FALSE(panel->getRewardButton()->isVisible());
+    EXPECT_TRUE(panel->getHint()->isVisible());
+    EXPECT_FALSE(panel->getDownArrow()->isVisible());
+    panel->onScrollY(12);
+    EXPECT_TRUE(panel->getDownArrow()->isVisible());
+    panel->onScrollY(0);
+    EXPECT_FALSE(panel->getDownArrow()->isVisible());
+    KvScrollLayer* first = panel->getScroll();
+    panel->onMainErrandSel(MainErrandModel::kChangeCode);
+    EXPECT_NE(panel->getScroll(), first);
+    // No quest left: nothing to press, no hint.
+    Errand::instance()->updateCurErrandInfo(
+        KvJsonParser::readJsonObject(R"({"Errand|upCurErrandInfo":{"info":[],"del":[13]}})"));
+    panel->onMainErrandSel(MainErrandModel::kChangeCode);
+    EXPECT_FALSE(panel->getGoButton()->isVisible());
+    EXPECT_FALSE(panel->getHint()->isVisible());
+    EXPECT_EQ(panel->getTitleText(), "");
+    settle();
+    panel->removeFromParentAndCleanup(true);
 }
