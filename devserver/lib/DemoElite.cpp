@@ -119,7 +119,7 @@ std::optional<GameReply> DemoElite::answer(const std::string& route,
         Role& r = role(roleId);
         const int wave = number(form, "s_id");
         if (wave != r.topWave + 1 || wave > kLastWave) return GameReply::stateError("report_msg_2");
-        if (r.invadeUsed >= kFreeInvade) return GameReply::stateError("report_msg_35");
+        if (r.invadeUsed >= kDailyInvade) return GameReply::stateError("report_msg_35");
         ++r.invadeUsed;
         r.topWave = wave;
         r.topTime = kDemoTime;

@@ -22,7 +22,8 @@ public:
     std::optional<GameReply> answer(const std::string& route, const std::map<std::string, std::string>& form,
                                     int roleId, const std::string& roleName, int roleGold, DemoItems& items);
 
-    static constexpr int kFreeInvade = 3;
+    // The daily attempts of a VIP 0 role: "invade_Num" and its "buy_invade".
+    static constexpr int kDailyInvade = 4;
     static constexpr int kNoWave = 1000;
     static constexpr long kDemoTime = 1700000000;
 

@@ -21,7 +21,9 @@ constexpr const char* kDefaultPicture = "chapter_1.jpg";
 
 int attemptsLeft(const StageModel* stage) {
     const int free = stage->res ? stage->res->free_num : 0;
-    return free + stage->add_num - stage->war_num;
+    // Counters past the free number (a broken reply) show no attempts rather than a negative count.
+    const int left = free + stage->add_num - stage->war_num;
+    return left < 0 ? 0 : left;
 }
 
 } // namespace

@@ -85,7 +85,9 @@ KvColorLabel* scoreLine(eng::Node* parent, const char* key, int score, const eng
 
 int attemptsLeft(const StageModel* stage) {
     const int free = stage->res ? stage->res->free_num : 0;
-    return free + stage->add_num - stage->war_num;
+    // Counters past the free number (a broken reply) show no attempts rather than a negative count.
+    const int left = free + stage->add_num - stage->war_num;
+    return left < 0 ? 0 : left;
 }
 
 // Where statue i stands: the front one in the middle, the other two behind it.
