@@ -61,7 +61,7 @@ DemoElite::Role& DemoElite::role(int roleId) {
     if (!r.seeded) {
         r.seeded = true;
         // One stage fought out today, one half used: the panel shows both colours.
-        r.elites[1102].used = 3;
+        r.elites[1101].used = 3;
         r.elites[1201].used = 1;
     }
     return r;

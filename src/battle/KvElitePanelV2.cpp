@@ -216,12 +216,12 @@ bool KvElitePanelV2::init() {
         m_attempts[i]->setVisible(false);
         addChild(m_attempts[i], 2);
     }
-    resetStatues();
     m_buy = KvButton::buttonWithImages("add.png", "add.png", "add.png", "com_click.wav");
     m_buy->setScale(0.8f);
     m_buy->setVisible(false);
     m_buy->m_delegate = this;
     addChild(m_buy, 2);
+    resetStatues();
 
     for (int i = 0; i < kDifficulties; ++i) {
         m_diffButtons[i] = KvButton::buttonWithImages(
@@ -461,7 +461,9 @@ void KvElitePanelV2::onEliteGroudSel(KvChatperRes* chapter, StageModel* stage, b
     m_stageName->setString(res ? res->name : std::string());
     m_enemyScore->setString(1, KvString::format("%d", res ? res->war_score : 0)->getCString());
     refreshStage();
-    if (!fromTile) return;
+    // Whoever chose the stage (its tile, the jump back after a battle), its statue is the one
+    // highlighted, with the buy button and the attempts beside it.
+    (void)fromTile;
     for (int i = 0; i < kStatues; ++i) {
         if (!m_statues[i]->isVisible() || stageOf(m_statues[i]) != stage) continue;
         resetStatues();

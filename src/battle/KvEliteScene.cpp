@@ -24,6 +24,8 @@ bool KvEliteScene::isFighting = false;
 
 void KvEliteScene::releasescene() {
     StageModelList::instance()->initParam();
+    // The director may still hold the scene for a while: nothing may reach it from now on.
+    if (KvEliteScene* released = current()) released->detach();
     KvSceneSingleton<KvEliteScene>::releasescene();
     KvReportInfo::s_ReportInfo.setDelegate(nullptr);
     isFighting = false;
@@ -34,11 +36,20 @@ void KvEliteScene::checkTask() {
     if (errand->isEliteGuide()) errand->openTaskPanel(false);
 }
 
-KvEliteScene::~KvEliteScene() {
+void KvEliteScene::detach() {
     KvReportInfo& report = KvReportInfo::s_ReportInfo;
     if (report.getDelegate() == this) report.setDelegate(nullptr);
+    StageModelList* stages = StageModelList::instance();
+    if (m_panel && stages->listener == m_panel) stages->listener = nullptr;
     // A loading screen still running must not call a scene that is gone.
-    if (m_loading) m_loading->setDelegate(nullptr);
+    if (m_loading) {
+        m_loading->setDelegate(nullptr);
+        m_loading = nullptr;
+    }
+}
+
+KvEliteScene::~KvEliteScene() {
+    detach();
     if (m_fightLayer) {
         m_fightLayer->setDelegate(nullptr);
         m_fightLayer->release();

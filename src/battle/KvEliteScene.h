@@ -71,6 +71,9 @@ private:
     KvEliteScene() = default;
     ~KvEliteScene() override;
     void openLoading(int tag);
+    // Clears the report's delegate, the stage model's listener and the loading screen's delegate
+    // where they are this scene or its panel.
+    void detach();
     void setBackShown(bool shown);
 
     KvMenuLayer* m_hud = nullptr;         // child

@@ -22,11 +22,22 @@ namespace Korvane {
 KvLoading* KvInvadeScene::s_Loading = nullptr;
 
 void KvInvadeScene::releasescene() {
+    // The director may still hold the scene for a while: nothing may reach it from now on.
+    if (KvInvadeScene* released = current()) released->detach();
     KvSceneSingleton<KvInvadeScene>::releasescene();
     s_Loading = nullptr;
 }
 
 KvInvadeScene::~KvInvadeScene() {
+    detach();
+    if (m_fightLayer) {
+        m_fightLayer->setDelegate(nullptr);
+        m_fightLayer->release();
+        m_fightLayer = nullptr;
+    }
+}
+
+void KvInvadeScene::detach() {
     // No late reply or loading screen may reach a scene that is gone.
     StageModelList* stages = StageModelList::instance();
     if (m_panel && stages->listener == m_panel) stages->listener = nullptr;
@@ -36,11 +47,9 @@ KvInvadeScene::~KvInvadeScene() {
         s_Loading->setDelegate(nullptr);
         s_Loading = nullptr;
     }
-    if (m_toFight) m_toFight->setDelegate(nullptr);
-    if (m_fightLayer) {
-        m_fightLayer->setDelegate(nullptr);
-        m_fightLayer->release();
-        m_fightLayer = nullptr;
+    if (m_toFight) {
+        m_toFight->setDelegate(nullptr);
+        m_toFight = nullptr;
     }
 }
 

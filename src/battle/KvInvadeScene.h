@@ -67,6 +67,9 @@ private:
     KvInvadeScene() = default;
     ~KvInvadeScene() override;
     KvLoading* openLoading(int tag);
+    // Clears the stage model's listener, the report's delegate and the loading screens' delegates
+    // where they are this scene or its panel.
+    void detach();
     void setBackShown(bool shown);
 
     KvMenuLayer* m_hud = nullptr;         // child

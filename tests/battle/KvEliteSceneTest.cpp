@@ -20,6 +20,7 @@
 #include "ui/KvButton.h"
 #include "ui/KvColorLabel.h"
 #include "ui/KvMenuLayer.h"
+#include "ui/KvShadowLabel.h"
 #include "ui/KvXScrollLayer.h"
 
 using namespace Korvane;
@@ -77,20 +78,23 @@ TEST_F(KvEliteSceneTest, AStageIsChallengedFromItsTipReplayedAndThePanelComesBac
     ASSERT_EQ(sent("pve/getEliteStage").size(), 1u);
     EXPECT_NE(sent("pve/getEliteStage")[0].body.find("lv=1"), std::string::npos);
     KvElitePanelV2* first = panel();
-    ASSERT_EQ(first->getSelectedStage()->id, 1101);
-    EXPECT_EQ(first->getStageName()->getString(), "涿郡·精英");
-    EXPECT_EQ(first->getEnemyScore()->runAt(1)->getString(), "400");
-    EXPECT_EQ(attempts(0), "剩余3次");
+    // The furthest stage the server named comes first, with its statue highlighted.
+    ASSERT_EQ(first->getSelectedStage()->id, 1102);
+    EXPECT_EQ(first->getStageName()->getString(), "广宗·精英");
+    EXPECT_EQ(first->getEnemyScore()->runAt(1)->getString(), "600");
+    EXPECT_EQ(first->getStatue(1)->m_heldState, KvButtonStatePressed);
+    EXPECT_EQ(first->getStatue(0)->m_heldState, KvButtonStateNormal);
+    EXPECT_EQ(attempts(1), "剩余3次");
 
     first->onButtonClick(first->getScoutsButton());
     KvEliteTip* tip = first->getTip();
     ASSERT_NE(tip, nullptr);
-    EXPECT_NE(BattleTestKit::joined(tip).find("涿郡·精英"), std::string::npos);
+    EXPECT_NE(BattleTestKit::joined(tip).find("广宗·精英"), std::string::npos);
     tip->onButtonClick(tip->getChallengeButton());
     ASSERT_TRUE(
         runUntil([this] { return elite->getLoading() != nullptr || !BattleTestKit::openBoxes().empty(); }));
     ASSERT_EQ(sent("war/campaign").size(), 1u);
-    EXPECT_NE(sent("war/campaign")[0].body.find("c_id=700&s_id=1101"), std::string::npos);
+    EXPECT_NE(sent("war/campaign")[0].body.find("c_id=700&s_id=1102"), std::string::npos);
     // The report came: the panel is gone and loading tag 2 runs.
     ASSERT_NE(elite->getLoading(), nullptr);
     EXPECT_EQ(elite->getLoading()->getTag(), KvEliteScene::kToFight);
@@ -100,13 +104,13 @@ TEST_F(KvEliteSceneTest, AStageIsChallengedFromItsTipReplayedAndThePanelComesBac
     StageModelList* stages = StageModelList::instance();
     EXPECT_EQ(stages->jumpDifficulty, 1);
     EXPECT_EQ(stages->jumpChapterId, 1);
-    EXPECT_EQ(stages->jumpStageId, 1101);
+    EXPECT_EQ(stages->jumpStageId, 1102);
 
     ASSERT_TRUE(loadingDone(KvEliteScene::kToFight));
     KvFightLayer* layer = elite->getFightLayer();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getParent(), elite);
-    EXPECT_EQ(layer->getMode(), 1101);
+    EXPECT_EQ(layer->getMode(), 1102);
     KvFightResult* result = replayToResult();
     ASSERT_TRUE(result->isVisible());
     layer->onButtonClick(result->getCloseButton());
@@ -118,21 +122,22 @@ TEST_F(KvEliteSceneTest, AStageIsChallengedFromItsTipReplayedAndThePanelComesBac
     EXPECT_FALSE(KvEliteScene::isFighting);
     ASSERT_NE(panel(), nullptr);
     ASSERT_TRUE(runUntil([this] { return attemptsShown() && sent("pve/getEliteStage").size() == 2; }));
-    EXPECT_EQ(panel()->getSelectedStage()->id, 1101);
-    EXPECT_EQ(attempts(0), "剩余2次");
+    EXPECT_EQ(panel()->getSelectedStage()->id, 1102);
+    EXPECT_EQ(attempts(1), "剩余2次");
 }
 
 TEST_F(KvEliteSceneTest, AttemptsAtZeroAreRedAndAStageOutOfThemIsRefusedWithTheServersMessage) {
     KvElitePanelV2* p = panel();
-    // 1102 was fought out today.
+    // 1101 was fought out today.
     ASSERT_TRUE(p->getStatue(1)->isVisible());
-    EXPECT_EQ(attempts(1), "剩余0次");
-    EXPECT_EQ(p->getAttemptLabel(1)->getColor(), eng::Color3B(255, 0, 0));
-    EXPECT_EQ(p->getAttemptLabel(0)->getColor(), eng::Color3B(0, 255, 0));
+    EXPECT_EQ(attempts(0), "剩余0次");
+    EXPECT_EQ(p->getAttemptLabel(0)->getColor(), eng::Color3B(255, 0, 0));
+    EXPECT_EQ(p->getAttemptLabel(1)->getColor(), eng::Color3B(0, 255, 0));
     EXPECT_FALSE(p->getStatue(2)->isVisible());
-    p->onButtonClick(p->getStatue(1));
-    ASSERT_EQ(p->getSelectedStage()->id, 1102);
-    EXPECT_EQ(p->getStageName()->getString(), "广宗·精英");
+    p->onButtonClick(p->getStatue(0));
+    ASSERT_EQ(p->getSelectedStage()->id, 1101);
+    EXPECT_EQ(p->getStageName()->getString(), "涿郡·精英");
+    EXPECT_EQ(p->getStatue(0)->m_heldState, KvButtonStatePressed);
     // The client sends the challenge whatever the count; the server refuses it.
     p->onButtonClick(p->getChallengeButton());
     ASSERT_TRUE(runUntil([] { return !BattleTestKit::openBoxes().empty(); }));
@@ -156,10 +161,10 @@ TEST_F(KvEliteSceneTest, BuyingAttemptsAsksWithTheRisingPriceUnlessTheSettingSki
     p->onButtonClick(p->getBuyButton());
     BattleTestKit::openBoxes()[0]->onButtonIndex(0);
     ASSERT_TRUE(runUntil([stage] { return stage->buy_num == 1; }));
-    EXPECT_NE(sent("pve/buyElite")[0].body.find("s_id=1101"), std::string::npos);
+    EXPECT_NE(sent("pve/buyElite")[0].body.find("s_id=1102"), std::string::npos);
     EXPECT_EQ(stage->add_num, 1);
-    EXPECT_EQ(attempts(0), "剩余4次");
-    EXPECT_EQ(elite->getPanel()->getTiles()[0]->getButtons()[0]->getTitleLabel()->getString(), "剩余4次");
+    EXPECT_EQ(attempts(1), "剩余4次");
+    EXPECT_EQ(elite->getPanel()->getTiles()[0]->getButtons()[1]->getTitleLabel()->getString(), "剩余4次");
     eng::TestKit::advance(0.5f);
     p->onButtonClick(p->getBuyButton());
     EXPECT_TRUE(BattleTestKit::boxSays("花费20元宝"));
@@ -172,7 +177,7 @@ TEST_F(KvEliteSceneTest, BuyingAttemptsAsksWithTheRisingPriceUnlessTheSettingSki
     EXPECT_TRUE(BattleTestKit::openBoxes().empty());
     ASSERT_TRUE(runUntil([stage] { return stage->buy_num == 3; }));
     EXPECT_EQ(sent("pve/buyElite").size(), 3u);
-    EXPECT_EQ(attempts(0), "剩余6次");
+    EXPECT_EQ(attempts(1), "剩余6次");
 }
 
 TEST_F(KvEliteSceneTest, TheStripPagesUpToTheClosedChapterAndBouncesBackFromIt) {
@@ -185,13 +190,17 @@ TEST_F(KvEliteSceneTest, TheStripPagesUpToTheClosedChapterAndBouncesBackFromIt) 
     EXPECT_FALSE(p->getTiles()[1]->isBuilt());
     EXPECT_FALSE(p->getTiles()[0]->getClosedLabel()->isVisible());
     EXPECT_EQ(p->getTiles()[0]->getButtons().size(), 2u);
-    EXPECT_FALSE(p->getRightArrow()->isVisible());
     EXPECT_FALSE(p->getLeftArrow()->isVisible());
     p->onScrollPageChanged(1);
     eng::TestKit::advance(0.5f);
     EXPECT_EQ(p->getFront(), 0);
     EXPECT_EQ(p->getPager()->getPageIndex(), 0);
-    EXPECT_EQ(p->getSelectedStage()->id, 1101);
+    // The right arrow of page 0 leads to the closed chapter, which sends the strip back.
+    p->onButtonClick(p->getRightArrow());
+    eng::TestKit::advance(0.5f);
+    EXPECT_EQ(p->getFront(), 0);
+    EXPECT_EQ(p->getPager()->getPageIndex(), 0);
+    EXPECT_EQ(p->getSelectedStage()->id, 1102);
     // Out-of-range pages are ignored.
     p->onScrollPageChanged(-1);
     p->onScrollPageChanged(5);
@@ -213,7 +222,7 @@ TEST_F(KvEliteSceneTest, AStripOfOneTileKeepsItsPlaceAndItsStages) {
     EXPECT_EQ(p->getPager()->getPositionX(), x);
     EXPECT_EQ(p->getFront(), 0);
     ASSERT_NE(p->getSelectedStage(), nullptr);
-    EXPECT_EQ(p->getSelectedStage()->id, 1101);
+    EXPECT_EQ(p->getSelectedStage()->id, 1102);
     EXPECT_TRUE(p->getStatue(0)->isVisible());
 }
 

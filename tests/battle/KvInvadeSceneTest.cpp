@@ -17,6 +17,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "frame/KvDataHelper.h"
+#include "frame/KvRCHelper.h"
 #include "frame/KvLoading.h"
 #include "home/KvFirstScene.h"
 #include "model/KvInvadeRes.h"
@@ -27,6 +28,7 @@
 #include "ui/KvLightButton.h"
 #include "ui/KvMenuLayer.h"
 #include "ui/KvShadowLabel.h"
+#include "ui/KvSprite.h"
 #include "ui/KvTableView.h"
 
 using namespace Korvane;
@@ -101,7 +103,8 @@ TEST_F(KvInvadeSceneTest, ThePanelShowsTheNextWaveItsRewardsTheAttemptsTheRankAn
     EXPECT_EQ(p->getRewardState()->getString(), "可领取奖励");
     EXPECT_EQ(p->getRewardText()->runAt(1)->getString(), "经验X150");
     ASSERT_TRUE(p->getLatest(2)->isVisible());
-    EXPECT_EQ(p->getLatest(1)->runAt(0)->getString(), "Ann");
+    // Names go through the platform's text conversion.
+    EXPECT_EQ(p->getLatest(1)->runAt(0)->getString(), KvRCHelper::utf8ToChinaString("Ann"));
     EXPECT_EQ(p->getLatest(1)->runAt(2)->getString(), "第5波");
     p->onButtonClick(p->getScoutsButton());
     ASSERT_NE(p->getTip(), nullptr);
@@ -245,10 +248,10 @@ TEST_F(KvInvadeSceneTest, TheRankingListsItsRowsWithWavesAndTimes) {
     EXPECT_EQ(rank->tableViewRowCount(rank->getTable()), 3);
     auto* row = static_cast<KvInvadeRank::ScrollItem*>(rank->tableViewGetRow(rank->getTable(), nullptr, 0));
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->getPlace()->getString(), "1");
-    EXPECT_EQ(row->getName()->getString(), "Ann");
-    EXPECT_EQ(row->getWave()->getString(), "5");
     const InvadeRank& first = StageModelList::instance()->rankList()[0];
+    EXPECT_EQ(row->getPlace()->getString(), "1");
+    EXPECT_EQ(row->getName()->getString(), first.name);
+    EXPECT_EQ(row->getWave()->getString(), "5");
     const UserData* user = UserData::instance();
     EXPECT_EQ(row->getTime()->getString(),
               KvDataHelper::secToFriendTimeString(first.top_time + user->getLocalTimeAtLogin() -
