@@ -109,6 +109,28 @@ TEST_F(KvInvadeSceneTest, ThePanelShowsTheNextWaveItsRewardsTheAttemptsTheRankAn
     p->onButtonClick(p->getScoutsButton());
     ASSERT_NE(p->getTip(), nullptr);
     EXPECT_NE(BattleTestKit::joined(p->getTip()).find("蛮族第3波"), std::string::npos);
+    // The tip's own button fights the wave.
+    p->getTip()->onButtonClick(p->getTip()->getFightButton());
+    ASSERT_TRUE(runUntil([this] { return !sent("barbarians/invade").empty(); }));
+    EXPECT_NE(sent("barbarians/invade")[0].body.find("s_id=1003"), std::string::npos);
+}
+
+TEST_F(KvInvadeSceneTest, AClaimTheServerRefusesLeavesTheRewardPanelOpenAndUsable) {
+    // The record still offers the claim, but the day's reward was taken already.
+    record(R"({"top_num":1002,"use_retry_num":0,"top_time":5,"is_get":1,"rank":2})", "[]");
+    world.game().reply("barbarians/doGetInvadeRank", devserver::GameReply::stateError("report_msg_36"));
+    KvInvadePanel* p = panel();
+    p->onButtonClick(p->getRewardButton()->getButton());
+    KvInvadeAward* award = p->getAwardPanel();
+    ASSERT_NE(award, nullptr);
+    p->onButtonClick(award->getClaimButton());
+    ASSERT_TRUE(runUntil([] { return !BattleTestKit::openBoxes().empty(); }));
+    BattleTestKit::closeBoxes();
+    EXPECT_EQ(p->getAwardPanel(), award);
+    EXPECT_TRUE(award->getClaimButton()->isEnable());
+    EXPECT_EQ(StageModelList::instance()->invadeModel().is_get, 1);
+    award->onButtonClick(award->getVipUp());
+    EXPECT_EQ(award->getVipLevel(), 2);
 }
 
 TEST_F(KvInvadeSceneTest, TheRecordsCasesGiveTheirTexts) {
