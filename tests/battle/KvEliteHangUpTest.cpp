@@ -68,8 +68,11 @@ TEST_F(KvEliteHangUpTest, EveryStagePassesInTurnAndItsRewardsAddUp) {
     EXPECT_EQ(panel->getRewardLine(1)->runAt(1)->getString(), "X3");
     EXPECT_EQ(panel->getRewardLine(2)->runAt(1)->getString(), "X2");
     EXPECT_FALSE(panel->getRewardLine(3)->isVisible());
+    // Held here: a closed panel leaves its parent and goes.
+    panel->retain();
     panel->onButtonClick(panel->getResultClose());
     EXPECT_EQ(panel->getParent(), nullptr);
+    panel->release();
 }
 
 TEST_F(KvEliteHangUpTest, ThreeStagesEndTheSweepAfterThreeTicks) {
@@ -90,6 +93,8 @@ TEST_F(KvEliteHangUpTest, NothingToSweepKeepsTheSetUpPageAndCancelCloses) {
     EXPECT_EQ(panel->getTotal(), 0);
     panel->onButtonClick(panel->getHangupButton());
     EXPECT_TRUE(panel->getSetupPage()->isVisible());
+    panel->retain();
     panel->onButtonClick(panel->getCancelButton());
     EXPECT_EQ(panel->getParent(), nullptr);
+    panel->release();
 }
