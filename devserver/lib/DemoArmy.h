@@ -28,6 +28,8 @@ struct DemoArmyGeneral {
     // 1 once the general has received, or given, a heritage.
     int inherit = 0;
     int heritage = 0;
+    // The piece id worn in each slot group 1..6 (weapon, armour, helmet, accessory, mount, shield).
+    int worn[6] = {0, 0, 0, 0, 0, 0};
 };
 
 struct DemoArmySlot {

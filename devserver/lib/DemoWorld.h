@@ -10,6 +10,7 @@
 #include "DemoBeauty.h"
 #include "DemoCampaign.h"
 #include "DemoCountry.h"
+#include "DemoEquip.h"
 #include "DemoGenerals.h"
 #include "DemoHome.h"
 #include "DemoItems.h"
@@ -158,6 +159,8 @@ private:
     DemoTraining m_training;
     // The bag, depot, elite and invasion answers.
     DemoItems m_items;
+    // Putting pieces on and taking them off.
+    DemoEquip m_equip;
     // Campaign progress, fights and sweeps.
     DemoCampaign m_campaign;
     // The battle report of the friend duel.
