@@ -33,7 +33,7 @@ void installGeneralSeams() {
     }
     openers.install(KvHubSeams::kSkills, [](KvFirstScene* hub) {
         auto* panel = new KvSkillLearnPanel();
-        showMenuWindow(hub, panel, panel->init(0), KvMenuShow::InScene, true);
+        showMenuWindow(hub, panel, panel->init(nullptr), KvMenuShow::InScene, true);
     });
     openers.install(KvHubSeams::kTactics, [](KvFirstScene* hub) {
         auto* panel = new TacticalPanel();
