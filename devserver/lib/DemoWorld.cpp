@@ -371,6 +371,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (route == "user/doHeartbeat") return ok("\"user|doheartbeat\":{}");
     if (auto training = m_training.answer(route, form, role.id, m_serverTime, m_army)) return training;
     if (std::optional<GameReply> generals = m_generals.answer(route, form, role.id, m_army)) return generals;
+    if (auto altar = m_altar.answer(route, form, role.id, role.officer, m_army)) return altar;
     if (std::optional<GameReply> army = m_army.answer(route, form, role.id)) return army;
     if (std::optional<GameReply> own = m_union.answer(route, form, role.id)) return own;
     if (std::optional<GameReply> ships = m_ships.answer(route, form, role.id)) return ships;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ChatServer.h"
+#include "DemoAltar.h"
 #include "DemoArmy.h"
 #include "DemoBattle.h"
 #include "DemoBeauty.h"
@@ -161,6 +162,8 @@ private:
     DemoItems m_items;
     // Putting pieces on and taking them off.
     DemoEquip m_equip;
+    // The tactic altar and the swap.
+    DemoAltar m_altar;
     // Campaign progress, fights and sweeps.
     DemoCampaign m_campaign;
     // The battle report of the friend duel.

@@ -32,10 +32,6 @@ namespace {
 constexpr int kUseCmd = commandId(KvCommand::PackageDoUseEquipment);
 constexpr int kUnuseCmd = commandId(KvCommand::PackageDoUnuseEquipment);
 
-const char* commonText(const char* key) {
-    return KvTextManage::instance()->get(KvTextManage::COMMON_TABLE, key);
-}
-
 KvButton* commonButton(eng::Node* parent, const char* key, int style, const eng::Point& at,
                        KvButtonDelegate* delegate) {
     KvButton* b = KvButton::getCommonButtonV2(commonText(key), style, "com_click.wav");

@@ -37,7 +37,8 @@ void installGeneralSeams() {
     });
     openers.install(KvHubSeams::kTactics, [](KvFirstScene* hub) {
         auto* panel = new TacticalPanel();
-        showMenuWindow(hub, panel, panel->init(), KvMenuShow::InScene, false);
+        // The altar opens inside the menu, over a black cover of its own.
+        showMenuWindow(hub, panel, panel->init(), KvMenuShow::InPlace, false);
     });
     openers.install(KvHubSeams::kConsorts, [](KvFirstScene* hub) {
         auto* panel = new KvBeautyPanel();
