@@ -42,7 +42,6 @@ void installGeneralSeams() {
     });
     openers.install(KvHubSeams::kConsorts, [](KvFirstScene* hub) {
         auto* panel = new KvBeautyPanel();
-        panel->m_startIndex = 0;
         showMenuWindow(hub, panel, panel->init(), KvMenuShow::InScene, true);
     });
     KvHubSeams::playerWindows().install(KvHubSeams::kConsorts, [](int uid) {

@@ -227,7 +227,7 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     KvSetPanel::freeInstance();
     menu->onButtonClick(menu->getTopIcon(6));
     ASSERT_NE(windowIn<KvBeautyPanel>(scene), nullptr);
-    EXPECT_EQ(windowIn<KvBeautyPanel>(scene)->m_startIndex, 0);
+    EXPECT_EQ(windowIn<KvBeautyPanel>(scene)->m_otherUid, 0);
     menu->onButtonClick(menu->getRoundButton(2));
     EXPECT_NE(windowIn<RankPanel>(scene), nullptr);
     menu->onButtonClick(menu->getOfficerButton());
