@@ -86,7 +86,7 @@ std::string DemoArmy::generalsBlock(const DemoArmyState& a, const std::vector<in
         if (!info.empty()) info += ",";
         std::string tactical;
         for (const auto& [tid, t] : a.tactics) {
-            if (t.g_id == id) tactical += (tactical.empty() ? "" : "|") + n(1) + ":" + n(tid);
+            if (t.g_id == id) tactical += (tactical.empty() ? "" : "|") + n(t.pos ? t.pos : 1) + ":" + n(tid);
         }
         const std::string buyInfo =
             g.pending ? n(g.change[0]) + "|" + n(g.change[1]) + "|" + n(g.change[2]) : std::string("0");

@@ -48,6 +48,8 @@ struct DemoArmyTactic {
     int t_id = 0;
     int lv = 1;
     int g_id = 0;
+    // The wearer's slot 1..6; 0 reads as slot 1.
+    int pos = 0;
 };
 
 struct DemoArmyState {

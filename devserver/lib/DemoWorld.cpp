@@ -333,6 +333,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (name.empty() || !m_current.count(name)) return GameReply::stateError("report_msg_4");
     const DemoRole& role = m_current[name];
     if (auto equip = m_equip.answer(route, form, role.id, role.gold, m_items, m_army)) return equip;
+    if (auto souls = m_souls.answer(route, form, role.id, m_army)) return souls;
     if (std::optional<GameReply> items = m_items.answer(route, form, role.id, role.gold)) return items;
     if (std::optional<GameReply> home = m_home.answer(route, form, role.id, role.id * 10)) return home;
     if (std::optional<GameReply> war = m_campaign.answer(route, form, role.id, role.name, m_gifts[name].action)) return war;

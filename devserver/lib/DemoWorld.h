@@ -19,6 +19,7 @@
 #include "DemoMail.h"
 #include "DemoPlayers.h"
 #include "DemoShips.h"
+#include "DemoSouls.h"
 #include "DemoTeams.h"
 #include "DemoTrade.h"
 #include "DemoTraining.h"
@@ -164,6 +165,8 @@ private:
     DemoEquip m_equip;
     // The tactic altar and the swap.
     DemoAltar m_altar;
+    // The soul page: wearing, taking off and merging tactics.
+    DemoSouls m_souls;
     // Campaign progress, fights and sweeps.
     DemoCampaign m_campaign;
     // The battle report of the friend duel.
