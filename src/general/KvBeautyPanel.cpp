@@ -107,7 +107,7 @@ KvBeautyPanel::KvBeautyPanel() {
 
 KvBeautyPanel::~KvBeautyPanel() {
     KvRCManager::releaseResources(this, false);
-    if (m_listening) ResourceListModel::instance()->listeners.removeAll(this);
+    if (m_listening) ResourceListModel::instance()->destroy(this);
     // Another consort panel may have taken the model over meanwhile; only the panel's own registration goes.
     BeautyModelList* model = BeautyModelList::instance();
     if (model->listener == this) model->listener = nullptr;

@@ -102,7 +102,7 @@ TacticalPanel::TacticalPanel() {
 TacticalPanel::~TacticalPanel() {
     if (m_listening) {
         TacticalListModel::instance()->destroy(this);
-        ResourceListModel::instance()->listeners.removeAll(this);
+        ResourceListModel::instance()->destroy(this);
     }
     KvHttpPost1::instance()->destroy(this);
     KvRCManager::releaseResources(this, false);

@@ -210,8 +210,9 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     eng::Scene* scene = eng::Director::instance()->getRunningScene();
     menu->onButtonClick(menu->getBottomButton(0));
     EXPECT_NE(windowIn<PackPanel>(menu), nullptr);
+    // The altar opens inside the menu.
     menu->onButtonClick(menu->getBottomButton(1));
-    EXPECT_NE(windowIn<TacticalPanel>(scene), nullptr);
+    EXPECT_NE(windowIn<TacticalPanel>(menu), nullptr);
     menu->onButtonClick(menu->getRightButton(3));
     EXPECT_NE(windowIn<KvSkillLearnPanel>(scene), nullptr);
     // The settings window is made anew at each press and opens in place.
@@ -254,12 +255,15 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     menu->onButtonClick(menu->getInfoBar()->getAddButton());
     menu->onButtonClick(menu->getRoundButton(3));
     settle();
-    // The event-reward windows load their counters (207, 203, 195) as they open, and the rankings
-    // window its first tab.
+    // The altar and the consorts window load their state as they open (the depot, the altar, the bag,
+    // the consorts and their news), the event-reward windows their counters (207, 203, 195), and the
+    // rankings window its first tab.
     EXPECT_EQ(routes(), (std::vector<std::string>{
-                            "rank/getVRank", "activity/getUseGoldInfo", "activity/getPayInfo",
-                            "activity/getAidLTInfo", "union/getDayReward", "activity/getLoginReward",
-                            "errand/getEverydayErrand", "war/getBuyActionNeed", "relation/getFriend"}));
+                            "depot/getDepotResInfo", "tactical/getStudy", "equipment/getItemsInfo",
+                            "beauty/getBeautyList", "beauty/getDallianceList", "rank/getVRank",
+                            "activity/getUseGoldInfo", "activity/getPayInfo", "activity/getAidLTInfo",
+                            "union/getDayReward", "activity/getLoginReward", "errand/getEverydayErrand",
+                            "war/getBuyActionNeed", "relation/getFriend", "package/getPackageInfo"}));
     // The mail window opens in place once its first page has come.
     server.reply("mail/getMailInfo", devserver::GameReply::json(
                                          R"({"state":"1","mail|getmailinfo":{"count_page":1,"info":[]}})"));
