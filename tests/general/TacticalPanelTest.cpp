@@ -364,3 +364,25 @@ TEST_F(TacticalPanelTest, ASwapSpendsThePropsOnThePanelAndAtTheAltar) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TacticalPanelTest, TheAltarAndTheSwapFollowTheWindowWidth) {
+    for (float width : {480.0f, 800.0f}) {
+        useWidth(width);
+        TacticalPanel* altar = openAltar();
+        EXPECT_FLOAT_EQ(altar->getContent()->getPositionX(), width / 2);
+        auto* swap = new TacticalSwapPanel();
+        ASSERT_TRUE(swap->init());
+        swap->autorelease();
+        swap->showInScene(false);
+        EXPECT_FLOAT_EQ(swap->getList()->getContentSize().width, width - 30);
+        ASSERT_FALSE(swap->getList()->getItems().empty());
+        EXPECT_FLOAT_EQ(swap->getList()->getItems()[0]->getContentSize().width, width - 54);
+        swap->removeFromParentAndCleanup(true);
+        altar->removeFromParentAndCleanup(true);
+        eng::TestKit::step();
+    }
+}
+
+} // namespace
