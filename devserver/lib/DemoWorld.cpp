@@ -333,6 +333,8 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (name.empty() || !m_current.count(name)) return GameReply::stateError("report_msg_4");
     const DemoRole& role = m_current[name];
     if (auto elite = m_elite.answer(route, form, role.id, role.name, role.gold, m_items)) return elite;
+    if (auto equip = m_equip.answer(route, form, role.id, role.gold, m_items, m_army)) return equip;
+    if (auto souls = m_souls.answer(route, form, role.id, m_army)) return souls;
     if (std::optional<GameReply> items = m_items.answer(route, form, role.id, role.gold)) return items;
     if (std::optional<GameReply> home = m_home.answer(route, form, role.id, role.id * 10)) return home;
     if (std::optional<GameReply> war = m_campaign.answer(route, form, role.id, role.name, m_gifts[name].action)) return war;
@@ -372,6 +374,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (route == "user/doHeartbeat") return ok("\"user|doheartbeat\":{}");
     if (auto training = m_training.answer(route, form, role.id, m_serverTime, m_army)) return training;
     if (std::optional<GameReply> generals = m_generals.answer(route, form, role.id, m_army)) return generals;
+    if (auto altar = m_altar.answer(route, form, role.id, role.officer, m_army)) return altar;
     if (std::optional<GameReply> army = m_army.answer(route, form, role.id)) return army;
     if (std::optional<GameReply> own = m_union.answer(route, form, role.id)) return own;
     if (std::optional<GameReply> contest = m_contest.answer(route, form, role.id, m_union)) return contest;

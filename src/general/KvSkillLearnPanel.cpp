@@ -4,8 +4,8 @@
 
 namespace Korvane {
 
-bool KvSkillLearnPanel::init(int general) {
-    m_general = general;
+bool KvSkillLearnPanel::init(SkillModel* skill) {
+    m_skill = skill;
     return KvPanelV2::init(KvTextManage::instance()->get("general_CN.json", "skill_title"),
                            eng::Size(440, 280));
 }

@@ -1,20 +1,22 @@
-// The skill learning window, with a general preselected or none (0). Its contents come with the generals and
-// troops feature; for now it opens on its page and closes. Owned by its parent; main thread only.
+// The skill learning window, opened with a skill preselected or none (null). Owned by its parent; main
+// thread only.
 #pragma once
 
 #include "ui/KvPanelV2.h"
 
 namespace Korvane {
 
+struct SkillModel;
+
 class KvSkillLearnPanel : public KvPanelV2 {
 public:
     KvSkillLearnPanel() = default;
     using KvPanelV2::init;
-    bool init(int general);
-    int getGeneral() const { return m_general; }
+    bool init(SkillModel* skill);
+    SkillModel* getSkill() const { return m_skill; }
 
 private:
-    int m_general = 0;
+    SkillModel* m_skill = nullptr; // not owned
 };
 
 } // namespace Korvane

@@ -12,6 +12,7 @@
 #include "model/SoldierModelListDelegate.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -68,7 +69,13 @@ public:
     // Nothing owned, science 0, no souls, not loaded; the listener, figures and show data stay.
     void clearData();
 
-    // Pending; the tabs set it to null when they close.
+    // Forgets every request's registration of that listener; the tabs call it when they close.
+    void destroy(SoldierModelListDelegate* delegate);
+    // The listener the pending request of that command answers, or null.
+    SoldierModelListDelegate* listenerFor(int cmdId) const;
+
+    // The latest asker. Each request keeps its own asker, so a reply reaches the screen that sent it
+    // though another one asked for something else meanwhile.
     SoldierModelListDelegate* listener = nullptr;
 
 private:
@@ -76,6 +83,9 @@ private:
     void onSoldierInfo(eng::Dictionary* reply);
     void onScience(eng::Dictionary* reply);
     void onSouls(eng::Dictionary* reply);
+    void keep(int cmdId, SoldierModelListDelegate* delegate);
+
+    std::map<int, SoldierModelListDelegate*> m_pending;
 
     std::vector<std::unique_ptr<KvShowInfo>> m_showInfos;
     std::vector<std::unique_ptr<SoldierModel>> m_soldiers;

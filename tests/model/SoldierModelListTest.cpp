@@ -193,7 +193,7 @@ protected:
     SoldierModelList* model = SoldierModelList::instance();
     SoldierRecorder recorder;
     void TearDown() override {
-        model->listener = nullptr;
+        model->destroy(&recorder);
         ArmyNetFixture::TearDown();
     }
 };
@@ -273,6 +273,30 @@ TEST_F(SoldierRequestTest, UnlockScienceAndSoulsCallBackOnlyOnSuccess) {
     EXPECT_EQ(soul->effect_value, 25);
     EXPECT_EQ(model->getSoul(9)->lv, 5);
     EXPECT_EQ(model->getSoul(9)->effect_value, 0);
+}
+
+TEST_F(SoldierRequestTest, EachReplyReachesTheScreenThatSentItAndDestroyForgetsOnlyItsOwn) {
+    SoldierRecorder souls;
+    SoldierRecorder arms;
+    server.reply("soldier/getSoldierSoul", json(R"({"state":1,"soldier|getsoldiersoul":{"info":[]}})"));
+    server.reply("soldier/doAddSoldier", json(R"({"state":1,"soldier|doaddsoldier":{"is_ok":1}})"));
+    server.reply("soldier/upLvScience", json(R"({"state":1,"soldier|uplvscience":{"is_ok":1}})"));
+    // The souls asked first; the arms and then the recorder asked before the souls' reply came.
+    model->getSoldierSoul(&souls);
+    model->doAddSoldier(&arms, 4);
+    model->upLvScience(&recorder, 1);
+    // Gone before its reply: nobody hears of the science.
+    model->destroy(&recorder);
+    model->destroy(nullptr);
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(souls.calls, std::vector<std::string>{"soul"});
+    EXPECT_EQ(arms.calls, std::vector<std::string>{"add"});
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(model->listenerFor(commandId(KvCommand::SoldierGetSoldierSoul)), &souls);
+    model->destroy(&souls);
+    model->destroy(&arms);
+    EXPECT_EQ(model->listenerFor(commandId(KvCommand::SoldierGetSoldierSoul)), nullptr);
+    EXPECT_EQ(model->listener, nullptr);
 }
 
 } // namespace
