@@ -1,15 +1,16 @@
-# The world map's sample pictures, tiny files made by kv_mkpics (hub.cmake): the two map halves, the
+# The world map's sample pictures in pixels (twice their size in points), tiny files made by kv_mkpics
+# (hub.cmake): the two map halves, the
 # area pictures of the nine sample cities with the area grounds and the road picture, the props'
 # and effects' icons, and the pictures behind the world's sheets (the plists are text in iphone/):
 # "world.plist" (flags, capture banners, the HUD), "city_btn.plist", "city_label.plist", the attack
 # panels' "world_city.plist" and "wars_city.plist", and the capture animation "wars_take.plist".
 set(KV_WORLD_PICTURE_SPECS
-    worldBG0.jpg 800x640 worldBG1.jpg 800x640 areaBG0.png 800x640 areaBG1.png 800x640 areaPath.png 1100x500
-    world_area_1.png 200x160 world_area_2.png 200x160 world_area_3.png 200x160 world_area_4.png 200x160
-    world_area_5.png 200x160 world_area_6.png 200x160 world_area_7.png 200x160 world_area_8.png 200x160
-    world_area_9.png 200x160 prop_drum.png 30x30 prop_wall.png 30x30 buff_drum.png 30x30 buff_wall.png 30x30
-    world.png 512x256 city_btn.png 256x64 city_label.png 256x64 wars_take.png 128x64
-    world_city.pvr.ccz 512x512 wars_city.pvr.ccz 512x512)
+    worldBG0.jpg 1600x1280 worldBG1.jpg 1600x1280 areaBG0.png 1600x1280 areaBG1.png 1600x1280 areaPath.png 2200x1000
+    world_area_1.png 400x320 world_area_2.png 400x320 world_area_3.png 400x320 world_area_4.png 400x320
+    world_area_5.png 400x320 world_area_6.png 400x320 world_area_7.png 400x320 world_area_8.png 400x320
+    world_area_9.png 400x320 prop_drum.png 60x60 prop_wall.png 60x60 buff_drum.png 60x60 buff_wall.png 60x60
+    world.png 1024x1024 city_btn.png 512x128 city_label.png 512x128 wars_take.png 256x128
+    world_city.pvr.ccz 1024x1024 wars_city.pvr.ccz 1024x1024)
 set(KV_WORLD_PICTURES)
 set(i 0)
 list(LENGTH KV_WORLD_PICTURE_SPECS n)

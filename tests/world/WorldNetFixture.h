@@ -75,6 +75,9 @@ protected:
         game.reply(route, devserver::GameReply::json(body));
     }
     // The national war's routes ("country/..."), in order; the HUD's own requests (props, depot) left out.
+    void always(const std::string& route, const std::string& body) {
+        game.setDefaultReply(route, devserver::GameReply::json(body));
+    }
     std::vector<std::string> routes() {
         std::vector<std::string> out;
         for (const std::string& route : allRoutes())
@@ -90,11 +93,11 @@ protected:
     }
     // The HUD's own requests at its start: the depot, the prop grids and the effects.
     void answerHud(const std::string& grids = "", const std::string& effects = "") {
-        answer("depot/getDepotResInfo", ok("\"depot|getdepotresinfo\":{\"info\":[{\"r_id\":5001,\"num\":8000}"
+        always("depot/getDepotResInfo", ok("\"depot|getdepotresinfo\":{\"info\":[{\"r_id\":5001,\"num\":8000}"
                                            ",{\"r_id\":5002,\"num\":120}]}"));
-        answer("props/getUserProps",
+        always("props/getUserProps",
                ok("\"props|getuserprops\":{\"gridNum\":\"2\",\"propsIds\":\"" + grids + "\"}"));
-        answer("props/getPropsEffect", ok("\"props|getpropseffect\":{\"effectInfo\":\"" + effects + "\"}"));
+        always("props/getPropsEffect", ok("\"props|getpropseffect\":{\"effectInfo\":\"" + effects + "\"}"));
     }
     static Korvane::KvDialog* shownDialog() {
         for (auto it = Korvane::KvDialog::s_allDialogs.rbegin(); it != Korvane::KvDialog::s_allDialogs.rend();
