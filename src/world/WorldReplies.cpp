@@ -136,7 +136,7 @@ void RspDoGetWarId::decode(const eng::Dictionary* dict) {
         nnpc_info player;
         replyInt(entry, "uid", player.uid);
         std::string name;
-        if (replyText(entry, "name", name)) player.name = KvRCHelper::utf8ToChinaString(name.c_str());
+        if (replyText(entry, "name", name)) player.name = KvRCHelper::serverText(name);
         replyInt(entry, "prestige", player.prestige);
         replyInt(entry, "war_score", player.war_score);
         players.push_back(player);
