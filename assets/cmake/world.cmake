@@ -8,7 +8,7 @@ set(KV_WORLD_PICTURE_SPECS
     worldBG0.jpg 1600x1280 worldBG1.jpg 1600x1280 areaBG0.png 1600x1280 areaBG1.png 1600x1280 areaPath.png 2200x1000
     world_area_1.png 400x320 world_area_2.png 400x320 world_area_3.png 400x320 world_area_4.png 400x320
     world_area_5.png 400x320 world_area_6.png 400x320 world_area_7.png 400x320 world_area_8.png 400x320
-    world_area_9.png 400x320 prop_drum.png 60x60 prop_wall.png 60x60 buff_drum.png 60x60 buff_wall.png 60x60
+    world_area_9.png 400x320 prop_drum.png 60x60 prop_wall.png 60x60 prop_banner.png 60x60 buff_drum.png 60x60 buff_wall.png 60x60
     world.png 1024x1024 city_btn.png 512x128 city_label.png 512x128 wars_take.png 256x128
     world_city.pvr.ccz 1024x1024 wars_city.pvr.ccz 1024x1024)
 set(KV_WORLD_PICTURES)

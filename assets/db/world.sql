@@ -34,7 +34,8 @@ CREATE TABLE national_war_props (id INTEGER PRIMARY KEY, name TEXT, icon TEXT, d
                                  target INTEGER, effect_value TEXT);
 INSERT INTO national_war_props VALUES
     (1, 'War Drum', 'prop_drum.png', 'Your attacks gain strength.', 1, '1:10'),
-    (2, 'Stone Wall', 'prop_wall.png', 'A city gains hit points.', 2, '2:500');
+    (2, 'Stone Wall', 'prop_wall.png', 'A city gains hit points.', 2, '2:500'),
+    (3, 'Swift Banner', 'prop_banner.png', 'Your country marches faster.', 0, '3:20');
 
 CREATE TABLE national_war_props_effect (id INTEGER PRIMARY KEY, icon TEXT, description TEXT, effect_id INTEGER);
 INSERT INTO national_war_props_effect VALUES

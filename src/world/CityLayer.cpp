@@ -84,7 +84,7 @@ CityLayer::~CityLayer() {
     for (City* city : m_cities)
         city->release();
     for (CityObject* button : m_buttons)
-        button->release();
+        if (button) button->release();
     KvRCManager::releaseResources(this, false);
 }
 

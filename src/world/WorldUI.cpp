@@ -261,7 +261,9 @@ void WorldUI::initProp() {
 }
 
 void WorldUI::post(int cmd, const char* query) {
-    KvHttpPost1::instance()->postToUrl(this, cmd, query, nullptr, "");
+    // A refused prop use comes back here to show the server's text in the toast.
+    const bool errorsHere = cmd == commandId(KvCommand::PropsUseProps);
+    KvHttpPost1::instance()->postToUrl(this, cmd, query, nullptr, "", true, errorsHere);
 }
 
 void WorldUI::showBadData() {
@@ -276,6 +278,13 @@ void WorldUI::showResources() {
 
 void WorldUI::onResourceListSel(unsigned char code) {
     if (code == ResourceListModel::kUpdateCode) showResources();
+}
+
+float WorldUI::actionFillWidth(float barWidth, int action, int cap) {
+    // Without a cap the bar stays empty instead of dividing by zero.
+    if (cap <= 0) return 0;
+    const float share = std::min(1.0f, std::max(0.0f, static_cast<float>(action) / static_cast<float>(cap)));
+    return std::max(0.0f, barWidth - 10) * share;
 }
 
 void WorldUI::onUserInfoUpdate() {

@@ -54,6 +54,10 @@ public:
     ~WorldUI() override;
     bool init() override;
 
+    // The action bar's fill for a bar of that width: empty without a cap (0 or none), full at or
+    // above it.
+    static float actionFillWidth(float barWidth, int action, int cap);
+
     void onUserInfoUpdate();
     void onUserDataSel() override { onUserInfoUpdate(); }
     void updateCityCount();

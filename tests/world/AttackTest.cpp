@@ -44,10 +44,15 @@ protected:
         WorldNetFixture::TearDown();
     }
     static CityLayer* cities(WorldScene* world) { return world->getMapLayer()->getCityLayer(); }
-    static std::string noDefenders() { return ok("\"country|dogetwarid\":{\"npc\":\"0\",\"war_info\":\"[]\"}"); }
-    static std::string corps() { return ok("\"country|dogetwarid\":{\"npc\":\"1\",\"war_info\":\"[101,102]\"}"); }
+    static std::string noDefenders() {
+        return ok("\"country|dogetwarid\":{\"npc\":\"0\",\"war_info\":\"[]\"}");
+    }
+    static std::string corps() {
+        return ok("\"country|dogetwarid\":{\"npc\":\"1\",\"war_info\":\"[101,102]\"}");
+    }
     static std::string players() {
-        return ok("\"country|dogetwarid\":{\"npc\":\"0\",\"war_info\":[{\"uid\":\"31\",\"name\":\"Ann\",\"prestige\":"
+        return ok("\"country|dogetwarid\":{\"npc\":\"0\",\"war_info\":[{\"uid\":\"31\",\"name\":\"Ann\","
+                  "\"prestige\":"
                   "\"40\",\"war_score\":\"9\"}]}");
     }
     std::string bodyOf(const std::string& route) {
@@ -90,8 +95,11 @@ TEST_F(AttackTest, TheHitPointsRegainedAreTheConfiguredPercentageInWholeNumbers)
     const struct {
         int hp;
         const char* text;
-    } cases[] = {{1500, "每50分钟恢复75点城防"}, {2900, "每50分钟恢复145点城防"}, {30, "每50分钟恢复1点城防"},
-                 {19, "每50分钟恢复0点城防"}, {0, "每50分钟恢复0点城防"}};
+    } cases[] = {{1500, "每50分钟恢复75点城防"},
+                 {2900, "每50分钟恢复145点城防"},
+                 {30, "每50分钟恢复1点城防"},
+                 {19, "每50分钟恢复0点城防"},
+                 {0, "每50分钟恢复0点城防"}};
     for (const auto& c : cases) {
         Korvane::CityInfoFromLocal row;
         row.hp = c.hp;
@@ -190,14 +198,14 @@ class FakeFight : public eng::Node {};
 TEST_F(AttackTest, AnAttackIsReplayedOverTheSceneAndTheMapComesBackOnTheClickedCity) {
     eng::Node* made = nullptr;
     Korvane::KvFightDelegate* told = nullptr;
-    Korvane::KvHubSeams::fightLayers().install(Korvane::KvHubSeams::kFightLayer,
-                                               [&](int mode, Korvane::KvFightDelegate* delegate) -> eng::Node* {
-                                                   EXPECT_EQ(mode, 1);
-                                                   told = delegate;
-                                                   made = new FakeFight();
-                                                   made->init();
-                                                   return made;
-                                               });
+    Korvane::KvHubSeams::fightLayers().install(
+        Korvane::KvHubSeams::kFightLayer, [&](int mode, Korvane::KvFightDelegate* delegate) -> eng::Node* {
+            EXPECT_EQ(mode, 1);
+            told = delegate;
+            made = new FakeFight();
+            made->init();
+            return made;
+        });
     WorldScene* world = enter(1);
     answer("country/doGetWarId", corps());
     cities(world)->click(7);
@@ -205,8 +213,9 @@ TEST_F(AttackTest, AnAttackIsReplayedOverTheSceneAndTheMapComesBackOnTheClickedC
     AttackRandom* panel = cities(world)->getAttackRandom();
     ASSERT_NE(panel, nullptr);
     allRoutes();
-    answer("country/doWar", ReportSample::reply("country|dowar", ReportSample::report(1, 1, 1, 1,
-                                                                                     "\"medal\":\"3\",\"atk_city\":\"1\"")));
+    answer("country/doWar",
+           ReportSample::reply("country|dowar",
+                               ReportSample::report(1, 1, 1, 1, "\"medal\":\"3\",\"atk_city\":\"1\"")));
     press(panel->getList()->getItems()[1]->getAttackButton());
     settle();
     EXPECT_NE(bodyOf("country/doWar").find("&id=7&c_id=102"), std::string::npos);
@@ -234,14 +243,16 @@ TEST_F(AttackTest, AnAttackIsReplayedOverTheSceneAndTheMapComesBackOnTheClickedC
     settle();
     ASSERT_NE(world->getMapLayer(), nullptr);
     ASSERT_NE(world->getHud(), nullptr);
-    EXPECT_EQ(routes(), (std::vector<std::string>{"country/getCityList", "country/getCountry", "country/getBaseInfo"}));
+    EXPECT_EQ(routes(),
+              (std::vector<std::string>{"country/getCityList", "country/getCountry", "country/getBaseInfo"}));
     EXPECT_EQ(cities(world)->getCityByID(8)->getCountry(), 3);
 }
 
 TEST_F(AttackTest, WithoutAReplayTheMapComesBackAtOnce) {
     WorldScene* world = enter(1);
-    answer("country/doWar", ReportSample::reply("country|dowar", ReportSample::report(1, 1, 1, 1,
-                                                                                     "\"medal\":\"3\",\"atk_city\":\"1\"")));
+    answer("country/doWar",
+           ReportSample::reply("country|dowar",
+                               ReportSample::report(1, 1, 1, 1, "\"medal\":\"3\",\"atk_city\":\"1\"")));
     world->doWar(5, 0, true);
     settle();
     EXPECT_EQ(world->getMapLayer(), nullptr);
