@@ -1,7 +1,7 @@
 #include "world/WorldSeams.h"
 
-#include "home/KvMenuWindows.h"
 #include "ui/KvFightScenes.h"
+#include "home/KvMenuWindows.h"
 #include "world/AddCountryPanel.h"
 
 #include "frame/net/KvPushHandlers.h"
