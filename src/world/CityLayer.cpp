@@ -80,6 +80,11 @@ CityLayer::CityLayer() {
 
 CityLayer::~CityLayer() {
     KvHttpPost1::instance()->destroy(this);
+    // Panels live in the scene and may outlive the map: they must not report to it any more.
+    if (m_cityPanel) m_cityPanel->m_panelDelegate = nullptr;
+    if (m_attackPanel) m_attackPanel->m_panelDelegate = nullptr;
+    if (m_attackRandom) m_attackRandom->m_panelDelegate = nullptr;
+    if (m_refreshButton) m_refreshButton->m_delegate = nullptr;
     unscheduleAllSelectors();
     for (City* city : m_cities)
         city->release();

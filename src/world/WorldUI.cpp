@@ -120,7 +120,10 @@ WorldUI::~WorldUI() {
     stopAllActions();
     if (m_propNode) m_propNode->stopAllActions();
     if (m_postHint) m_postHint->stopAllActions();
-    if (m_propTip) m_propTip->m_panelDelegate = nullptr;
+    if (m_propTip) {
+        m_propTip->m_panelDelegate = nullptr;
+        if (m_propTip->useButton) m_propTip->useButton->m_delegate = nullptr;
+    }
 }
 
 bool WorldUI::init() {

@@ -4,8 +4,11 @@
 // the world scene and the way back to a rebuilt map.
 #include "WorldNetFixture.h"
 
+#include "home/KvHomeLayer.h"
 #include "home/KvHubSeams.h"
+#include "model/FriendInfo.h"
 #include "model/ReportSample.h"
+#include "model/StageModelList.h"
 #include "ui/KvButton.h"
 #include "world/AttackItem.h"
 #include "world/AttackListNode.h"
@@ -264,6 +267,57 @@ TEST_F(AttackTest, WithoutAReplayTheMapComesBackAtOnce) {
     settle();
     EXPECT_NE(world->getMapLayer(), nullptr);
     EXPECT_EQ(world->getFightLayer(), nullptr);
+}
+
+TEST_F(AttackTest, AFriendsDuelAndVisitLeaveTheMapAndComeBackToIt) {
+    eng::Node* made = nullptr;
+    Korvane::KvHubSeams::fightLayers().install(Korvane::KvHubSeams::kFightLayer,
+                                               [&](int, Korvane::KvFightDelegate*) -> eng::Node* {
+                                                   made = new FakeFight();
+                                                   made->init();
+                                                   return made;
+                                               });
+    WorldScene* world = enter(1);
+    allRoutes();
+    answer("relation/doFriendPK",
+           ReportSample::reply("relation|dofriendpk", ReportSample::report(1, 1, 1, 1)));
+    world->onFriendFight(55, 3);
+    settle();
+    EXPECT_NE(bodyOf("relation/doFriendPK").find("&o_id=55"), std::string::npos);
+    EXPECT_EQ(world->getMapLayer(), nullptr);
+    EXPECT_EQ(Korvane::StageModelList::instance()->returnMode, 4);
+    eng::TestKit::advance(3.0f);
+    EXPECT_EQ(world->getFightLayer(), made);
+    answer("country/getCityList", cityList());
+    answer("country/getCountry", countries());
+    answer("country/getBaseInfo", baseInfo(1));
+    world->onFightClose();
+    eng::TestKit::advance(3.0f);
+    settle();
+    settle();
+    ASSERT_NE(world->getMapLayer(), nullptr);
+
+    Korvane::FriendInfo card;
+    card.uid = 55;
+    card.v_id = 9;
+    card.name = "Bo";
+    world->onFriendVisit(&card, 3);
+    EXPECT_EQ(world->getMapLayer(), nullptr);
+    EXPECT_EQ(world->getHud(), nullptr);
+    eng::TestKit::advance(3.0f);
+    ASSERT_NE(world->getHomeLayer(), nullptr);
+    EXPECT_TRUE(world->getHomeLayer()->isVisit());
+    EXPECT_EQ(world->getHomeLayer()->getCityId(), 9);
+    answer("country/getCityList", cityList());
+    answer("country/getCountry", countries());
+    answer("country/getBaseInfo", baseInfo(1));
+    world->onHomeClose();
+    EXPECT_EQ(world->getHomeLayer(), nullptr);
+    eng::TestKit::advance(3.0f);
+    settle();
+    settle();
+    EXPECT_NE(world->getMapLayer(), nullptr);
+    EXPECT_NE(world->getHud(), nullptr);
 }
 
 } // namespace
