@@ -6,6 +6,7 @@
 
 #include "ui/KvCheckBox.h"
 #include "ui/KvMessageTip.h"
+#include "ui/KvSprite.h"
 #include "world/CityLayer.h"
 #include "world/CountryPropBuffRender.h"
 #include "world/CountryPropBuffTip.h"
@@ -14,7 +15,9 @@
 #include "world/PropListNode.h"
 #include "world/PropNode.h"
 #include "world/PropReplies.h"
+#include "world/WorldHelpPanel.h"
 #include "world/WorldImageLayer.h"
+#include "world/WorldTilteTip.h"
 #include "world/WorldUI.h"
 
 #include "engine/FileUtils.h"
@@ -278,6 +281,33 @@ TEST_F(WorldUITest, TheEffectsTipListsTheActiveEffectsWithTheirStrength) {
     Korvane::CountryPropBuffTip* empty = Korvane::CountryPropBuffTip::create({});
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->getRows().empty());
+}
+
+TEST_F(WorldUITest, HelpShowsTheWorldsHelpFileAndTheFlagTipTheWaitToChangeCountry) {
+    WorldUI* hud = enterHud();
+    press(hud->getHelpButton());
+    Korvane::WorldHelpPanel* help = nullptr;
+    Korvane::WorldTilteTip* tip = nullptr;
+    for (eng::Node* child : eng::Director::instance()->getRunningScene()->getChildren())
+        if (auto* panel = dynamic_cast<Korvane::WorldHelpPanel*>(child)) help = panel;
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getLabel()->getString().rfind("The national war", 0), 0u);
+    // Scrolled to the top the arrow tells of more below; at the bottom end (offset 0) it goes.
+    EXPECT_TRUE(help->getArrow()->isVisible());
+    help->onScrollY(0);
+    EXPECT_FALSE(help->getArrow()->isVisible());
+    help->onScrollY(-12);
+    EXPECT_TRUE(help->getArrow()->isVisible());
+
+    Korvane::UserData* user = Korvane::UserData::instance();
+    user->setShiftTime(user->getServerTime() - 5);
+    EXPECT_EQ(Korvane::WorldTilteTip::getCountryTipContent(), "现在可以更换国家");
+    user->setShiftTime(user->getServerTime() + 3725);
+    EXPECT_EQ(Korvane::WorldTilteTip::getCountryTipContent(), "01:02:05后可以更换国家");
+    press(hud->getFlagButton());
+    for (eng::Node* child : eng::Director::instance()->getRunningScene()->getChildren())
+        if (auto* panel = dynamic_cast<Korvane::WorldTilteTip*>(child)) tip = panel;
+    EXPECT_NE(tip, nullptr);
 }
 
 } // namespace
