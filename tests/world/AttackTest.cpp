@@ -4,12 +4,14 @@
 // the world scene and the way back to a rebuilt map.
 #include "WorldNetFixture.h"
 
+#include "frame/KvTextManage.h"
 #include "home/KvHomeLayer.h"
 #include "home/KvHubSeams.h"
 #include "model/FriendInfo.h"
 #include "model/ReportSample.h"
 #include "model/StageModelList.h"
 #include "ui/KvButton.h"
+#include "ui/KvDialog.h"
 #include "world/AttackItem.h"
 #include "world/AttackListNode.h"
 #include "world/AttackPanel.h"
@@ -194,6 +196,30 @@ TEST_F(AttackTest, TheRefreshCoolsDownTenSecondsCountedOnceHoweverOftenThePanelO
     EXPECT_EQ(WorldScene::timeInterval, 0);
     EXPECT_FALSE(panel->getCountdown()->isVisible());
     EXPECT_TRUE(panel->getRefreshButton()->isEnable());
+}
+
+TEST_F(AttackTest, RepliesWithoutTheirMemberShowTheBoxAndLeaveThePanelsAsTheyWere) {
+    WorldScene* world = enter(1);
+    answer("country/doGetWarId", ok("\"country|other\":{}"));
+    cities(world)->click(7);
+    settle();
+    ASSERT_NE(shownDialog(), nullptr);
+    EXPECT_EQ(shownDialog()->getText(), Korvane::commonText("CURLE_BADDATA"));
+    EXPECT_EQ(cities(world)->getAttackRandom(), nullptr);
+    EXPECT_EQ(cities(world)->getAttackPanel(), nullptr);
+    closeDialogs();
+    // Corps entries that are not ids and player entries that are not objects are skipped.
+    answer("country/doGetWarId", ok("\"country|dogetwarid\":{\"npc\":\"1\",\"war_info\":[\"{}\",101]}"));
+    game.setDefaultReply("country/getCityHp", devserver::GameReply::json(ok("\"country|nothing\":{}")));
+    cities(world)->click(7);
+    settle();
+    AttackRandom* panel = cities(world)->getAttackRandom();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->getList()->getItems().size(), 1u);
+    EXPECT_EQ(panel->getList()->getItems()[0]->getDefenderId(), 101);
+    EXPECT_EQ(panel->getHpLabel()->getString(), "");
+    ASSERT_NE(shownDialog(), nullptr);
+    EXPECT_EQ(shownDialog()->getText(), Korvane::commonText("CURLE_BADDATA"));
 }
 
 class FakeFight : public eng::Node {};

@@ -11,6 +11,7 @@
 #include "world/CityPanel.h"
 #include "world/WorldDef.h"
 #include "world/WorldImageLayer.h"
+#include "world/WorldUI.h"
 
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -245,6 +246,27 @@ TEST_F(WorldMapTest, AnUnreadablePositionsFileLeavesTheCitiesAtTheTopLeftAndTheM
     EXPECT_EQ(layer->click_city(), 0);
     world->getMapLayer()->zoom(false);
     EXPECT_NEAR(world->getMapLayer()->getContent()->getScale(), 0.99f, 1e-4);
+}
+
+TEST_F(WorldMapTest, AUnifiedWorldHidesTheHudsFiguresAndItsWayBackUntilTheEnd) {
+    answer("country/getCityList", cityList(3, kNow + 600));
+    WorldScene* world = WorldScene::scene();
+    eng::Director::instance()->replaceScene(world);
+    settle();
+    ASSERT_NE(world->getHud(), nullptr);
+    EXPECT_FALSE(world->getHud()->getInfoNode()->isVisible());
+    EXPECT_FALSE(world->getHud()->getBack()->isVisible());
+    for (City* city : cities(world)->getCities())
+        EXPECT_EQ(city->getCountry(), 3) << city->getInfo().id;
+    answer("country/getCityList", cityList());
+    answer("country/getCountry", countries());
+    answer("country/getBaseInfo", baseInfo(1));
+    eng::TestKit::advance(601);
+    settle();
+    settle();
+    EXPECT_TRUE(world->getHud()->getInfoNode()->isVisible());
+    EXPECT_TRUE(world->getHud()->getBack()->isVisible());
+    EXPECT_EQ(cities(world)->getCityByID(1)->getCountry(), 1);
 }
 
 } // namespace
