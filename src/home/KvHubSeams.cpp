@@ -25,6 +25,11 @@ KvHubSeams::PlayerWindows& KvHubSeams::playerWindows() {
     return *s_registry;
 }
 
+KvHubSeams::SceneWindows& KvHubSeams::sceneWindows() {
+    static auto* s_registry = new SceneWindows("KvHubSeams scene windows");
+    return *s_registry;
+}
+
 KvHubSeams::Layers& KvHubSeams::layers() {
     static auto* s_registry = new Layers("KvHubSeams layers");
     return *s_registry;

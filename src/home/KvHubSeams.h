@@ -84,10 +84,14 @@ public:
     static constexpr int kFightLayer = 0;
     // A window about another player, by menu window code (kConsorts), given his user id.
     using PlayerWindows = KvSeamRegistry<int, void(int uid)>;
+    // A window that a feature's window opens over the running scene (kChangeCountry from the bag).
+    using SceneWindows = KvSeamRegistry<int, void()>;
+    static constexpr int kChangeCountry = 0;
 
     static Destinations& destinations();
     static FightLayers& fightLayers();
     static PlayerWindows& playerWindows();
+    static SceneWindows& sceneWindows();
     static CountryJoining& countryJoining();
     static Layers& layers();
     static Openers& openers();
