@@ -20,6 +20,12 @@ public:
     // Puts a taken reward (type 1 resource or 3 prop) into the role's depot or bag; the reply
     // members that carry the change, comma-joined, empty when nothing changed.
     std::string grant(int roleId, int roleGold, int type, int itemId, int num);
+    // The role's amount of a depot resource.
+    int held(int roleId, int roleGold, int resourceId);
+    // Takes num of a depot resource when the role holds that much; false, nothing taken, otherwise.
+    bool take(int roleId, int roleGold, int resourceId, int num);
+    // The depot block that carries the role's amounts.
+    std::string depotBlock(int roleId, int roleGold);
 
 private:
     struct Slot {

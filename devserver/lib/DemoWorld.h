@@ -19,6 +19,7 @@
 #include "DemoShips.h"
 #include "DemoTeams.h"
 #include "DemoTrade.h"
+#include "DemoMarket.h"
 #include "DemoTraining.h"
 #include "DemoUnion.h"
 #include "GameServer.h"
@@ -163,6 +164,7 @@ private:
     // The battle report of the friend duel.
     DemoBattle m_battle;
     DemoTrade m_trade;
+    DemoMarket m_market;
     // The events, sign-in, gift packs and event counters.
     DemoRewards m_rewards;
     // Each role's mailbox.
