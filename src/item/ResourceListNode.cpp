@@ -42,9 +42,13 @@ ResourceListNode::~ResourceListNode() {
 }
 
 bool ResourceListNode::init() {
+    return initWithSize(eng::Size(eng::Director::instance()->getWinSize().width - 45, kHeight));
+}
+
+bool ResourceListNode::initWithSize(const eng::Size& size) {
     if (!eng::Node::init()) return false;
-    const float width = eng::Director::instance()->getWinSize().width - 45;
-    setContentSize(eng::Size(width, kHeight));
+    const float width = size.width;
+    setContentSize(size);
     m_clip = KvClipLayer::create();
     if (!m_clip) return false;
     m_clip->setContentSize(getContentSize());
@@ -85,26 +89,38 @@ void ResourceListNode::show() {
     m_scroll->m_delegate = this;
     m_scroll->setPosition(5, 0);
     m_clip->addChild(m_scroll);
-    const std::size_t rows = (m_ids.size() + 3) / 4;
-    m_scroll->setContentSize(eng::Size(getContentSize().width, kRowStep * static_cast<float>(rows)));
-    const float cell = getContentSize().width / 4;
+    m_scroll->setContentSize(eng::Size(getContentSize().width, contentHeight(m_ids.size())));
     ResourceListModel* depot = ResourceListModel::instance();
     for (std::size_t i = 0; i < m_ids.size(); ++i) {
         ResourceModel* record = depot->getResourceModel(m_ids[i]);
         const std::string pic = record ? record->info.getPic60_60() : std::string();
         if (!pic.empty()) KvRCManager::cacheResource(this, pic.c_str(), nullptr, nullptr);
-        ResourceItem* row = ResourceItem::create();
+        ResourceItem* row = makeRow();
         if (!row) continue;
         // The scroll content places its children from its top.
         row->setAnchorPoint(eng::Point(0, 0));
-        row->setPosition(static_cast<float>(i % 4) * cell + (cell - kCellItemWidth) / 2,
-                         static_cast<float>(i / 4) * kRowStep);
+        placeRow(row, i);
         row->setRes(record);
         row->getButton()->m_delegate = this;
         m_scroll->addChild(row);
         m_items.push_back(row);
     }
     m_scroll->scrollToTop();
+}
+
+ResourceItem* ResourceListNode::makeRow() {
+    return ResourceItem::create();
+}
+
+void ResourceListNode::placeRow(ResourceItem* row, std::size_t i) {
+    const float cell = getContentSize().width / 4;
+    row->setPosition(static_cast<float>(i % 4) * cell + (cell - kCellItemWidth) / 2,
+                     static_cast<float>(i / 4) * kRowStep);
+}
+
+float ResourceListNode::contentHeight(std::size_t count) const {
+    // A partly filled last row counts whole.
+    return kRowStep * static_cast<float>((count + 3) / 4);
 }
 
 void ResourceListNode::onScrollY(float offset) {

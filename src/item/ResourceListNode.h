@@ -29,7 +29,7 @@ public:
     ~ResourceListNode() override;
     bool init() override;
 
-    void setRes(const std::vector<ResourceModel*>& records);
+    virtual void setRes(const std::vector<ResourceModel*>& records);
     void onScrollY(float offset) override;
     void onButtonClick(KvButton* button) override;
     virtual void show();
@@ -44,9 +44,15 @@ public:
 
 protected:
     ResourceListNode() = default;
+    bool initWithSize(const eng::Size& size);
+    // A fresh row, and where row i goes in the scroll content (which places from its top).
+    virtual ResourceItem* makeRow();
+    virtual void placeRow(ResourceItem* row, std::size_t i);
+    virtual float contentHeight(std::size_t rows) const;
+
+    std::vector<int> m_ids;
 
 private:
-    std::vector<int> m_ids;
     std::vector<ResourceItem*> m_items;    // children of the scroll view
     KvClipLayer* m_clip = nullptr;         // child
     KvScrollLayer* m_scroll = nullptr;     // child of the clip layer

@@ -8,7 +8,9 @@
 #include "item/MarketListNode.h"
 #include "item/MarketNode.h"
 #include "item/MarketPanel.h"
+#include "item/ResourceBuyItem.h"
 #include "item/ResourceItem.h"
+#include "item/ResourceListBuy.h"
 #include "item/ResourceListNode.h"
 #include "item/ResourceNode.h"
 #include "item/ResourceSellPanl.h"
@@ -355,6 +357,32 @@ TEST_F(MarketPanelTest, GainsShowOnlyTheNonZeroLinesAndTheDepotBlockGivesTheCoin
     };
     for (const Case& c : cases)
         EXPECT_EQ(MarketNode::getLevySilve(KvJsonParser::readJsonObject(c.reply)), c.coin) << c.reply;
+}
+
+TEST_F(MarketPanelTest, TheBuyListShowsEachResourceOnceWithCountsFromOne) {
+    ResourceListModel::instance()->getDepotResInfo();
+    drain();
+    ResourceListModel* depot = ResourceListModel::instance();
+    ResourceListBuy* list = ResourceListBuy::create();
+    ASSERT_NE(list, nullptr);
+    m_scene->addChild(list);
+    list->setRes(
+        {depot->getResourceModel(5003), depot->getResourceModel(5004), depot->getResourceModel(5003)});
+    list->show();
+    ASSERT_EQ(list->getItems().size(), 2u);
+    EXPECT_FLOAT_EQ(list->getItems()[0]->getPositionY() - list->getItems()[1]->getPositionY(),
+                    ResourceListBuy::kRowStep);
+    auto* row = dynamic_cast<ResourceBuyItem*>(list->getItems()[0]);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getCount(), 1);
+    EXPECT_FLOAT_EQ(row->getMoreButton()->getScaleX(), -1);
+    row->onButtonClick(row->getLessButton());
+    row->onButtonClick(row->getLessButton());
+    EXPECT_EQ(row->getCount(), 0);
+    for (int i = 0; i < 3; ++i)
+        row->onButtonClick(row->getMoreButton());
+    EXPECT_EQ(row->getCount(), 3);
+    EXPECT_EQ(row->getCountLabel()->getString(), "3");
 }
 
 } // namespace
