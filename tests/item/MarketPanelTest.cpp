@@ -3,6 +3,7 @@
 // grid and capacity, and the sale panel's slider and command 50.
 #include "ItemTestFixture.h"
 
+#include "home/KvHomeSeams.h"
 #include "item/CommonUseUnit.h"
 #include "item/MarketItem.h"
 #include "item/MarketListNode.h"
@@ -383,6 +384,36 @@ TEST_F(MarketPanelTest, TheBuyListShowsEachResourceOnceWithCountsFromOne) {
         row->onButtonClick(row->getMoreButton());
     EXPECT_EQ(row->getCount(), 3);
     EXPECT_EQ(row->getCountLabel()->getString(), "3");
+}
+
+TEST_F(MarketPanelTest, TheHomeCitySeamOpensTheWindowOnTheAskedPage) {
+    for (int page : {MarketPanel::Market, MarketPanel::Resources}) {
+        KvHomeSeams::windows().call(KvHomeSeams::kMarket, m_scene, page);
+        MarketPanel* panel = nullptr;
+        for (eng::Node* child : m_scene->getChildren())
+            if (auto* p = dynamic_cast<MarketPanel*>(child)) panel = p;
+        ASSERT_NE(panel, nullptr) << page;
+        EXPECT_EQ(panel->getPage(), page);
+        EXPECT_EQ(panel->getMarketNode() != nullptr, page == MarketPanel::Market);
+        drain();
+        panel->removeFromParent();
+        eng::TestKit::step();
+    }
+}
+
+TEST_F(MarketPanelTest, ALevyReplyAfterTheWindowClosedChangesNothing) {
+    MarketPanel* panel = open(MarketPanel::Market);
+    ASSERT_NE(panel, nullptr);
+    const int boom = UserData::instance()->getBoom();
+    panel->getMarketNode()->buyHandler();
+    panel->removeFromParentAndCleanup(true);
+    eng::TestKit::step();
+    drain();
+    // Dropped while queued or answered to nobody: either way nothing is applied.
+    EXPECT_LE(requestsTo("depot/doLevy").size(), 1u);
+    EXPECT_EQ(UserData::instance()->getBoom(), boom);
+    EXPECT_TRUE(floatTexts().empty());
+    EXPECT_TRUE(openDialogs().empty());
 }
 
 } // namespace
