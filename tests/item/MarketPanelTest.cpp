@@ -15,6 +15,7 @@
 #include "item/ResourceListNode.h"
 #include "item/ResourceNode.h"
 #include "item/ResourceSellPanl.h"
+#include "model/KvHomeInfo.h"
 #include "model/ResourceListModel.h"
 #include "ui/KvMessageTip.h"
 #include "ui/KvScrollLayer.h"
@@ -414,6 +415,24 @@ TEST_F(MarketPanelTest, ALevyReplyAfterTheWindowClosedChangesNothing) {
     EXPECT_EQ(UserData::instance()->getBoom(), boom);
     EXPECT_TRUE(floatTexts().empty());
     EXPECT_TRUE(openDialogs().empty());
+}
+
+TEST_F(MarketPanelTest, TheDemandIsTheHousesNeedTimesTheVipShare) {
+    KvHomeInfo* home = KvHomeInfo::getHomeInfo();
+    ASSERT_TRUE(home->load());
+    ASSERT_TRUE(home->loadbuild("builds.txt"));
+    UserData::instance()->setVipLv(2);
+    const int houses = home->getNeedMaxResource(5003);
+    const int share = UserData::instance()->getVIPInfo(2).max_people_use;
+    ASSERT_GT(houses, 0);
+    ASSERT_GT(share, 0);
+    MarketPanel* panel = open(MarketPanel::Market);
+    ASSERT_NE(panel, nullptr);
+    const std::vector<MarketItem*>& rows = panel->getMarketNode()->getList()->getItems();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0]->getRes().demand, houses * share);
+    EXPECT_EQ(rows[0]->getDemandLabel()->getString(), std::to_string(houses * share));
+    home->clearbuild();
 }
 
 } // namespace
