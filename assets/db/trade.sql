@@ -17,7 +17,3 @@ INSERT INTO prop_list VALUES
     (3006, '体力丹',   'prop_3006.png', '恢复武将体力',       5, 7, '10',    0, 0, 1, 1, 2, 1, 99, 0, 0, 12, '0'),
     (3007, '纪念铜章', 'prop_3007.png', '一枚留作纪念的铜章', 6, 0, '0',     0, 0, 1, 1, 1, 1, 99, 0, 0, 0,  '0'),
     (3901, '迁国令',   'prop_3901.png', '使用后可以更换所属国家', 4, 8, '0', 0, 0, 1, 1, 3, 0, 1, 0, 0, 100, '0');
-
--- A second processed good, so the depot can hold five resources besides coin and money.
-INSERT INTO resource VALUES
-    (5102, '陶器', 3, 3, 'res_ware_s.png|res_ware.png', 12, 6, 8, '1', '5005:2');

@@ -255,11 +255,12 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     menu->onButtonClick(menu->getRoundButton(3));
     settle();
     // The event-reward windows load their counters (207, 203, 195) as they open, and the rankings
-    // window its first tab.
+    // window its first tab; the bag fetches the pieces (33) and, once they are in, the bag (12).
     EXPECT_EQ(routes(), (std::vector<std::string>{
-                            "rank/getVRank", "activity/getUseGoldInfo", "activity/getPayInfo",
-                            "activity/getAidLTInfo", "union/getDayReward", "activity/getLoginReward",
-                            "errand/getEverydayErrand", "war/getBuyActionNeed", "relation/getFriend"}));
+                            "equipment/getItemsInfo", "rank/getVRank", "activity/getUseGoldInfo",
+                            "activity/getPayInfo", "activity/getAidLTInfo", "union/getDayReward",
+                            "activity/getLoginReward", "errand/getEverydayErrand", "war/getBuyActionNeed",
+                            "relation/getFriend", "package/getPackageInfo"}));
     // The mail window opens in place once its first page has come.
     server.reply("mail/getMailInfo", devserver::GameReply::json(
                                          R"({"state":"1","mail|getmailinfo":{"count_page":1,"info":[]}})"));

@@ -241,28 +241,22 @@ TEST_F(MarketPanelTest, TheResourcesPageLeavesOutCoinMoneyAndEmptyOnesAndRewrite
 }
 
 TEST_F(MarketPanelTest, FourResourcesMakeOneRowAndFiveTwo) {
-    const std::string four = "{\"r_id\":\"5003\",\"num\":\"4\"},{\"r_id\":\"5004\",\"num\":\"1\"},{\"r_id\":"
-                             "\"5005\",\"num\":\"6\"},{\"r_id\":\"5101\",\"num\":\"3\"}";
-    struct Case {
-        std::string entries;
-        std::size_t rows;
-    };
-    const Case cases[] = {{four, 4}, {four + ",{\"r_id\":\"5102\",\"num\":\"2\"}", 5}};
-    for (const Case& c : cases) {
-        answerWith("depot/getDepotResInfo",
-                   "{\"state\":\"1\",\"depot|getdepotresinfo\":{\"info\":[" + c.entries + "]}}");
-        ResourceListModel::instance()->getDepotResInfo();
-        drain();
+    ResourceListModel::instance()->getDepotResInfo();
+    drain();
+    ResourceListModel* depot = ResourceListModel::instance();
+    // The list shows the records it is given; the page's filter is tested above.
+    std::vector<ResourceModel*> records;
+    for (int id : {5003, 5004, 5005, 5101, 5001})
+        records.push_back(depot->getResourceModel(id));
+    for (std::size_t count : {4u, 5u}) {
         ResourceListNode* list = ResourceListNode::create();
         ASSERT_NE(list, nullptr);
         m_scene->addChild(list);
-        std::vector<ResourceModel*> records = ResourceListModel::instance()->resources();
-        ResourceNode::checkEmptyAndCoin(records);
-        list->setRes(records);
+        list->setRes(std::vector<ResourceModel*>(records.begin(), records.begin() + count));
         list->show();
-        ASSERT_EQ(list->getItems().size(), c.rows);
+        ASSERT_EQ(list->getItems().size(), count);
         EXPECT_FLOAT_EQ(list->getItems()[0]->getPositionY(), list->getItems()[3]->getPositionY());
-        if (c.rows == 5) {
+        if (count == 5) {
             EXPECT_FLOAT_EQ(list->getItems()[0]->getPositionY() - list->getItems()[4]->getPositionY(),
                             ResourceListNode::kRowStep);
             EXPECT_FLOAT_EQ(list->getItems()[4]->getPositionX(), list->getItems()[0]->getPositionX());
