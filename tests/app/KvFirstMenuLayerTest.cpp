@@ -47,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -256,11 +257,15 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     settle();
     // The event-reward windows load their counters (207, 203, 195) as they open, and the rankings
     // window its first tab; the bag fetches the pieces (33) and, once they are in, the bag (12).
-    EXPECT_EQ(routes(), (std::vector<std::string>{
-                            "equipment/getItemsInfo", "rank/getVRank", "activity/getUseGoldInfo",
-                            "activity/getPayInfo", "activity/getAidLTInfo", "union/getDayReward",
-                            "activity/getLoginReward", "errand/getEverydayErrand", "war/getBuyActionNeed",
-                            "relation/getFriend", "package/getPackageInfo"}));
+    // The officer window's quest request (3) goes out only when the channel reached it before the
+    // window was closed again.
+    std::vector<std::string> seen = routes();
+    seen.erase(std::remove(seen.begin(), seen.end(), "errand/getCurErrand"), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "equipment/getItemsInfo", "rank/getVRank", "activity/getUseGoldInfo",
+                        "activity/getPayInfo", "activity/getAidLTInfo", "union/getDayReward",
+                        "activity/getLoginReward", "errand/getEverydayErrand", "war/getBuyActionNeed",
+                        "relation/getFriend", "package/getPackageInfo"}));
     // The mail window opens in place once its first page has come.
     server.reply("mail/getMailInfo", devserver::GameReply::json(
                                          R"({"state":"1","mail|getmailinfo":{"count_page":1,"info":[]}})"));
