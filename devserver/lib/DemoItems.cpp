@@ -137,6 +137,22 @@ bool DemoItems::spend(int roleId, int roleGold, int resourceId, int num, std::st
     return true;
 }
 
+int DemoItems::held(int roleId, int roleGold, int resourceId) {
+    Role& r = role(roleId, roleGold);
+    auto it = r.resources.find(resourceId);
+    return it == r.resources.end() ? 0 : it->second;
+}
+
+bool DemoItems::take(int roleId, int roleGold, int resourceId, int num) {
+    if (num <= 0 || held(roleId, roleGold, resourceId) < num) return false;
+    role(roleId, roleGold).resources[resourceId] -= num;
+    return true;
+}
+
+std::string DemoItems::depotBlock(int roleId, int roleGold) {
+    return "\"depot|getdepotupresinfo\":{\"info\":" + depotEntries(role(roleId, roleGold)) + "}";
+}
+
 GameReply DemoItems::use(Role& r, int pos, int num) {
     auto it = r.slots.find(pos);
     if (it == r.slots.end() || it->second.type != 3 || num < 1 || num > it->second.num ||

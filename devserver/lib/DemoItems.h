@@ -36,6 +36,12 @@ public:
     bool setWearer(int roleId, int roleGold, int pieceId, int gId);
     // The equipment and bag blocks carrying the given pieces and their slots (not whole lists).
     std::string equipmentUpdate(int roleId, int roleGold, const std::vector<int>& pieceIds);
+    // The role's amount of a depot resource.
+    int held(int roleId, int roleGold, int resourceId);
+    // Takes num of a depot resource when the role holds that much; false, nothing taken, otherwise.
+    bool take(int roleId, int roleGold, int resourceId, int num);
+    // The depot block that carries the role's amounts.
+    std::string depotBlock(int roleId, int roleGold);
 
 private:
     struct Slot {

@@ -25,6 +25,7 @@
 #include "DemoSouls.h"
 #include "DemoTeams.h"
 #include "DemoTrade.h"
+#include "DemoMarket.h"
 #include "DemoTraining.h"
 #include "DemoUnion.h"
 #include "GameServer.h"
@@ -183,6 +184,7 @@ private:
     // The battle report of the friend duel.
     DemoBattle m_battle;
     DemoTrade m_trade;
+    DemoMarket m_market;
     // The events, sign-in, gift packs and event counters.
     DemoRewards m_rewards;
     DemoOfficer m_officer;

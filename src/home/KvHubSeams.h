@@ -88,11 +88,15 @@ public:
     // general), for screens that show troops outside a battle; autoreleased, or null. One entry, kFigure.
     using Figures = KvSeamRegistry<int, eng::Node*(const std::string& name, int kind)>;
     static constexpr int kFigure = 0;
+    // A window that a feature's window opens over the running scene (kChangeCountry from the bag).
+    using SceneWindows = KvSeamRegistry<int, void()>;
+    static constexpr int kChangeCountry = 0;
 
     static Destinations& destinations();
     static FightLayers& fightLayers();
     static PlayerWindows& playerWindows();
     static Figures& figures();
+    static SceneWindows& sceneWindows();
     static CountryJoining& countryJoining();
     static Layers& layers();
     static Openers& openers();

@@ -258,7 +258,7 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     settle();
     // The altar and the consorts window load their state as they open (the depot, the altar, the bag,
     // the consorts and their news), the event-reward windows their counters (207, 203, 195), and the
-    // rankings window its first tab. The officer window's quest request (3) goes out only when the
+    // rankings window its first tab; the bag fetches the pieces (33) and, once they are in, the bag (12). The officer window's quest request (3) goes out only when the
     // channel reached it before the window was closed again.
     std::vector<std::string> seen = routes();
     seen.erase(std::remove(seen.begin(), seen.end(), "errand/getCurErrand"), seen.end());
