@@ -126,8 +126,11 @@ void KvCatePanel::getGuideItem(int id) {
     if (id == 0) return; // the list stands on tab 0 already
     KvHomeInfo* home = KvHomeInfo::getHomeInfo();
     int templateId = 0;
-    KvBuildRes* kind = buildingTemplateId(id, templateId) ? home->getBuildRes(templateId) : nullptr;
-    if (!kind || kind->intro == "0") {
+    KvBuildRes* kind = nullptr;
+    if (buildingTemplateId(id, templateId))
+        for (KvBuildRes* listed : home->getCatalogue())
+            if (listed->id == templateId) kind = listed;
+    if (!kind) {
         // A plain tab number from the home city's Goto.
         if (id > 0 && id < kTabs) {
             showTab(id);
