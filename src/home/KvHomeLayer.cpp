@@ -880,9 +880,10 @@ void KvHomeLayer::onFailure(PostInfo* info) {
     case KvCommand::BuildMoveBuild:
     case KvCommand::BuildUpBuildLv:
         if (info->reply == kSessionLost) return;
-        if (static_cast<KvCommand>(info->cmdId) == KvCommand::BuildMoveBuild &&
-            nodeOf(building) == m_selected && m_selected)
-            cancelMove();
+        if (static_cast<KvCommand>(info->cmdId) == KvCommand::BuildMoveBuild) {
+            if (nodeOf(building) == m_selected && m_selected) cancelMove();
+            putGuideDragBack(nodeOf(building));
+        }
         reReadBuild(building);
         return;
     default:
@@ -1195,6 +1196,11 @@ void KvHomeLayer::deleteProposal() {
 
 void KvHomeLayer::onCatePanelCreat(KvBuildRes* kind) {
     if (!kind || m_visit || !m_mapNode) return;
+    Errand* errand = Errand::instance();
+    if (errand->isCateGuide()) {
+        placeForGuide(kind);
+        return;
+    }
     const eng::Size win = eng::Director::instance()->getWinSize();
     onCreatBuild(kind, toMap(eng::Point(win.width / 2, 80)));
 }

@@ -200,6 +200,10 @@ private:
     KvButton* ringButtonAt(const eng::Point& screen) const;
     void guideLightClick(KvButton* button);
     void selectForGuide(KvBuild* node);
+    // The catalogue tutorial's building, proposed on the cell its next step names.
+    void placeForGuide(KvBuildRes* kind);
+    // After a failed move the tutorial's drag target goes back over the building.
+    void putGuideDragBack(const KvBuild* node);
     void restoreVisitedValues();
     // The open building panels, told of the server's answers and of the one-second tick.
     void panelsGain();
