@@ -376,6 +376,17 @@ void KvFigure::createHp(int kind) {
     m_hp = KvFigureHP::create(kind);
     m_hp->setPosition(getContentSize().width * 0.5f, getContentSize().height);
     addChild(m_hp, 4);
+    // A figure that shows its HP shows hits: its two numbers are made with it, while the battle
+    // loads, and not all at once on the frame a round skill first strikes every figure.
+    for (int font = 0; font < 2; ++font) {
+        if (m_spareNumbers[font]) continue;
+        eng::LabelBMFont* label = eng::LabelBMFont::create("", kNumberFonts[font]);
+        if (!label) continue;
+        label->setVisible(false);
+        addChild(label, 10);
+        label->retain();
+        m_spareNumbers[font] = label;
+    }
 }
 
 void KvFigure::setFlip(bool flip) {
