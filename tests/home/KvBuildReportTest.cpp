@@ -10,6 +10,8 @@
 #include "ui/KvColorLabel.h"
 #include "ui/KvTableView.h"
 
+#include "engine/Clock.h"
+
 namespace Korvane {
 
 namespace {
@@ -200,6 +202,40 @@ TEST_F(KvBuildReportTest, ALostSessionStopsTheBatchAndTheRoadToTheLoginTakesTheC
     EXPECT_EQ(report->getParent(), nullptr) << "the home city and its window are gone";
     EXPECT_FALSE(KvHttpPost1::instance()->isVisible()) << "no waiting overlay left behind";
     report->release();
+}
+
+TEST_F(KvBuildReportTest, ARaggedRunTextAndAClosedCityStopNothingBadly) {
+    KvHomeLayer* layer = enterOwnCity();
+    ASSERT_NE(layer, nullptr);
+    KvBuild* lumber = nodeOf(layer, 6);
+    KvBuildId* b = lumber->getBuildId();
+    const long t = eng::Clock::unixTime();
+    // The run text lacks its last three numbers: what is there is taken, the rest stays.
+    world.game().reply("process/doBuildOut",
+                       devserver::GameReply::json("{\"state\":\"1\",\"process|dobuildout\":{\"is_ok\":1,"
+                                                  "\"start_time\":" +
+                                                  std::to_string(t) + ",\"end_time\":" +
+                                                  std::to_string(t + 60) + ",\"out\":\"5004:\"}}"));
+    KvBuildReport* ragged = open({lumber}, false);
+    ASSERT_TRUE(runUntil([&] { return ragged->getPending().empty() && channelIdle(); }));
+    ASSERT_EQ(ragged->getLines().size(), 1u);
+    EXPECT_TRUE(ragged->getLines()[0].success);
+    EXPECT_EQ(b->start, static_cast<int>(t));
+    EXPECT_EQ(b->product.out1, 5004);
+    ragged->removeFromParentAndCleanup(true);
+
+    // The city closed after the first of three replies: the rest are never sent.
+    world.game().clearRequests();
+    for (int i = 0; i < 3; ++i)
+        world.game().reply("process/getBuildOut", collected());
+    KvBuildReport* report = open({nodeOf(layer, 2), nodeOf(layer, 3), nodeOf(layer, 4)}, true);
+    ASSERT_TRUE(runUntil([&] { return report->getLines().size() == 1 && channelIdle(); }));
+    eng::TestKit::runScene(eng::Scene::create());
+    eng::TestKit::advance(1.0f);
+    KvHomeScene::releasescene();
+    eng::TestKit::advance(1.0f);
+    settle();
+    EXPECT_EQ(requestsTo("process/getBuildOut").size(), 1u);
 }
 
 } // namespace Korvane
