@@ -167,6 +167,7 @@ int KvBuildReport::productAmount(const KvBuildId* building) {
 void KvBuildReport::sendGain(KvBuildId* building) {
     if (!building) return;
     ++m_sent;
+    m_sentName = kindName(building);
     char query[32];
     std::snprintf(query, sizeof query, "&id=%u", building->serverId);
     KvHttpPost1::instance()->postToUrl(this, static_cast<int>(KvCommand::ProcessGetBuildOut), query, building,
@@ -176,6 +177,7 @@ void KvBuildReport::sendGain(KvBuildId* building) {
 void KvBuildReport::sendProduct(KvBuildId* building) {
     if (!building) return;
     ++m_sent;
+    m_sentName = kindName(building);
     m_lastAmount = productAmount(building);
     char query[48];
     std::snprintf(query, sizeof query, "&id=%u&b_num=%d", building->serverId, m_lastAmount);
@@ -190,10 +192,10 @@ KvBuild* KvBuildReport::getBuildByID(const KvBuildId* building) {
     return node;
 }
 
-void KvBuildReport::addLine(const KvBuildId* building, bool success, int amount, const std::string& message) {
+void KvBuildReport::addLine(bool success, int amount, const std::string& message) {
     BuildReport line;
     line.cmd = m_collect ? 6 : 7;
-    line.name = kindName(building);
+    line.name = m_sentName;
     line.success = success;
     line.amount = amount;
     line.message = message;
@@ -212,7 +214,8 @@ void KvBuildReport::onHttpPostBack(PostInfo* info) {
     if (info->status == PostInfo::Success) {
         onSuccess(node, info);
     } else {
-        addLine(building, false, 0, info->message.empty() ? info->reply : info->message);
+        // Not read from the building: a lost session has emptied the home city model by now.
+        addLine(false, 0, info->message.empty() ? info->reply : info->message);
     }
     node->release();
     if (m_tableView) m_tableView->refresh(false);
@@ -230,18 +233,18 @@ void KvBuildReport::onSuccess(KvBuild* node, PostInfo* info) {
     eng::Dictionary* member = replyObject(reply, m_collect ? "process|getbuildout" : "process|dobuildout");
     if (!member) {
         eng::logWarning(kTag, "home city: reply to command %d without its member", info->cmdId);
-        addLine(building, false, 0, commonText("CURLE_BADDATA"));
+        addLine(false, 0, commonText("CURLE_BADDATA"));
         return;
     }
     int isOk = 0;
     replyInt(member, "is_ok", isOk);
     if (isOk != 1) return;
     if (m_collect) {
-        addLine(building, true, building->produced, std::string());
+        addLine(true, building->produced, std::string());
         node->gain();
         return;
     }
-    addLine(building, true, m_lastAmount, std::string());
+    addLine(true, m_lastAmount, std::string());
     int start = 0;
     int end = 0;
     std::string out;

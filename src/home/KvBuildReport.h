@@ -9,6 +9,7 @@
 #include "ui/KvPanelV2.h"
 #include "ui/KvTableViewDelegate.h"
 
+#include <string>
 #include <vector>
 
 namespace Korvane {
@@ -69,7 +70,7 @@ public:
 private:
     void scheduleNext();
     void sendNext();
-    void addLine(const KvBuildId* building, bool success, int amount, const std::string& message);
+    void addLine(bool success, int amount, const std::string& message);
     void onSuccess(KvBuild* node, PostInfo* info);
 
     std::vector<BuildReport> m_lines;
@@ -81,6 +82,8 @@ private:
     int m_sent = 0;
     int m_total = 0;
     int m_lastAmount = 0;
+    // The kind of the request in flight, kept for its line.
+    std::string m_sentName;
 };
 
 } // namespace Korvane
