@@ -116,8 +116,10 @@ TEST_F(KvHomeGuideTest, HighlightButtonsByModeAndTheirClicks) {
     EXPECT_EQ(select->getUserData(), lumber);
     EXPECT_EQ(select->getParent(), layer->getMapNode());
     // Tag 1: the button goes, the node is selected with the bar and ring, the drawer hides.
+    select->retain();
     layer->onButtonClick(select);
     EXPECT_EQ(select->getParent(), nullptr);
+    select->release();
     EXPECT_EQ(layer->getSelected(), lumber);
     EXPECT_EQ(layer->getBuildTip()->m_mode, KvBuildTip::Selected);
     EXPECT_FALSE(KvHomeScene::current()->getMenu()->getMenuButton()->isVisible());
@@ -138,10 +140,12 @@ TEST_F(KvHomeGuideTest, HighlightButtonsByModeAndTheirClicks) {
     world.game().reply("process/getBuildOut", collected());
     KvButton* gain = layer->getBuildLight(3004, 1, 2, 0);
     ASSERT_NE(gain, nullptr);
+    gain->retain();
     layer->onButtonClick(gain);
+    EXPECT_EQ(gain->getParent(), nullptr);
+    gain->release();
     ASSERT_TRUE(settle());
     EXPECT_EQ(requestsTo("process/getBuildOut").size(), 1u);
-    EXPECT_EQ(gain->getParent(), nullptr);
 }
 
 TEST_F(KvHomeGuideTest, AFailedTutorialMovePutsTheDragTargetBackOverTheBuilding) {
