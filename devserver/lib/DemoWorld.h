@@ -9,10 +9,12 @@
 #include "DemoBattle.h"
 #include "DemoBeauty.h"
 #include "DemoCampaign.h"
+#include "DemoContest.h"
 #include "DemoCountry.h"
 #include "DemoGenerals.h"
 #include "DemoHome.h"
 #include "DemoItems.h"
+#include "DemoOfficer.h"
 #include "DemoRewards.h"
 #include "DemoMail.h"
 #include "DemoPlayers.h"
@@ -49,6 +51,10 @@ struct DemoQuests {
     int heartbeats = 0;
     int officerRecord = 21;
     int officerQuest = 1001;
+    // An officer quest of the demo role's rank (3), complete until it is claimed.
+    int doneOfficerRecord = 22;
+    int doneOfficerQuest = 1006;
+    bool doneOfficerClaimed = false;
     // Spent daily activity points.
     int usedActivity = 0;
 };
@@ -92,6 +98,8 @@ public:
 
     GameServer& game() { return m_game; }
     ChatServer& chat() { return m_chat; }
+    // The union contest's week; set it before start (the answers take the mutex, this does not).
+    DemoContest& contest() { return m_contest; }
     // The national war's city owners: a capture pushes the change to every logged-in chat client.
     bool captureCity(int city, int country);
     int cityOwner(int city) const;
@@ -165,10 +173,12 @@ private:
     DemoTrade m_trade;
     // The events, sign-in, gift packs and event counters.
     DemoRewards m_rewards;
+    DemoOfficer m_officer;
     // Each role's mailbox.
     DemoMail m_mail;
     // The union, tribute sea, team campaign and consort answers.
     DemoUnion m_union;
+    DemoContest m_contest;
     DemoShips m_ships;
     DemoTeams m_teams;
     DemoBeauty m_beauty;

@@ -47,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -255,11 +256,14 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     menu->onButtonClick(menu->getRoundButton(3));
     settle();
     // The event-reward windows load their counters (207, 203, 195) as they open, and the rankings
-    // window its first tab.
-    EXPECT_EQ(routes(), (std::vector<std::string>{
-                            "rank/getVRank", "activity/getUseGoldInfo", "activity/getPayInfo",
-                            "activity/getAidLTInfo", "union/getDayReward", "activity/getLoginReward",
-                            "errand/getEverydayErrand", "war/getBuyActionNeed", "relation/getFriend"}));
+    // window its first tab. The officer window's quest request (3) goes out only when the channel
+    // reached it before the window was closed again.
+    std::vector<std::string> seen = routes();
+    seen.erase(std::remove(seen.begin(), seen.end(), "errand/getCurErrand"), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "rank/getVRank", "activity/getUseGoldInfo", "activity/getPayInfo",
+                        "activity/getAidLTInfo", "union/getDayReward", "activity/getLoginReward",
+                        "errand/getEverydayErrand", "war/getBuyActionNeed", "relation/getFriend"}));
     // The mail window opens in place once its first page has come.
     server.reply("mail/getMailInfo", devserver::GameReply::json(
                                          R"({"state":"1","mail|getmailinfo":{"count_page":1,"info":[]}})"));

@@ -157,6 +157,7 @@ TEST_F(KvHomeGuideTest, AFailedTutorialMovePutsTheDragTargetBackOverTheBuilding)
     const eng::Point over = move->getPosition();
     move->setPosition(over.x + 120, over.y - 60); // dragged off and dropped somewhere
     PostInfo* failed = PostInfo::create();
+    failed->retain(); // frames run below
     failed->cmdId = 10;
     failed->userData = lumber->getBuildId();
     failed->status = PostInfo::ServerError;
@@ -171,6 +172,7 @@ TEST_F(KvHomeGuideTest, AFailedTutorialMovePutsTheDragTargetBackOverTheBuilding)
     failed->reply = "report_msg_4";
     layer->onHttpPostBack(failed);
     EXPECT_EQ(move->getPosition(), eng::Point(0, 0));
+    failed->release();
 }
 
 TEST_F(KvHomeGuideTest, TheQueuesCloseTabTakesItsTouchBeforeTheMap) {
