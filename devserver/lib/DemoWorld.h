@@ -11,6 +11,7 @@
 #include "DemoCampaign.h"
 #include "DemoContest.h"
 #include "DemoCountry.h"
+#include "DemoElite.h"
 #include "DemoGenerals.h"
 #include "DemoHome.h"
 #include "DemoItems.h"
@@ -164,10 +165,12 @@ private:
     DemoGenerals m_generals;
     // Each role's training positions.
     DemoTraining m_training;
-    // The bag, depot, elite and invasion answers.
+    // The bag and depot answers.
     DemoItems m_items;
     // Campaign progress, fights and sweeps.
     DemoCampaign m_campaign;
+    // The elite stages and the barbarian invasion.
+    DemoElite m_elite;
     // The battle report of the friend duel.
     DemoBattle m_battle;
     DemoTrade m_trade;
