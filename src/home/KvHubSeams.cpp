@@ -27,6 +27,9 @@ KvHubSeams::PlayerWindows& KvHubSeams::playerWindows() {
 
 KvHubSeams::Figures& KvHubSeams::figures() {
     static auto* s_registry = new Figures("KvHubSeams figures");
+    return *s_registry;
+}
+
 KvHubSeams::SceneWindows& KvHubSeams::sceneWindows() {
     static auto* s_registry = new SceneWindows("KvHubSeams scene windows");
     return *s_registry;
