@@ -4,6 +4,7 @@
 #include "frame/KvRCManager.h"
 #include "frame/KvTextManage.h"
 #include "general/GeneralUi.h"
+#include "general/KvArmsTab.h"
 #include "general/KvLegionTab.h"
 #include "model/Errand.h"
 #include "ui/KvButton.h"
@@ -78,8 +79,12 @@ eng::Node* KvLegionPanel::getPageNode(int tab) const {
 }
 
 eng::Node* KvLegionPanel::makePage(int tab) {
-    (void)tab;
-    return nullptr;
+    switch (tab) {
+    case Arms:
+        return KvArmsTab::create();
+    default:
+        return nullptr;
+    }
 }
 
 void KvLegionPanel::goTab() {

@@ -3,7 +3,7 @@
 // general's position with and without soldiers, removal while another row is current, skills set and
 // removed with the slot locks and the skill-point sum, the troops detail with and without soldiers,
 // refused and broken replies; the layout at two widths.
-#include "GeneralTestFixture.h"
+#include "BarracksFixture.h"
 
 #include "engine/LabelTTF.h"
 #include "frame/KvTextManage.h"
@@ -42,58 +42,7 @@ using namespace Korvane;
 
 namespace {
 
-class KvLegionPanelTest : public KvGeneralTest::GeneralTestFixture {
-protected:
-    void SetUp() override {
-        GeneralTestFixture::SetUp();
-        CropModelList::instance()->clearData();
-        // The corps id arrives with the login chain, which these tests skip.
-        devserver::GameRequest corps{"POST", "corps/getCorpsList", "", "sess_id=S-1"};
-        std::optional<devserver::GameReply> reply = world.answer(corps);
-        ASSERT_TRUE(reply.has_value());
-        ASSERT_TRUE(
-            CropModelList::instance()->upCorpsList(KvJsonParser::readJsonObject(reply->body.c_str())));
-        for (const char* name :
-             {"op_box3.png", "barrack_empty_bg.png", "profession_1.png", "profession_3.png"})
-            addFrame(name, 40, 40);
-    }
-    void TearDown() override {
-        drain();
-        CropModelList::instance()->clearData();
-        TroopsDataModel::instance()->delegate = nullptr;
-        GeneralTestFixture::TearDown();
-    }
-
-    KvLegionPanel* open(int tab = 0) {
-        auto* panel = new KvLegionPanel();
-        EXPECT_TRUE(panel->init(tab));
-        panel->autorelease();
-        panel->showInScene(false);
-        EXPECT_TRUE(drain());
-        return panel;
-    }
-    template <class Window> Window* inScene() {
-        for (eng::Node* child : m_scene->getChildren())
-            if (auto* w = dynamic_cast<Window*>(child)) return w;
-        return nullptr;
-    }
-    // Taps and lets the reply, if any, arrive.
-    void press(eng::Node* node) {
-        tapOn(node);
-        ASSERT_TRUE(drain());
-        eng::TestKit::step(30);
-    }
-    static std::string text(eng::LabelTTF* label) { return label ? label->getString() : "<none>"; }
-    // A button title: the button style spaces out two-character titles.
-    static std::string title(KvButton* button) {
-        std::string t = button && button->getTitleLabel() ? button->getTitleLabel()->getString() : "<none>";
-        t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
-        return t;
-    }
-    static KvLegionTab* tabOf(KvLegionPanel* panel) { return panel->getLegionTab(); }
-    static CropModel* legion(int pos) { return CropModelList::instance()->getSlot(pos); }
-    static eng::Point at(eng::Node* n) { return n ? n->getPosition() : eng::Point(-1, -1); }
-};
+using KvLegionPanelTest = KvGeneralTest::BarracksFixture;
 
 TEST_F(KvLegionPanelTest, OpensOnTheLegionsWithTheFirstLegionHoldingAGeneralCurrent) {
     KvLegionPanel* panel = open();
