@@ -24,11 +24,24 @@ INSERT INTO soldier_type VALUES (1, '步兵'), (2, '骑兵'), (3, '弓兵');
 
 -- Science id = (soldier type - 1) * 100 + level.
 -- s_id: the soldier whose science it is (a quest target names its type through it).
-CREATE TABLE soldier_science_attri (id INTEGER PRIMARY KEY, name TEXT, lv INTEGER, soldier_type INTEGER, s_id INTEGER);
+-- expend: the resources a level costs ("resource:amount" joined by '|'); add_value and all_value: what the
+-- level adds and what all levels up to it give ("effect:value" joined by '|'); need_officer: the officer
+-- rank the level needs. Level 3 of the first type has more effects and costs than the screen shows.
+CREATE TABLE soldier_science_attri (
+    id INTEGER PRIMARY KEY, name TEXT, lv INTEGER, soldier_type INTEGER, s_id INTEGER, expend TEXT,
+    add_value TEXT, all_value TEXT, need_officer INTEGER
+);
 INSERT INTO soldier_science_attri VALUES
-    (1, '步兵科技一级', 1, 1, 1), (2, '步兵科技二级', 2, 1, 1), (3, '步兵科技三级', 3, 1, 1),
-    (101, '骑兵科技一级', 1, 2, 2), (102, '骑兵科技二级', 2, 2, 2), (103, '骑兵科技三级', 3, 2, 2),
-    (201, '弓兵科技一级', 1, 3, 3), (202, '弓兵科技二级', 2, 3, 3), (203, '弓兵科技三级', 3, 3, 3);
+    (1, '步兵科技一级', 1, 1, 1, '5001:1000|5002:100', '1:10|2:5', '1:10|2:5', 1),
+    (2, '步兵科技二级', 2, 1, 1, '5001:2000|5002:200', '1:10|2:5', '1:20|2:10', 1),
+    (3, '步兵科技三级', 3, 1, 1, '5001:4000|5002:400|5003:1|5004:1|5005:1|5006:1|5007:1',
+        '1:10|2:5|3:50|4:1', '1:30|2:15|3:50|4:1', 5),
+    (101, '骑兵科技一级', 1, 2, 2, '5001:1000', '1:12', '1:12', 1),
+    (102, '骑兵科技二级', 2, 2, 2, '5001:2000', '1:12', '1:24', 3),
+    (103, '骑兵科技三级', 3, 2, 2, '5001:4000', '1:12', '1:36', 5),
+    (201, '弓兵科技一级', 1, 3, 3, '5001:1000', '1:8|3:20', '1:8|3:20', 1),
+    (202, '弓兵科技二级', 2, 3, 3, '5001:2000', '1:8|3:20', '1:16|3:40', 2),
+    (203, '弓兵科技三级', 3, 3, 3, '5001:4000', '1:8|3:20', '1:24|3:60', 4);
 
 -- Soul id = (soldier type - 1) * 7 + index + 1: seven souls per soldier type.
 CREATE TABLE soldier_soul (

@@ -6,6 +6,7 @@
 #include "general/GeneralUi.h"
 #include "general/KvArmsTab.h"
 #include "general/KvLegionTab.h"
+#include "general/KvTrainTab.h"
 #include "model/Errand.h"
 #include "ui/KvButton.h"
 #include "ui/KvSprite.h"
@@ -82,6 +83,8 @@ eng::Node* KvLegionPanel::makePage(int tab) {
     switch (tab) {
     case Arms:
         return KvArmsTab::create();
+    case Science:
+        return KvTrainTab::create();
     default:
         return nullptr;
     }

@@ -44,6 +44,8 @@ public:
     void getSdlistByType(int type, std::vector<SoldierModel*>& out) const;
     const std::vector<std::unique_ptr<SoldierModel>>& soldiers() const { return m_soldiers; }
     int getScienceLv(int soldierType) const;
+    // A training the server confirmed: its reply does not carry the new level.
+    void raiseScienceLv(int soldierType);
 
     // Appends the figures of "show_fight.xml".
     void loadShowXml();

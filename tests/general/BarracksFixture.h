@@ -6,7 +6,11 @@
 #include "GeneralTestFixture.h"
 
 #include "engine/LabelTTF.h"
+#include "frame/KvTextManage.h"
+#include "general/GeneralUi.h"
+#include "general/KvLegionFlatNode.h"
 #include "general/KvLegionPanel.h"
+#include "general/KvLegionShow.h"
 #include "general/KvLegionTab.h"
 #include "model/CropModel.h"
 #include "model/CropModelList.h"
