@@ -1,6 +1,10 @@
 # The barracks' sample pictures made by kv_mkpics (hub.cmake): the picture behind "legion.plist" (the
-# plist itself is text in iphone/), the legion show's ground and the soldier kinds' card pictures.
-set(KV_BARRACKS_PICTURE_SPECS legion.png 512x512 barrack_ground.jpg 278x234)
+# plist itself is text in iphone/), the legion show's ground, the soldier kinds' card pictures, the picture
+# behind "soul.plist" and the soul pictures of the three soldier types ("soul.json" places the souls).
+set(KV_BARRACKS_PICTURE_SPECS legion.png 512x512 barrack_ground.jpg 278x234 soul.png 256x128)
+foreach(t 1 2 3)
+    list(APPEND KV_BARRACKS_PICTURE_SPECS legion_soul_${t}.jpg 230x230)
+endforeach()
 foreach(s 1 2 3 4 5 6 21)
     list(APPEND KV_BARRACKS_PICTURE_SPECS s_${s}.png 60x90)
 endforeach()

@@ -55,7 +55,7 @@ SELECT i,
 FROM n;
 
 -- Quality steps of each soul (up_id): quality reached from level up_max_lv on; get_s_id is the
--- prop and count that the next step costs, joined by '|'.
+-- campaign chapter and stage where the step's material drops, joined by '|'.
 CREATE TABLE soldier_soul_prop (
     id INTEGER PRIMARY KEY, up_id INTEGER, quality INTEGER, up_max_lv INTEGER, get_s_id TEXT,
     name TEXT, pic TEXT
@@ -63,7 +63,7 @@ CREATE TABLE soldier_soul_prop (
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 63)
 INSERT INTO soldier_soul_prop
 SELECT i, (i - 1) / 3 + 1, (i - 1) % 3 + 1, ((i - 1) % 3) * 10,
-       '3003|' || (((i - 1) % 3) + 1),
+       substr('112', (i - 1) % 3 + 1, 1) || '|' || substr('101103201', ((i - 1) % 3) * 3 + 1, 3),
        (SELECT name FROM soldier_soul WHERE id = (i - 1) / 3 + 1) || substr('一二三', (i - 1) % 3 + 1, 1) || '阶',
        'soul_' || ((i - 1) / 3 + 1) || '.png'
 FROM n;

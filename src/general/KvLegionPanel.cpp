@@ -6,6 +6,7 @@
 #include "general/GeneralUi.h"
 #include "general/KvArmsTab.h"
 #include "general/KvLegionTab.h"
+#include "general/KvSoulTab.h"
 #include "general/KvTrainTab.h"
 #include "model/Errand.h"
 #include "ui/KvButton.h"
@@ -85,6 +86,8 @@ eng::Node* KvLegionPanel::makePage(int tab) {
         return KvArmsTab::create();
     case Science:
         return KvTrainTab::create();
+    case Souls:
+        return KvSoulTab::create(this);
     default:
         return nullptr;
     }
