@@ -1,7 +1,8 @@
 # The barracks' sample pictures made by kv_mkpics (hub.cmake): the picture behind "legion.plist" (the
 # plist itself is text in iphone/), the legion show's ground, the soldier kinds' card pictures, the picture
-# behind "soul.plist" and the soul pictures of the three soldier types ("soul.json" places the souls).
-set(KV_BARRACKS_PICTURE_SPECS legion.png 512x512 barrack_ground.jpg 278x234 soul.png 256x128)
+# behind "soul.plist", the soul pictures of the three soldier types ("soul.json" places the souls) and
+# the picture behind the skill learning window's "skilllearn.plist".
+set(KV_BARRACKS_PICTURE_SPECS legion.png 512x512 barrack_ground.jpg 278x234 soul.png 256x128 skilllearn.png 256x256)
 foreach(t 1 2 3)
     list(APPEND KV_BARRACKS_PICTURE_SPECS legion_soul_${t}.jpg 230x230)
 endforeach()

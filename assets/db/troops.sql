@@ -83,6 +83,13 @@ INSERT INTO skill VALUES
     (3, '鼓舞', 'skill_3.png|skill_3_b.png', '提升全军攻击10%', 100, 2, 3, 1, 500, 20),
     (4, '火计', 'skill_4.png|skill_4_b.png', '对全体敌人造成60%伤害', 120, 3, 2, 0, 1000, 30);
 
+-- The cost of raising a skill to a level; skill 3 has a first level only.
+CREATE TABLE skill_up (id INTEGER PRIMARY KEY, s_id INTEGER, lv INTEGER, need_coin INTEGER, need_skill_point INTEGER);
+INSERT INTO skill_up VALUES
+    (1, 1, 1, 100, 1), (2, 1, 2, 500, 1), (3, 1, 3, 2000, 2),
+    (4, 2, 1, 300, 1), (5, 2, 2, 900, 2), (6, 3, 1, 800, 2),
+    (7, 4, 1, 1000, 2), (8, 4, 2, 3000, 3);
+
 CREATE TABLE skill_effect (id INTEGER PRIMARY KEY, pic TEXT, zorder INTEGER, pos INTEGER);
 INSERT INTO skill_effect VALUES (1, 'buff_atk', 1, 0), (2, 'buff_def', 1, 0), (3, 'buff_fire', 2, 1);
 
