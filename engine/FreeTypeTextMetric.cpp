@@ -57,35 +57,58 @@ FT_FaceRec_* FreeTypeTextMetric::primaryFace(const std::string& fontName) {
     return face(kRegularFont);
 }
 
+void FreeTypeTextMetric::useSize(FT_FaceRec_* f, long size) {
+    long& current = _sizes[f];
+    if (current == size) return;
+    FT_Set_Char_Size(f, 0, FT_F26Dot6(size), 72, 72);
+    current = size;
+}
+
+FreeTypeTextMetric::GlyphTable& FreeTypeTextMetric::glyphs(FT_FaceRec_* f, long size) {
+    return _glyphs[std::make_pair(f, size)];
+}
+
+const FreeTypeTextMetric::Glyph& FreeTypeTextMetric::glyph(GlyphTable& table, FT_FaceRec_* f, long size,
+                                                           char32_t c) {
+    auto it = table.find(c);
+    if (it != table.end()) return it->second;
+    Glyph g;
+    g.index = FT_Get_Char_Index(f, FT_ULong(c));
+    useSize(f, size);
+    if (FT_Load_Glyph(f, g.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0)
+        g.advance = f->glyph->advance.x;
+    return table.emplace(c, g).first->second;
+}
+
 float FreeTypeTextMetric::measureLine(const std::string& utf8, const std::string& fontName, float fontSize) {
     std::u32string text = Utf8::decode(utf8);
     FT_Face primary = primaryFace(fontName);
     FT_Face fallback = face(kFallbackFont);
     if (!primary && !fallback) return float(text.size()) * fontSize * 0.5f;
-    FT_F26Dot6 size = FT_F26Dot6(fontSize * 64);
-    if (primary) FT_Set_Char_Size(primary, 0, size, 72, 72);
-    if (fallback) FT_Set_Char_Size(fallback, 0, size, 72, 72);
+    const long size = long(FT_F26Dot6(fontSize * 64));
+    GlyphTable* primaryGlyphs = primary ? &glyphs(primary, size) : nullptr;
+    GlyphTable* fallbackGlyphs = fallback ? &glyphs(fallback, size) : nullptr;
     long total = 0; // 26.6
     FT_Face previousFace = nullptr;
     FT_UInt previousGlyph = 0;
     for (char32_t c : text) {
         FT_Face f = primary;
-        FT_UInt glyph = primary ? FT_Get_Char_Index(primary, FT_ULong(c)) : 0;
-        if (glyph == 0 && fallback) {
-            FT_UInt g = FT_Get_Char_Index(fallback, FT_ULong(c));
-            if (g != 0 || !primary) {
+        const Glyph* g = primary ? &glyph(*primaryGlyphs, primary, size, c) : nullptr;
+        if ((!g || g->index == 0) && fallback) {
+            const Glyph* other = &glyph(*fallbackGlyphs, fallback, size, c);
+            if (other->index != 0 || !primary) {
                 f = fallback;
-                glyph = g;
+                g = other;
             }
         }
-        if (f == previousFace && previousGlyph && glyph && FT_HAS_KERNING(f)) {
+        if (f == previousFace && previousGlyph && g->index && FT_HAS_KERNING(f)) {
+            useSize(f, size);
             FT_Vector kern;
-            if (FT_Get_Kerning(f, previousGlyph, glyph, FT_KERNING_UNFITTED, &kern) == 0) total += kern.x;
+            if (FT_Get_Kerning(f, previousGlyph, g->index, FT_KERNING_UNFITTED, &kern) == 0) total += kern.x;
         }
-        if (FT_Load_Glyph(f, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0)
-            total += f->glyph->advance.x;
+        total += g->advance;
         previousFace = f;
-        previousGlyph = glyph;
+        previousGlyph = g->index;
     }
     return float(total) / 64.0f;
 }

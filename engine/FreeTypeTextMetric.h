@@ -9,6 +9,8 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
@@ -33,9 +35,23 @@ private:
     FT_FaceRec_* face(const std::string& path);
     FT_FaceRec_* primaryFace(const std::string& fontName);
 
+    // A character's glyph in one face at one size: its index (0 when the face lacks it) and advance.
+    struct Glyph {
+        unsigned index = 0;
+        long advance = 0; // 26.6
+    };
+    using GlyphTable = std::unordered_map<char32_t, Glyph>;
+    // Labels are measured again whenever their text changes (HP counters every hit), and loading a
+    // glyph's outline costs far more than the measuring itself, so each glyph is loaded once.
+    GlyphTable& glyphs(FT_FaceRec_* face, long size);
+    const Glyph& glyph(GlyphTable& table, FT_FaceRec_* face, long size, char32_t c);
+    void useSize(FT_FaceRec_* face, long size);
+
     FT_LibraryRec_* _library = nullptr;
     bool _libraryFailed = false;
     std::map<std::string, FT_FaceRec_*> _faces; // null for a file that could not be opened
+    std::map<std::pair<FT_FaceRec_*, long>, GlyphTable> _glyphs;
+    std::map<FT_FaceRec_*, long> _sizes; // the size each face was last set to
 };
 
 } // namespace eng

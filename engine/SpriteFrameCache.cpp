@@ -6,6 +6,8 @@
 #include "engine/SpriteSheet.h"
 #include "engine/TextureCache.h"
 
+#include <algorithm>
+
 namespace eng {
 
 namespace {
@@ -98,6 +100,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame) return;
+    framesChanged();
     frame->retain();
     auto it = _frames.find(name);
     if (it != _frames.end()) {
@@ -121,9 +124,31 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
     return it->second;
 }
 
+std::vector<SpriteFrame*> SpriteFrameCache::numberedFrames(const std::string& prefix,
+                                                           const std::string& suffix, int max) {
+    if (max <= 0) return {};
+    std::string key = prefix;
+    key.append(1, '\0').append(suffix);
+    Series& series = _series[key];
+    std::string name;
+    for (int i = static_cast<int>(series.frames.size()); !series.complete && i < max; ++i) {
+        name.assign(prefix).append(std::to_string(i)).append(suffix);
+        auto it = _frames.find(name);
+        if (it == _frames.end()) {
+            series.complete = true;
+            break;
+        }
+        series.frames.push_back(it->second);
+    }
+    const std::size_t count = std::min(series.frames.size(), static_cast<std::size_t>(max));
+    return std::vector<SpriteFrame*>(series.frames.begin(),
+                                     series.frames.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
 void SpriteFrameCache::removeName(const std::string& name) {
     auto it = _frames.find(name);
     if (it == _frames.end()) return;
+    framesChanged();
     SpriteFrame* frame = it->second;
     _frames.erase(it);
     frame->release();
@@ -150,6 +175,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 }
 
 void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture) {
+    framesChanged();
     for (auto it = _frames.begin(); it != _frames.end();) {
         if (it->second->getTexture() == texture) {
             it->second->release();
@@ -161,6 +187,7 @@ void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture) {
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
+    framesChanged();
     auto frames = std::move(_frames);
     _frames.clear();
     for (auto& f : frames)
@@ -170,6 +197,7 @@ void SpriteFrameCache::removeSpriteFrames() {
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
+    framesChanged();
     for (auto it = _frames.begin(); it != _frames.end();) {
         if (it->second->getReferenceCount() == 1) {
             it->second->release();

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -29,22 +30,38 @@ public:
     // Null (and a log line) when no frame has that name.
     SpriteFrame* spriteFrameByName(const std::string& name) const;
     bool hasSpriteFrame(const std::string& name) const { return _frames.count(name) != 0; }
+    // The frame of that exact name (aliases aside) or null, without a log line: for probing series.
+    SpriteFrame* findSpriteFrame(const std::string& name) const {
+        auto it = _frames.find(name);
+        return it == _frames.end() ? nullptr : it->second;
+    }
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFramesFromFile(const std::string& plist);
     void removeSpriteFramesFromTexture(Texture2D* texture);
     void removeSpriteFrames();
     void removeUnusedSpriteFrames();
     bool isPlistLoaded(const std::string& plist) const;
+    // The frames prefix + "0" + suffix, prefix + "1" + suffix, ... up to the first one missing, at
+    // most max of them. A battle asks for the same series for every figure and every hit, so the
+    // answers are kept until a frame is added or removed.
+    std::vector<SpriteFrame*> numberedFrames(const std::string& prefix, const std::string& suffix, int max);
     std::size_t count() const { return _frames.size(); }
 
 private:
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
     void removeName(const std::string& name);
+    void framesChanged() { _series.clear(); }
+
+    struct Series {
+        std::vector<SpriteFrame*> frames;
+        bool complete = false; // ended at a missing frame, not at the most asked for
+    };
 
     std::map<std::string, SpriteFrame*> _frames;
     std::map<std::string, std::string> _aliases;             // alias -> frame name
     std::map<std::string, std::vector<std::string>> _sheets; // full plist path -> names it added
+    std::unordered_map<std::string, Series> _series;         // prefix '\0' suffix -> frames
 };
 
 } // namespace eng

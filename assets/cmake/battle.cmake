@@ -1,7 +1,7 @@
 # The battle replay's sample pictures, tiny files made by kv_mkpics (hub.cmake): the figure sheets of
 # the sample generals and soldiers (frames 1 to 42, a few left out), the arrow, buff, skill and start
 # cartoons, the pages of the three bitmap fonts, the story's portrait, the generals' card and skill
-# portraits and the skills' name pictures. The plists and the .fnt files are text in iphone/; the
+# portraits, the skills' icons and name pictures. The plists and the .fnt files are text in iphone/; the
 # battle sheet's picture (battle.plist) is made with the campaign's.
 set(KV_BATTLE_PICTURE_SPECS
     general_1_attack.png 420x420 general_1_defend.png 420x420 general_2_attack.png 420x420
@@ -13,6 +13,7 @@ set(KV_BATTLE_PICTURE_SPECS
     general_battle_1.png 120x140
     g_1_head.png 50x50 g_2_head.png 50x50 g_3_head.png 50x50
     g_1_big.png 200x240 g_2_big.png 200x240 g_3_big.png 200x240
+    skill_1.png 60x60 skill_2.png 60x60 skill_3.png 60x60 skill_4.png 60x60
     skill_1_b.png 80x24 skill_2_b.png 80x24 skill_3_b.png 80x24 skill_4_b.png 80x24)
 set(KV_BATTLE_PICTURES)
 set(i 0)

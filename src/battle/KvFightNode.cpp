@@ -243,7 +243,40 @@ void KvFightNode::layOut(std::vector<KvArmyInfo>& armies, int mode) {
     }
 }
 
+void KvFightNode::cacheBuffSheet(const KvSkillBufRes& row) {
+    if (!m_buffSheets.insert(row.pic).second) return;
+    const std::string image = row.pic + ".png", plist = row.pic + ".plist";
+    KvRCManager::cacheResource(this, image.c_str(), plist.c_str(), nullptr);
+}
+
+void KvFightNode::cacheBuffSheets() {
+    // The buffs the report puts on, read before the first round: otherwise the round skill that
+    // first puts a buff on a whole army also reads that buff's sheet on the same frame.
+    SkillModelList* skills = SkillModelList::instance();
+    auto cache = [this, skills](int type, int id) {
+        if (type == 1) return; // an HP change, not a buff
+        if (const KvSkillBufRes* row = skills->getSkillBuff(id)) cacheBuffSheet(*row);
+    };
+    auto castSkills = [&cache](const std::vector<KvActionSkill>& casts) {
+        for (const KvActionSkill& cast : casts)
+            for (const KvEffectSkill& effect : cast.effects)
+                cache(effect.numbers[0], effect.numbers[1]);
+    };
+    for (const KvRoundInfo& round : m_rounds) {
+        for (const KvRoundSkill& skill : round.skills)
+            castSkills(skill.skills);
+        for (const KvRoundAction& action : round.actions) {
+            for (const KvEffectBuff& buff : action.buffs)
+                cache(buff.id, buff.value);
+            castSkills(action.skills);
+            for (const KvActionAttack& hit : action.attack)
+                cache(hit.numbers[1], hit.numbers[2]);
+        }
+    }
+}
+
 void KvFightNode::startFight() {
+    cacheBuffSheets();
     m_steps.clear();
     bool firstRound = true;
     for (KvRoundInfo& round : m_rounds) {
@@ -619,10 +652,7 @@ void KvFightNode::doFigureBuf(KvFigure* figure, int type, int value, int rounds)
     KvArmySoldier* unit = unitOf(figure);
     if (type != 1) {
         if (const KvSkillBufRes* row = SkillModelList::instance()->getSkillBuff(value)) {
-            if (m_buffSheets.insert(row->pic).second) {
-                const std::string image = row->pic + ".png", plist = row->pic + ".plist";
-                KvRCManager::cacheResource(this, image.c_str(), plist.c_str(), nullptr);
-            }
+            cacheBuffSheet(*row);
             figure->setSkillBuff(row, rounds);
         }
         return;

@@ -37,6 +37,7 @@ class KvFightNodeDelegate;
 class KvFigure;
 class KvGeneralHead;
 class KvTellPanel;
+struct KvSkillBufRes;
 
 class KvFightNode : public eng::Node, public KvFigureDelegate, public KvTellDelegate {
 public:
@@ -131,6 +132,8 @@ private:
     void addEffect(eng::Node* effect, eng::Node* parent, int z);
     void removeEffect(eng::Node* effect);
     void removeSkill(KvRoundStep& step);
+    void cacheBuffSheet(const KvSkillBufRes& row);
+    void cacheBuffSheets();
     // A callback action that does nothing once its run has ended (skip, replay) or been replaced.
     eng::FiniteTimeAction* guarded(const std::function<void()>& callback);
 

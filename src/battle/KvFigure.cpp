@@ -77,6 +77,10 @@ KvFigure* KvFigure::figureWithResFileNoHP(const char* name, int kind) {
 
 KvFigure::~KvFigure() {
     releaseAnimations();
+    for (eng::LabelBMFont*& spare : m_spareNumbers)
+        if (spare) spare->release();
+    for (SpareBuff& spare : m_spareBuffs)
+        spare.cartoon->release();
 }
 
 void KvFigure::setRandom(const std::function<int()>& random) {
@@ -228,20 +232,56 @@ void KvFigure::shootWeapon() {
     if (m_delegate) m_delegate->onFigureShoot(this);
 }
 
+namespace {
+
+// Spare buff cartoons a figure keeps: a figure rarely wears more kinds of buff at once.
+constexpr std::size_t kSpareBuffs = 4;
+
+const char* const kNumberFonts[2] = {"war_num_a.fnt", "war_num_b.fnt"};
+
+int numberFont(const eng::LabelBMFont* label) {
+    return label->getFntFile() == kNumberFonts[0] ? 0 : 1;
+}
+
+} // namespace
+
+void KvFigure::retireNumber() {
+    if (!m_number) return;
+    eng::LabelBMFont* number = m_number;
+    m_number = nullptr;
+    number->stopAllActions();
+    eng::LabelBMFont*& spare = m_spareNumbers[numberFont(number)];
+    if (!spare && number->getParent() == this) {
+        number->setVisible(false);
+        number->retain();
+        spare = number;
+    } else {
+        number->removeFromParent();
+    }
+}
+
 void KvFigure::changeHP(int hp, int delta) {
     char text[24];
     std::snprintf(text, sizeof text, delta >= 1 ? "+%d" : "%d", delta);
-    if (m_number) {
-        m_number->stopAllActions();
-        m_number->removeFromParent();
-        m_number = nullptr;
+    retireNumber();
+    const int font = delta >= 1 ? 0 : 1;
+    eng::LabelBMFont* label = m_spareNumbers[font];
+    if (label && label->getParent() == this) {
+        m_spareNumbers[font] = nullptr;
+        label->setString(text);
+        label->setOpacity(255);
+        label->setVisible(true);
+        label->release(); // the figure, its parent, still holds it
+    } else {
+        if (label) label->release(); // taken off the figure by someone else
+        m_spareNumbers[font] = nullptr;
+        label = eng::LabelBMFont::create(text, kNumberFonts[font]);
+        if (label) addChild(label, 10);
     }
-    eng::LabelBMFont* label = eng::LabelBMFont::create(text, delta >= 1 ? "war_num_a.fnt" : "war_num_b.fnt");
     if (label) {
         const eng::Size size = getContentSize();
         label->setAnchorPoint(eng::Point(0.5f, 0.5f));
         label->setPosition(size.width * 0.5f, size.height * 0.25f + size.height / 3 * randomShare());
-        addChild(label, 10);
         m_number = label;
         KvAnimationPlayer::sharedAnimationPlayer()->upFadeHideEx(
             label, 1.5f + 0.5f * randomShare(), eng::CallFunc::create([this] { afterHpCall(); }));
@@ -250,21 +290,33 @@ void KvFigure::changeHP(int hp, int delta) {
 }
 
 void KvFigure::afterHpCall() {
-    if (!m_number) return;
-    m_number->removeFromParent();
-    m_number = nullptr;
+    retireNumber();
 }
 
 void KvFigure::setSkillBuff(const KvSkillBufRes* res, int rounds) {
     if (!res) return;
-    // Frames already cached (the playback caches each buff sheet once) skip the sheet's reading.
-    const int frames =
-        KvAnimationManager::countFrames(KvAnimationManager::seriesFormat(res->pic.c_str()).c_str(), 64);
-    KvCartoon* cartoon = frames > 0 ? KvCartoon::create(res->pic.c_str(), frames, nullptr, 0.083f)
-                                    : KvCartoon::create(res->pic.c_str(), res->pic.c_str(), nullptr, 0.083f);
-    if (!cartoon) return;
     const int bodyZ = m_body ? m_body->getZOrder() : 0;
-    addChild(cartoon, res->zorder == 1 ? bodyZ + 1 : bodyZ - 1);
+    const int z = res->zorder == 1 ? bodyZ + 1 : bodyZ - 1;
+    KvCartoon* cartoon = nullptr;
+    for (auto it = m_spareBuffs.begin(); it != m_spareBuffs.end(); ++it) {
+        if (it->pic != res->pic) continue;
+        cartoon = it->cartoon;
+        m_spareBuffs.erase(it);
+        break;
+    }
+    if (cartoon && cartoon->getParent() == this) {
+        if (cartoon->getZOrder() != z) reorderChild(cartoon, z);
+        cartoon->release(); // the figure, its parent, still holds it
+    } else {
+        if (cartoon) cartoon->release(); // taken off the figure by someone else
+        // Frames already cached (the playback caches each buff sheet once) skip the sheet's reading.
+        const int frames =
+            KvAnimationManager::countFrames(KvAnimationManager::seriesFormat(res->pic.c_str()).c_str(), 64);
+        cartoon = frames > 0 ? KvCartoon::create(res->pic.c_str(), frames, nullptr, 0.083f)
+                             : KvCartoon::create(res->pic.c_str(), res->pic.c_str(), nullptr, 0.083f);
+        if (!cartoon) return;
+        addChild(cartoon, z);
+    }
     cartoon->setAnchorPoint(eng::Point(0.5f, 0));
     const auto* unit = static_cast<const KvArmySoldier*>(getUserData());
     const eng::Point offset = unit ? unit->offset : eng::Point();
@@ -281,6 +333,8 @@ void KvFigure::setSkillBuff(const KvSkillBufRes* res, int rounds) {
     cartoon->setPosition(right ? offset.x : size.width - offset.x, y);
     cartoon->play(true);
     addSkillBufAni(cartoon, rounds);
+    for (KvSkillBufAni& record : m_bufAnis)
+        if (record.cartoon == cartoon) record.pic = res->pic;
 }
 
 void KvFigure::addSkillBufAni(KvCartoon* cartoon, int rounds) {
@@ -289,10 +343,11 @@ void KvFigure::addSkillBufAni(KvCartoon* cartoon, int rounds) {
         if (!record.cartoon) {
             record.cartoon = cartoon;
             record.rounds = left;
+            record.pic.clear();
             return;
         }
     }
-    m_bufAnis.push_back({cartoon, left});
+    m_bufAnis.push_back({cartoon, left, std::string()});
 }
 
 void KvFigure::removeSkillBuff() {
@@ -301,8 +356,18 @@ void KvFigure::removeSkillBuff() {
             --record.rounds;
             continue;
         }
-        if (record.cartoon) record.cartoon->removeFromParent();
+        KvCartoon* cartoon = record.cartoon;
         record.cartoon = nullptr;
+        if (!cartoon) continue;
+        if (!record.pic.empty() && m_spareBuffs.size() < kSpareBuffs && cartoon->getParent() == this) {
+            cartoon->stop();
+            cartoon->setVisible(false);
+            cartoon->retain();
+            m_spareBuffs.push_back({record.pic, cartoon});
+        } else {
+            cartoon->removeFromParent();
+        }
+        record.pic.clear();
     }
 }
 
@@ -311,6 +376,17 @@ void KvFigure::createHp(int kind) {
     m_hp = KvFigureHP::create(kind);
     m_hp->setPosition(getContentSize().width * 0.5f, getContentSize().height);
     addChild(m_hp, 4);
+    // A figure that shows its HP shows hits: its two numbers are made with it, while the battle
+    // loads, and not all at once on the frame a round skill first strikes every figure.
+    for (int font = 0; font < 2; ++font) {
+        if (m_spareNumbers[font]) continue;
+        eng::LabelBMFont* label = eng::LabelBMFont::create("", kNumberFonts[font]);
+        if (!label) continue;
+        label->setVisible(false);
+        addChild(label, 10);
+        label->retain();
+        m_spareNumbers[font] = label;
+    }
 }
 
 void KvFigure::setFlip(bool flip) {

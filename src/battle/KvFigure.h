@@ -85,6 +85,7 @@ private:
     void buildAnimations(int kind);
     void releaseAnimations();
     void afterHpCall();
+    void retireNumber();
     static float randomShare();
 
     std::string m_name;
@@ -101,6 +102,16 @@ private:
     std::vector<KvSkillBufAni> m_bufAnis;
     int m_action = Stand;
     eng::LabelBMFont* m_number = nullptr; // child
+    // A hidden number of each font (gain, loss) kept for the next hit: a round skill can strike every
+    // figure several times in one frame, and making a label each time cost more than the whole frame.
+    eng::LabelBMFont* m_spareNumbers[2] = {nullptr, nullptr}; // retained, children while kept
+    // Ended buff cartoons by picture, hidden and stopped, for the next buff of that picture: a round
+    // skill puts a buff on every figure at once.
+    struct SpareBuff {
+        std::string pic;
+        KvCartoon* cartoon = nullptr; // retained, a child while kept
+    };
+    std::vector<SpareBuff> m_spareBuffs;
     std::uint8_t m_weaponSpeed = 0;
     std::uint8_t m_weaponFrames = 0;
     int m_mode = Attacking;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Korvane {
 
@@ -12,6 +13,9 @@ struct KvSkillBufAni {
     // A child of the figure; not retained here.
     KvCartoon* cartoon = nullptr;
     std::uint8_t rounds = 0;
+    // The buff picture when the figure made the cartoon from a buff row: put aside hidden when it
+    // ends, for that picture's next buff. Empty for a cartoon handed in.
+    std::string pic;
 };
 
 } // namespace Korvane

@@ -17,6 +17,36 @@ namespace Korvane {
 
 namespace {
 
+// Frame names are probed one by one until the first missing frame, often for every figure of a
+// battle, so the usual "<name>_%d.png" pattern is filled by hand instead of through printf.
+struct NamePattern {
+    std::string prefix;
+    std::string suffix;
+    bool plain = false; // exactly one "%d", and "%%" as the only other directive
+};
+
+NamePattern parsePattern(const char* format) {
+    NamePattern pattern;
+    bool seenNumber = false;
+    for (const char* p = format; *p; ++p) {
+        if (*p != '%') {
+            (seenNumber ? pattern.suffix : pattern.prefix) += *p;
+            continue;
+        }
+        if (p[1] == '%') {
+            (seenNumber ? pattern.suffix : pattern.prefix) += '%';
+            ++p;
+        } else if (p[1] == 'd' && !seenNumber) {
+            seenNumber = true;
+            ++p;
+        } else {
+            return NamePattern();
+        }
+    }
+    pattern.plain = seenNumber;
+    return pattern;
+}
+
 std::string frameName(const char* format, int index) {
     char buf[512];
     int n = std::snprintf(buf, sizeof buf, format, index);
@@ -30,12 +60,14 @@ std::string frameName(const char* format, int index) {
 
 std::vector<eng::SpriteFrame*> series(const char* format, int count) {
     std::vector<eng::SpriteFrame*> frames;
-    if (!format) return frames;
+    if (!format || count <= 0) return frames;
     eng::SpriteFrameCache* cache = eng::SpriteFrameCache::instance();
+    const NamePattern pattern = parsePattern(format);
+    if (pattern.plain) return cache->numberedFrames(pattern.prefix, pattern.suffix, count);
     for (int i = 0; i < count; ++i) {
-        std::string name = frameName(format, i);
-        if (!cache->hasSpriteFrame(name)) break;
-        frames.push_back(cache->spriteFrameByName(name));
+        eng::SpriteFrame* frame = cache->findSpriteFrame(frameName(format, i));
+        if (!frame) break;
+        frames.push_back(frame);
     }
     return frames;
 }

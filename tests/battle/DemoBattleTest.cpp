@@ -51,6 +51,8 @@ TEST_F(DemoBattleTest, DuelReportDecodesAndReplaysToItsEnd) {
 
     play();
     ASSERT_EQ(node->getFigures().size(), 16u);
+    // The sample set has the skills' icons: each card shows its army's first skill.
+    EXPECT_NE(node->getHeads()[0]->getSkillIcon(0), nullptr);
     EXPECT_EQ(node->getHPTop()->getAttHPLabel()->getString(), "1700/1700");
     runToEnd(3000);
     EXPECT_EQ(delegate.over, 1);

@@ -14,6 +14,7 @@
 #include "ReplayFixture.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace Korvane {
 namespace {
@@ -405,6 +406,16 @@ TEST_F(KvFightNodeTest, SceneGoingAwayTakesTheNodeAndItsWidgetsOnce) {
     // The scene holds the node, its cards, its bar and the portrait: one release each.
     eng::TestKit::reset();
     SUCCEED();
+}
+
+TEST_F(KvFightNodeTest, BuffSheetsTheReportNamesAreReadBeforeTheFirstRound) {
+    // Buff 1 (buff_atk) comes only in the second round; an HP change (type 1) names no sheet.
+    loadDuel({roundText({}, {attack(100, 8, 30, 201, -7)}), roundText({}, {"a|101:b|2&1,1&-3:e|8&11,8&12"})});
+    build();
+    EXPECT_FALSE(eng::SpriteFrameCache::instance()->hasSpriteFrame("buff_atk_0.png"));
+    node->startFight();
+    EXPECT_TRUE(eng::SpriteFrameCache::instance()->hasSpriteFrame("buff_atk_0.png"));
+    EXPECT_FALSE(eng::SpriteFrameCache::instance()->hasSpriteFrame("buff_def_0.png"));
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "battle/KvFigureDelegate.h"
 #include "battle/KvFigureHP.h"
 #include "model/KvArmySoldier.h"
+#include "model/KvSkillBufRes.h"
 #include "ui/KvCartoon.h"
+#include "ui/KvSprite.h"
 
 #include "ReplayFixture.h"
 #include "engine/Animate.h"
@@ -65,15 +67,33 @@ TEST_F(KvFigureTest, SecondHitReplacesTheFirstNumber) {
     figure->changeHP(95, 5);
     ASSERT_NE(figure->getNumberLabel(), nullptr);
     EXPECT_NE(figure->getNumberLabel(), first);
+    // Only one number shows; the one replaced may stay hidden on the figure for a later hit.
     int numbers = 0;
     for (eng::Node* child : figure->getChildren())
-        numbers += dynamic_cast<eng::LabelBMFont*>(child) ? 1 : 0;
+        numbers += dynamic_cast<eng::LabelBMFont*>(child) && child->isVisible() ? 1 : 0;
     EXPECT_EQ(numbers, 1);
     EXPECT_EQ(figure->getNumberLabel()->getString(), "+5");
     // The seeded draw 500 puts it half-way up its band; it goes after 1.5 + 0.25 s.
     EXPECT_FLOAT_EQ(figure->getNumberLabel()->getPosition().y, 50 * 0.25f + 50.0f / 3 * 0.5f);
     eng::TestKit::advance(1.8f);
     EXPECT_EQ(figure->getNumberLabel(), nullptr);
+
+    // A later hit shows its number afresh: full opacity, its own text and place, whatever the
+    // last number's fade left behind.
+    figure->changeHP(80, -15);
+    eng::LabelBMFont* again = figure->getNumberLabel();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(again->getOpacity(), 255);
+    EXPECT_EQ(again->getString(), "-15");
+    EXPECT_EQ(again->getFntFile(), "war_num_b.fnt");
+    EXPECT_FLOAT_EQ(again->getPosition().y, 50 * 0.25f + 50.0f / 3 * 0.5f);
+    eng::TestKit::advance(1.8f);
+    EXPECT_EQ(figure->getNumberLabel(), nullptr);
+    int shown = 0;
+    for (eng::Node* child : figure->getChildren())
+        shown += dynamic_cast<eng::LabelBMFont*>(child) && child->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 0);
 }
 
 TEST_F(KvFigureTest, BarPercentagesNeverDivideByZeroAndLivingUnitsShowFive) {
@@ -152,6 +172,35 @@ TEST_F(KvFigureTest, BuffSurvivesItsRoundsThenGoesAndItsRecordIsReused) {
     figure->addSkillBufAni(next, 1);
     EXPECT_EQ(figure->getBufAnis().size(), 2u);
     EXPECT_EQ(figure->getBufAnis()[0].cartoon, next);
+}
+
+TEST_F(KvFigureTest, AnEndedBuffComesBackAsItsPicturesNextBuff) {
+    KvFigure* figure = KvFigure::figureWithResFileNoHP("soldier_1_attack", KvFigure::SoldierKind);
+    scene->addChild(figure);
+    figure->release();
+    KvSkillBufRes atk{1, "buff_atk", 1, 0}, fire{3, "buff_fire", 2, 1};
+    figure->setSkillBuff(&atk, 0);
+    KvCartoon* first = figure->getBufAnis()[0].cartoon;
+    ASSERT_NE(first, nullptr);
+    figure->removeSkillBuff();
+    // Ended: off the records, hidden and still, but kept on the figure.
+    EXPECT_EQ(figure->getBufAnis()[0].cartoon, nullptr);
+    EXPECT_EQ(first->getParent(), figure);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(first->getSprite()->numberOfRunningActions(), 0u);
+
+    // Another picture gets a cartoon of its own; the same picture gets the kept one, shown and looping.
+    figure->setSkillBuff(&fire, 1);
+    EXPECT_NE(figure->getBufAnis()[0].cartoon, first);
+    figure->setSkillBuff(&atk, 2);
+    ASSERT_EQ(figure->getBufAnis().size(), 2u);
+    EXPECT_EQ(figure->getBufAnis()[1].cartoon, first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_GT(first->getSprite()->numberOfRunningActions(), 0u);
+    int shown = 0;
+    for (eng::Node* child : figure->getChildren())
+        shown += dynamic_cast<KvCartoon*>(child) && child->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 2);
 }
 
 TEST(KvArmySoldierGrid, CellsMapToPixelsByFacingAndOffset) {

@@ -146,3 +146,22 @@ TEST_F(KvHangUpTest, ASweepThatRanNothingTellsWhyAndCanBeClosedAtOnce) {
     EXPECT_EQ(sweep->getParent(), nullptr);
     sweep->release();
 }
+
+TEST_F(KvHangUpTest, ABrokenSweepReplyLeavesTheSettingsOpen) {
+    for (const char* body : {"{\"state\":1}", "not json", ""}) {
+        SCOPED_TRACE(body);
+        KvHangUp* sweep = open(100);
+        sweep->getPicker()->setNum(2, false);
+        sweep->onButtonClick(sweep->getStartButton());
+        BattleTestKit::decode(commandId(KvCommand::WarCommonRaid), body);
+        EXPECT_TRUE(BattleTestKit::boxSays(KvTextManage::instance()->get("common_CN.json", "CURLE_BADDATA")));
+        // No run is revealed and the window can be closed or started again.
+        EXPECT_TRUE(sweep->getSettingsNode()->isVisible());
+        EXPECT_FALSE(sweep->getResultNode()->isVisible());
+        EXPECT_TRUE(sweep->getCloseButton()->isEnable());
+        EXPECT_EQ(sweep->getRemaining(), 0);
+        BattleTestKit::closeBoxes();
+        sweep->onClose();
+        eng::TestKit::step();
+    }
+}

@@ -70,3 +70,17 @@ TEST_F(LabelTTFTest, FreeTypeMeasuresLiberationSansAndFallsBackForChinese) {
     EXPECT_EQ(0, metric.measureLine("", "Arial", 20));
     EXPECT_GT(metric.measureLine("\xff\xfe", "Arial", 20), 0); // malformed bytes still measure
 }
+
+TEST_F(LabelTTFTest, FreeTypeMeasuresTheSameAfterOtherSizesAndFonts) {
+    // Glyphs are kept per face and size, so a metric that has measured other sizes and fonts in
+    // between must give what a fresh one gives.
+    const char* texts[] = {"AVAWAY To", "HP 12345/67890", "中文 mixed 文字"};
+    FreeTypeTextMetric used;
+    for (float size : {20.f, 12.f, 33.f, 20.f})
+        for (const char* text : texts)
+            for (const char* font : {"Arial", "Helvetica-Bold"}) {
+                FreeTypeTextMetric fresh;
+                EXPECT_FLOAT_EQ(fresh.measureLine(text, font, size), used.measureLine(text, font, size))
+                    << text << " " << font << " " << size;
+            }
+}

@@ -80,3 +80,26 @@ TEST_F(SpriteFrameCacheTest, BadSheetsLeaveTheCacheAsItWas) {
     }
     EXPECT_EQ(nullptr, cache->spriteFrameByName("ok.png"));
 }
+
+TEST_F(SpriteFrameCacheTest, NumberedFramesFollowTheCacheAsFramesComeAndGo) {
+    png("ui/walk.png", 64, 64);
+    text("ui/walk.plist", sheet(frame("walk_0.png", "{{0,0},{8,8}}") + frame("walk_1.png", "{{8,0},{8,8}}") +
+                                    frame("walk_3.png", "{{16,0},{8,8}}"),
+                                "walk.png"));
+    SpriteFrameCache* cache = SpriteFrameCache::instance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("ui/walk.plist"));
+    // The series stops at the first gap and never goes past the number asked for.
+    ASSERT_EQ(2u, cache->numberedFrames("walk_", ".png", 9).size());
+    EXPECT_EQ(1u, cache->numberedFrames("walk_", ".png", 1).size());
+    EXPECT_EQ(cache->findSpriteFrame("walk_1.png"), cache->numberedFrames("walk_", ".png", 9)[1]);
+    EXPECT_TRUE(cache->numberedFrames("walk_", ".png", 0).empty());
+    EXPECT_TRUE(cache->numberedFrames("walk", "_.png", 9).empty());
+
+    // Filling the gap lengthens the series; removing a frame shortens it at once.
+    cache->addSpriteFrame(cache->findSpriteFrame("walk_0.png"), "walk_2.png");
+    EXPECT_EQ(4u, cache->numberedFrames("walk_", ".png", 9).size());
+    cache->removeSpriteFrameByName("walk_1.png");
+    EXPECT_EQ(1u, cache->numberedFrames("walk_", ".png", 9).size());
+    cache->removeSpriteFrames();
+    EXPECT_TRUE(cache->numberedFrames("walk_", ".png", 9).empty());
+}

@@ -4,6 +4,9 @@
 // stopped by closing) against the stand-in.
 #include "RewardFixture.h"
 
+#include "model/EverydayErrandInfo.h"
+#include "model/MainErrandModel.h"
+#include "model/UserActivityInfo.h"
 #include "quest/ActiveRewardItem.h"
 #include "quest/ActiveRewardList.h"
 #include "quest/ActiveRewardPanel.h"
@@ -235,4 +238,47 @@ TEST_F(ActivityRewardsTest, ARefusedClaimStopsTheBatchWithADialog) {
     settle();
     EXPECT_EQ(server.requestCount(), 1u);
     EXPECT_EQ(claimedCount(panel), 0);
+}
+
+TEST_F(ActivityRewardsTest, ErrandRowsShowTheDayOnesAndGoClosesTheWindow) {
+    // The player has errands 1 (2 of 5 done), 2 (all 3 done) and 4; errand 3 is not his today.
+    eng::Array* errands = eng::Array::create();
+    for (auto [id, done] : {std::pair<int, int>{1, 2}, {2, 3}, {4, 0}}) {
+        EverydayErrandInfo* errand = EverydayErrandInfo::create();
+        errand->setErrandID(id);
+        errand->setCompleteNum(done);
+        errands->addObject(errand);
+    }
+    UserActivityInfo::instance()->setErrands(errands);
+    MainErrandModel::instance()->updateCurErrandInfo(
+        KvJsonParser::readJsonObject(R"({"state":1,"Errand|upCurErrandInfo":{"info":[],"del":[]}})"));
+    KvActivePanel* panel = openDaily(0, 0);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->getErrands().size(), 3u);
+    EXPECT_EQ(panel->getErrands()[0].id, 1);
+    EXPECT_EQ(panel->getErrands()[2].id, 4);
+    EXPECT_EQ(panel->tableViewRowCount(panel->getTable()), 3);
+
+    auto* open =
+        dynamic_cast<KvActivePanel::ScrollItem*>(panel->tableViewGetRow(panel->getTable(), nullptr, 0));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->getProgress()->getString(), "2/5");
+    EXPECT_TRUE(open->getGotoButton()->isVisible());
+    EXPECT_FALSE(open->getDoneMark()->isVisible());
+    auto* done =
+        dynamic_cast<KvActivePanel::ScrollItem*>(panel->tableViewGetRow(panel->getTable(), nullptr, 1));
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->getProgress()->getString(), "3/3");
+    EXPECT_FALSE(done->getGotoButton()->isVisible());
+    EXPECT_TRUE(done->getDoneMark()->isVisible());
+    EXPECT_EQ(panel->tableViewGetRow(panel->getTable(), nullptr, 3), nullptr);
+
+    // Go leads to the errand's place (stage errands: the campaign) and closes the daily window.
+    EXPECT_EQ(open->getErrand().func, 3);
+    panel->retain();
+    panel->onButtonClick(open->getGotoButton());
+    eng::TestKit::step();
+    EXPECT_EQ(panel->getParent(), nullptr);
+    panel->release();
+    MainErrandModel::instance()->clearData();
 }

@@ -16,8 +16,10 @@
 #include "ui/KvSprite.h"
 #include "ui/KvUIRateLayer.h"
 
+#include "engine/FileUtils.h"
 #include "engine/Scene.h"
 
+#include <cstring>
 #include <ctime>
 
 using namespace Korvane;
@@ -304,4 +306,39 @@ TEST_F(VipAndCheckinsTest, SigningInStampsTheSentRowAndTheBigGiftStampsNone) {
     ASSERT_TRUE(runUntil([&] { return !panel->getBigGiftButton()->isEnable(); }));
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(panel->getRow(i)->getState(), CheckinsGift::kReceived);
+}
+
+TEST_F(VipAndCheckinsTest, ABrokenPrivilegeFileGivesTheGoodPagesOrNone) {
+    struct Case {
+        const char* file;
+        std::size_t pages;
+    } cases[] = {
+        {"", 0},
+        {"not json at all", 0},
+        {"{\"other\":[]}", 0},
+        {"{\"vip_right\":5}", 0},
+        {"{\"vip_right\":[]}", 0},
+        // An entry without lines, or with lines that are not a list, is a page without lines.
+        {"{\"vip_right\":[{\"vip\":1,\"right\":[\"a\",\"b\"]},{\"vip\":2},{\"vip\":3,\"right\":9}]}", 3},
+    };
+    eng::FileUtils* files = eng::FileUtils::instance();
+    files->setSearchWritableFirst(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(
+            files->writeFile(files->getWritablePath() + "vip_right.json", c.file, std::strlen(c.file)));
+        KvVipPanelV1* panel = openVip();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->getPages().size(), c.pages);
+        if (c.pages == 3) {
+            EXPECT_EQ(panel->getPages()[0]->lines, (std::vector<std::string>{"a", "b"}));
+            EXPECT_TRUE(panel->getPages()[1]->lines.empty());
+            EXPECT_TRUE(panel->getPages()[2]->lines.empty());
+        }
+        // The header still shows and the window closes as usual.
+        EXPECT_NE(panel->getPager(), nullptr);
+        panel->removeFromParent();
+        eng::TestKit::step();
+    }
+    files->setSearchWritableFirst(false);
 }

@@ -67,42 +67,6 @@ void KvNetDataReader::setReadPos(int pos) {
     m_readPos = pos;
 }
 
-bool KvNetDataReader::readRaw(void* out, int count) {
-    if (count < 0 || m_readPos < 0 || count > m_size - m_readPos) return false;
-    std::memcpy(out, m_data.data() + m_readPos, static_cast<std::size_t>(count));
-    m_readPos += count;
-    return true;
-}
-
-bool KvNetDataReader::readUChar(unsigned char& out) {
-    return readRaw(&out, 1);
-}
-
-bool KvNetDataReader::readUShort(unsigned short& out) {
-    if (m_readPos < 0 || 2 > m_size - m_readPos) return false;
-    const unsigned char* b = m_data.data() + m_readPos;
-    out = static_cast<unsigned short>(b[0] | (b[1] << 8));
-    m_readPos += 2;
-    return true;
-}
-
-bool KvNetDataReader::readShort(short& out) {
-    unsigned short u = 0;
-    if (!readUShort(u)) return false;
-    out = static_cast<short>(u);
-    return true;
-}
-
-bool KvNetDataReader::readInt(int& out) {
-    if (m_readPos < 0 || 4 > m_size - m_readPos) return false;
-    const unsigned char* b = m_data.data() + m_readPos;
-    unsigned int u = static_cast<unsigned int>(b[0]) | (static_cast<unsigned int>(b[1]) << 8) |
-                     (static_cast<unsigned int>(b[2]) << 16) | (static_cast<unsigned int>(b[3]) << 24);
-    out = static_cast<int>(u);
-    m_readPos += 4;
-    return true;
-}
-
 bool KvNetDataReader::readText(char* out, std::size_t keep, std::size_t& kept) {
     int start = m_readPos;
     unsigned short count = 0;

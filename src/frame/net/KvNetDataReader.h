@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,35 @@ public:
     bool isValid() const { return m_valid; }
     const unsigned char* getData() const { return m_data.data(); }
 
-    bool readUChar(unsigned char& out);
-    bool readUShort(unsigned short& out);
-    bool readShort(short& out);
-    bool readInt(int& out);
+    // Inline: a chat frame is a handful of these reads.
+    bool readUChar(unsigned char& out) {
+        if (m_readPos < 0 || 1 > m_size - m_readPos) return false;
+        out = m_data[static_cast<std::size_t>(m_readPos++)];
+        return true;
+    }
+    bool readUShort(unsigned short& out) {
+        if (m_readPos < 0 || 2 > m_size - m_readPos) return false;
+        const unsigned char* b = m_data.data() + m_readPos;
+        out = static_cast<unsigned short>(b[0] | (b[1] << 8));
+        m_readPos += 2;
+        return true;
+    }
+    bool readShort(short& out) {
+        unsigned short u = 0;
+        if (!readUShort(u)) return false;
+        out = static_cast<short>(u);
+        return true;
+    }
+    bool readInt(int& out) {
+        if (m_readPos < 0 || 4 > m_size - m_readPos) return false;
+        const unsigned char* b = m_data.data() + m_readPos;
+        const unsigned int u = static_cast<unsigned int>(b[0]) | (static_cast<unsigned int>(b[1]) << 8) |
+                               (static_cast<unsigned int>(b[2]) << 16) |
+                               (static_cast<unsigned int>(b[3]) << 24);
+        out = static_cast<int>(u);
+        m_readPos += 4;
+        return true;
+    }
     // A u16 byte count and that many bytes, of which at most keep are stored in out. Fails, without
     // moving, when the frame holds fewer bytes than the count says.
     bool readText(std::string& out, std::size_t keep);
@@ -47,7 +73,6 @@ public:
 
 private:
     KvNetDataReader() = default;
-    bool readRaw(void* out, int count);
 
     unsigned short m_command = 0;
     std::vector<unsigned char> m_data;

@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace Korvane {
@@ -20,20 +21,57 @@ public:
     // A new autoreleased writer holding the version and command bytes (no pool behind the name).
     static KvNetDataWriter* getPooledWriter(unsigned short command);
 
-    void writeUChar(unsigned char value);
-    void writeUShort(unsigned short value);
-    void writeInt(int value);
+    KvNetDataWriter(const KvNetDataWriter&) = delete;
+    KvNetDataWriter& operator=(const KvNetDataWriter&) = delete;
+
+    // Every chat line is a handful of these writes, so they are inline; only a write that grows the
+    // frame past its room leaves the fast path.
+    void writeUChar(unsigned char value) {
+        if (!room(1)) return;
+        m_bytes[m_length++] = value;
+        m_complete = false;
+    }
+    void writeUShort(unsigned short value) {
+        if (!room(2)) return;
+        unsigned char* out = m_bytes + m_length;
+        out[0] = static_cast<unsigned char>(value & 0xFF);
+        out[1] = static_cast<unsigned char>(value >> 8);
+        m_length += 2;
+        m_complete = false;
+    }
+    void writeInt(int value) {
+        if (!room(4)) return;
+        const unsigned int u = static_cast<unsigned int>(value);
+        unsigned char* out = m_bytes + m_length;
+        out[0] = static_cast<unsigned char>(u & 0xFF);
+        out[1] = static_cast<unsigned char>((u >> 8) & 0xFF);
+        out[2] = static_cast<unsigned char>((u >> 16) & 0xFF);
+        out[3] = static_cast<unsigned char>((u >> 24) & 0xFF);
+        m_length += 4;
+        m_complete = false;
+    }
     // The bytes of the text without its NUL and without a length; callers write the u16 first.
-    void writeString(const char* text);
-    void writeBytes(const void* bytes, std::size_t count);
+    void writeString(const char* text) {
+        if (text) writeBytes(text, std::strlen(text));
+    }
+    void writeBytes(const void* bytes, std::size_t count) {
+        if (count == 0 || !room(count)) return;
+        std::memcpy(m_bytes + m_length, bytes, count);
+        m_length += static_cast<int>(count);
+        m_complete = false;
+    }
     // Stores the length word; the connection calls it before sending when the caller has not.
-    void dataComplete();
+    void dataComplete() {
+        m_bytes[0] = static_cast<unsigned char>(m_length & 0xFF);
+        m_bytes[1] = static_cast<unsigned char>((m_length >> 8) & 0xFF);
+        m_complete = true;
+    }
 
     unsigned short getCommand() const { return m_command; }
     // Bytes written so far, the length word included.
     int getLength() const { return m_length; }
     int getCapacity() const { return m_capacity; }
-    const unsigned char* getData() const { return bytes(); }
+    const unsigned char* getData() const { return m_bytes; }
     bool isComplete() const { return m_complete; }
     bool isFailed() const { return m_failed; }
     void setFailed(bool failed) { m_failed = failed; }
@@ -52,15 +90,19 @@ private:
     explicit KvNetDataWriter(unsigned short command);
     bool reserve(std::size_t extra);
     // True when count more bytes fit, growing the buffer when needed.
-    bool room(std::size_t count);
-    unsigned char* bytes() { return m_data.empty() ? m_inline : m_data.data(); }
-    const unsigned char* bytes() const { return m_data.empty() ? m_inline : m_data.data(); }
+    bool room(std::size_t count) {
+        const std::size_t needed = static_cast<std::size_t>(m_length) + count;
+        if (needed <= static_cast<std::size_t>(m_capacity) && needed <= static_cast<std::size_t>(kMaxFrame))
+            return true;
+        return reserve(count);
+    }
 
     int m_length = 2;
     int m_capacity = 128;
     unsigned char m_inline[kInlineBytes];
     // Used only once a frame outgrows the inline room.
     std::vector<unsigned char> m_data;
+    unsigned char* m_bytes = m_inline; // the inline room or m_data's
     unsigned short m_command = 0;
     bool m_complete = false;
     bool m_failed = false;

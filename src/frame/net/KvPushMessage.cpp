@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "frame/KvString.h"
+#include "frame/KvTextFormat.h"
 
 #include <climits>
 #include <cstdlib>
@@ -93,22 +94,7 @@ bool KvPushMessage::marquee(int& group, int& kind, std::string& data, std::vecto
 }
 
 std::string KvPushMessage::fillText(const std::string& format, const std::vector<std::string>& args) {
-    std::string out;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        char c = format[i];
-        if (c == '%' && i + 1 < format.size() && (format[i + 1] == 's' || format[i + 1] == 'd')) {
-            if (next < args.size()) out += args[next];
-            ++next;
-            ++i;
-        } else if (c == '%' && i + 1 < format.size() && format[i + 1] == '%') {
-            out += '%';
-            ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return kvFormatText(format.c_str(), args);
 }
 
 } // namespace Korvane
