@@ -254,12 +254,13 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     menu->onButtonClick(menu->getInfoBar()->getAddButton());
     menu->onButtonClick(menu->getRoundButton(3));
     settle();
-    // The event-reward windows load their counters (207, 203, 195) as they open, and the rankings
-    // window its first tab.
-    EXPECT_EQ(routes(), (std::vector<std::string>{
-                            "rank/getVRank", "activity/getUseGoldInfo", "activity/getPayInfo",
-                            "activity/getAidLTInfo", "union/getDayReward", "activity/getLoginReward",
-                            "errand/getEverydayErrand", "war/getBuyActionNeed", "relation/getFriend"}));
+    // The skill learning window loads the skills (155), the event-reward windows their counters (207,
+    // 203, 195) as they open, and the rankings window its first tab.
+    EXPECT_EQ(routes(),
+              (std::vector<std::string>{"skill/getSkillInfo", "rank/getVRank", "activity/getUseGoldInfo",
+                                        "activity/getPayInfo", "activity/getAidLTInfo", "union/getDayReward",
+                                        "activity/getLoginReward", "errand/getEverydayErrand",
+                                        "war/getBuyActionNeed", "relation/getFriend"}));
     // The mail window opens in place once its first page has come.
     server.reply("mail/getMailInfo", devserver::GameReply::json(
                                          R"({"state":"1","mail|getmailinfo":{"count_page":1,"info":[]}})"));
