@@ -24,6 +24,7 @@
 #include "general/KvTroopsDetail.h"
 #include "model/CropModel.h"
 #include "model/CropModelList.h"
+#include "model/GeneralListModel.h"
 #include "model/GeneralModel.h"
 #include "model/KvFigureRes.h"
 #include "model/SkillModelList.h"
@@ -144,6 +145,34 @@ TEST_F(KvLegionPanelTest, ALegionIsFormedThroughTheGeneralAndSoldierPickers) {
     EXPECT_EQ(text(show->getSoldierName()), "弓兵");
     EXPECT_TRUE(show->getSoldierFigures()[0]->isVisible());
     EXPECT_EQ(at(show->getGeneralFigure()), eng::Point(205, 150));
+}
+
+TEST_F(KvLegionPanelTest, TheGeneralPickersModesLeaveOutTheirLegionsGenerals) {
+    open();
+    GeneralListModel::instance()->getGeneralModel(3)->teamPos = 1;
+    const struct {
+        int mode;
+        std::vector<int> shown;
+    } modes[] = {{0, {3}}, {1, {1, 2}}, {2, {1, 2, 3}}};
+    for (const auto& m : modes) {
+        auto* picker = new KvSelGeneralPanel();
+        ASSERT_TRUE(picker->init(m.mode));
+        picker->autorelease();
+        std::vector<int> ids;
+        for (KvSelGeneralNode* cell : picker->getGrid()->getCells())
+            ids.push_back(cell->m_general->g_id);
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, m.shown) << m.mode;
+        // The arrow shows only while the grid is scrolled away from its top.
+        KvSelGeneralList* grid = picker->getGrid();
+        if (grid->getArrow()) {
+            grid->onScrollY(12);
+            EXPECT_TRUE(grid->getArrow()->isVisible());
+            grid->onScrollY(0);
+            EXPECT_FALSE(grid->getArrow()->isVisible());
+        }
+    }
+    GeneralListModel::instance()->getGeneralModel(3)->teamPos = 0;
 }
 
 TEST_F(KvLegionPanelTest, PickingTheCurrentSoldierTypeClosesWithoutACommand) {
