@@ -85,6 +85,26 @@ TEST_F(KvLegionPanelTest, AFreshPlayerSeesTheFirstLegionEmptyAndNamedInTheLabel)
     EXPECT_EQ(text(tab->getEmptyLabel()->runAt(1)), commonText("crop_no_General"));
 }
 
+TEST_F(KvLegionPanelTest, ALegionNamingAGeneralSoldierAndSkillTheModelsLackShowsAnEmptySlot) {
+    world.game().reply(
+        "corps/getMembers",
+        devserver::GameReply::json("{\"state\":\"1\",\"Corps|upMembers\":{\"list\":[{\"pos\":1,"
+                                   "\"c_id\":5,\"g_id\":99,\"s_id\":99,\"skill_1\":99},{\"pos\":2,"
+                                   "\"c_id\":6,\"g_id\":2,\"s_id\":99,\"skill_1\":99}]}}"));
+    KvLegionTab* tab = tabOf(open());
+    // Legion 1's general is unknown: the slot is empty and the show hidden.
+    EXPECT_FALSE(shown(tab->getRows()[0]->getRemoveButton()));
+    EXPECT_EQ(tab->getCurrent(), 0);
+    EXPECT_FALSE(tab->getShow()->isVisible());
+    press(tab->getRows()[1]->getPortraitButton());
+    KvLegionShow* show = tab->getShow();
+    EXPECT_TRUE(show->isVisible());
+    // Legion 2's soldier and skill are unknown: no soldiers, an empty first slot.
+    EXPECT_EQ(text(show->getSoldierName()), commonText("soldier_noneone"));
+    EXPECT_EQ(show->getSkillNode(0)->getPictureName(), "com_op_talent.png");
+    EXPECT_EQ(text(show->getSkillPoints()).substr(0, 2), "0/");
+}
+
 TEST_F(KvLegionPanelTest, AnEmptyLegionHidesTheShowAndNamesItself) {
     KvLegionTab* tab = tabOf(open());
     press(tab->getRows()[2]->getPortraitButton());

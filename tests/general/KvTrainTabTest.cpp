@@ -116,6 +116,19 @@ TEST_F(KvTrainTabTest, ARefusedTrainingKeepsTheLevel) {
     EXPECT_EQ(text(tab->getAttr()->getCurrentLevel()), "步兵科技一级");
 }
 
+TEST_F(KvTrainTabTest, ALevelPastTheTableOffersNoTraining) {
+    world.game().reply(
+        "soldier/getSoldierScience",
+        devserver::GameReply::json("{\"state\":\"1\",\"soldier|getsoldierscience\":{\"info\":[{"
+                                   "\"s_id\":1,\"lv\":9}]}}"));
+    KvTrainTab* tab = science(open(KvLegionPanel::Science));
+    ASSERT_EQ(SoldierModelList::instance()->getScienceLv(1), 9);
+    EXPECT_FALSE(tab->getTrainButton()->isVisible());
+    EXPECT_TRUE(tab->getTopTip()->isVisible());
+    EXPECT_EQ(shownItems(tab), 0);
+    EXPECT_EQ(text(tab->getAttr()->getName(0)), "");
+}
+
 TEST_F(KvTrainTabTest, OpenedBeforeTheSoldierDataTheLoadedLevelIsDrawnWhenItComes) {
     auto* panel = new KvLegionPanel();
     ASSERT_TRUE(panel->init(KvLegionPanel::Science));
