@@ -7,6 +7,7 @@
 #include "model/KvMovePos.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace Korvane {
@@ -21,6 +22,11 @@ struct KvRoundAction {
 
     // From the JSON object text of one converted action record; absent members add nothing.
     void read(const char* text);
+    // Straight from the compact record ("a|7:b|2&1,2&2:e|8&11,8&12:f|..."), for the plain records that
+    // make up nearly all of a report: the actor, two or more buffs or moves, and the attack, in
+    // numbers only. False, with nothing read, for any other record; the caller converts it and
+    // reads it with read(), which gives the same fields for a plain record.
+    bool readCompact(std::string_view record);
 };
 
 } // namespace Korvane

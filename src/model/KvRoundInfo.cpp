@@ -38,7 +38,7 @@ bool KvRoundInfo::read(const char* entry) {
         KvRoundAction action;
         if (i == count - 1) {
             action.read(last.c_str());
-        } else {
+        } else if (!action.readCompact(ReportFields::text(parts, i))) {
             reportTextToJsonInto(ReportFields::text(parts, i), 0, converted);
             action.read(converted.c_str());
         }
