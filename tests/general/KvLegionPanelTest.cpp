@@ -21,12 +21,14 @@
 #include "general/KvSelSkillShow.h"
 #include "general/KvSelSoldierNode.h"
 #include "general/KvSelSoldierPanel.h"
+#include "general/KvSkillLearnPanel.h"
 #include "general/KvTroopsDetail.h"
 #include "model/CropModel.h"
 #include "model/CropModelList.h"
 #include "model/GeneralListModel.h"
 #include "model/GeneralModel.h"
 #include "model/KvFigureRes.h"
+#include "model/SkillModel.h"
 #include "model/SkillModelList.h"
 #include "model/SoldierModel.h"
 #include "model/SoldierModelList.h"
@@ -337,6 +339,31 @@ TEST_F(KvLegionPanelTest, TheSkillPickerWithNothingToOfferShowsItsNoteAndOnePage
     std::vector<int> none;
     picker->getList()->show(1, nullptr, &none);
     EXPECT_NE(picker->getList()->getSelected(), nullptr);
+}
+
+TEST_F(KvLegionPanelTest, ASkillNotLearntYetOpensTheLearningWindowAndItsLevelIsReadAgainOnClosing) {
+    open();
+    SkillModel* unlearnt = SkillModelList::instance()->getSkillModel(2);
+    ASSERT_NE(unlearnt, nullptr);
+    ASSERT_EQ(unlearnt->lv, 0);
+    auto* picker = new KvSelSkillPanel();
+    ASSERT_TRUE(picker->init(0, 2, unlearnt, nullptr));
+    picker->autorelease();
+    picker->showInScene(false);
+    ASSERT_EQ(picker->getShow()->getSkill(), unlearnt);
+    picker->onButtonClick(picker->getShow()->getUseButton());
+    KvSkillLearnPanel* learn = picker->getLearnPanel();
+    ASSERT_NE(learn, nullptr);
+    EXPECT_EQ(learn->getSkill(), unlearnt);
+    EXPECT_EQ(inScene<KvSkillLearnPanel>(), learn);
+    ASSERT_TRUE(drain());
+    // Learnt meanwhile: the picker shows the new level once the window has closed.
+    unlearnt->lv = 1;
+    learn->onClose();
+    eng::TestKit::step(30);
+    EXPECT_EQ(picker->getLearnPanel(), nullptr);
+    EXPECT_EQ(text(picker->getShow()->getLevel()), "1");
+    unlearnt->lv = 0;
 }
 
 TEST_F(KvLegionPanelTest, TheDetailWaitsForBothSheetsWithSoldiersAndOpensOnTheGeneralAloneWithout) {
