@@ -1,7 +1,7 @@
-// The demo world's quests: the sample main quest line (1 to 6) and one officer quest. The current
-// quest's targets complete with the role's second heartbeat, as if the player had done them; ending
-// a completed quest (command 218) deletes its record and hands out the next quest, so the client's
-// unlock panel and the next guide follow.
+// The demo world's quests: the sample main quest line (1 to 6) and two officer quests, one open
+// and one complete until claimed. The current quest's targets complete with the role's second
+// heartbeat, as if the player had done them; ending a completed quest (command 218) deletes its
+// record and hands out the next quest, so the client's unlock panel and the next guide follow.
 #include "DemoWorld.h"
 
 #include <cstdlib>
@@ -50,6 +50,11 @@ std::string DemoWorld::questBlock(const DemoQuests& q, bool withOfficer, int del
         info += "{\"id\":" + std::to_string(q.officerRecord) + ",\"e_id\":" + std::to_string(q.officerQuest) +
                 ",\"e_type\":2,\"status\":0,\"begin_time\":" + std::to_string(m_serverTime) +
                 ",\"end_time\":" + std::to_string(m_serverTime + 86400) + ",\"completion_status\":[[0,0]]}";
+        if (!q.doneOfficerClaimed)
+            info += ",{\"id\":" + std::to_string(q.doneOfficerRecord) + ",\"e_id\":" +
+                    std::to_string(q.doneOfficerQuest) + ",\"e_type\":2,\"status\":1,\"begin_time\":" +
+                    std::to_string(m_serverTime) + ",\"end_time\":" + std::to_string(m_serverTime + 86400) +
+                    ",\"completion_status\":[[1,1]]}";
     }
     std::string del = deletedRecord ? std::to_string(deletedRecord) : "";
     return "\"Errand|upCurErrandInfo\":{\"info\":[" + info + "],\"del\":[" + del + "]}";
@@ -67,7 +72,13 @@ std::optional<GameReply> DemoWorld::questAnswer(const std::string& account, cons
     }
     if (route == "errand/endCurErrand") {
         auto id = form.find("id");
-        bool current = id != form.end() && std::atoi(id->second.c_str()) == q.mainRecord;
+        const int record = id != form.end() ? std::atoi(id->second.c_str()) : 0;
+        if (record == q.doneOfficerRecord && !q.doneOfficerClaimed) {
+            q.doneOfficerClaimed = true;
+            return GameReply::json(okWith("\"errand|endcurerrand\":{\"is_ok\":1}," +
+                                          questBlock(q, false, q.doneOfficerRecord)));
+        }
+        bool current = record == q.mainRecord;
         if (!current || !q.mainDone) return GameReply::json(okWith("\"errand|endcurerrand\":{\"is_ok\":0}"));
         int ended = q.mainRecord;
         if (q.mainQuest >= kLastMainQuest) {

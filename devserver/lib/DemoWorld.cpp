@@ -338,6 +338,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (std::optional<GameReply> battle = m_battle.answer(route, form, role.name)) return battle;
     if (std::optional<GameReply> trade = m_trade.answer(route, form, role.id, role.gold, m_items, m_serverTime)) return trade;
     if (std::optional<GameReply> rewards = m_rewards.answer(route, form, role.id, m_serverTime)) return rewards;
+    if (std::optional<GameReply> officer = m_officer.answer(route, role.id, role.officer)) return officer;
     if (std::optional<GameReply> mail = m_mail.answer(route, form, {role.id, role.name, role.gold},
                                                       [this](const std::string& n) { return roleIdOf(n); }, m_items))
         return mail;

@@ -13,6 +13,7 @@
 #include "DemoGenerals.h"
 #include "DemoHome.h"
 #include "DemoItems.h"
+#include "DemoOfficer.h"
 #include "DemoRewards.h"
 #include "DemoMail.h"
 #include "DemoPlayers.h"
@@ -49,6 +50,10 @@ struct DemoQuests {
     int heartbeats = 0;
     int officerRecord = 21;
     int officerQuest = 1001;
+    // An officer quest of the demo role's rank (3), complete until it is claimed.
+    int doneOfficerRecord = 22;
+    int doneOfficerQuest = 1006;
+    bool doneOfficerClaimed = false;
     // Spent daily activity points.
     int usedActivity = 0;
 };
@@ -165,6 +170,7 @@ private:
     DemoTrade m_trade;
     // The events, sign-in, gift packs and event counters.
     DemoRewards m_rewards;
+    DemoOfficer m_officer;
     // Each role's mailbox.
     DemoMail m_mail;
     // The union, tribute sea, team campaign and consort answers.

@@ -43,6 +43,9 @@ void installBattleSeams() {
     checks.install(Errand::kCampaignRuns, [] { return KvWarScene::IsMyRun(); });
     checks.install(Errand::kEliteRuns, [] { return KvEliteScene::IsMyRun(); });
     checks.install(Errand::kBattleFought, [] { return KvWarScene::isFighting || KvEliteScene::isFighting; });
+    Errand::calls().install(Errand::kLeaveCampaign, [](bool) {
+        if (KvWarScene* war = KvWarScene::current()) war->exitWar();
+    });
 }
 
 } // namespace Korvane

@@ -135,6 +135,16 @@ Errand::GuideBtnData* Errand::getGuideBtnData(int id, int sub) {
     return nullptr;
 }
 
+void Errand::unregisterGuideData(int id, int sub) {
+    for (auto it = m_guideBtnData.begin(); it != m_guideBtnData.end(); ++it) {
+        if ((*it)->id != id || (*it)->sub != sub) continue;
+        eng::Node* node = (*it)->node;
+        m_guideBtnData.erase(it);
+        if (node) node->release();
+        return;
+    }
+}
+
 void Errand::checkGuideButton(unsigned featureId, eng::Node* node) {
     pruneButtons();
     if (node) {

@@ -51,11 +51,13 @@ public:
     static constexpr const char* kEliteRuns = "elite stages run";
     static constexpr const char* kBattleFought = "battle fought";
     // What it has the menus do, by key: re-lay the hub's and the home city's drawers, show or hide
-    // the hub menu's quest button, cancel the home city's pending building tip (flag unused).
+    // the hub menu's quest button, cancel the home city's pending building tip, leave the campaign
+    // scene by its return button (flag unused by the last two).
     using Calls = KvSeamRegistry<std::string, void(bool)>;
     static constexpr const char* kResetMenus = "reset menus";
     static constexpr const char* kShowQuestButton = "show quest button";
     static constexpr const char* kCancelCreateTip = "cancel create tip";
+    static constexpr const char* kLeaveCampaign = "leave campaign";
 
     static Errand* instance();
     // The quest windows; filled by the quest folder's seams.
@@ -67,6 +69,8 @@ public:
     void updateCurErrandInfo(eng::Dictionary* reply);
     void registerGuideData(int id, int sub, eng::Node* node);
     GuideBtnData* getGuideBtnData(int id, int sub);
+    // Forgets a registration whose node is going away with the overlay's button holder.
+    void unregisterGuideData(int id, int sub);
     void checkGuideButton(unsigned featureId, eng::Node* node);
     eng::Node* getGuideButton(unsigned featureId);
     void refreshGuideButton();

@@ -7,9 +7,10 @@
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "home/KvHomeLayer.h"
+#include "home/KvHomeScene.h"
 #include "model/Errand.h"
 #include "model/GuideConfig.h"
-#include "model/ItemHelpers.h"
 #include "model/MainErrandModel.h"
 #include "model/ReplyValue.h"
 #include "model/UserData.h"
@@ -31,6 +32,7 @@ MainTaskPanel* MainTaskPanel::create() {
 
 MainTaskPanel::~MainTaskPanel() {
     KvHttpPost1::instance()->destroy(this);
+    MainErrandModel::instance()->destroy(this);
     // Gone with its scene, closed or not.
     Errand::instance()->windowGone(static_cast<TaskWindow*>(this));
 }
@@ -38,28 +40,19 @@ MainTaskPanel::~MainTaskPanel() {
 bool MainTaskPanel::init() {
     if (!KvPanelV2::init(nullptr, eng::Size(360, 240))) return false;
     setTag(Errand::kTaskPanelTag);
-    m_name = eng::LabelTTF::create("", "Arial", 14);
-    m_name->setPosition(eng::Point(180, 200));
-    m_content->addChild(m_name);
-    m_desc = eng::LabelTTF::create("", "Arial", 11);
-    m_desc->setPosition(eng::Point(180, 170));
-    m_content->addChild(m_desc);
-    m_targets = eng::LabelTTF::create("", "Arial", 11);
-    m_targets->setPosition(eng::Point(180, 120));
-    m_content->addChild(m_targets);
-    m_goButton = KvButton::getCommonButtonV2(commonText("task_go"), 1, "com_click.wav");
-    m_rewardButton = KvButton::getCommonButtonV2(commonText("task_reward"), 1, "com_click.wav");
-    for (KvButton* b : {m_goButton, m_rewardButton}) {
-        if (!b) continue;
-        b->m_delegate = this;
-        m_content->addChild(b);
-    }
-    if (m_goButton) m_goButton->setPosition(eng::Point(120, 40));
-    if (m_rewardButton) m_rewardButton->setPosition(eng::Point(240, 40));
+    if (!buildBody()) return false;
     refresh();
     // The tutorial points at the claim button.
-    if (m_rewardButton) Errand::instance()->registerGuideData(kClaimGuideId, kClaimGuideSub, m_rewardButton);
+    Errand::instance()->registerGuideData(kClaimGuideId, kClaimGuideSub, m_claimButton);
+    MainErrandModel::instance()->listeners.push_back(this);
+    // The reply's quest block reaches the models through the channel's quest hook, and this panel
+    // through the main quest model.
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::ErrandGetCurErrand, "", nullptr, "");
     return true;
+}
+
+void MainTaskPanel::onMainErrandSel(unsigned code) {
+    if (code == MainErrandModel::kChangeCode) refresh();
 }
 
 std::vector<int> MainTaskPanel::firstTarget() const {
@@ -69,24 +62,23 @@ std::vector<int> MainTaskPanel::firstTarget() const {
 
 void MainTaskPanel::refresh() {
     const MainErrandModel* main = MainErrandModel::instance();
-    m_name->setString(main->info().name);
-    m_desc->setString(main->info().desc);
-    m_targetTexts.clear();
-    const std::vector<std::vector<int>> targets = main->info().target();
-    std::string lines;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        int need = targets[i].size() > 2 ? targets[i][2] : 1;
-        int have = i < main->completion().size() ? main->completion()[i].progress : 0;
-        bool done = i < main->completion().size() && main->completion()[i].done;
-        m_targetTexts.push_back(
-            KvString::format("%d/%d%s", have, need, done ? " \xE2\x9C\x93" : "")->getCString());
-        if (!lines.empty()) lines += "\n";
-        lines += m_targetTexts.back();
+    TaskItemModel shown;
+    if (main->getQuestId() != 0) {
+        shown.info = main->info();
+        shown.completion = main->completion();
     }
-    m_targets->setString(lines);
-    bool complete = Errand::instance()->isMainComplete();
-    if (m_goButton) m_goButton->setVisible(!complete && main->getQuestId() != 0);
-    if (m_rewardButton) m_rewardButton->setVisible(complete);
+    const bool allDone = fillBody(main->getQuestId() != 0 ? &shown : nullptr);
+    m_targetTexts.clear();
+    const std::string& lines = m_targetText;
+    for (std::size_t from = 0; !lines.empty();) {
+        const std::size_t end = lines.find('\n', from);
+        m_targetTexts.push_back(
+            lines.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    const bool complete = main->getQuestId() != 0 && allDone;
+    showButtons(!complete && main->getQuestId() != 0, complete);
 }
 
 void MainTaskPanel::onButtonClick(KvButton* button) {
@@ -94,7 +86,7 @@ void MainTaskPanel::onButtonClick(KvButton* button) {
         gotoPanel(firstTarget());
         return;
     }
-    if (button && button == m_rewardButton) {
+    if (button && button == m_claimButton) {
         getHandler();
         return;
     }
@@ -118,8 +110,12 @@ void MainTaskPanel::onHttpPostBack(PostInfo* info) {
     }
     // The panel stays with the channel until it is destroyed: a claim queued behind the quest
     // request would lose its reply if the first answer took the panel off the queue.
-    if (info->status != PostInfo::Success || info->cmdId != static_cast<int>(KvCommand::ErrandEndCurErrand))
-        return;
+    if (info->status != PostInfo::Success) return;
+    if (KvHomeScene::IsMyRun()) {
+        KvHomeScene* home = KvHomeScene::current();
+        if (home && home->getHomeLayer()) home->getHomeLayer()->updateBuild(info->reply.c_str());
+    }
+    if (info->cmdId != static_cast<int>(KvCommand::ErrandEndCurErrand)) return;
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     eng::Dictionary* ended = reply ? replyObject(reply, "errand|endcurerrand") : nullptr;
     if (!ended) {
@@ -136,17 +132,11 @@ void MainTaskPanel::onHttpPostBack(PostInfo* info) {
     if (ok == 0) return;
     const int questId = MainErrandModel::instance()->getQuestId();
     const MainErrandInfo row = GuideConfig::instance()->getMainErrandInfo(static_cast<unsigned>(questId));
-    std::string text;
     for (const std::vector<int>& item : row.reward()) {
-        if (item.size() < 3 || item[0] == 12 || item[0] == 14) continue;
-        if (item[0] == 13) UserData::instance()->setPrestige(UserData::instance()->getPrestige() + item[2]);
-        ItemInfo reward;
-        reward.type = item[0];
-        reward.id = item[1];
-        reward.num = item[2];
-        if (!text.empty()) text += ",";
-        text += getItemName(reward) + std::to_string(item[2]);
+        if (item.size() >= 3 && item[0] == 13)
+            UserData::instance()->setPrestige(UserData::instance()->getPrestige() + item[2]);
     }
+    const std::string text = rewardText(row);
     m_claimText = text;
     const eng::Size win = eng::Director::instance()->getWinSize();
     KvFloatMessage::showFloatMessageEx(eng::Point(win.width / 2, win.height / 2), text.c_str(), 10,

@@ -63,6 +63,9 @@ void installQuestSeams() {
     moves.install(TaskDialog::kLeaveHome, [](const std::vector<int>&) {
         if (KvHomeScene* home = KvHomeScene::current()) home->exitHome();
     });
+    // The campaign scene is a sibling's: its exit comes through the controller's calls.
+    moves.install(TaskDialog::kLeaveCampaign,
+                  [](const std::vector<int>&) { Errand::calls().call(Errand::kLeaveCampaign, false); });
     moves.install(TaskDialog::kWarStage, [](const std::vector<int>& stage) {
         if (stage.size() < 3) return;
         KvFirstScene::GotoWarStage(static_cast<std::uint16_t>(stage[0]), static_cast<std::uint32_t>(stage[1]),

@@ -5,14 +5,25 @@
 
 #include "frame/KvSeamRegistry.h"
 #include "model/TaskWindow.h"
+#include "quest/TaskItemModel.h"
 #include "ui/KvPanelV2.h"
+#include "ui/KvScrollYDelegate.h"
 
 #include <string>
 #include <vector>
 
+namespace eng {
+class LabelTTF;
+}
+
 namespace Korvane {
 
-class TaskDialog : public KvPanelV2, public TaskWindow {
+class KvButton;
+class KvClipLayer;
+class KvScrollLayer;
+class KvSprite;
+
+class TaskDialog : public KvPanelV2, public TaskWindow, public KvScrollYDelegate {
 public:
     // Where the player is when a target is gone to.
     enum class Place { Home, Campaign, Elsewhere };
@@ -55,7 +66,32 @@ public:
     // the player has reached.
     static std::vector<int> clampedStage(int stageId);
 
-    TaskDialog() = default;
+    // The dialog's texts for a quest: the title ("guide_220" or "guide_219" and the name, by the
+    // quest's type), the description without its mark-up, one line per target with its progress
+    // ("guide_210" after a done one; a target without progress counts as not done) and the rewards
+    // ("%s%d" joined by ",", types 12 and 14 left out).
+    static std::string titleOf(const MainErrandInfo& row);
+    static std::string descriptionOf(const MainErrandInfo& row);
+    static std::string targetLines(const TaskItemModel& model, bool& allDone);
+    static std::string rewardText(const MainErrandInfo& row);
+
+    // Caches the quest sheet for the dialog's life.
+    TaskDialog();
+    ~TaskDialog() override;
+
+    // The down arrow shows while the texts are scrolled.
+    void onScrollY(float offset) override;
+
+    eng::LabelTTF* getTitleLabel() const { return m_titleLabel; }
+    KvScrollLayer* getScroll() const { return m_scroll; }
+    KvSprite* getDownArrow() const { return m_downArrow; }
+    KvSprite* getHint() const { return m_hint; }
+    KvButton* getGoButton() const { return m_goButton; }
+    KvButton* getClaimButton() const { return m_claimButton; }
+    const std::string& getTitleText() const { return m_titleText; }
+    const std::string& getDescText() const { return m_descText; }
+    const std::string& getTargetText() const { return m_targetText; }
+    const std::string& getRewardText() const { return m_rewardText; }
 
     KvDialogPanel* asPanel() override { return this; }
     bool isGo() const override { return m_go; }
@@ -64,12 +100,33 @@ public:
     void goCurrent(const std::vector<int>& goList) override;
 
 protected:
+    // The dialog's body in the content: the title, the texts' scroll view in its clip layer, the
+    // down arrow, the hint icon and the go and claim buttons, both reporting to the dialog. False
+    // when a button cannot be made.
+    bool buildBody();
+    // The quest's texts laid out in a new scroll view; every text empty for none. Returns whether
+    // every target is done.
+    bool fillBody(const TaskItemModel* model);
+    // The hint shows while either button does.
+    void showButtons(bool go, bool claim);
+
     // Goes to where the target is done (keeping it when the way leads through a scene change),
     // then closes. An empty target only closes.
     void gotoPanel(const std::vector<int>& target);
 
     bool m_go = false;
     std::vector<int> m_goList;
+    eng::LabelTTF* m_titleLabel = nullptr; // children of the content
+    KvClipLayer* m_clip = nullptr;
+    KvSprite* m_downArrow = nullptr;
+    KvSprite* m_hint = nullptr;
+    KvButton* m_goButton = nullptr;
+    KvButton* m_claimButton = nullptr;
+    KvScrollLayer* m_scroll = nullptr; // in the clip layer, replaced at every filling
+    std::string m_titleText;
+    std::string m_descText;
+    std::string m_targetText;
+    std::string m_rewardText;
 };
 
 } // namespace Korvane

@@ -47,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -255,8 +256,11 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     menu->onButtonClick(menu->getRoundButton(3));
     settle();
     // The skill learning window loads the skills (155), the event-reward windows their counters (207,
-    // 203, 195) as they open, and the rankings window its first tab.
-    EXPECT_EQ(routes(),
+    // 203, 195) as they open, and the rankings window its first tab. The officer window's quest
+    // request (3) goes out only when the channel reached it before the window was closed again.
+    std::vector<std::string> seen = routes();
+    seen.erase(std::remove(seen.begin(), seen.end(), "errand/getCurErrand"), seen.end());
+    EXPECT_EQ(seen,
               (std::vector<std::string>{"skill/getSkillInfo", "rank/getVRank", "activity/getUseGoldInfo",
                                         "activity/getPayInfo", "activity/getAidLTInfo", "union/getDayReward",
                                         "activity/getLoginReward", "errand/getEverydayErrand",

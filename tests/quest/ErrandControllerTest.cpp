@@ -20,6 +20,7 @@
 
 #include "engine/AutoreleasePool.h"
 #include "engine/FixedTextMetric.h"
+#include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/TestKit.h"
 
@@ -227,15 +228,18 @@ TEST_F(ErrandControllerTest, OverlayStepsLiftTheStepsButtonsAndGiveThemBack) {
     // The first step leaves the hub usable; the overlay takes no touches beside the lifted ones.
     EXPECT_FALSE(errand->isLockScreen());
     EXPECT_FALSE(overlay->isTouchEnable());
-    EXPECT_EQ(overlay->getTipText(), "军师：主公，先回到城中建造一座民居。");
+    EXPECT_EQ(overlay->getTipName(), "军师:");
+    EXPECT_EQ(overlay->getTipText(), "主公，先回到城中建造一座民居。");
     EXPECT_TRUE(overlay->isLifted(house));
-    EXPECT_EQ(house->getParent(), overlay);
+    ASSERT_NE(overlay->getButtonHolder(), nullptr);
+    EXPECT_EQ(house->getParent(), overlay->getButtonHolder());
     ASSERT_NE(overlay->getHand(), nullptr);
-    EXPECT_TRUE(overlay->getHand()->isVisible());
+    ASSERT_NE(overlay->getHandHolder(), nullptr);
+    EXPECT_TRUE(overlay->getHandHolder()->isVisible());
     errand->hideGuideHandAnim();
-    EXPECT_FALSE(overlay->getHand()->isVisible());
+    EXPECT_FALSE(overlay->getHandHolder()->isVisible());
     errand->showGuideHandAnim();
-    EXPECT_TRUE(overlay->getHand()->isVisible());
+    EXPECT_TRUE(overlay->getHandHolder()->isVisible());
     errand->resetGuideNode();
     EXPECT_EQ(house->getParent(), scene);
     EXPECT_EQ(house->getPosition(), eng::Point(100, 100));
@@ -289,7 +293,8 @@ TEST_F(ErrandControllerTest, TaskPanelRules) {
     std::vector<MainTaskPanel*> tasks = panels<MainTaskPanel>();
     ASSERT_EQ(tasks.size(), 1u);
     EXPECT_EQ(tasks[0]->getTag(), Errand::kTaskPanelTag);
-    EXPECT_EQ(tasks[0]->getTargetTexts(), (std::vector<std::string>{"0/1"}));
+    EXPECT_EQ(tasks[0]->getTargetTexts(), (std::vector<std::string>{"建造1座民居[0/1]"}));
+    EXPECT_EQ(tasks[0]->getNameLabel()->getString(), "主线任务：初入乱世");
     EXPECT_TRUE(tasks[0]->getGoButton()->isVisible());
     errand->openTaskPanel(true);
     EXPECT_EQ(panels<MainTaskPanel>().size(), 1u);
@@ -488,9 +493,12 @@ TEST_F(ErrandControllerTest, HomeGuideButtonFollowsGuideOne) {
     errand->resetGuideNode();
     EXPECT_TRUE(again->isVisible()); // the next step of guide 1 is step 1
     quest(12, 2, false, 11);
+    errand->closeGuide();
+    errand->createGuidePanel();
+    ASSERT_NE(errand->getGuidePanel(), nullptr);
     again->setVisible(false);
     errand->resetGuideNode();
-    EXPECT_FALSE(again->isVisible()); // not guide 1: left as it is
+    EXPECT_FALSE(again->isVisible()); // the overlay's guide is not guide 1: left as it is
     errand->clearData();
     KvHomeScene::releasescene();
 }

@@ -146,8 +146,8 @@ TEST_F(QuestWindowsTest, UnlockPanelTakesTheClosingTapOnlyOnceEverythingArrived)
     panel->m_unlockDelegate = &log;
     panel->showInScene();
     panel->retain();
-    // Without its animation sheets the panel counts the animation as done at once.
-    EXPECT_TRUE(panel->isAnimationDone());
+    // The main animation (12 frames) is done at its cue frame; the icons land before that.
+    EXPECT_FALSE(panel->isAnimationDone());
     EXPECT_FALSE(panel->isIconsShown());
     panel->onTouchUp(panel, nullptr);
     EXPECT_FALSE(panel->isClosing());
@@ -158,10 +158,36 @@ TEST_F(QuestWindowsTest, UnlockPanelTakesTheClosingTapOnlyOnceEverythingArrived)
     ASSERT_EQ(panel->getIcons().size(), 2u);
     EXPECT_FLOAT_EQ(panel->getIcons()[1]->getPosition().x, panel->getContentSize().width / 2 - 30);
     panel->onTouchUp(panel, nullptr);
+    EXPECT_FALSE(panel->isClosing()) << "the animation still runs";
+    eng::TestKit::advance(0.5f);
+    EXPECT_TRUE(panel->isAnimationDone());
+    panel->onTouchUp(panel, nullptr);
     EXPECT_TRUE(panel->isClosing());
     panel->onTouchUp(panel, nullptr);
     eng::TestKit::advance(0.2f);
     EXPECT_EQ(log.kinds, (std::vector<int>{1}));
+    EXPECT_EQ(panel->getParent(), nullptr);
+    panel->release();
+}
+
+// The building kind's animation is shorter than its cue frame: it is done at its end, and the
+// panel closes instead of taking every touch for good.
+TEST_F(QuestWindowsTest, AShortUnlockAnimationEndsThePanelAtItsEnd) {
+    KindLog log;
+    auto* panel = new UnLockPanel();
+    panel->autorelease();
+    ASSERT_TRUE(panel->init({3001}, 2));
+    panel->m_unlockDelegate = &log;
+    panel->showInScene();
+    panel->retain();
+    EXPECT_FALSE(panel->isAnimationDone());
+    eng::TestKit::advance(0.3f);
+    EXPECT_FALSE(panel->isAnimationDone());
+    eng::TestKit::advance(0.3f);
+    EXPECT_TRUE(panel->isAnimationDone());
+    panel->onTouchUp(panel, nullptr);
+    eng::TestKit::advance(0.2f);
+    EXPECT_EQ(log.kinds, (std::vector<int>{2}));
     EXPECT_EQ(panel->getParent(), nullptr);
     panel->release();
 }

@@ -225,3 +225,45 @@ TEST_F(TaskDialogTest, BrokenClaimRepliesShowABoxAndChangeNothing) {
 }
 
 } // namespace
+
+// The quest folder's own moves: leaving the campaign goes through the controller's call, which the
+// campaign's seams fill.
+TEST_F(TaskDialogTest, LeavingTheCampaignGoesThroughTheControllersCall) {
+    installQuestSeams();
+    int left = 0;
+    Errand::calls().install(Errand::kLeaveCampaign, [&left](bool) { ++left; });
+    place = Place::Campaign;
+    MainTaskPanel* panel = open();
+    panel->goCurrent({10, 1, 1});
+    EXPECT_EQ(left, 1);
+    EXPECT_TRUE(panel->isGo());
+    EXPECT_EQ(panel->getGoList(), (std::vector<int>{10, 1, 1}));
+    Errand::calls().clear();
+}
+
+// The dialog's texts: the title by the quest's type, the description without its mark-up, one line
+// per target (one the server reported no progress for is open) and the rewards without types 12, 14.
+TEST_F(TaskDialogTest, TextsOfAQuestWithAShortCompletionList) {
+    TaskItemModel model;
+    model.info.type = 2;
+    model.info.name = "n";
+    model.info.desc = "<![CDATA[a<br/>b<br>c]]>";
+    model.info.target_text = "1:1001:2|7:101:1";
+    model.info.reward_text = "12:0:5|14:0:1|1:5001:300";
+    model.completion = {{true, 2}};
+    bool allDone = true;
+    const std::string lines = TaskDialog::targetLines(model, allDone);
+    EXPECT_FALSE(allDone);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1);
+    EXPECT_NE(lines.find("[2/2]"), std::string::npos);
+    EXPECT_EQ(TaskDialog::titleOf(model.info), "官职任务：n");
+    model.info.type = 1;
+    EXPECT_EQ(TaskDialog::titleOf(model.info), "主线任务：n");
+    model.info.type = 7;
+    EXPECT_EQ(TaskDialog::titleOf(model.info), "n");
+    EXPECT_EQ(TaskDialog::descriptionOf(model.info), "abc");
+    EXPECT_EQ(TaskDialog::rewardText(model.info).find(','), std::string::npos) << "one reward left";
+    model.info.target_text = "";
+    EXPECT_EQ(TaskDialog::targetLines(model, allDone), "");
+    EXPECT_TRUE(allDone) << "nothing to do";
+}
