@@ -9,6 +9,7 @@
 #include "DemoBattle.h"
 #include "DemoBeauty.h"
 #include "DemoCampaign.h"
+#include "DemoContest.h"
 #include "DemoCountry.h"
 #include "DemoGenerals.h"
 #include "DemoHome.h"
@@ -97,6 +98,8 @@ public:
 
     GameServer& game() { return m_game; }
     ChatServer& chat() { return m_chat; }
+    // The union contest's week; set it before start (the answers take the mutex, this does not).
+    DemoContest& contest() { return m_contest; }
     // The national war's city owners: a capture pushes the change to every logged-in chat client.
     bool captureCity(int city, int country);
     int cityOwner(int city) const;
@@ -175,6 +178,7 @@ private:
     DemoMail m_mail;
     // The union, tribute sea, team campaign and consort answers.
     DemoUnion m_union;
+    DemoContest m_contest;
     DemoShips m_ships;
     DemoTeams m_teams;
     DemoBeauty m_beauty;
