@@ -357,7 +357,8 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
             ",\"wage\":1,\"gold_train\":0,\"coin_train\":0,\"online_gift_bag_status\":0,\"gift_bag_id\":0,"
             "\"gift_bag_timer\":0,\"sign_day\":1,\"sports_day\":" +
             std::to_string(m_players.sportsDay(role.id)) + ",\"sports_week\":0,\"use_sports\":" +
-            std::to_string(m_players.usedSports(role.id)) + ",\"prestige\":10,\"skill_point\":0}");
+            std::to_string(m_players.usedSports(role.id)) + ",\"prestige\":10,\"skill_point\":" +
+            std::to_string(m_army.army(role.id).skillPoint) + "}");
     if (route == "corps/getCorpsList")
         return ok("\"Corps|upCorpsList\":{\"list\":[{\"id\":" + std::to_string(role.id * 100) +
                   ",\"war_score\":0}]}");

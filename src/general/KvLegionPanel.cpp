@@ -4,7 +4,10 @@
 #include "frame/KvRCManager.h"
 #include "frame/KvTextManage.h"
 #include "general/GeneralUi.h"
+#include "general/KvArmsTab.h"
 #include "general/KvLegionTab.h"
+#include "general/KvSoulTab.h"
+#include "general/KvTrainTab.h"
 #include "model/Errand.h"
 #include "ui/KvButton.h"
 #include "ui/KvSprite.h"
@@ -78,8 +81,16 @@ eng::Node* KvLegionPanel::getPageNode(int tab) const {
 }
 
 eng::Node* KvLegionPanel::makePage(int tab) {
-    (void)tab;
-    return nullptr;
+    switch (tab) {
+    case Arms:
+        return KvArmsTab::create();
+    case Science:
+        return KvTrainTab::create();
+    case Souls:
+        return KvSoulTab::create(this);
+    default:
+        return nullptr;
+    }
 }
 
 void KvLegionPanel::goTab() {

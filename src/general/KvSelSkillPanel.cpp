@@ -15,7 +15,10 @@
 namespace Korvane {
 
 KvSelSkillPanel::~KvSelSkillPanel() {
-    if (m_learn && m_learn->m_panelDelegate == this) m_learn->m_panelDelegate = nullptr;
+    if (m_learn) {
+        if (m_learn->m_panelDelegate == this) m_learn->m_panelDelegate = nullptr;
+        m_learn->release();
+    }
     KvRCManager::releaseResources(this, false);
 }
 
@@ -78,7 +81,14 @@ void KvSelSkillPanel::onButtonClick(KvButton* button) {
             learn->autorelease();
             if (learn->init(skill)) {
                 learn->m_panelDelegate = this;
+                // Held until it reports its closing, so a scene torn down in any order leaves no dangling
+                // pointer here.
+                if (m_learn) {
+                    if (m_learn->m_panelDelegate == this) m_learn->m_panelDelegate = nullptr;
+                    m_learn->release();
+                }
                 m_learn = learn;
+                m_learn->retain();
                 learn->showInScene(true);
             }
         }
@@ -88,7 +98,8 @@ void KvSelSkillPanel::onButtonClick(KvButton* button) {
 }
 
 void KvSelSkillPanel::onDialogPanelClose(KvDialogPanel* panel) {
-    if (panel != m_learn) return;
+    if (!panel || panel != m_learn) return;
+    m_learn->release();
     m_learn = nullptr;
     if (m_list) m_list->changeLV();
     if (m_show) m_show->changeLV();

@@ -43,7 +43,7 @@ private:
     KvColorLabel* m_emptyLabel = nullptr; // descendant
     int m_slot = 0;
     SkillModel* m_current = nullptr;      // not owned
-    KvSkillLearnPanel* m_learn = nullptr; // in the scene while open; told to forget us
+    KvSkillLearnPanel* m_learn = nullptr; // retained while open
 };
 
 } // namespace Korvane

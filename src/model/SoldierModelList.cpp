@@ -213,6 +213,12 @@ int SoldierModelList::getScienceLv(int soldierType) const {
     return soldierType >= 1 && soldierType <= 3 ? m_scienceLv[soldierType - 1] : 0;
 }
 
+void SoldierModelList::raiseScienceLv(int soldierType) {
+    if (soldierType < 1 || soldierType > 3) return;
+    std::uint8_t& lv = m_scienceLv[soldierType - 1];
+    if (lv < 255) ++lv;
+}
+
 void SoldierModelList::loadShowXml() {
     readShowFile(KvAssetCopy::copyToWritable("assets/show_fight.xml", "show_fight.xml"), m_showInfos);
 }

@@ -3,7 +3,7 @@
 // general's position with and without soldiers, removal while another row is current, skills set and
 // removed with the slot locks and the skill-point sum, the troops detail with and without soldiers,
 // refused and broken replies; the layout at two widths.
-#include "GeneralTestFixture.h"
+#include "BarracksFixture.h"
 
 #include "engine/LabelTTF.h"
 #include "frame/KvTextManage.h"
@@ -21,11 +21,14 @@
 #include "general/KvSelSkillShow.h"
 #include "general/KvSelSoldierNode.h"
 #include "general/KvSelSoldierPanel.h"
+#include "general/KvSkillLearnPanel.h"
 #include "general/KvTroopsDetail.h"
 #include "model/CropModel.h"
 #include "model/CropModelList.h"
+#include "model/GeneralListModel.h"
 #include "model/GeneralModel.h"
 #include "model/KvFigureRes.h"
+#include "model/SkillModel.h"
 #include "model/SkillModelList.h"
 #include "model/SoldierModel.h"
 #include "model/SoldierModelList.h"
@@ -42,58 +45,7 @@ using namespace Korvane;
 
 namespace {
 
-class KvLegionPanelTest : public KvGeneralTest::GeneralTestFixture {
-protected:
-    void SetUp() override {
-        GeneralTestFixture::SetUp();
-        CropModelList::instance()->clearData();
-        // The corps id arrives with the login chain, which these tests skip.
-        devserver::GameRequest corps{"POST", "corps/getCorpsList", "", "sess_id=S-1"};
-        std::optional<devserver::GameReply> reply = world.answer(corps);
-        ASSERT_TRUE(reply.has_value());
-        ASSERT_TRUE(
-            CropModelList::instance()->upCorpsList(KvJsonParser::readJsonObject(reply->body.c_str())));
-        for (const char* name :
-             {"op_box3.png", "barrack_empty_bg.png", "profession_1.png", "profession_3.png"})
-            addFrame(name, 40, 40);
-    }
-    void TearDown() override {
-        drain();
-        CropModelList::instance()->clearData();
-        TroopsDataModel::instance()->delegate = nullptr;
-        GeneralTestFixture::TearDown();
-    }
-
-    KvLegionPanel* open(int tab = 0) {
-        auto* panel = new KvLegionPanel();
-        EXPECT_TRUE(panel->init(tab));
-        panel->autorelease();
-        panel->showInScene(false);
-        EXPECT_TRUE(drain());
-        return panel;
-    }
-    template <class Window> Window* inScene() {
-        for (eng::Node* child : m_scene->getChildren())
-            if (auto* w = dynamic_cast<Window*>(child)) return w;
-        return nullptr;
-    }
-    // Taps and lets the reply, if any, arrive.
-    void press(eng::Node* node) {
-        tapOn(node);
-        ASSERT_TRUE(drain());
-        eng::TestKit::step(30);
-    }
-    static std::string text(eng::LabelTTF* label) { return label ? label->getString() : "<none>"; }
-    // A button title: the button style spaces out two-character titles.
-    static std::string title(KvButton* button) {
-        std::string t = button && button->getTitleLabel() ? button->getTitleLabel()->getString() : "<none>";
-        t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
-        return t;
-    }
-    static KvLegionTab* tabOf(KvLegionPanel* panel) { return panel->getLegionTab(); }
-    static CropModel* legion(int pos) { return CropModelList::instance()->getSlot(pos); }
-    static eng::Point at(eng::Node* n) { return n ? n->getPosition() : eng::Point(-1, -1); }
-};
+using KvLegionPanelTest = KvGeneralTest::BarracksFixture;
 
 TEST_F(KvLegionPanelTest, OpensOnTheLegionsWithTheFirstLegionHoldingAGeneralCurrent) {
     KvLegionPanel* panel = open();
@@ -133,6 +85,26 @@ TEST_F(KvLegionPanelTest, AFreshPlayerSeesTheFirstLegionEmptyAndNamedInTheLabel)
     ASSERT_GE(tab->getEmptyLabel()->runCount(), 2u);
     EXPECT_EQ(text(tab->getEmptyLabel()->runAt(0)), commonText("crop_name_1"));
     EXPECT_EQ(text(tab->getEmptyLabel()->runAt(1)), commonText("crop_no_General"));
+}
+
+TEST_F(KvLegionPanelTest, ALegionNamingAGeneralSoldierAndSkillTheModelsLackShowsAnEmptySlot) {
+    world.game().reply(
+        "corps/getMembers",
+        devserver::GameReply::json("{\"state\":\"1\",\"Corps|upMembers\":{\"list\":[{\"pos\":1,"
+                                   "\"c_id\":5,\"g_id\":99,\"s_id\":99,\"skill_1\":99},{\"pos\":2,"
+                                   "\"c_id\":6,\"g_id\":2,\"s_id\":99,\"skill_1\":99}]}}"));
+    KvLegionTab* tab = tabOf(open());
+    // Legion 1's general is unknown: the slot is empty and the show hidden.
+    EXPECT_FALSE(shown(tab->getRows()[0]->getRemoveButton()));
+    EXPECT_EQ(tab->getCurrent(), 0);
+    EXPECT_FALSE(tab->getShow()->isVisible());
+    press(tab->getRows()[1]->getPortraitButton());
+    KvLegionShow* show = tab->getShow();
+    EXPECT_TRUE(show->isVisible());
+    // Legion 2's soldier and skill are unknown: no soldiers, an empty first slot.
+    EXPECT_EQ(text(show->getSoldierName()), commonText("soldier_noneone"));
+    EXPECT_EQ(show->getSkillNode(0)->getPictureName(), "com_op_talent.png");
+    EXPECT_EQ(text(show->getSkillPoints()).substr(0, 2), "0/");
 }
 
 TEST_F(KvLegionPanelTest, AnEmptyLegionHidesTheShowAndNamesItself) {
@@ -195,6 +167,34 @@ TEST_F(KvLegionPanelTest, ALegionIsFormedThroughTheGeneralAndSoldierPickers) {
     EXPECT_EQ(text(show->getSoldierName()), "弓兵");
     EXPECT_TRUE(show->getSoldierFigures()[0]->isVisible());
     EXPECT_EQ(at(show->getGeneralFigure()), eng::Point(205, 150));
+}
+
+TEST_F(KvLegionPanelTest, TheGeneralPickersModesLeaveOutTheirLegionsGenerals) {
+    open();
+    GeneralListModel::instance()->getGeneralModel(3)->teamPos = 1;
+    const struct {
+        int mode;
+        std::vector<int> shown;
+    } modes[] = {{0, {3}}, {1, {1, 2}}, {2, {1, 2, 3}}};
+    for (const auto& m : modes) {
+        auto* picker = new KvSelGeneralPanel();
+        ASSERT_TRUE(picker->init(m.mode));
+        picker->autorelease();
+        std::vector<int> ids;
+        for (KvSelGeneralNode* cell : picker->getGrid()->getCells())
+            ids.push_back(cell->m_general->g_id);
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, m.shown) << m.mode;
+        // The arrow shows only while the grid is scrolled away from its top.
+        KvSelGeneralList* grid = picker->getGrid();
+        if (grid->getArrow()) {
+            grid->onScrollY(12);
+            EXPECT_TRUE(grid->getArrow()->isVisible());
+            grid->onScrollY(0);
+            EXPECT_FALSE(grid->getArrow()->isVisible());
+        }
+    }
+    GeneralListModel::instance()->getGeneralModel(3)->teamPos = 0;
 }
 
 TEST_F(KvLegionPanelTest, PickingTheCurrentSoldierTypeClosesWithoutACommand) {
@@ -339,6 +339,31 @@ TEST_F(KvLegionPanelTest, TheSkillPickerWithNothingToOfferShowsItsNoteAndOnePage
     std::vector<int> none;
     picker->getList()->show(1, nullptr, &none);
     EXPECT_NE(picker->getList()->getSelected(), nullptr);
+}
+
+TEST_F(KvLegionPanelTest, ASkillNotLearntYetOpensTheLearningWindowAndItsLevelIsReadAgainOnClosing) {
+    open();
+    SkillModel* unlearnt = SkillModelList::instance()->getSkillModel(2);
+    ASSERT_NE(unlearnt, nullptr);
+    ASSERT_EQ(unlearnt->lv, 0);
+    auto* picker = new KvSelSkillPanel();
+    ASSERT_TRUE(picker->init(0, 2, unlearnt, nullptr));
+    picker->autorelease();
+    picker->showInScene(false);
+    ASSERT_EQ(picker->getShow()->getSkill(), unlearnt);
+    picker->onButtonClick(picker->getShow()->getUseButton());
+    KvSkillLearnPanel* learn = picker->getLearnPanel();
+    ASSERT_NE(learn, nullptr);
+    EXPECT_EQ(learn->getSkill(), unlearnt);
+    EXPECT_EQ(inScene<KvSkillLearnPanel>(), learn);
+    ASSERT_TRUE(drain());
+    // Learnt meanwhile: the picker shows the new level once the window has closed.
+    unlearnt->lv = 1;
+    learn->onClose();
+    eng::TestKit::step(30);
+    EXPECT_EQ(picker->getLearnPanel(), nullptr);
+    EXPECT_EQ(text(picker->getShow()->getLevel()), "1");
+    unlearnt->lv = 0;
 }
 
 TEST_F(KvLegionPanelTest, TheDetailWaitsForBothSheetsWithSoldiersAndOpensOnTheGeneralAloneWithout) {

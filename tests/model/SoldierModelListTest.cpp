@@ -113,15 +113,16 @@ TEST_F(SoldierModelListTest, SoulQualityStepsByLevel) {
     EXPECT_EQ(model->getSoul(22), nullptr);
     EXPECT_EQ(model->getSoulInfo(99).name, "");
 
-    // Steps of the sample: quality 1, 2, 3 from levels 0, 10, 20; the next step costs prop 3003.
+    // Steps of the sample: quality 1, 2, 3 from levels 0, 10, 20; the next step's material drops in
+    // chapter 1 stage 103 (quality 2) and chapter 2 stage 201 (quality 3).
     const struct {
         int lv;
         int quality, upMax, nextId, nextNum, nextUpMax;
     } steps[] = {
-        {5, 1, 0, 3003, 2, 10},
-        {15, 2, 10, 3003, 3, 20},
+        {5, 1, 0, 1, 103, 10},
+        {15, 2, 10, 2, 201, 20},
         // No fourth quality: the next-step fields keep what they held.
-        {25, 3, 20, 3003, 3, 20},
+        {25, 3, 20, 2, 201, 20},
     };
     for (const auto& s : steps) {
         soul->setLv(s.lv);
@@ -138,7 +139,7 @@ TEST_F(SoldierModelListTest, SoulQualityStepsByLevel) {
     capped.setLv(5);
     capped.setLv(10);
     EXPECT_EQ(capped.quality, 2);
-    EXPECT_EQ(capped.next_get_s_num, 2u);
+    EXPECT_EQ(capped.next_get_s_num, 103u);
     EXPECT_EQ(capped.next_up_max_lv, 10);
 
     model->clearData();
