@@ -256,18 +256,18 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     menu->onButtonClick(menu->getInfoBar()->getAddButton());
     menu->onButtonClick(menu->getRoundButton(3));
     settle();
-    // The skill learning window loads the skills (155), the altar and the consorts window their state
-    // (the depot, the altar, the bag, the consorts and their news), the event-reward windows their
-    // counters (207, 203, 195), and the rankings window its first tab; the bag fetches the pieces (33)
-    // and, once they are in, the bag (12). The officer window's quest request (3) goes out only when
+    // The bag fetches the pieces (33) and, once they are in, the bag (12); the altar, the skill learning
+    // window (155) and the consorts window load their state as they open (the depot, the altar, the
+    // skills, the consorts and their news), the event-reward windows their counters (207, 203, 195),
+    // and the rankings window its first tab. The officer window's quest request (3) goes out only when
     // the channel reached it before the window was closed again.
     std::vector<std::string> seen = routes();
     seen.erase(std::remove(seen.begin(), seen.end(), "errand/getCurErrand"), seen.end());
     EXPECT_EQ(seen,
               (std::vector<std::string>{
-                  "skill/getSkillInfo", "depot/getDepotResInfo", "tactical/getStudy",
-                  "equipment/getItemsInfo", "beauty/getBeautyList", "beauty/getDallianceList",
-                  "rank/getVRank", "activity/getUseGoldInfo", "activity/getPayInfo", "activity/getAidLTInfo",
+                  "equipment/getItemsInfo", "depot/getDepotResInfo", "tactical/getStudy",
+                  "skill/getSkillInfo", "beauty/getBeautyList", "beauty/getDallianceList", "rank/getVRank",
+                  "activity/getUseGoldInfo", "activity/getPayInfo", "activity/getAidLTInfo",
                   "union/getDayReward", "activity/getLoginReward", "errand/getEverydayErrand",
                   "war/getBuyActionNeed", "relation/getFriend", "package/getPackageInfo"}));
     // The mail window opens in place once its first page has come.
