@@ -209,7 +209,8 @@ TEST_F(PackPanelTest, RowsShowNameCutTextValueAndCountFromTheTopDown) {
     EXPECT_EQ(rows[0]->getCountLabel()->getString(), "5");
     EXPECT_FLOAT_EQ(rows[0]->getPositionY() - rows[1]->getPositionY(), PackListNode::kRowStep);
     panel->onButtonClick(panel->getTab(2));
-    ASSERT_EQ(panel->getList()->getItems().size(), 1u);
+    // The demo bag's two pieces: the loose one, then the one a general wears in the next slot.
+    ASSERT_EQ(panel->getList()->getItems().size(), 2u);
     PackItem* piece = panel->getList()->getItems()[0];
     EXPECT_EQ(piece->getValueLabel()->getString(), "240");
     EXPECT_EQ(piece->getCountLabel(), nullptr);
