@@ -43,6 +43,8 @@ KvBuildTip* KvBuildTip::instance() {
 KvBuildTip::~KvBuildTip() {
     for (KvButton* b : m_directions)
         b->release();
+    eng::clearRef(m_guideDrag);
+    eng::clearRef(m_guideEarth);
 }
 
 bool KvBuildTip::init() {
@@ -170,7 +172,9 @@ void KvBuildTip::setGuideDrag(KvButton* button) {
         m_guideDrag->setVisible(false);
         m_guideDrag->removeFromParent();
     }
-    m_guideDrag = button;
+    // Held: the tutorial overlay can take the target off the map and let it go while the tip still
+    // points at it.
+    eng::setRef(m_guideDrag, button);
 }
 
 void KvBuildTip::setGuideEarth(KvSprite* sprite) {
@@ -178,7 +182,7 @@ void KvBuildTip::setGuideEarth(KvSprite* sprite) {
         m_guideEarth->setVisible(false);
         m_guideEarth->removeFromParent();
     }
-    m_guideEarth = sprite;
+    eng::setRef(m_guideEarth, sprite);
 }
 
 } // namespace Korvane

@@ -60,8 +60,8 @@ private:
     KvButton* m_confirm = nullptr;       // children
     KvButton* m_cancel = nullptr;
     KvButton* m_demolish = nullptr;
-    KvButton* m_guideDrag = nullptr;  // not owned
-    KvSprite* m_guideEarth = nullptr; // not owned
+    KvButton* m_guideDrag = nullptr;  // retained
+    KvSprite* m_guideEarth = nullptr; // retained
 };
 
 } // namespace Korvane

@@ -150,6 +150,8 @@ KvHomeLayer* KvHomeLayer::create(int cityId, bool visit) {
 
 KvHomeLayer::~KvHomeLayer() {
     KvHttpPost1::instance()->destroy(this);
+    for (KvButton* light : m_guideLights)
+        light->release();
     closePanels();
     eng::Scheduler* scheduler = eng::Director::instance()->getScheduler();
     scheduler->unscheduleAllForTarget(this);
@@ -1395,6 +1397,8 @@ KvButton* KvHomeLayer::getBuildLight(int buildListId, int level, int mode, int f
         light->m_delegate = this;
         light->setPosition(frontOfSprite(node));
         m_mapNode->addChild(light, kGuideZ);
+        // Held: the tutorial overlay lifts the highlights off the map and may let one go.
+        light->retain();
         m_guideLights.push_back(light);
         if (mode == 4) {
             node->setGuideShow(false);
@@ -1434,9 +1438,8 @@ void KvHomeLayer::guideLightClick(KvButton* button) {
     if (tag == 1 || tag == 2 || tag == 5) {
         m_guideLights.erase(std::remove(m_guideLights.begin(), m_guideLights.end(), button),
                             m_guideLights.end());
-        button->retain();
         button->removeFromParent();
-        button->autorelease();
+        button->autorelease(); // the list's reference, let go once this click is over
     }
     if (!node) return;
     if (tag == 1 || tag == 3 || tag == 5) {

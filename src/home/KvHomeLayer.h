@@ -249,7 +249,7 @@ private:
     std::vector<KvCloud*> m_clouds;    // children of the overlay sheet
     int m_cloudsDone = 0;
     std::vector<uint32_t> m_finishRetries;
-    std::vector<KvButton*> m_guideLights; // children of the map node
+    std::vector<KvButton*> m_guideLights; // retained; children of the map node while shown
     // The player's own numbers, put back when a visit ends.
     bool m_ownSaved = false;
     int m_ownLv = 0;
