@@ -1,5 +1,6 @@
 #include "general/GeneralSeams.h"
 
+#include "general/GeneralEquipSoulNode.h"
 #include "general/GeneralPanel.h"
 #include "general/KvBeautyPanel.h"
 #include "general/KvLegionPanel.h"
@@ -7,10 +8,13 @@
 #include "general/TacticalPanel.h"
 #include "home/KvHubSeams.h"
 #include "home/KvMenuWindows.h"
+#include "ui/KvTacticIcons.h"
 
 namespace Korvane {
 
 void installGeneralSeams() {
+    KvTacticIcons::icons().install(KvTacticIcons::kIcon,
+                                   [](int tacticId) { return GeneralEquipSoulNode::getInfoNode(tacticId); });
     KvHubSeams::Openers& openers = KvHubSeams::openers();
     const int generalPages[][2] = {{KvHubSeams::kGeneral, 0},        {KvHubSeams::kGeneralEquip, 1},
                                    {KvHubSeams::kGeneralRecruit, 2}, {KvHubSeams::kGeneralBuy, 3},

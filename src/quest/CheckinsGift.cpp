@@ -9,6 +9,7 @@
 #include "quest/RewardParts.h"
 #include "ui/KvButton.h"
 #include "ui/KvSprite.h"
+#include "ui/KvTacticIcons.h"
 
 #include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
@@ -67,8 +68,14 @@ bool CheckinsGift::showItem(eng::Node* cell, const std::string& item) {
                         0};
     if (eng::Node* old = cell->getChildByTag(kItemTag)) old->removeFromParent();
     const eng::Size size = cell->getContentSize();
-    // Tactics (type 4) show their picture like any other item until the tactic icon node exists.
-    if (KvSprite* sprite = pictureSprite(getItemPic(info))) {
+    // Tactics (type 4) show the generals' tactic icon; their item picture only when no icon is there.
+    eng::Node* icon = info.type == 4 ? KvTacticIcons::icons().call(KvTacticIcons::kIcon, info.id) : nullptr;
+    if (icon) {
+        // The icon hangs down from its top left corner: centred across, its top at the cell's top.
+        icon->setScale(0.9f);
+        icon->setPosition((size.width - icon->getContentSize().width * 0.9f) / 2, size.height);
+        cell->addChild(icon, 1, kItemTag);
+    } else if (KvSprite* sprite = pictureSprite(getItemPic(info))) {
         if (info.type == 4) sprite->setScale(0.9f);
         sprite->setPosition(size.width / 2, size.height / 2);
         cell->addChild(sprite, 1, kItemTag);
