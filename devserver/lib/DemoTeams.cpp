@@ -1,5 +1,8 @@
 #include "DemoTeams.h"
 
+#include "DemoBattle.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace devserver {
@@ -91,9 +94,34 @@ std::optional<GameReply> DemoTeams::answer(const std::string& route,
     }
     if (action == "getDataInfo") {
         if (!team) return ok(listBlock());
-        // The second poll of a team formed alone finds Wei joined.
-        if (++team->polls == 2 && team->members.size() < 3) team->members.push_back({201, "Wei", 2, 2, 2});
+        if (team->reportDue) {
+            // Wei, who leads, started the battle: the member's poll carries its report alone.
+            m_teams.erase(roleId);
+            return ok("\"Team_Pve|getTeamReport\":" + DemoBattle::report(roleName, "Bandits", true, 0));
+        }
+        // From the second poll on, one scripted member joins per poll until the team is three.
+        if (++team->polls >= 2 && team->members.size() < 3) {
+            const bool weiIn = std::any_of(team->members.begin(), team->members.end(),
+                                           [](const Member& m) { return m.uid == 201; });
+            int pos = 1;
+            while (std::any_of(team->members.begin(), team->members.end(),
+                               [pos](const Member& m) { return m.pos == pos; }))
+                ++pos;
+            if (weiIn)
+                team->members.push_back({202, "Shu", pos, 3, 3});
+            else
+                team->members.push_back({201, "Wei", pos, 2, 2});
+        } else if (team->leader != roleId && team->members.size() == 3) {
+            team->reportDue = true;
+        }
         return ok(teamBlock(*team));
+    }
+    if (action == "startWar") {
+        if (!team || team->leader != roleId) return GameReply::stateError("report_msg_team");
+        if (team->members.size() < 3) return GameReply::stateError("yangsan_team_full");
+        ++m_battles;
+        m_teams.erase(roleId);
+        return ok("\"team_pve|startwar\":" + DemoBattle::report(roleName, "Bandits", true, 0));
     }
     if (action == "changePos" || action == "randInvite" || action == "removeMem") {
         if (!team) return ok(listBlock());

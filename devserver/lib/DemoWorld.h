@@ -97,6 +97,11 @@ public:
 
     GameServer& game() { return m_game; }
     ChatServer& chat() { return m_chat; }
+    // How many team battles were started.
+    int teamBattles() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_teams.battles();
+    }
     // The national war's city owners: a capture pushes the change to every logged-in chat client.
     bool captureCity(int city, int country);
     int cityOwner(int city) const;
