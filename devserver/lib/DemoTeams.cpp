@@ -93,6 +93,8 @@ std::optional<GameReply> DemoTeams::answer(const std::string& route,
         return ok(teamBlock(made));
     }
     if (action == "getDataInfo") {
+        // Asked without a stage while in no team: neither a team nor a list.
+        if (!team && intOf(form, "id") == 0) return GameReply::json("{\"state\":\"1\"}");
         if (!team) return ok(listBlock());
         if (team->reportDue) {
             // Wei, who leads, started the battle: the member's poll carries its report alone.

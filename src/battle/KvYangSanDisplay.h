@@ -43,11 +43,11 @@ public:
 private:
     KvYangSanDisplay() = default;
 
-    KvButton* m_invite = nullptr;     // child
-    KvButton* m_leave = nullptr;      // child
-    KvButton* m_fight = nullptr;      // child
+    KvButton* m_invite = nullptr;      // child
+    KvButton* m_leave = nullptr;       // child
+    KvButton* m_fight = nullptr;       // child
     KvCheckBox* m_autoFight = nullptr; // child
-    const CropModel* m_res = nullptr;       // the model's slot
+    const CropModel* m_res = nullptr;  // the model's slot
     std::vector<StageAward> m_rewards;
 };
 

@@ -42,14 +42,14 @@ public:
 private:
     KvYangSanFlatNode() = default;
 
-    KvButton* m_select = nullptr;  // child
-    KvButton* m_up = nullptr;      // child
-    KvButton* m_down = nullptr;    // child
-    KvButton* m_close = nullptr;   // child
-    KvSprite* m_army = nullptr;    // child
-    KvSprite* m_captain = nullptr; // child
-    eng::LabelTTF* m_name = nullptr; // child
-    const CropModel* m_res = nullptr;    // the model's slot
+    KvButton* m_select = nullptr;     // child
+    KvButton* m_up = nullptr;         // child
+    KvButton* m_down = nullptr;       // child
+    KvButton* m_close = nullptr;      // child
+    KvSprite* m_army = nullptr;       // child
+    KvSprite* m_captain = nullptr;    // child
+    eng::LabelTTF* m_name = nullptr;  // child
+    const CropModel* m_res = nullptr; // the model's slot
     int m_row = 0;
 };
 

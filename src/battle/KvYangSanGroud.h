@@ -17,7 +17,7 @@ public:
 
 private:
     KvYangSanGroud() = default;
-    YangSanModel* m_res = nullptr; // the model's stage
+    YangSanModel* m_res = nullptr;  // the model's stage
     eng::Node* m_wonMark = nullptr; // child once the stage was won
 };
 

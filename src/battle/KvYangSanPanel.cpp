@@ -80,15 +80,17 @@ bool KvYangSanPanel::init() {
     title->setAnchorPoint(eng::Point(0, 1));
     title->setPosition(eng::Point(0, w.height));
     addChild(title);
-    m_warScore = eng::LabelTTF::create(
-        std::string(commonText("emeny_warscore")) + KvString::format("%d", CropModelList::instance()->getWarScore())->m_text,
-        "Arial", 10);
+    m_warScore =
+        eng::LabelTTF::create(std::string(commonText("emeny_warscore")) +
+                                  KvString::format("%d", CropModelList::instance()->getWarScore())->m_text,
+                              "Arial", 10);
     m_warScore->setColor(eng::Color3B(240, 167, 40));
     m_warScore->setPosition(eng::Point(w.width / 2 - 10, w.height - 16));
     addChild(m_warScore, 1);
-    m_scouts = KvButton::buttonWithImages("com_scouts.png", "com_scouts.png", "com_scouts.png", "com_click.wav");
-    m_join = KvButton::buttonWithImages("yangsan_join_up.png", "yangsan_join_down.png", "yangsan_join_disable.png",
-                                        "com_click.wav");
+    m_scouts =
+        KvButton::buttonWithImages("com_scouts.png", "com_scouts.png", "com_scouts.png", "com_click.wav");
+    m_join = KvButton::buttonWithImages("yangsan_join_up.png", "yangsan_join_down.png",
+                                        "yangsan_join_disable.png", "com_click.wav");
     if (!m_scouts || !m_join) return false;
     m_scouts->m_delegate = this;
     m_scouts->setPosition(eng::Point(w.width / 2 + 110, w.height - 16));
@@ -99,7 +101,8 @@ bool KvYangSanPanel::init() {
     m_stagePage->setAnchorPoint(eng::Point(0.5f, 0));
     m_stagePage->setPosition(eng::Point(w.width / 2, 0));
     addChild(m_stagePage);
-    const eng::Point points[3] = {eng::Point(w.width / 2 - 128, 168), eng::Point(w.width / 2, w.height / 2 + 8),
+    const eng::Point points[3] = {eng::Point(w.width / 2 - 128, 168),
+                                  eng::Point(w.width / 2, w.height / 2 + 8),
                                   eng::Point(w.width / 2 + 128, 168)};
     KvSprite* box = spriteOf("yangsan_box.png");
     box->setPosition(eng::Point(points[1].x, points[1].y + 17));
@@ -135,8 +138,9 @@ bool KvYangSanPanel::init() {
     model->postgetDataInfo(this, 0, 0, 20, 0, false);
     // Made at the loading screen's half point, before its scene runs: the ticks go through the
     // director's scheduler so that the waiting loading screen ends.
-    eng::Director::instance()->getScheduler()->scheduleSelector(static_cast<eng::SEL_SCHEDULE>(&KvYangSanPanel::updateTime),
-                                                                this, kTickInterval, eng::kRepeatForever, 0, false);
+    eng::Director::instance()->getScheduler()->scheduleSelector(
+        static_cast<eng::SEL_SCHEDULE>(&KvYangSanPanel::updateTime), this, kTickInterval, eng::kRepeatForever,
+        0, false);
     return true;
 }
 
@@ -150,8 +154,8 @@ void KvYangSanPanel::updateTime(float dt) {
     scheduler->unscheduleSelector(static_cast<eng::SEL_SCHEDULE>(&KvYangSanPanel::updateTime), this);
     KvLoading* pending = KvFirstScene::s_Loading ? KvFirstScene::s_Loading : KvYangSanScene::s_Loading;
     if (pending && pending->getRateLayer()) pending->getRateLayer()->setValue(100);
-    scheduler->scheduleSelector(static_cast<eng::SEL_SCHEDULE>(&KvYangSanPanel::update5Sec), this, kPollInterval,
-                                eng::kRepeatForever, 0, false);
+    scheduler->scheduleSelector(static_cast<eng::SEL_SCHEDULE>(&KvYangSanPanel::update5Sec), this,
+                                kPollInterval, eng::kRepeatForever, 0, false);
     m_polling = true;
 }
 
@@ -250,7 +254,8 @@ void KvYangSanPanel::onSliderSel(int index) {
     m_selected = tile;
     YangSanModel* stage = tile->getRes();
     if (!stage) return;
-    m_warScore->setString(std::string(commonText("emeny_warscore")) + KvString::format("%d", stage->res.war_score)->m_text);
+    m_warScore->setString(std::string(commonText("emeny_warscore")) +
+                          KvString::format("%d", stage->res.war_score)->m_text);
     const std::string* pics[3] = {&stage->res.pic1, &stage->res.pic2, &stage->res.pic3};
     for (int k = 0; k < 3; ++k) {
         if (pics[k]->empty()) continue;
@@ -266,7 +271,8 @@ void KvYangSanPanel::onButtonClick(KvButton* button) {
         // The stage tip opens the list page directly.
         onYangSanTipFight();
     } else if (button == m_join) {
-        if (static_cast<unsigned>(UserData::instance()->getLastStage()) < static_cast<unsigned>(stage->res.need_s_id)) {
+        if (static_cast<unsigned>(UserData::instance()->getLastStage()) <
+            static_cast<unsigned>(stage->res.need_s_id)) {
             StageModelList* stages = StageModelList::instance();
             std::string name;
             int chapterId = 0;
@@ -276,7 +282,7 @@ void KvYangSanPanel::onButtonClick(KvButton* button) {
             stages->getEraAndDiff(chapterId, era, difficulty);
             const std::string text =
                 KvString::format(commonText("yangsan_9"), era, commonText("Year"), name.c_str())->m_text;
-            KvDialog::dialogWithText(text.c_str(), commonText("Ok"), nullptr);
+            KvDialog::showMessageBox(text.c_str(), commonText("yangsan_10"), nullptr);
             return;
         }
         YangSanModelList::instance()->postgetDataInfo(this, stage->id, 1, 20, 0, false);

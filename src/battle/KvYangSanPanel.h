@@ -84,17 +84,17 @@ private:
     void slide(eng::Node* in, float inX, eng::Node* out, float outX);
     void moveOver();
 
-    KvMenuLayer* m_hud = nullptr;                // not owned
-    KvYangSanPanelDelegate* m_delegate = nullptr; // not owned
-    KvButton* m_join = nullptr;                  // child of the stage page
-    KvButton* m_scouts = nullptr;                // child
-    eng::LabelTTF* m_warScore = nullptr;         // child
-    eng::Node* m_stagePage = nullptr;            // child
-    KvClipLayer* m_clip = nullptr;               // child
-    KvXScrollLayer* m_pager = nullptr;           // child of the clip layer
+    KvMenuLayer* m_hud = nullptr;                          // not owned
+    KvYangSanPanelDelegate* m_delegate = nullptr;          // not owned
+    KvButton* m_join = nullptr;                            // child of the stage page
+    KvButton* m_scouts = nullptr;                          // child
+    eng::LabelTTF* m_warScore = nullptr;                   // child
+    eng::Node* m_stagePage = nullptr;                      // child
+    KvClipLayer* m_clip = nullptr;                         // child
+    KvXScrollLayer* m_pager = nullptr;                     // child of the clip layer
     KvSprite* m_pictures[3] = {nullptr, nullptr, nullptr}; // children of the stage page
-    KvYangSanTeamDisplay* m_display = nullptr;   // child once made
-    std::vector<KvYangSanGroud*> m_tiles;        // children of the pager
+    KvYangSanTeamDisplay* m_display = nullptr;             // child once made
+    std::vector<KvYangSanGroud*> m_tiles;                  // children of the pager
     KvYangSanGroud* m_selected = nullptr;
     std::vector<YangSanModel*> m_stages;
     std::vector<YangSanModel*> m_ticks;

@@ -112,7 +112,7 @@ void KvYangSanScene::startWarBack() {
         eng::logWarning(kTag, "team report has no rounds or armies, ignored");
         return;
     }
-    if (report.getIsReward() != 0) 
+    if (report.getIsReward() != 0)
         m_panel->getTeamDisplay()->getDisplay()->copyRewardList(KvReportInfo::s_ReportInfo.rewards());
     m_panel->removeFromParentAndCleanup(true);
     m_panel = nullptr;

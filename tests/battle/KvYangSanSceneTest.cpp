@@ -29,6 +29,8 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 
+#include <algorithm>
+
 using namespace Korvane;
 using BattleTestKit::runUntil;
 
@@ -45,6 +47,12 @@ std::string memberText(const std::string& body, const std::string& key) {
     }
     std::size_t end = body.find_first_of(",}", at);
     return body.substr(at, end - at);
+}
+
+// A two-character button title is spaced out.
+std::string unspaced(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
 }
 
 // Hears the team commands the list page would send.
@@ -137,6 +145,7 @@ TEST_F(KvYangSanSceneTest, EnteringWithoutATeamBuildsTheStripWithTheWonStagesAnd
 
 TEST_F(KvYangSanSceneTest, JoiningBelowTheNeededStageRefusesAndJoiningAStageOpensItsList) {
     KvYangSanPanel* p = panel();
+    UserData::instance()->setCheckPoint(0);
     p->onScrollPageChanged(3);
     p->onButtonClick(p->getJoinButton());
     EXPECT_TRUE(BattleTestKit::channelIdle());
@@ -164,7 +173,7 @@ TEST_F(KvYangSanSceneTest, TheLeaderSeesHisButtonsMovesAndRemovesMembersAndAutoF
     EXPECT_TRUE(view->getInviteButton()->isVisible());
     EXPECT_TRUE(view->getFightButton()->isVisible());
     EXPECT_TRUE(view->getAutoFight()->isVisible());
-    EXPECT_EQ(view->getLeaveButton()->getTitleLabel()->getString(), commonText("yangsan_2"));
+    EXPECT_EQ(unspaced(view->getLeaveButton()->getTitleLabel()->getString()), commonText("yangsan_2"));
     // Experience and skill points follow the stage's two reward lines.
     EXPECT_GE(view->getRewardList().size(), 2u);
     // The leader alone, at the top: no up, no close on his own row.
@@ -195,13 +204,13 @@ TEST_F(KvYangSanSceneTest, TheLeaderSeesHisButtonsMovesAndRemovesMembersAndAutoF
     ASSERT_EQ(YangSanModelList::instance()->team().members.size(), 2u);
     EXPECT_EQ(world.teamBattles(), 0);
     EXPECT_FALSE(page->autoFightFired());
+    // The battle's answer removes the panel, and the page with it, within the poll.
     poll();
-    ASSERT_EQ(YangSanModelList::instance()->team().members.size(), 3u);
-    EXPECT_TRUE(page->autoFightFired());
     ASSERT_TRUE(runUntil([this] { return yang->getPanel() == nullptr; }));
     EXPECT_EQ(world.teamBattles(), 1);
     EXPECT_FALSE(yang->getHud()->getBackButton()->isVisible());
-    ASSERT_TRUE(runUntil([this] { return yang->getFightLayer() && yang->getFightLayer()->getParent(); }, 8000));
+    ASSERT_TRUE(
+        runUntil([this] { return yang->getFightLayer() && yang->getFightLayer()->getParent(); }, 8000));
 
     // No panel polls during the replay: still one battle.
     eng::TestKit::advance(12, 0.1f);
@@ -230,7 +239,7 @@ TEST_F(KvYangSanSceneTest, AMemberSeesNoLeaderButtonsAndHisPollPlaysTheLeadersBa
     EXPECT_FALSE(view->getInviteButton()->isVisible());
     EXPECT_FALSE(view->getFightButton()->isVisible());
     EXPECT_FALSE(view->getAutoFight()->isVisible());
-    EXPECT_EQ(view->getLeaveButton()->getTitleLabel()->getString(), commonText("yangsan_4"));
+    EXPECT_EQ(unspaced(view->getLeaveButton()->getTitleLabel()->getString()), commonText("yangsan_4"));
     // Wei leads at the top; the player is second; no row offers a leader's button.
     EXPECT_EQ(page->getRow(0)->getNameLabel()->getString(), "Wei");
     EXPECT_TRUE(page->getRow(0)->getCaptain()->isVisible());
@@ -248,7 +257,8 @@ TEST_F(KvYangSanSceneTest, AMemberSeesNoLeaderButtonsAndHisPollPlaysTheLeadersBa
     poll();
     ASSERT_TRUE(runUntil([this] { return yang->getPanel() == nullptr; }));
     EXPECT_EQ(world.teamBattles(), 0);
-    ASSERT_TRUE(runUntil([this] { return yang->getFightLayer() && yang->getFightLayer()->getParent(); }, 8000));
+    ASSERT_TRUE(
+        runUntil([this] { return yang->getFightLayer() && yang->getFightLayer()->getParent(); }, 8000));
 }
 
 TEST_F(KvYangSanSceneTest, LeavingOrLosingTheTeamGoesBackToTheListAndStrayReportsPlayNothing) {
