@@ -29,6 +29,7 @@ std::string textOf(const std::map<std::string, std::string>& form, const char* k
 
 } // namespace
 
+// The record's id is its stage's.
 std::string DemoTeams::teamBlock(const Team& team) const {
     std::string mem, info;
     for (const Member& m : team.members) {
@@ -41,7 +42,7 @@ std::string DemoTeams::teamBlock(const Team& team) const {
                 "\",\"g_id\":" + n(m.g_id) + ",\"g_pos\":1,\"g_lv\":12,\"s_id\":" + n(m.s_id) +
                 ",\"war_score\":300,\"is_user\":1}";
     }
-    return "\"Team_Pve|getTeamInfo\":{\"team\":{\"id\":" + n(team.id) + ",\"t_id\":\"" + team.t_id +
+    return "\"Team_Pve|getTeamInfo\":{\"team\":{\"id\":" + n(team.stage) + ",\"t_id\":\"" + team.t_id +
            "\",\"leader\":" + n(team.leader) + ",\"add_time\":1700000000,\"report_time\":0,\"mem\":[" + mem +
            "],\"is_war\":0,\"info\":{" + info + "}}}";
 }
@@ -123,7 +124,10 @@ std::optional<GameReply> DemoTeams::answer(const std::string& route,
         if (team->members.size() < 3) return GameReply::stateError("yangsan_team_full");
         ++m_battles;
         m_teams.erase(roleId);
-        return ok("\"team_pve|startwar\":" + DemoBattle::report(roleName, "Bandits", true, 0));
+        // The leader's battle brings the stage's rewards.
+        std::string report = DemoBattle::report(roleName, "Bandits", true, 0);
+        report.insert(1, "\"is_reward\":1,");
+        return ok("\"team_pve|startwar\":" + report);
     }
     if (action == "changePos" || action == "randInvite" || action == "removeMem") {
         if (!team) return ok(listBlock());

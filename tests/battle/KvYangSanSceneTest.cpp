@@ -192,11 +192,22 @@ TEST_F(KvYangSanSceneTest, TheLeaderSeesHisButtonsMovesAndRemovesMembersAndAutoF
     EXPECT_TRUE(second->getCloseButton()->isVisible());
     EXPECT_TRUE(second->getUpButton()->isVisible());
     EXPECT_FALSE(second->getCaptain()->isVisible());
+    // The leader moves him up: the selection follows him to the top.
+    second->onButtonClick(second->getUpButton());
+    settle();
+    EXPECT_EQ(YangSanModelList::instance()->ownArmy().pos, 2);
+    EXPECT_EQ(page->getRow(0)->getNameLabel()->getString(), "Wei");
+    EXPECT_EQ(page->getRow(1)->getRes(), &YangSanModelList::instance()->ownArmy());
+    EXPECT_EQ(page->getSelectedRow(), 0);
+    EXPECT_TRUE(page->getRow(0)->getDownButton()->isVisible());
+    EXPECT_FALSE(page->getRow(1)->getCloseButton()->isVisible());
+    second = page->getRow(0);
     // The leader removes him.
     second->onButtonClick(second->getCloseButton());
     settle();
     EXPECT_EQ(YangSanModelList::instance()->team().members.size(), 1u);
-    EXPECT_EQ(page->getSelectedRow(), 0);
+    // The selection goes back to the player's own row, second since the move.
+    EXPECT_EQ(page->getSelectedRow(), 1);
 
     // With two members and auto-fight ticked no battle starts; the third one's arrival starts one.
     view->getAutoFight()->setCheck(true);
@@ -209,6 +220,11 @@ TEST_F(KvYangSanSceneTest, TheLeaderSeesHisButtonsMovesAndRemovesMembersAndAutoF
     ASSERT_TRUE(runUntil([this] { return yang->getPanel() == nullptr; }));
     EXPECT_EQ(world.teamBattles(), 1);
     EXPECT_FALSE(yang->getHud()->getBackButton()->isVisible());
+    // The stage's experience and skill points were appended for the result panel.
+    bool experience = false;
+    for (const reward& line : KvReportInfo::s_ReportInfo.getRewards())
+        experience = experience || (line.type == 13 && line.id == 2 && line.num == 200);
+    EXPECT_TRUE(experience);
     ASSERT_TRUE(
         runUntil([this] { return yang->getFightLayer() && yang->getFightLayer()->getParent(); }, 8000));
 
@@ -301,4 +317,24 @@ TEST_F(KvYangSanSceneTest, ReleasingTheSceneForgetsItsLoadingScreen) {
     yang = KvYangSanScene::scene();
     eng::TestKit::runScene(yang);
     settle();
+}
+
+TEST_F(KvYangSanSceneTest, EnteringWhileInATeamOpensItsMemberPageOnItsStage) {
+    panel()->onScrollPageChanged(1);
+    Listener made;
+    YangSanModelList::instance()->postcreateTeam(&made, 2, 1);
+    ASSERT_TRUE(runUntil([&] { return made.created == 1; }));
+    YangSanModelList::instance()->destroy(&made);
+    KvYangSanScene::releasescene();
+    yang = KvYangSanScene::scene();
+    eng::TestKit::runScene(yang);
+    settle();
+    KvYangSanPanel* p = panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->getPage(), KvYangSanPanel::kMemberPage);
+    ASSERT_NE(p->getSelectedTile(), nullptr);
+    EXPECT_EQ(p->getSelectedTile()->getRes()->id, 2);
+    ASSERT_NE(p->getTeamDisplay(), nullptr);
+    EXPECT_EQ(p->getTeamDisplay()->getTitle()->getString(),
+              YangSanModelList::instance()->getStage(2)->res.name);
 }
