@@ -1,7 +1,7 @@
 // The demo's stand-in world: the game server, the account web service's server list, the resource
 // update files and the chat server, all on 127.0.0.1 with ports chosen by the system. Prints one line
 // "game=<host> chat=<port> serverlist=<url> package=<url> version=<url>" (also into --ports <file>)
-// and serves until SIGINT or SIGTERM.
+// and serves until SIGINT or SIGTERM. "--contest-stage <key>" sets the week of the union contest.
 #include "DemoWorld.h"
 
 #include <csignal>
@@ -21,12 +21,16 @@ void onSignal(int) {
 
 int main(int argc, char** argv) {
     std::string portsFile;
-    for (int i = 1; i + 1 < argc; ++i)
+    std::string contestStage;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--ports") == 0) portsFile = argv[i + 1];
+        if (std::strcmp(argv[i], "--contest-stage") == 0) contestStage = argv[i + 1];
+    }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
     devserver::DemoWorld world;
+    if (!contestStage.empty()) world.contest().setStage(contestStage);
     if (!world.start()) {
         std::fprintf(stderr, "korvane-devserver: could not bind on 127.0.0.1\n");
         return 1;

@@ -15,8 +15,6 @@ constexpr int kMoney = 5002;
 constexpr int kFood = 5003;
 constexpr int kActionProp = 3001;
 constexpr int kBeginnerPack = 2001;
-constexpr int kEliteBuyCost = 10;
-constexpr long kDemoTime = 1700000000;
 
 GameReply ok(const std::string& members) {
     return GameReply::json("{\"state\":\"1\"" + (members.empty() ? std::string() : "," + members) + "}");
@@ -130,6 +128,14 @@ std::string DemoItems::grant(int roleId, int roleGold, int type, int itemId, int
     return std::string();
 }
 
+bool DemoItems::spend(int roleId, int roleGold, int resourceId, int num, std::string& changed) {
+    Role& r = role(roleId, roleGold);
+    if (num < 0 || r.resources[resourceId] < num) return false;
+    r.resources[resourceId] -= num;
+    changed = "\"depot|getdepotupresinfo\":{\"info\":" + depotEntries(r) + "}";
+    return true;
+}
+
 GameReply DemoItems::use(Role& r, int pos, int num) {
     auto it = r.slots.find(pos);
     if (it == r.slots.end() || it->second.type != 3 || num < 1 || num > it->second.num ||
@@ -207,46 +213,6 @@ std::optional<GameReply> DemoItems::answer(const std::string& route,
         return ok("\"depot|getresnum\":{\"info\":{\"r_id\":" + n(id) +
                   ",\"num\":" + n(it == r.resources.end() ? 0 : it->second) + "}}");
     }
-    if (route == "pve/getEliteStage") {
-        const std::vector<int> ids =
-            intOf(form, "lv") <= 1 ? std::vector<int>{1101, 1102} : std::vector<int>{1201, 1203, 1205};
-        std::string stages;
-        for (int id : ids)
-            join(stages, "{\"s_id\":" + n(id) + ",\"war_num\":" + n(id % 2) + ",\"add_num\":0,\"buy_num\":" +
-                             n(r.eliteBuys[id]) + ",\"score\":" + n(id % 4) + "}");
-        return ok("\"pve|getelitestage\":{\"stage\":[" + stages + "]}");
-    }
-    if (route == "pve/buyElite") {
-        if (r.resources[kMoney] < kEliteBuyCost) return ok("\"pve|buyelite\":{\"is_ok\":0}");
-        r.resources[kMoney] -= kEliteBuyCost;
-        ++r.eliteBuys[intOf(form, "s_id")];
-        return ok("\"pve|buyelite\":{\"is_ok\":1},\"depot|getdepotupresinfo\":{\"info\":" + depotEntries(r) +
-                  "}");
-    }
-    if (route == "barbarians/doGetInvadeRank") {
-        if (r.rankRewardTaken) return ok("\"barbarians|dogetinvaderank\":{\"reward\":[]}");
-        r.rankRewardTaken = true;
-        r.resources[kCoin] += 1000;
-        std::string changed;
-        addProp(r, 3002, 1, changed);
-        return ok(
-            "\"barbarians|dogetinvaderank\":{\"reward\":[[1,5001,1000],[3,3002,1]],\"get_prestige\":50}," +
-            packageBlock(r, false, changed, "") +
-            ",\"depot|getdepotupresinfo\":{\"info\":" + depotEntries(r) + "}");
-    }
-    auto rankEntry = [](int uid, const char* name, int top) {
-        return "{\"uid\":" + n(uid) + ",\"name\":\"" + name + "\",\"top_num\":" + n(top) +
-               ",\"top_time\":" + n(kDemoTime - top * 60) + "}";
-    };
-    if (route == "barbarians/getUserInvade")
-        return ok("\"barbarians|getuserinvade\":{\"userInvade\":{\"uid\":" + n(roleId) +
-                  ",\"top_num\":" + n(r.invadeTop) + ",\"top_time\":" + n(kDemoTime) +
-                  ",\"use_retry_num\":0,\"use_retry_time\":0,\"get_reward_time\":0,\"is_get\":" +
-                  (r.rankRewardTaken ? "1" : "0") + ",\"rank\":2},\"latest\":[" +
-                  rankEntry(roleId, "Me", r.invadeTop) + "," + rankEntry(501, "Ann", 3) + "]}");
-    if (route == "barbarians/invadeRank")
-        return ok("\"barbarians|invaderank\":{\"list\":[" + rankEntry(501, "Ann", 3) + "," +
-                  rankEntry(roleId, "Me", r.invadeTop) + "," + rankEntry(502, "Bo", 1) + "]}");
     return std::nullopt;
 }
 

@@ -1,6 +1,5 @@
-// The demo world's bag, depot and campaign answers: each role's bag slots, equipment pieces and
-// resources, elite counters and invasion standing, kept per role id. The demo world calls it under
-// its own mutex, so it keeps no lock of its own.
+// The demo world's bag and depot answers: each role's bag slots, equipment pieces and resources,
+// kept per role id. The demo world calls it under its own mutex, so it keeps no lock of its own.
 #pragma once
 
 #include "GameServer.h"
@@ -13,13 +12,14 @@ namespace devserver {
 
 class DemoItems {
 public:
-    // The answer to one of the bag, depot, elite or invasion routes for a role; nothing for
-    // every other route.
+    // The answer to one of the bag or depot routes for a role; nothing for every other route.
     std::optional<GameReply> answer(const std::string& route, const std::map<std::string, std::string>& form,
                                     int roleId, int roleGold);
     // Puts a taken reward (type 1 resource or 3 prop) into the role's depot or bag; the reply
     // members that carry the change, comma-joined, empty when nothing changed.
     std::string grant(int roleId, int roleGold, int type, int itemId, int num);
+    // Takes num of a resource when the role has that much; changed gets the depot member.
+    bool spend(int roleId, int roleGold, int resourceId, int num, std::string& changed);
 
 private:
     struct Slot {
@@ -44,9 +44,6 @@ private:
         std::map<int, Slot> slots;
         std::map<int, Piece> pieces;
         std::map<int, int> resources;
-        std::map<int, int> eliteBuys;
-        int invadeTop = 1;
-        bool rankRewardTaken = false;
     };
 
     Role& role(int roleId, int roleGold);

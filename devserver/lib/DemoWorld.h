@@ -9,7 +9,9 @@
 #include "DemoBattle.h"
 #include "DemoBeauty.h"
 #include "DemoCampaign.h"
+#include "DemoContest.h"
 #include "DemoCountry.h"
+#include "DemoElite.h"
 #include "DemoGenerals.h"
 #include "DemoHome.h"
 #include "DemoItems.h"
@@ -102,6 +104,8 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_teams.battles();
     }
+    // The union contest's week; set it before start (the answers take the mutex, this does not).
+    DemoContest& contest() { return m_contest; }
     // The national war's city owners: a capture pushes the change to every logged-in chat client.
     bool captureCity(int city, int country);
     int cityOwner(int city) const;
@@ -166,10 +170,12 @@ private:
     DemoGenerals m_generals;
     // Each role's training positions.
     DemoTraining m_training;
-    // The bag, depot, elite and invasion answers.
+    // The bag and depot answers.
     DemoItems m_items;
     // Campaign progress, fights and sweeps.
     DemoCampaign m_campaign;
+    // The elite stages and the barbarian invasion.
+    DemoElite m_elite;
     // The battle report of the friend duel.
     DemoBattle m_battle;
     DemoTrade m_trade;
@@ -180,6 +186,7 @@ private:
     DemoMail m_mail;
     // The union, tribute sea, team campaign and consort answers.
     DemoUnion m_union;
+    DemoContest m_contest;
     DemoShips m_ships;
     DemoTeams m_teams;
     DemoBeauty m_beauty;

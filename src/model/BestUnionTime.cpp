@@ -6,6 +6,8 @@
 #include "model/UserData.h"
 #include "model/ContestWindow.h"
 
+#include "engine/Log.h"
+
 namespace Korvane {
 
 BestUnionTime* BestUnionTime::instance() {
@@ -16,6 +18,9 @@ BestUnionTime* BestUnionTime::instance() {
 BestUnionTime::BestUnionTime() {
     std::string value = GlobalConfig::getValueByName("best_union_join_time");
     if (!value.empty()) spliteStr(value.c_str(), joinTimeParts, '|');
+    if (joinTimeParts.size() < 4)
+        eng::logWarning("BestUnionTime", "\"best_union_join_time\" has %zu of its 4 parts: never inside",
+                        joinTimeParts.size());
 }
 
 std::string BestUnionTime::currentStatus() const {

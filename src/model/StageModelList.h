@@ -81,6 +81,8 @@ public:
     int getInvadeNum() const { return m_invadeNum; }
     std::size_t stageCount() const { return m_stages.size(); }
     const InvadeModel& invadeModel() const { return m_invade; }
+    // The record the invasion panel updates itself after a claim.
+    InvadeModel& invadeModel() { return m_invade; }
     const std::vector<InvadeRank>& rankList() const { return m_ranks; }
     const std::vector<InvadeRank>& latestList() const { return m_latest; }
     const std::vector<reward>& invadeRewards() const { return m_invadeRewards; }

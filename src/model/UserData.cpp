@@ -228,15 +228,19 @@ void UserData::setReceiveActionTime(int v) {
 }
 
 void UserData::setBestUnionStatus(const std::string& key) {
-    if (key == m_bestUnionStatus) return;
     m_bestUnionStatus = key;
+    // A refresh first drops the key to "none" without telling anyone; observers hear only a key
+    // that differs from the one they last heard, so an unchanged stage is not re-announced.
+    if (key == m_bestUnionNotified) return;
+    m_bestUnionNotified = key;
     announce(key, false);
     updateFinish(BEST_UNION_STATUS);
 }
 
 void UserData::setBestUserStatus(const std::string& key) {
-    if (key == m_bestUserStatus) return;
     m_bestUserStatus = key;
+    if (key == m_bestUserNotified) return;
+    m_bestUserNotified = key;
     announce(key, true);
     updateFinish(BEST_USER_STATUS);
 }
@@ -365,6 +369,7 @@ void UserData::updateBestUnionStatus() {
 
 void UserData::applyContestStatus(eng::Dictionary* member, bool userContest) {
     eng::Dictionary* status = replyObject(member, "status");
+    if (!status) eng::logWarning("UserData", "contest status reply without a \"status\" object: no stage");
     auto counter = [status](const char* key) {
         int v = 0;
         replyInt(status, key, v);
@@ -379,29 +384,31 @@ void UserData::applyContestStatus(eng::Dictionary* member, bool userContest) {
 
     std::string& current = userContest ? m_bestUserStatus : m_bestUnionStatus;
     current = BestUnionType::NONE;
-    auto set = [this, userContest](const char* key) {
-        if (userContest) {
-            setBestUserStatus(key);
-        } else {
-            setBestUnionStatus(key);
-        }
-    };
+    // Derived first and set once, so that one reply tells the observers at most once.
+    const char* key = BestUnionType::NONE;
     if (knockout == 1) {
-        set(BestUnionType::KNOCKOUT);
+        key = BestUnionType::KNOCKOUT;
     } else if (one == 2) {
-        set(BestUnionType::REWARD);
+        key = BestUnionType::REWARD;
     }
-    if (sixteen >= 1 && sixteen <= 15) set(BestUnionType::SIXTEEN);
-    if (eight >= 1 && eight <= 7) set(BestUnionType::EIGHT);
-    if (four >= 1 && four <= 3) set(BestUnionType::FOUR);
-    if (two == 1) set(BestUnionType::TWO);
-    if (one == 1) set(BestUnionType::ONE);
-    if (current != BestUnionType::NONE) return;
-    if (knockout == 2) set(BestUnionType::KNOCKOUT_END);
-    if (sixteen == 16) set(BestUnionType::SIXTEEN_END);
-    if (eight == 8) set(BestUnionType::EIGHT_END);
-    if (four == 4) set(BestUnionType::FOUR_END);
-    if (two == 2) set(BestUnionType::TWO_END);
+    if (sixteen >= 1 && sixteen <= 15) key = BestUnionType::SIXTEEN;
+    if (eight >= 1 && eight <= 7) key = BestUnionType::EIGHT;
+    if (four >= 1 && four <= 3) key = BestUnionType::FOUR;
+    if (two == 1) key = BestUnionType::TWO;
+    if (one == 1) key = BestUnionType::ONE;
+    if (key == BestUnionType::NONE) {
+        if (knockout == 2) key = BestUnionType::KNOCKOUT_END;
+        if (sixteen == 16) key = BestUnionType::SIXTEEN_END;
+        if (eight == 8) key = BestUnionType::EIGHT_END;
+        if (four == 4) key = BestUnionType::FOUR_END;
+        if (two == 2) key = BestUnionType::TWO_END;
+    }
+    if (key == BestUnionType::NONE) return;
+    if (userContest) {
+        setBestUserStatus(key);
+    } else {
+        setBestUnionStatus(key);
+    }
 }
 
 void UserData::updateBestUser(eng::Dictionary* reply) {
@@ -524,6 +531,8 @@ void UserData::clearData() {
 void UserData::resetValues() {
     m_bestUnionStatus.clear();
     m_bestUserStatus.clear();
+    m_bestUnionNotified.clear();
+    m_bestUserNotified.clear();
     m_lastUserNotice.clear();
     m_lastUnionNotice.clear();
     m_vipLv = 0;

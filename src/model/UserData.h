@@ -246,6 +246,9 @@ private:
     int m_actionTime = 0;
     std::string m_bestUnionStatus;
     std::string m_bestUserStatus;
+    // The keys the observers heard last.
+    std::string m_bestUnionNotified;
+    std::string m_bestUserNotified;
     std::string m_lastUserNotice;
     std::string m_lastUnionNotice;
     std::vector<UserDelegateInfo> m_delegates;

@@ -226,7 +226,7 @@ TEST_F(UserDataTest, ContestStatusDerivationTable) {
     EXPECT_EQ(user->bestUserStatus(), "none");
 }
 
-TEST_F(UserDataTest, SameStageNotifiesAgainAfterAResetButIsAnnouncedOnce) {
+TEST_F(UserDataTest, AStageIsNotifiedAndAnnouncedOnceAcrossRefreshes) {
     std::vector<std::string> log;
     Recorder rec(&log, "user");
     user->setDataDelegate(&rec, 512);
@@ -241,17 +241,23 @@ TEST_F(UserDataTest, SameStageNotifiesAgainAfterAResetButIsAnnouncedOnce) {
     user->setBestUserStatus("knockout");
     EXPECT_EQ(log.size(), 1u);
 
+    // A refresh that finds the same stage again, even after a silent "none", tells nobody.
     userStatus(R"({})");
     EXPECT_EQ(user->bestUserStatus(), "none");
     EXPECT_EQ(log.size(), 1u);
     userStatus(R"({"knockout":1})");
-    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(log.size(), 1u);
     EXPECT_EQ(banner->queueLength(), 1u);
 
     // Stages without a notice text are never announced.
     userStatus(R"({"sixteen":16})");
     EXPECT_EQ(user->bestUserStatus(), "sixteen_end");
     EXPECT_EQ(banner->queueLength(), 1u);
+    EXPECT_EQ(log.size(), 2u);
+    // Running stages replacing one another within one reply notify once, with the last.
+    userStatus(R"({"sixteen":3,"eight":2,"four":1})");
+    EXPECT_EQ(user->bestUserStatus(), "four");
+    EXPECT_EQ(log.size(), 3u);
 }
 
 TEST_F(UserDataTest, JoinWindowSetsJoinWithoutARequest) {

@@ -164,17 +164,19 @@ TEST_F(DemoWorldItemsTest, EliteAndInvasionCommands) {
     stages->getEliteByChatper(2, elites);
     ASSERT_EQ(elites.size(), 3u);
     StageCalls calls;
-    stages->getEliteStage(&calls, 2);
+    stages->getEliteStage(&calls, 1);
     ASSERT_TRUE(pollUntil([&] { return calls.calls.size() == 1; }, step));
-    EXPECT_EQ(elites[1]->war_num, 1);
+    EXPECT_EQ(elites[0]->war_num, 1);
+    EXPECT_EQ(elites[1]->war_num, 0);
     EXPECT_EQ(elites[1]->loaded, 1);
     EXPECT_EQ(stages->jumpStageId, 1205);
     EXPECT_EQ(stages->jumpChapterId, 2);
 
     stages->buyElite(&calls, 1203);
     ASSERT_TRUE(pollUntil([&] { return calls.calls.size() == 2; }, step));
-    stages->getEliteStage(&calls, 2);
+    stages->getEliteStage(&calls, 1);
     ASSERT_TRUE(pollUntil([&] { return calls.calls.size() == 3; }, step));
+    EXPECT_EQ(elites[1]->add_num, 1);
     EXPECT_EQ(elites[1]->buy_num, 1);
     EXPECT_EQ(depot->getMoney(), 1190);
 
@@ -182,8 +184,8 @@ TEST_F(DemoWorldItemsTest, EliteAndInvasionCommands) {
     ASSERT_TRUE(pollUntil([&] { return calls.calls.size() == 4; }, step));
     EXPECT_EQ(stages->invadeModel().uid, 101);
     ASSERT_NE(stages->invadeModel().next, nullptr);
-    EXPECT_EQ(stages->invadeModel().next->id, 2);
-    EXPECT_EQ(stages->latestList().size(), 2u);
+    EXPECT_EQ(stages->invadeModel().next->id, 1003);
+    EXPECT_EQ(stages->latestList().size(), 3u);
 
     stages->invadeRank(&calls);
     ASSERT_TRUE(pollUntil([&] { return calls.calls.size() == 5; }, step));

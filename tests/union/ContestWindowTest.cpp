@@ -5,6 +5,8 @@
 #include "union/BestUserScene.h"
 #include "union/SportsScene.h"
 
+#include "engine/AutoreleasePool.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -61,4 +63,6 @@ TEST(ContestScenesTest, EachSingletonLivesUntilReleased) {
     EXPECT_NE(Korvane::SportsScene::scene(), nullptr);
     Korvane::SportsScene::releasescene();
     EXPECT_EQ(Korvane::SportsScene::current(), nullptr);
+    // No frame runs here: what the scenes' panels autoreleased goes now.
+    eng::AutoreleasePool::instance().drain();
 }

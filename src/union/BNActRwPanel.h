@@ -1,0 +1,20 @@
+// The union contest's rules window: the rules on the left, the rewards on the right. Shown inside
+// the contest panel; its close button closes it. Main thread only.
+#pragma once
+
+#include "ui/KvPanelV2.h"
+
+namespace Korvane {
+
+class BNActNode;
+class BNRwNode;
+
+class BNActRwPanel : public KvPanelV2 {
+public:
+    bool init() override;
+
+    BNActNode* actNode = nullptr; // descendants
+    BNRwNode* rwNode = nullptr;
+};
+
+} // namespace Korvane

@@ -1,0 +1,16 @@
+// The rewards column of the union contest's rules window: its title picture, the table picture and
+// the six reward texts. Main thread only.
+#pragma once
+
+#include "engine/Node.h"
+
+namespace Korvane {
+
+class BNRwNode : public eng::Node {
+public:
+    static BNRwNode* create(const eng::Size& size);
+    using eng::Node::init;
+    virtual bool init(const eng::Size& size);
+};
+
+} // namespace Korvane

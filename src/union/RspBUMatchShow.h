@@ -1,0 +1,26 @@
+// The bracket reply of the union contest (member "best_union|matchshow"): the supported union, the
+// entries and whether the bracket is last week's. Entries without a valid position, or at a position
+// already taken, are logged and skipped; absent members read as 0.
+#pragma once
+
+#include "union/MatchInfo.h"
+
+#include <vector>
+
+namespace eng {
+class Dictionary;
+}
+
+namespace Korvane {
+
+struct RspBUMatchShow {
+    int bet_union = 0;
+    std::vector<MatchInfo> match;
+    int old = 0;
+
+    void decode(const eng::Dictionary* member);
+    // Slot 1 to 16 and side 0 or 1.
+    static bool isValidPos(int pos);
+};
+
+} // namespace Korvane
