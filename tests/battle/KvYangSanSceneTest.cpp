@@ -77,7 +77,13 @@ protected:
         user->setSessId(session);
         user->setVerify("vf" + std::to_string(uid));
         YangSanModelList::instance()->clearData();
-        YangSanModelList::instance()->ownArmy().empty();
+        // The fixture dropped the roster the last test's army pointed into: forget it unread.
+        CropModel& own = YangSanModelList::instance()->ownArmy();
+        own.general = nullptr;
+        own.soldier = nullptr;
+        for (SkillModel*& skill : own.skills)
+            skill = nullptr;
+        own.uid = 0;
         yang = KvYangSanScene::scene();
         ASSERT_NE(yang, nullptr);
         eng::TestKit::runScene(yang);
