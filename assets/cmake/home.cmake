@@ -32,3 +32,30 @@ add_custom_command(OUTPUT ${KV_HOME_PICTURES}
     VERBATIM)
 add_custom_target(home_sheets DEPENDS ${KV_HOME_SHEETS} ${KV_HOME_PICTURES})
 add_dependencies(sample_assets home_sheets)
+
+# The building windows' sample pictures: the management sheet "buildmana" (frames listed in
+# iphone/buildmana.plist), each catalogue kind's icon (pic2) and drawing (pic3), and the road icons.
+set(KV_HOME_PANEL_PICTURE_SPECS buildmana.pvr.ccz 512x128
+    road_icon_1.png 40x40 road_icon_2.png 40x40 road_icon_3.png 40x40)
+foreach(kind 12001 1001 3001 3004 3007 4007 11001 8001 8002 12101)
+    list(APPEND KV_HOME_PANEL_PICTURE_SPECS build_icon_${kind}.png 40x40)
+endforeach()
+foreach(kind 12001 1001 3001 3004 3007 4007 11001 8002 12101)
+    list(APPEND KV_HOME_PANEL_PICTURE_SPECS drawing_${kind}.jpg 80x80)
+endforeach()
+set(KV_HOME_PANEL_PICTURES)
+set(i 0)
+list(LENGTH KV_HOME_PANEL_PICTURE_SPECS n)
+while(i LESS n)
+    list(GET KV_HOME_PANEL_PICTURE_SPECS ${i} name)
+    list(APPEND KV_HOME_PANEL_PICTURES ${KV_ASSETS_OUT}/iphone/${name})
+    math(EXPR i "${i} + 2")
+endwhile()
+add_custom_command(OUTPUT ${KV_HOME_PANEL_PICTURES}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KV_ASSETS_OUT}/iphone
+    COMMAND kv_mkpics ${KV_ASSETS_OUT}/iphone ${KV_HOME_PANEL_PICTURE_SPECS}
+    DEPENDS kv_mkpics
+    COMMENT "Making the building windows' sample pictures"
+    VERBATIM)
+add_custom_target(home_panel_pictures DEPENDS ${KV_HOME_PANEL_PICTURES})
+add_dependencies(sample_assets home_panel_pictures)

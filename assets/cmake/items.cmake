@@ -5,7 +5,8 @@ set(KV_ITEM_PICTURE_SPECS
     equip_301.png 60x60 equip_401.png 60x60 equip_402.png 60x60 equip_501.png 60x60
     equip_601.png 60x60 equip_602.png 60x60
     prop_2001.png 60x60 prop_2002.png 60x60 prop_3001.png 60x60 prop_3002.png 60x60
-    prop_3003.png 60x60 prop_3004.png 60x60
+    prop_3003.png 60x60 prop_3004.png 60x60 prop_3005.png 60x60 prop_3006.png 60x60
+    prop_3007.png 60x60 prop_3901.png 60x60
     res_coin.png 60x60 res_coin_s.png 20x20 res_gold.png 60x60 res_gold_s.png 20x20
     res_food.png 60x60 res_food_s.png 20x20 res_wood.png 60x60 res_wood_s.png 20x20
     res_stone.png 60x60 res_stone_s.png 20x20 res_ware.png 60x60 res_ware_s.png 20x20

@@ -24,11 +24,24 @@ INSERT INTO soldier_type VALUES (1, '步兵'), (2, '骑兵'), (3, '弓兵');
 
 -- Science id = (soldier type - 1) * 100 + level.
 -- s_id: the soldier whose science it is (a quest target names its type through it).
-CREATE TABLE soldier_science_attri (id INTEGER PRIMARY KEY, name TEXT, lv INTEGER, soldier_type INTEGER, s_id INTEGER);
+-- expend: the resources a level costs ("resource:amount" joined by '|'); add_value and all_value: what the
+-- level adds and what all levels up to it give ("effect:value" joined by '|'); need_officer: the officer
+-- rank the level needs. Level 3 of the first type has more effects and costs than the screen shows.
+CREATE TABLE soldier_science_attri (
+    id INTEGER PRIMARY KEY, name TEXT, lv INTEGER, soldier_type INTEGER, s_id INTEGER, expend TEXT,
+    add_value TEXT, all_value TEXT, need_officer INTEGER
+);
 INSERT INTO soldier_science_attri VALUES
-    (1, '步兵科技一级', 1, 1, 1), (2, '步兵科技二级', 2, 1, 1), (3, '步兵科技三级', 3, 1, 1),
-    (101, '骑兵科技一级', 1, 2, 2), (102, '骑兵科技二级', 2, 2, 2), (103, '骑兵科技三级', 3, 2, 2),
-    (201, '弓兵科技一级', 1, 3, 3), (202, '弓兵科技二级', 2, 3, 3), (203, '弓兵科技三级', 3, 3, 3);
+    (1, '步兵科技一级', 1, 1, 1, '5001:1000|5002:100', '1:10|2:5', '1:10|2:5', 1),
+    (2, '步兵科技二级', 2, 1, 1, '5001:2000|5002:200', '1:10|2:5', '1:20|2:10', 1),
+    (3, '步兵科技三级', 3, 1, 1, '5001:4000|5002:400|5003:1|5004:1|5005:1|5006:1|5007:1',
+        '1:10|2:5|3:50|4:1', '1:30|2:15|3:50|4:1', 5),
+    (101, '骑兵科技一级', 1, 2, 2, '5001:1000', '1:12', '1:12', 1),
+    (102, '骑兵科技二级', 2, 2, 2, '5001:2000', '1:12', '1:24', 3),
+    (103, '骑兵科技三级', 3, 2, 2, '5001:4000', '1:12', '1:36', 5),
+    (201, '弓兵科技一级', 1, 3, 3, '5001:1000', '1:8|3:20', '1:8|3:20', 1),
+    (202, '弓兵科技二级', 2, 3, 3, '5001:2000', '1:8|3:20', '1:16|3:40', 2),
+    (203, '弓兵科技三级', 3, 3, 3, '5001:4000', '1:8|3:20', '1:24|3:60', 4);
 
 -- Soul id = (soldier type - 1) * 7 + index + 1: seven souls per soldier type.
 CREATE TABLE soldier_soul (
@@ -42,7 +55,7 @@ SELECT i,
 FROM n;
 
 -- Quality steps of each soul (up_id): quality reached from level up_max_lv on; get_s_id is the
--- prop and count that the next step costs, joined by '|'.
+-- campaign chapter and stage where the step's material drops, joined by '|'.
 CREATE TABLE soldier_soul_prop (
     id INTEGER PRIMARY KEY, up_id INTEGER, quality INTEGER, up_max_lv INTEGER, get_s_id TEXT,
     name TEXT, pic TEXT
@@ -50,7 +63,7 @@ CREATE TABLE soldier_soul_prop (
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 63)
 INSERT INTO soldier_soul_prop
 SELECT i, (i - 1) / 3 + 1, (i - 1) % 3 + 1, ((i - 1) % 3) * 10,
-       '3003|' || (((i - 1) % 3) + 1),
+       substr('112', (i - 1) % 3 + 1, 1) || '|' || substr('101103201', ((i - 1) % 3) * 3 + 1, 3),
        (SELECT name FROM soldier_soul WHERE id = (i - 1) / 3 + 1) || substr('一二三', (i - 1) % 3 + 1, 1) || '阶',
        'soul_' || ((i - 1) / 3 + 1) || '.png'
 FROM n;
@@ -69,6 +82,13 @@ INSERT INTO skill VALUES
     (2, '横扫', 'skill_2.png|skill_2_b.png', '对一排敌人造成100%伤害', 80, 2, 2, 0, 200, 10),
     (3, '鼓舞', 'skill_3.png|skill_3_b.png', '提升全军攻击10%', 100, 2, 3, 1, 500, 20),
     (4, '火计', 'skill_4.png|skill_4_b.png', '对全体敌人造成60%伤害', 120, 3, 2, 0, 1000, 30);
+
+-- The cost of raising a skill to a level; skill 3 has a first level only.
+CREATE TABLE skill_up (id INTEGER PRIMARY KEY, s_id INTEGER, lv INTEGER, need_coin INTEGER, need_skill_point INTEGER);
+INSERT INTO skill_up VALUES
+    (1, 1, 1, 100, 1), (2, 1, 2, 500, 1), (3, 1, 3, 2000, 2),
+    (4, 2, 1, 300, 1), (5, 2, 2, 900, 2), (6, 3, 1, 800, 2),
+    (7, 4, 1, 1000, 2), (8, 4, 2, 3000, 3);
 
 CREATE TABLE skill_effect (id INTEGER PRIMARY KEY, pic TEXT, zorder INTEGER, pos INTEGER);
 INSERT INTO skill_effect VALUES (1, 'buff_atk', 1, 0), (2, 'buff_def', 1, 0), (3, 'buff_fire', 2, 1);

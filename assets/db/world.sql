@@ -34,7 +34,8 @@ CREATE TABLE national_war_props (id INTEGER PRIMARY KEY, name TEXT, icon TEXT, d
                                  target INTEGER, effect_value TEXT);
 INSERT INTO national_war_props VALUES
     (1, 'War Drum', 'prop_drum.png', 'Your attacks gain strength.', 1, '1:10'),
-    (2, 'Stone Wall', 'prop_wall.png', 'A city gains hit points.', 2, '2:500');
+    (2, 'Stone Wall', 'prop_wall.png', 'A city gains hit points.', 2, '2:500'),
+    (3, 'Swift Banner', 'prop_banner.png', 'Your country marches faster.', 0, '3:20');
 
 CREATE TABLE national_war_props_effect (id INTEGER PRIMARY KEY, icon TEXT, description TEXT, effect_id INTEGER);
 INSERT INTO national_war_props_effect VALUES
@@ -45,14 +46,14 @@ INSERT INTO config (name, value) VALUES
     ('country_add_city_num_day', '2'),
     ('country_next_start_time', '24|8'),
     ('country_post_add_hp', '100'),
-    ('get_city_hp', '100'),
+    ('get_city_hp', '5'),
     ('city_hp_interval_add_num', '50'),
     ('atk_around_get_medal', '10'),
     ('atk_not_around_get_medal', '5'),
     ('c_buy_action_num', '10'),
     ('props_refresh_cost', '20'),
     ('max_country_action_num', '30'),
-    ('props_grid_price', '50|100|200'),
+    ('props_grid_price', '1:0|2:50|3:100|4:200'),
     ('city_type_add_medal_reward', '1:30|2:20|3:10'),
     ('refresh_feats_shop', '20'),
     ('country_max_war_num', '20'),

@@ -86,7 +86,7 @@ std::string DemoArmy::generalsBlock(const DemoArmyState& a, const std::vector<in
         if (!info.empty()) info += ",";
         std::string tactical;
         for (const auto& [tid, t] : a.tactics) {
-            if (t.g_id == id) tactical += (tactical.empty() ? "" : "|") + n(1) + ":" + n(tid);
+            if (t.g_id == id) tactical += (tactical.empty() ? "" : "|") + n(t.pos ? t.pos : 1) + ":" + n(tid);
         }
         const std::string buyInfo =
             g.pending ? n(g.change[0]) + "|" + n(g.change[1]) + "|" + n(g.change[2]) : std::string("0");
@@ -96,8 +96,9 @@ std::string DemoArmy::generalsBlock(const DemoArmyState& a, const std::vector<in
                 ",\"buy_c\":" + n(g.buy[0]) + ",\"buy_t\":" + n(g.buy[1]) + ",\"buy_s\":" + n(g.buy[2]) +
                 ",\"life\":" + n(800 + g.lv * 40) + ",\"buy_info\":\"" + buyInfo + "\",\"talent\":\"" +
                 g.talent + "\",\"tactical\":\"" + (tactical.empty() ? "0" : tactical) +
-                "\",\"arm\":0,\"armor\":0,\"helmet\":0,\"treasure\":0,"
-                "\"shield\":0,\"mounts\":0,\"inherit\":" +
+                "\",\"arm\":" + n(g.worn[0]) + ",\"armor\":" + n(g.worn[1]) + ",\"helmet\":" + n(g.worn[2]) +
+                ",\"treasure\":" + n(g.worn[3]) + ",\"shield\":" + n(g.worn[5]) + ",\"mounts\":" + n(g.worn[4]) +
+                ",\"inherit\":" +
                 n(g.inherit) + ",\"heritage\":" + n(g.heritage) + "}";
     }
     std::string del;

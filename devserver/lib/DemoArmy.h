@@ -28,6 +28,8 @@ struct DemoArmyGeneral {
     // 1 once the general has received, or given, a heritage.
     int inherit = 0;
     int heritage = 0;
+    // The piece id worn in each slot group 1..6 (weapon, armour, helmet, accessory, mount, shield).
+    int worn[6] = {0, 0, 0, 0, 0, 0};
 };
 
 struct DemoArmySlot {
@@ -46,6 +48,8 @@ struct DemoArmyTactic {
     int t_id = 0;
     int lv = 1;
     int g_id = 0;
+    // The wearer's slot 1..6; 0 reads as slot 1.
+    int pos = 0;
 };
 
 struct DemoArmyState {

@@ -31,6 +31,36 @@ constexpr int kMainHall = 12001;
 constexpr int kRoadType = 99;
 constexpr int kShowType = 9;
 
+// Production numbers of the sample kinds at a level, as the sample build_attribute rows have them.
+struct Yield {
+    int resource = 0;
+    int seconds = 0;
+    int amount = 0;
+};
+
+Yield yieldOf(int kind, int level) {
+    switch (kind) {
+    case 3001:
+        return {5003, 60, 5 * level};
+    case 3004:
+        return {5004, 90, 4 * level};
+    case 3007:
+        return {5005, 120, 3 * level};
+    case 4007:
+        return {5101, 300, level};
+    default:
+        return {};
+    }
+}
+
+bool isRoadKind(int kind) {
+    return kind >= 88100 && kind < 88400;
+}
+
+bool isShowKind(int kind) {
+    return kind / 1000 == 8;
+}
+
 } // namespace
 
 DemoHome::DemoHome(long serverTimeAtStart) : m_serverTimeAtStart(serverTimeAtStart) {}
@@ -56,7 +86,7 @@ DemoHome::City DemoHome::seed(int villageId) {
         {3, 27, 24, 1001, 1},
         {4, 20, 34, 1001, 3},
         {5, 21, 30, 3001, 2, false, 0, 0, "0"},
-        {6, 26, 31, 3004, 1},
+        {6, 26, 31, 3004, 1, false, -1, 0, "0", false, true},
         {7, 25, 38, 11001, 1},
     };
     c.roads = {{20, 23, 24}, {21, 23, 25}, {22, 24, 26}, {23, 24, 27}, {24, 25, 28},
@@ -219,6 +249,69 @@ GameReply DemoHome::info(City& c, const std::map<std::string, std::string>& form
     return ok("");
 }
 
+GameReply DemoHome::add(City& c, int villageId, const std::map<std::string, std::string>& form) {
+    const int kind = intOf(form, "b_id");
+    const int col = intOf(form, "pos_x");
+    const int row = intOf(form, "pos_y");
+    if (kind <= 0) return ok("\"build|addbuild\":{\"is_ok\":0}");
+    const int id = c.nextId++;
+    const std::string added = "\"build|addbuild\":{\"is_ok\":1,\"id\":" + n(id) + "}";
+    if (isRoadKind(kind)) {
+        c.roads.push_back({id, col, row, kind, 1});
+        return ok(added + "," + roadBlock({c.roads.back()}));
+    }
+    if (isShowKind(kind)) {
+        c.shows.push_back({id, col, row, kind});
+        return ok(added + "," + showBlock({c.shows.back()}));
+    }
+    auto free =
+        std::find_if(c.queue.begin(), c.queue.end(), [](const QueueEntry& q) { return q.building == 0; });
+    if (free == c.queue.end()) return GameReply::stateError("report_msg_152");
+    Building b;
+    b.id = id;
+    b.col = col;
+    b.row = row;
+    b.kind = kind;
+    b.level = 0;
+    b.busy = true;
+    b.start = now();
+    b.end = now() + kBuildSeconds;
+    c.buildings.push_back(b);
+    free->building = id;
+    free->end = b.end;
+    free->type = 1;
+    return ok(added + "," + funcBlock({b}) + ",\"Build|getBuildQueue\":" + queueBlock(c, villageId));
+}
+
+GameReply DemoHome::collect(City& c, int id) {
+    Building* b = building(c, id);
+    if (!b || b->busy || b->start < 0 || b->product == "0" || now() <= b->start)
+        return ok("\"process|getbuildout\":{\"is_ok\":0}");
+    b->start = -1;
+    b->end = 0;
+    b->product = "0";
+    return ok("\"process|getbuildout\":{\"is_ok\":1}");
+}
+
+GameReply DemoHome::produce(City& c, const std::map<std::string, std::string>& form) {
+    Building* b = building(c, intOf(form, "id"));
+    const int amount = intOf(form, "b_num");
+    const Yield y = b ? yieldOf(b->kind, b->level) : Yield();
+    if (!b || b->busy || b->start >= 0 || y.amount <= 0 || amount <= 0)
+        return ok("\"process|dobuildout\":{\"is_ok\":0}");
+    if (b->refuseProduct) {
+        b->refuseProduct = false;
+        return GameReply::stateError("report_msg_153", {"铜钱"});
+    }
+    // The run's capacity is what was asked for, so the phone's timer and its windows agree.
+    const long steps = (amount + y.amount - 1) / y.amount;
+    b->start = now();
+    b->end = now() + steps * y.seconds;
+    b->product = n(y.resource) + ":" + n(amount) + ":" + n(y.seconds) + ":" + n(y.amount);
+    return ok("\"process|dobuildout\":{\"is_ok\":1,\"start_time\":" + n(b->start) +
+              ",\"end_time\":" + n(b->end) + ",\"out\":\"" + b->product + "\"}");
+}
+
 std::optional<GameReply> DemoHome::answer(const std::string& route,
                                           const std::map<std::string, std::string>& form, int roleId,
                                           int villageId) {
@@ -241,6 +334,9 @@ std::optional<GameReply> DemoHome::answer(const std::string& route,
     if (route == "build/moveBuild") return move(own, form);
     if (route == "build/delBuild") return demolish(own, form);
     if (route == "build/getBuildInfo") return info(own, form);
+    if (route == "build/addBuild") return add(own, villageId, form);
+    if (route == "process/getBuildOut") return collect(own, intOf(form, "id"));
+    if (route == "process/doBuildOut") return produce(own, form);
     return std::nullopt;
 }
 

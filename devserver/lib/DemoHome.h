@@ -1,7 +1,9 @@
 // The demo world's home cities: each role's buildings, roads and decorations with their levels, the
 // build queue, upgrades that take a few seconds of a server clock running with real time, a finish
 // that the server refuses once ("report_msg_151") before it answers with the finished building, moves
-// and demolitions, and a friend's city for visits. Kept per village id; the demo world calls it under
+// and demolitions, new buildings with their queue entry, production runs whose capacity is the amount
+// asked for, collections, the lumber yard's first production refused with "report_msg_153" (one
+// refusal inside a batch), and a friend's city for visits. Kept per village id; the demo world calls it under
 // its own mutex, so it keeps no lock of its own.
 #pragma once
 
@@ -39,6 +41,8 @@ private:
         long end = 0;
         std::string product = "0";
         bool refused = false;
+        // The first production request is refused with a server message.
+        bool refuseProduct = false;
     };
     struct Road {
         int id = 0;
@@ -83,6 +87,9 @@ private:
     GameReply move(City& c, const std::map<std::string, std::string>& form);
     GameReply demolish(City& c, const std::map<std::string, std::string>& form);
     GameReply info(City& c, const std::map<std::string, std::string>& form);
+    GameReply add(City& c, int villageId, const std::map<std::string, std::string>& form);
+    GameReply collect(City& c, int id);
+    GameReply produce(City& c, const std::map<std::string, std::string>& form);
 
     long m_serverTimeAtStart = 0;
     std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();

@@ -1,5 +1,5 @@
 // The demo world's bag, depot and campaign answers. A fresh role holds a small bag (two stacks of
-// props, a beginner's pack and an equipment piece, with a second piece worn by a general), some
+// props, a beginner's pack and an equipment piece, with a second piece worn by a general in the next slot), some
 // resources, and a first invasion record.
 #include "DemoItems.h"
 
@@ -51,6 +51,7 @@ DemoItems::Role& DemoItems::role(int roleId, int roleGold) {
     r.slots[2] = {102, 3, 3003, 2, 0};
     r.slots[3] = {103, 2, 102, 1, 9001};
     r.slots[4] = {104, 3, kBeginnerPack, 1, 0};
+    r.slots[5] = {105, 2, 201, 1, 9002};
     r.pieces[9001] = {9001, 102, 2, 23, 0};
     r.pieces[9002] = {9002, 201, 1, 5, 1};
     return m_roles.emplace(roleId, r).first->second;
@@ -136,6 +137,22 @@ bool DemoItems::spend(int roleId, int roleGold, int resourceId, int num, std::st
     return true;
 }
 
+int DemoItems::held(int roleId, int roleGold, int resourceId) {
+    Role& r = role(roleId, roleGold);
+    auto it = r.resources.find(resourceId);
+    return it == r.resources.end() ? 0 : it->second;
+}
+
+bool DemoItems::take(int roleId, int roleGold, int resourceId, int num) {
+    if (num <= 0 || held(roleId, roleGold, resourceId) < num) return false;
+    role(roleId, roleGold).resources[resourceId] -= num;
+    return true;
+}
+
+std::string DemoItems::depotBlock(int roleId, int roleGold) {
+    return "\"depot|getdepotupresinfo\":{\"info\":" + depotEntries(role(roleId, roleGold)) + "}";
+}
+
 GameReply DemoItems::use(Role& r, int pos, int num) {
     auto it = r.slots.find(pos);
     if (it == r.slots.end() || it->second.type != 3 || num < 1 || num > it->second.num ||
@@ -214,6 +231,39 @@ std::optional<GameReply> DemoItems::answer(const std::string& route,
                   ",\"num\":" + n(it == r.resources.end() ? 0 : it->second) + "}}");
     }
     return std::nullopt;
+}
+
+std::vector<DemoItems::PieceView> DemoItems::pieces(int roleId, int roleGold) {
+    Role& r = role(roleId, roleGold);
+    std::vector<PieceView> out;
+    for (const auto& [id, piece] : r.pieces) {
+        PieceView v{id, piece.eId, piece.gId, 0};
+        for (const auto& [pos, slot] : r.slots)
+            if (slot.type == 2 && slot.piece == id) v.pos = pos;
+        out.push_back(v);
+    }
+    return out;
+}
+
+bool DemoItems::setWearer(int roleId, int roleGold, int pieceId, int gId) {
+    Role& r = role(roleId, roleGold);
+    auto it = r.pieces.find(pieceId);
+    if (it == r.pieces.end()) return false;
+    it->second.gId = gId;
+    return true;
+}
+
+std::string DemoItems::equipmentUpdate(int roleId, int roleGold, const std::vector<int>& pieceIds) {
+    Role& r = role(roleId, roleGold);
+    std::string info, slots;
+    for (int id : pieceIds) {
+        auto it = r.pieces.find(id);
+        if (it != r.pieces.end()) join(info, pieceEntry(it->second));
+        for (const auto& [pos, slot] : r.slots)
+            if (slot.type == 2 && slot.piece == id) join(slots, slotEntry(pos, slot));
+    }
+    return "\"Equipment|upItemsInfo\":{\"is_new\":0,\"info\":[" + info + "],\"del\":[]}," +
+           packageBlock(r, false, slots, "");
 }
 
 } // namespace devserver

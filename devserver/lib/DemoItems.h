@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace devserver {
 
@@ -20,6 +21,27 @@ public:
     std::string grant(int roleId, int roleGold, int type, int itemId, int num);
     // Takes num of a resource when the role has that much; changed gets the depot member.
     bool spend(int roleId, int roleGold, int resourceId, int num, std::string& changed);
+
+    // One owned equipment piece as the equipment commands see it.
+    struct PieceView {
+        int id = 0;
+        int eId = 0;
+        int gId = 0;
+        // Its bag slot, 0 when it sits in none.
+        int pos = 0;
+    };
+    // The role's pieces by piece id.
+    std::vector<PieceView> pieces(int roleId, int roleGold);
+    // Sets who wears a piece; false for a piece the role does not own.
+    bool setWearer(int roleId, int roleGold, int pieceId, int gId);
+    // The equipment and bag blocks carrying the given pieces and their slots (not whole lists).
+    std::string equipmentUpdate(int roleId, int roleGold, const std::vector<int>& pieceIds);
+    // The role's amount of a depot resource.
+    int held(int roleId, int roleGold, int resourceId);
+    // Takes num of a depot resource when the role holds that much; false, nothing taken, otherwise.
+    bool take(int roleId, int roleGold, int resourceId, int num);
+    // The depot block that carries the role's amounts.
+    std::string depotBlock(int roleId, int roleGold);
 
 private:
     struct Slot {

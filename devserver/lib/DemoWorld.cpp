@@ -333,11 +333,14 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (name.empty() || !m_current.count(name)) return GameReply::stateError("report_msg_4");
     const DemoRole& role = m_current[name];
     if (auto elite = m_elite.answer(route, form, role.id, role.name, role.gold, m_items)) return elite;
+    if (auto equip = m_equip.answer(route, form, role.id, role.gold, m_items, m_army)) return equip;
+    if (auto souls = m_souls.answer(route, form, role.id, m_army)) return souls;
     if (std::optional<GameReply> items = m_items.answer(route, form, role.id, role.gold)) return items;
     if (std::optional<GameReply> home = m_home.answer(route, form, role.id, role.id * 10)) return home;
     if (std::optional<GameReply> war = m_campaign.answer(route, form, role.id, role.name, m_gifts[name].action)) return war;
     if (std::optional<GameReply> battle = m_battle.answer(route, form, role.name)) return battle;
     if (std::optional<GameReply> trade = m_trade.answer(route, form, role.id, role.gold, m_items, m_serverTime)) return trade;
+    if (std::optional<GameReply> market = m_market.answer(route, form, role.id, role.gold, m_items)) return market;
     if (std::optional<GameReply> rewards = m_rewards.answer(route, form, role.id, m_serverTime)) return rewards;
     if (std::optional<GameReply> officer = m_officer.answer(route, role.id, role.officer)) return officer;
     if (std::optional<GameReply> mail = m_mail.answer(route, form, {role.id, role.name, role.gold},
@@ -354,7 +357,8 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
             ",\"wage\":1,\"gold_train\":0,\"coin_train\":0,\"online_gift_bag_status\":0,\"gift_bag_id\":0,"
             "\"gift_bag_timer\":0,\"sign_day\":1,\"sports_day\":" +
             std::to_string(m_players.sportsDay(role.id)) + ",\"sports_week\":0,\"use_sports\":" +
-            std::to_string(m_players.usedSports(role.id)) + ",\"prestige\":10,\"skill_point\":0}");
+            std::to_string(m_players.usedSports(role.id)) + ",\"prestige\":10,\"skill_point\":" +
+            std::to_string(m_army.army(role.id).skillPoint) + "}");
     if (route == "corps/getCorpsList")
         return ok("\"Corps|upCorpsList\":{\"list\":[{\"id\":" + std::to_string(role.id * 100) +
                   ",\"war_score\":0}]}");
@@ -372,13 +376,14 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (route == "user/doHeartbeat") return ok("\"user|doheartbeat\":{}");
     if (auto training = m_training.answer(route, form, role.id, m_serverTime, m_army)) return training;
     if (std::optional<GameReply> generals = m_generals.answer(route, form, role.id, m_army)) return generals;
+    if (auto altar = m_altar.answer(route, form, role.id, role.officer, m_army)) return altar;
     if (std::optional<GameReply> army = m_army.answer(route, form, role.id)) return army;
     if (std::optional<GameReply> own = m_union.answer(route, form, role.id)) return own;
     if (std::optional<GameReply> contest = m_contest.answer(route, form, role.id, m_union)) return contest;
     if (std::optional<GameReply> ships = m_ships.answer(route, form, role.id)) return ships;
     if (std::optional<GameReply> teams = m_teams.answer(route, form, role.id, role.name)) return teams;
     if (std::optional<GameReply> beauty = m_beauty.answer(route, form, role.id, role.name)) return beauty;
-    if (std::optional<GameReply> country = m_country.answer(route, role.id)) return country;
+    if (std::optional<GameReply> country = m_country.answer(route, form, role.id, role.name, m_chat)) return country;
     return ok("");
 }
 

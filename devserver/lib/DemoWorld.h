@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ChatServer.h"
+#include "DemoAltar.h"
 #include "DemoArmy.h"
 #include "DemoBattle.h"
 #include "DemoBeauty.h"
@@ -12,6 +13,7 @@
 #include "DemoContest.h"
 #include "DemoCountry.h"
 #include "DemoElite.h"
+#include "DemoEquip.h"
 #include "DemoGenerals.h"
 #include "DemoHome.h"
 #include "DemoItems.h"
@@ -20,8 +22,10 @@
 #include "DemoMail.h"
 #include "DemoPlayers.h"
 #include "DemoShips.h"
+#include "DemoSouls.h"
 #include "DemoTeams.h"
 #include "DemoTrade.h"
+#include "DemoMarket.h"
 #include "DemoTraining.h"
 #include "DemoUnion.h"
 #include "GameServer.h"
@@ -172,6 +176,12 @@ private:
     DemoTraining m_training;
     // The bag and depot answers.
     DemoItems m_items;
+    // Putting pieces on and taking them off.
+    DemoEquip m_equip;
+    // The tactic altar and the swap.
+    DemoAltar m_altar;
+    // The soul page: wearing, taking off and merging tactics.
+    DemoSouls m_souls;
     // Campaign progress, fights and sweeps.
     DemoCampaign m_campaign;
     // The elite stages and the barbarian invasion.
@@ -179,6 +189,7 @@ private:
     // The battle report of the friend duel.
     DemoBattle m_battle;
     DemoTrade m_trade;
+    DemoMarket m_market;
     // The events, sign-in, gift packs and event counters.
     DemoRewards m_rewards;
     DemoOfficer m_officer;

@@ -1,6 +1,7 @@
 #include "battle/BattleSeams.h"
 
 #include "battle/KvEliteScene.h"
+#include "battle/KvFigure.h"
 #include "battle/KvFightLayer.h"
 #include "battle/KvInvadeScene.h"
 #include "battle/KvWarScene.h"
@@ -28,6 +29,11 @@ void installBattleSeams() {
                                           if (layer) layer->setDelegate(delegate);
                                           return layer;
                                       });
+    KvHubSeams::figures().install(KvHubSeams::kFigure, [](const std::string& name, int kind) -> eng::Node* {
+        KvFigure* figure = KvFigure::figureWithResFileNoHP(name.c_str(), kind);
+        if (figure) figure->setAction(KvFigure::Stand, nullptr);
+        return figure;
+    });
     KvHubSeams::Releases& releases = KvHubSeams::releases();
     releases.install("KvWarScene", [] { KvWarScene::releasescene(); });
     releases.install("KvEliteScene", [] { KvEliteScene::releasescene(); });

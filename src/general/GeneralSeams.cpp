@@ -33,15 +33,15 @@ void installGeneralSeams() {
     }
     openers.install(KvHubSeams::kSkills, [](KvFirstScene* hub) {
         auto* panel = new KvSkillLearnPanel();
-        showMenuWindow(hub, panel, panel->init(0), KvMenuShow::InScene, true);
+        showMenuWindow(hub, panel, panel->init(nullptr), KvMenuShow::InScene, true);
     });
     openers.install(KvHubSeams::kTactics, [](KvFirstScene* hub) {
         auto* panel = new TacticalPanel();
-        showMenuWindow(hub, panel, panel->init(), KvMenuShow::InScene, false);
+        // The altar opens inside the menu, over a black cover of its own.
+        showMenuWindow(hub, panel, panel->init(), KvMenuShow::InPlace, false);
     });
     openers.install(KvHubSeams::kConsorts, [](KvFirstScene* hub) {
         auto* panel = new KvBeautyPanel();
-        panel->m_startIndex = 0;
         showMenuWindow(hub, panel, panel->init(), KvMenuShow::InScene, true);
     });
     KvHubSeams::playerWindows().install(KvHubSeams::kConsorts, [](int uid) {

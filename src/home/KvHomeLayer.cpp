@@ -150,6 +150,7 @@ KvHomeLayer* KvHomeLayer::create(int cityId, bool visit) {
 
 KvHomeLayer::~KvHomeLayer() {
     KvHttpPost1::instance()->destroy(this);
+    closePanels();
     eng::Scheduler* scheduler = eng::Director::instance()->getScheduler();
     scheduler->unscheduleAllForTarget(this);
     if (m_tip) {
@@ -435,6 +436,7 @@ void KvHomeLayer::updateTime(float dt) {
     if (m_tip && m_tip->m_mode == KvBuildTip::Selected && m_selected && !m_tip->m_moving &&
         m_selected->getBuildId()->state != KvBuildId::Building)
         m_tip->getConfirmButton()->setIsEnable(true);
+    panelsUpdateTime();
     if (m_queue) m_queue->updateTime();
 }
 
@@ -562,15 +564,6 @@ void KvHomeLayer::cancelCreateTip() {
     if (m_tip) onButtonClick(m_tip->getCancelButton());
 }
 
-void KvHomeLayer::openManage() {
-    eng::logInfo("KvHomeLayer", "home city: the management panel comes with the building panels");
-}
-
-void KvHomeLayer::openInfo(KvBuild* node) {
-    eng::logInfo("KvHomeLayer", "home city: the info panel of building %u comes with the building panels",
-                 node && node->getBuildId() ? node->getBuildId()->serverId : 0u);
-}
-
 void KvHomeLayer::updateBuild(const char* text) {
     KvBuildId* b = KvHomeInfo::getHomeInfo()->UpFuncBuild(text);
     if (KvBuild* node = nodeOf(b)) node->reFresh();
@@ -603,8 +596,7 @@ eng::Point KvHomeLayer::toMap(const eng::Point& screen) const {
 }
 
 void KvHomeLayer::onDialogPanelClose(KvDialogPanel* panel) {
-    if (reinterpret_cast<eng::Node*>(panel) == m_managePanel) m_managePanel = nullptr;
-    if (reinterpret_cast<eng::Node*>(panel) == m_infoPanel) m_infoPanel = nullptr;
+    forgetPanel(panel);
 }
 
 // ---- commands ----
@@ -810,6 +802,7 @@ void KvHomeLayer::onReply(PostInfo* info) {
             badData();
         } else if (numberOf(member, "is_ok") == 1) {
             node->gain();
+            panelsGain();
             if (node == m_selected) cancelSprSel();
         }
         Errand::instance()->guideStepFinish();
@@ -825,6 +818,7 @@ void KvHomeLayer::onReply(PostInfo* info) {
             building->setProductInfo(numberOf(member, "start_time"), numberOf(member, "end_time"),
                                      out.c_str());
             node->startProduct();
+            panelsProduct();
             if (node == m_selected) cancelSprSel();
         }
         Errand::instance()->guideStepFinish();
@@ -886,9 +880,10 @@ void KvHomeLayer::onFailure(PostInfo* info) {
     case KvCommand::BuildMoveBuild:
     case KvCommand::BuildUpBuildLv:
         if (info->reply == kSessionLost) return;
-        if (static_cast<KvCommand>(info->cmdId) == KvCommand::BuildMoveBuild &&
-            nodeOf(building) == m_selected && m_selected)
-            cancelMove();
+        if (static_cast<KvCommand>(info->cmdId) == KvCommand::BuildMoveBuild) {
+            if (nodeOf(building) == m_selected && m_selected) cancelMove();
+            putGuideDragBack(nodeOf(building));
+        }
         reReadBuild(building);
         return;
     default:
@@ -1013,6 +1008,7 @@ void KvHomeLayer::afterFinish(KvBuild* node, PostInfo* info) {
         addPeople(b, oldRecord, -1);
         node->overUpdate();
         addPeople(b, b->levelRecord, 1);
+        panelsUplv();
     } else {
         eng::logWarning("KvHomeLayer", "home city: building %u finished at level %d", b->serverId, b->level);
         node->reFresh();
@@ -1089,6 +1085,7 @@ void KvHomeLayer::afterUpgrade(KvBuild* node, PostInfo* info) {
         home->getcatelist(b->level, ids);
         if (!ids.empty()) Errand::instance()->createUnLockPanel(ids, 2);
     }
+    panelsUplv();
     if (node == m_selected) cancelSprSel();
     Errand::instance()->guideStepFinish();
 }
@@ -1199,6 +1196,11 @@ void KvHomeLayer::deleteProposal() {
 
 void KvHomeLayer::onCatePanelCreat(KvBuildRes* kind) {
     if (!kind || m_visit || !m_mapNode) return;
+    Errand* errand = Errand::instance();
+    if (errand->isCateGuide()) {
+        placeForGuide(kind);
+        return;
+    }
     const eng::Size win = eng::Director::instance()->getWinSize();
     onCreatBuild(kind, toMap(eng::Point(win.width / 2, 80)));
 }

@@ -34,6 +34,8 @@ class KvBuild;
 class KvBuildCteQueue;
 class KvBuildHuan;
 class KvBuildId;
+class KvBuildInfoPanel;
+class KvBuildManagePanel;
 class KvBuildTip;
 class KvButton;
 class KvCloud;
@@ -144,6 +146,8 @@ public:
     KvBuildCteQueue* getCteQueue() const { return m_queue; }
     KvBuildHuan* getRing() const { return m_ring; }
     KvHomeInfoBar* getInfoBar() const { return m_infoBar; }
+    KvBuildManagePanel* getManagePanel() const { return m_managePanel; }
+    KvBuildInfoPanel* getInfoPanel() const { return m_infoPanel; }
     KvScrollLayer* getScroll() const { return m_scroll; }
     eng::Node* getMapNode() const { return m_mapNode; }
     eng::SpriteBatchNode* getBuildSheet() const { return m_buildSheet; }
@@ -196,7 +200,19 @@ private:
     KvButton* ringButtonAt(const eng::Point& screen) const;
     void guideLightClick(KvButton* button);
     void selectForGuide(KvBuild* node);
+    // The catalogue tutorial's building, proposed on the cell its next step names.
+    void placeForGuide(KvBuildRes* kind);
+    // After a failed move the tutorial's drag target goes back over the building.
+    void putGuideDragBack(const KvBuild* node);
     void restoreVisitedValues();
+    // The open building panels, told of the server's answers and of the one-second tick.
+    void panelsGain();
+    void panelsProduct();
+    void panelsUplv();
+    void panelsUpdateTime();
+    void forgetPanel(KvDialogPanel* panel);
+    // Lets go of the open windows; they stay where they are and call nothing more.
+    void closePanels();
 
     std::vector<KvBuild*> m_builds; // one reference each
     KvSprite* m_arrows[4] = {nullptr, nullptr, nullptr, nullptr};
@@ -216,16 +232,16 @@ private:
     eng::Touch* m_touch2 = nullptr;
     eng::Point m_candidates[4];
     bool m_visit = false;
-    KvBuild* m_selected = nullptr;      // in the list, or the proposal
-    KvBuild* m_proposal = nullptr;      // one reference while a new building is being placed
-    KvBuildId* m_proposed = nullptr;    // owned until the model takes it
-    KvBuildTip* m_tip = nullptr;        // retained; the menu's
-    KvBuildCteQueue* m_queue = nullptr; // retained; the menu's
-    eng::Node* m_managePanel = nullptr; // not owned
-    eng::Node* m_infoPanel = nullptr;   // not owned
-    KvButton* m_returnButton = nullptr; // child of the banner
-    eng::Node* m_banner = nullptr;      // child
-    KvHomeInfoBar* m_infoBar = nullptr; // child
+    KvBuild* m_selected = nullptr;               // in the list, or the proposal
+    KvBuild* m_proposal = nullptr;               // one reference while a new building is being placed
+    KvBuildId* m_proposed = nullptr;             // owned until the model takes it
+    KvBuildTip* m_tip = nullptr;                 // retained; the menu's
+    KvBuildCteQueue* m_queue = nullptr;          // retained; the menu's
+    KvBuildManagePanel* m_managePanel = nullptr; // not owned: a child of the running scene
+    KvBuildInfoPanel* m_infoPanel = nullptr;     // not owned: a child of the running scene
+    KvButton* m_returnButton = nullptr;          // child of the banner
+    eng::Node* m_banner = nullptr;               // child
+    KvHomeInfoBar* m_infoBar = nullptr;          // child
     int m_stage = 0;
     bool m_loaded = false;
     int m_cityId = 0;

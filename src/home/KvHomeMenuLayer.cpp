@@ -1,9 +1,9 @@
-// The home menu. The catalogue and the building panels come with their own windows; until then the
-// build button only logs.
+// The home menu: the drawers' buttons open the catalogue, the market and the quest windows.
 #include "home/KvHomeMenuLayer.h"
 
 #include "home/KvBuildCteQueue.h"
 #include "home/KvBuildTip.h"
+#include "home/KvCatePanel.h"
 #include "home/KvHomeLayer.h"
 #include "home/KvHomeScene.h"
 #include "home/KvHomeSeams.h"
@@ -103,8 +103,7 @@ void KvHomeMenuLayer::onButtonClick(KvButton* button) {
 }
 
 void KvHomeMenuLayer::goCreate(int tab) {
-    eng::logInfo("KvHomeMenuLayer", "home city: the building catalogue (tab %d) comes with the catalogue",
-                 tab);
+    if (KvCatePanel* panel = KvCatePanel::create(tab, m_cateDelegate)) panel->showInParent(this, true);
 }
 
 void KvHomeMenuLayer::createMarket(int page) {

@@ -25,6 +25,16 @@ KvHubSeams::PlayerWindows& KvHubSeams::playerWindows() {
     return *s_registry;
 }
 
+KvHubSeams::Figures& KvHubSeams::figures() {
+    static auto* s_registry = new Figures("KvHubSeams figures");
+    return *s_registry;
+}
+
+KvHubSeams::SceneWindows& KvHubSeams::sceneWindows() {
+    static auto* s_registry = new SceneWindows("KvHubSeams scene windows");
+    return *s_registry;
+}
+
 KvHubSeams::Layers& KvHubSeams::layers() {
     static auto* s_registry = new Layers("KvHubSeams layers");
     return *s_registry;

@@ -84,10 +84,19 @@ public:
     static constexpr int kFightLayer = 0;
     // A window about another player, by menu window code (kConsorts), given his user id.
     using PlayerWindows = KvSeamRegistry<int, void(int uid)>;
+    // A standing battle figure without a life bar, by figure resource name and kind (0 soldier, 1
+    // general), for screens that show troops outside a battle; autoreleased, or null. One entry, kFigure.
+    using Figures = KvSeamRegistry<int, eng::Node*(const std::string& name, int kind)>;
+    static constexpr int kFigure = 0;
+    // A window that a feature's window opens over the running scene (kChangeCountry from the bag).
+    using SceneWindows = KvSeamRegistry<int, void()>;
+    static constexpr int kChangeCountry = 0;
 
     static Destinations& destinations();
     static FightLayers& fightLayers();
     static PlayerWindows& playerWindows();
+    static Figures& figures();
+    static SceneWindows& sceneWindows();
     static CountryJoining& countryJoining();
     static Layers& layers();
     static Openers& openers();

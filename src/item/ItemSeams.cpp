@@ -3,6 +3,8 @@
 #include "ui/KvFightScenes.h"
 #include "home/KvMenuWindows.h"
 #include "item/EquipPanel.h"
+#include "item/EquipSellPanel.h"
+#include "item/EquipTipPanel.h"
 #include "item/GetColdToCoinPanel.h"
 #include "item/PackPanel.h"
 #include "item/TraderPanel.h"
@@ -12,6 +14,7 @@
 #include "home/KvFirstScene.h"
 #include "home/KvHomeSeams.h"
 #include "home/KvHubSeams.h"
+#include "ui/KvEquipWindows.h"
 #include "item/KvTributePanel.h"
 #include "item/KvTributeScene.h"
 #include "item/MarketPanel.h"
@@ -55,6 +58,26 @@ void installItemSeams() {
             showMenuWindow(hub, panel, panel->init(page), KvMenuShow::InPlace, true);
         });
     }
+    // The generals window's equipment page: the tip of a piece and the shop.
+    KvEquipWindows::tips().install(KvEquipWindows::kWindow, [](Equip* piece) {
+        KvEquipWindows::Tip tip;
+        auto* panel = new EquipTipPanel();
+        if (!panel->init(piece)) {
+            panel->release();
+            return tip;
+        }
+        panel->autorelease();
+        tip.panel = panel;
+        tip.putOn = panel->getPutOnButton();
+        tip.takeOff = panel->getTakeOffButton();
+        return tip;
+    });
+    KvEquipWindows::shops().install(KvEquipWindows::kWindow, [] {
+        auto* panel = new EquipSellPanel();
+        if (!panel->init()) return panel->release();
+        panel->autorelease();
+        panel->showInScene(true);
+    });
     KvHubSeams::destinations().install(KvFirstScene::kTributeShips, [] { return KvTributeScene::scene(); });
     KvHubSeams::releases().install("KvTributeScene", [] { KvTributeScene::releasescene(); });
     KvPushHandlers::registry().install(KvPushMessage::Type::TributeShip, [](const KvPushMessage& push) {

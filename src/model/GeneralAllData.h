@@ -29,6 +29,8 @@ public:
 
     // Grade names by aptitude grade 0..6.
     static const char* const LEAVE_NAME[7];
+    // Their colours, 0xRRGGBB, by the same grade.
+    static constexpr int LEAVE_COLOR[7] = {0x000000, 0xFE9700, 0xE80000, 0xFF48F9, 0x0066FF, 0x1CB004, 0xFFFFFF};
     // A lazily created shared record; the detail model builds a fresh one per answer instead.
     static GeneralAllData* instance();
 

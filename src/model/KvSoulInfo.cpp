@@ -29,7 +29,8 @@ void KvSoulInfo::setLv(int level) {
             if (r->next()) {
                 std::vector<std::string> parts;
                 spliteStr(r->getCString("get_s_id"), parts, '|');
-                next_get_s_id = static_cast<std::uint16_t>(replyToInt(parts[0].c_str()));
+                // An empty source leaves no material stage rather than reading past the parts.
+                next_get_s_id = parts.empty() ? 0 : static_cast<std::uint16_t>(replyToInt(parts[0].c_str()));
                 next_get_s_num =
                     parts.size() > 1 ? static_cast<std::uint32_t>(replyToInt(parts[1].c_str())) : 0;
                 next_up_max_lv = static_cast<std::uint8_t>(r->getInt("up_max_lv"));

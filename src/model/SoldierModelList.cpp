@@ -213,6 +213,12 @@ int SoldierModelList::getScienceLv(int soldierType) const {
     return soldierType >= 1 && soldierType <= 3 ? m_scienceLv[soldierType - 1] : 0;
 }
 
+void SoldierModelList::raiseScienceLv(int soldierType) {
+    if (soldierType < 1 || soldierType > 3) return;
+    std::uint8_t& lv = m_scienceLv[soldierType - 1];
+    if (lv < 255) ++lv;
+}
+
 void SoldierModelList::loadShowXml() {
     readShowFile(KvAssetCopy::copyToWritable("assets/show_fight.xml", "show_fight.xml"), m_showInfos);
 }
@@ -300,8 +306,26 @@ KvSoulInfo SoldierModelList::getSoulInfo(int id) const {
     return soul ? *soul : KvSoulInfo();
 }
 
+void SoldierModelList::keep(int cmdId, SoldierModelListDelegate* delegate) {
+    listener = delegate;
+    m_pending[cmdId] = delegate;
+}
+
+void SoldierModelList::destroy(SoldierModelListDelegate* delegate) {
+    if (!delegate) return;
+    if (listener == delegate) listener = nullptr;
+    for (auto& entry : m_pending)
+        if (entry.second == delegate) entry.second = nullptr;
+}
+
+SoldierModelListDelegate* SoldierModelList::listenerFor(int cmdId) const {
+    auto found = m_pending.find(cmdId);
+    return found == m_pending.end() ? nullptr : found->second;
+}
+
 void SoldierModelList::getSevData(SoldierModelListDelegate* delegate) {
-    if (delegate) listener = delegate;
+    // The load ends with the science reply, which tells the asker.
+    if (delegate) keep(kScienceCmd, delegate);
     if (!m_loaded) {
         sendGetSevData();
         return;
@@ -316,21 +340,21 @@ void SoldierModelList::sendGetSevData() {
 }
 
 void SoldierModelList::doAddSoldier(SoldierModelListDelegate* delegate, int sId) {
-    listener = delegate;
+    keep(kAddSoldierCmd, delegate);
     KvHttpPost1::instance()->postToUrl(this, KvCommand::SoldierDoAddSoldier,
                                        KvString::format("&s_id=%d", sId)->getCString(), nullptr, "",
                                        KvPostFlags::HideWhenDone);
 }
 
 void SoldierModelList::upLvScience(SoldierModelListDelegate* delegate, int sId) {
-    listener = delegate;
+    keep(kUpScienceCmd, delegate);
     KvHttpPost1::instance()->postToUrl(this, KvCommand::SoldierUpLvScience,
                                        KvString::format("&s_id=%d", sId)->getCString(), nullptr, "",
                                        KvPostFlags::HideWhenDone);
 }
 
 void SoldierModelList::getSoldierSoul(SoldierModelListDelegate* delegate) {
-    listener = delegate;
+    keep(kSoulCmd, delegate);
     KvHttpPost1::instance()->postToUrl(this, KvCommand::SoldierGetSoldierSoul, "", nullptr,
                                        commonText("Post_getSoldierSoul"));
 }
@@ -347,8 +371,9 @@ void SoldierModelList::onHttpPostBack(PostInfo* info) {
         break;
     case kAddSoldierCmd: {
         int ok = 0;
-        if (replyInt(replyObject(reply, "soldier|doaddsoldier"), "is_ok", ok) && ok == 1 && listener)
-            listener->doAddSoldierBack();
+        SoldierModelListDelegate* asker = listenerFor(kAddSoldierCmd);
+        if (replyInt(replyObject(reply, "soldier|doaddsoldier"), "is_ok", ok) && ok == 1 && asker)
+            asker->doAddSoldierBack();
         break;
     }
     case kUpScienceCmd: {
@@ -356,7 +381,7 @@ void SoldierModelList::onHttpPostBack(PostInfo* info) {
         if (!replyInt(replyObject(reply, "soldier|uplvscience"), "is_ok", ok) || ok != 1) break;
         CropModelList::instance()->upMembers(reply);
         CropModelList::instance()->upCorpsList(reply);
-        if (listener) listener->upLvScienceBack();
+        if (SoldierModelListDelegate* asker = listenerFor(kUpScienceCmd)) asker->upLvScienceBack();
         break;
     }
     case kSoulCmd:
@@ -401,7 +426,7 @@ void SoldierModelList::onScience(eng::Dictionary* reply) {
         }
     }
     m_loaded = true;
-    if (listener) listener->onSoldierpGetDataBack();
+    if (SoldierModelListDelegate* asker = listenerFor(kScienceCmd)) asker->onSoldierpGetDataBack();
 }
 
 void SoldierModelList::onSouls(eng::Dictionary* reply) {
@@ -434,7 +459,7 @@ void SoldierModelList::onSouls(eng::Dictionary* reply) {
             }
         }
     }
-    if (listener) listener->getSoldierSoulBack();
+    if (SoldierModelListDelegate* asker = listenerFor(kSoulCmd)) asker->getSoldierSoulBack();
 }
 
 void SoldierModelList::clearData() {

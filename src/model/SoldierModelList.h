@@ -4,6 +4,7 @@
 // show data live for the whole run); main thread only.
 #pragma once
 
+#include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "model/KvFigureRes.h"
 #include "model/KvShowInfo.h"
@@ -12,6 +13,7 @@
 #include "model/SoldierModelListDelegate.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
     void getSdlistByType(int type, std::vector<SoldierModel*>& out) const;
     const std::vector<std::unique_ptr<SoldierModel>>& soldiers() const { return m_soldiers; }
     int getScienceLv(int soldierType) const;
+    // A training the server confirmed: its reply does not carry the new level.
+    void raiseScienceLv(int soldierType);
 
     // Appends the figures of "show_fight.xml".
     void loadShowXml();
@@ -61,6 +65,8 @@ public:
     // Posts command 110 when not loaded; a loaded model calls the listener at once.
     void getSevData(SoldierModelListDelegate* delegate);
     void sendGetSevData();
+    // Tells the delegate when a load already under way ends, without asking again.
+    void listenForData(SoldierModelListDelegate* delegate) { keep(kScienceCommand, delegate); }
     void doAddSoldier(SoldierModelListDelegate* delegate, int sId);
     void upLvScience(SoldierModelListDelegate* delegate, int sId);
     void getSoldierSoul(SoldierModelListDelegate* delegate);
@@ -68,7 +74,13 @@ public:
     // Nothing owned, science 0, no souls, not loaded; the listener, figures and show data stay.
     void clearData();
 
-    // Pending; the tabs set it to null when they close.
+    // Forgets every request's registration of that listener; the tabs call it when they close.
+    void destroy(SoldierModelListDelegate* delegate);
+    // The listener the pending request of that command answers, or null.
+    SoldierModelListDelegate* listenerFor(int cmdId) const;
+
+    // The latest asker. Each request keeps its own asker, so a reply reaches the screen that sent it
+    // though another one asked for something else meanwhile.
     SoldierModelListDelegate* listener = nullptr;
 
 private:
@@ -76,6 +88,10 @@ private:
     void onSoldierInfo(eng::Dictionary* reply);
     void onScience(eng::Dictionary* reply);
     void onSouls(eng::Dictionary* reply);
+    static constexpr int kScienceCommand = commandId(KvCommand::SoldierGetSoldierScience);
+    void keep(int cmdId, SoldierModelListDelegate* delegate);
+
+    std::map<int, SoldierModelListDelegate*> m_pending;
 
     std::vector<std::unique_ptr<KvShowInfo>> m_showInfos;
     std::vector<std::unique_ptr<SoldierModel>> m_soldiers;

@@ -145,6 +145,10 @@ TacticalModel* TacticalListModel::getTacticalModelByPos(int i) const {
     return i >= 0 && i < kGridCount ? m_grids[i].tactic : nullptr;
 }
 
+TacticalGrid* TacticalListModel::getTacticalGrid(int i) {
+    return i >= 0 && i < kGridCount ? &m_grids[i] : nullptr;
+}
+
 TacticalGrid* TacticalListModel::getTacticalGridByid(int id) {
     for (TacticalGrid& g : m_grids) {
         if (g.tactic && g.tactic->id == id) return &g;

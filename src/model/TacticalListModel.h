@@ -49,6 +49,8 @@ public:
     // The tactic in grid i (0..19), or null.
     TacticalModel* getTacticalModelByPos(int i) const;
     TacticalGrid* getTacticalGridByid(int id);
+    // Store grid i (0..19), or null.
+    TacticalGrid* getTacticalGrid(int i);
     TacticalGrid* getFirstEmptyGrid();
     const std::vector<TacticalModel*>& tactics() const { return m_tactics; }
     // Takes ownership; an unworn tactic goes into grid index, or with -1 the first empty grid.

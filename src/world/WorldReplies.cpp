@@ -1,6 +1,7 @@
 // Decoding of the world map's replies.
 #include "world/WorldReplies.h"
 
+#include "frame/KvRCHelper.h"
 #include "frame/KvString.h"
 #include "model/ReplyValue.h"
 
@@ -105,6 +106,41 @@ void RspGetCityList::decode(const eng::Dictionary* dict) {
 void RspGetCountry::decode(const eng::Dictionary* dict) {
     list.clear();
     readList(dict, "list", list);
+}
+
+void RspDoGetWarId::decode(const eng::Dictionary* dict) {
+    npcs.clear();
+    players.clear();
+    int flag = 0;
+    replyInt(dict, "npc", flag);
+    npc = flag == 1;
+    eng::Array* entries = replyArray(dict, "war_info");
+    for (std::size_t i = 0; entries && i < entries->count(); ++i) {
+        eng::Ref* element = entries->objectAtIndex(i);
+        if (npc) {
+            const KvString* text = dynamic_cast<const KvString*>(element);
+            if (!text || replyIsObjectText(element)) {
+                eng::logWarning("CityLayer", "\"war_info\" entry %zu is no corps id: skipped", i);
+                continue;
+            }
+            npc_info corps;
+            corps.id = replyToInt(text->getCString());
+            npcs.push_back(corps);
+            continue;
+        }
+        eng::Dictionary* entry = replyIsObjectText(element) ? replyElementObject(element) : nullptr;
+        if (!entry) {
+            eng::logWarning("CityLayer", "\"war_info\" entry %zu is not a player: skipped", i);
+            continue;
+        }
+        nnpc_info player;
+        replyInt(entry, "uid", player.uid);
+        std::string name;
+        if (replyText(entry, "name", name)) player.name = KvRCHelper::serverText(name);
+        replyInt(entry, "prestige", player.prestige);
+        replyInt(entry, "war_score", player.war_score);
+        players.push_back(player);
+    }
 }
 
 } // namespace Korvane

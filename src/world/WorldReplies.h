@@ -1,9 +1,11 @@
-// The world map's replies decoded: the city owners (command 129), the countries' standing (131)
-// and the player's base info (125). Plain values; absent members keep their defaults.
+// The world map's replies decoded: the city owners (command 129), the countries' standing (131),
+// the player's base info (125) and a city's defenders (123). Plain values; absent members keep
+// their defaults.
 #pragma once
 
 #include "world/CountryInfo.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -51,6 +53,29 @@ struct RspGetCityList {
 struct RspGetCountry {
     static constexpr const char* kMember = "country|getcountry";
     std::vector<CountryInfo> list;
+    void decode(const eng::Dictionary* dict);
+};
+
+// One NPC corps defending a city: a row id of the "city_corps" table.
+struct npc_info {
+    int id = 0;
+};
+
+// One player defending a city.
+struct nnpc_info {
+    int uid = 0;
+    std::string name;
+    int prestige = 0;
+    int war_score = 0;
+};
+
+struct RspDoGetWarId {
+    static constexpr const char* kMember = "country|dogetwarid";
+    bool npc = false;
+    std::vector<npc_info> npcs;
+    std::vector<nnpc_info> players;
+    // With "npc" 1 "war_info" lists corps ids, otherwise player objects; entries of the other kind
+    // are skipped.
     void decode(const eng::Dictionary* dict);
 };
 

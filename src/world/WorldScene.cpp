@@ -2,6 +2,8 @@
 #include "world/WorldScene.h"
 
 #include "frame/KvJsonParser.h"
+#include "frame/KvLoading.h"
+#include "frame/KvRCManager.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvCommand.h"
@@ -10,19 +12,26 @@
 #include "home/KvChatMenu.h"
 #include "home/KvChatRoom.h"
 #include "home/KvFirstScene.h"
+#include "home/KvHomeLayer.h"
+#include "home/KvHubSeams.h"
 #include "model/GlobalConfig.h"
 #include "model/KvReportInfo.h"
 #include "model/ReplyValue.h"
+#include "model/StageModelList.h"
 #include "model/UserData.h"
 #include "ui/KvDialog.h"
 #include "ui/KvFloatMessage.h"
+#include "world/CityLayer.h"
 #include "world/ReunifyPanel.h"
 #include "world/WorldConfig.h"
+#include "world/WorldImageLayer.h"
+#include "world/WorldUI.h"
 
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -31,10 +40,13 @@ namespace Korvane {
 bool WorldScene::s_valid = false;
 bool WorldScene::isAddCountry = false;
 std::vector<CountryInfo> WorldScene::countryList;
+int WorldScene::timeInterval = 0;
 
 namespace {
 constexpr int kMaxCountry = 3;
-}
+// The friend-action origin that tells the duel and the visit they started on the world map.
+constexpr int kFromWorld = 4;
+} // namespace
 
 WorldScene* WorldScene::scene() {
     WorldScene* built = KvSceneSingleton<WorldScene>::scene();
@@ -51,15 +63,67 @@ WorldScene::~WorldScene() {
     if (KvReportInfo::s_ReportInfo.getDelegate() == this) KvReportInfo::s_ReportInfo.setDelegate(nullptr);
     KvHttpPost1::instance()->destroy(this);
     unscheduleAllSelectors();
+    if (m_hud) m_hud->m_worldDelegate = nullptr;
+    eng::clearRef(m_fightLayer);
+    if (m_homeLayer) {
+        m_homeLayer->m_homeDelegate = nullptr;
+        eng::clearRef(m_homeLayer);
+    }
+    KvRCManager::releaseResources(this, false);
+    KvTextManage::instance()->destroy("world_CN.json");
 }
 
 bool WorldScene::init() {
     if (!eng::Scene::init()) return false;
+    KvRCManager::cacheResource(this, "world.png", "world.plist", nullptr);
     m_focusCity = 0;
+    createWorld();
+    return true;
+}
+
+void WorldScene::createWorld() {
+    if (!m_hud) {
+        m_hud = WorldUI::create();
+        if (m_hud) {
+            m_hud->m_worldDelegate = this;
+            m_hud->m_friendDelegate = this;
+            addChild(m_hud, kHudZOrder);
+        }
+    }
+    m_mapLayer = WorldImageLayer::create(m_focusCity);
+    if (m_mapLayer) {
+        addChild(m_mapLayer, 0);
+        m_mapLayer->reset();
+    }
     m_reunifyTime = 0;
     refreshHandler();
     if (KvChatMenu* chat = KvChatRoom::getMenu()) chat->show(this);
-    return true;
+}
+
+void WorldScene::removeWorld() {
+    if (m_hud) {
+        m_hud->m_worldDelegate = nullptr;
+        m_hud->removeFromParentAndCleanup(true);
+        m_hud = nullptr;
+    }
+    if (m_mapLayer) {
+        m_focusCity = m_mapLayer->click_city();
+        m_mapLayer->removeFromParentAndCleanup(true);
+        m_mapLayer = nullptr;
+    }
+}
+
+void WorldScene::pointCity(int cityId) {
+    if (!m_mapLayer || !m_mapLayer->getCityLayer()) return;
+    if (cityId == 0)
+        cityId = WorldConfig::instance()->getCapitalID(
+            static_cast<std::uint16_t>(UserData::instance()->getCountry()));
+    m_mapLayer->setMapPotion(m_mapLayer->getCityLayer()->getCityPoint(cityId));
+}
+
+void WorldScene::onUserInfoUpdate() {
+    if (m_mapLayer && m_mapLayer->getCityLayer()) m_mapLayer->getCityLayer()->onUserInfoUpdate();
+    if (m_hud) m_hud->onUserInfoUpdate();
 }
 
 CountryInfo WorldScene::getCountryInfo(int country) const {
@@ -82,6 +146,10 @@ int WorldScene::restAttackCityNum() const {
 }
 
 int WorldScene::getCityCountry(int cityId) const {
+    if (m_mapLayer && m_mapLayer->getCityLayer()) {
+        const int shown = m_mapLayer->getCityLayer()->getCityCountry(cityId);
+        if (shown >= 0) return shown;
+    }
     for (const CityListInfo& city : m_cityList)
         if (city.c_id == cityId) return city.country;
     return 0;
@@ -147,6 +215,10 @@ void WorldScene::onCityList(eng::Dictionary* member) {
 
 void WorldScene::setCityList(const std::vector<CityListInfo>& list) {
     m_cityList = list;
+    CityLayer* cities = m_mapLayer ? m_mapLayer->getCityLayer() : nullptr;
+    if (!cities) return;
+    for (const CityListInfo& city : m_cityList)
+        cities->setCityCountry(city.c_id, city.country);
 }
 
 void WorldScene::onCountries(eng::Dictionary* member) {
@@ -175,9 +247,17 @@ void WorldScene::onBaseInfo(eng::Dictionary* member) {
     m_ownCountry = getCountryInfo(base.country);
     if (m_ownCountry.country == 0) return leaveWithoutCountry();
     isAddCountry = false;
+    if (m_hud) {
+        m_hud->updateCityCount();
+        m_hud->showInfoAndOpt();
+    }
+    pointCity(m_focusCity);
+    onUserInfoUpdate();
 }
 
 void WorldScene::leaveWithoutCountry() {
+    if (m_hud) m_hud->hideInfoAndOpt();
+    if (m_mapLayer) m_mapLayer->setVisible(false);
     isAddCountry = true;
     onWorldClose();
 }
@@ -207,8 +287,113 @@ void WorldScene::countryWarBack() {
                                            eng::Color3B(255, 255, 0));
         return;
     }
-    // The replay needs the battle scene's fight layer, which the world map does not show yet.
-    eng::logInfo("WorldScene", "battle for the city booked; its replay is not shown on the world map yet");
+    if (m_hud) m_hud->onUserInfoUpdate();
+    removeWorld();
+    if (KvChatMenu* chat = KvChatRoom::getMenu()) chat->setVisible(false);
+    openLoading(kToFight);
+}
+
+void WorldScene::countryReportBack() {
+    removeWorld();
+    if (KvChatMenu* chat = KvChatRoom::getMenu()) chat->setVisible(false);
+    openLoading(kToFight);
+}
+
+void WorldScene::friendPKBack() {
+    removeWorld();
+    StageModelList::instance()->returnMode = kFromWorld;
+    openLoading(kToFight);
+}
+
+void WorldScene::onFriendFight(int userId, int returnMode) {
+    (void)returnMode;
+    KvReportInfo::s_ReportInfo.friendPK(this, userId);
+}
+
+void WorldScene::onFriendVisit(FriendInfo* info, int returnMode) {
+    (void)returnMode;
+    if (info) {
+        m_visitedFriend.name = info->name;
+        m_visitedFriend.officer = info->officer;
+        m_visitedFriend.uid = info->uid;
+        m_visitedFriend.v_id = info->v_id;
+    }
+    removeWorld();
+    StageModelList::instance()->returnMode = kFromWorld;
+    openLoading(kToVisit);
+}
+
+void WorldScene::openLoading(int tag) {
+    KvLoading* loading = KvLoading::creat();
+    if (!loading) {
+        eng::logWarning("WorldScene", "no loading screen for tag %d", tag);
+        return;
+    }
+    loading->setDelegate(this);
+    loading->setTag(tag);
+    loading->setAutoLoad(0.02f, static_cast<unsigned char>(40 + std::rand() % 10), 100);
+    loading->showInScene(false);
+}
+
+void WorldScene::onLoadingHalf(KvLoading* loading) {
+    if (!loading) return;
+    if (loading->getTag() == kToFight) {
+        if (!m_fightLayer) m_fightLayer = KvHubSeams::fightLayers().call(KvHubSeams::kFightLayer, 1, this);
+    } else if (loading->getTag() == kToVisit) {
+        if (!m_homeLayer) {
+            m_homeLayer = KvHomeLayer::create(m_visitedFriend.v_id, true);
+            if (m_homeLayer) m_homeLayer->m_homeDelegate = this;
+        }
+    }
+}
+
+void WorldScene::onLoadingCompleted(KvLoading* loading) {
+    if (!loading) return;
+    const int tag = loading->getTag();
+    if (tag == kToFight) {
+        if (m_fightLayer) {
+            if (!m_fightLayer->getParent()) addChild(m_fightLayer);
+            return;
+        }
+        // No replay could be built: without the map the scene would be a dead end.
+        eng::logWarning("WorldScene", "no battle layer for the report: back to the map");
+        createWorld();
+        StageModelList::instance()->initParam();
+    } else if (tag == kToVisit) {
+        if (m_homeLayer) {
+            if (!m_homeLayer->getParent()) addChild(m_homeLayer);
+            m_homeLayer->setFriendInfo(m_visitedFriend);
+            return;
+        }
+        eng::logWarning("WorldScene", "friend %d's city could not be built: back to the map",
+                        m_visitedFriend.uid);
+        createWorld();
+        StageModelList::instance()->initParam();
+    } else if (tag == kFromFight || tag == kFromVisit) {
+        createWorld();
+        StageModelList::instance()->initParam();
+    }
+}
+
+void WorldScene::onFightClose() {
+    if (m_fightLayer) {
+        eng::Node* layer = m_fightLayer;
+        m_fightLayer = nullptr;
+        layer->removeFromParentAndCleanup(true);
+        layer->release();
+    }
+    openLoading(kFromFight);
+}
+
+void WorldScene::onHomeClose() {
+    if (m_homeLayer) {
+        KvHomeLayer* layer = m_homeLayer;
+        m_homeLayer = nullptr;
+        layer->m_homeDelegate = nullptr;
+        layer->removeFromParentAndCleanup(true);
+        layer->release();
+    }
+    openLoading(kFromVisit);
 }
 
 void WorldScene::onWorldClose() {
@@ -217,6 +402,8 @@ void WorldScene::onWorldClose() {
 }
 
 void WorldScene::setCityCountry(unsigned city, unsigned newCountry, int oldCountry) {
+    // A push during a fight or a visit is not shown: the next map reads the list afresh.
+    if (!m_mapLayer) return;
     if (newCountry > kMaxCountry || oldCountry < 0 || oldCountry > kMaxCountry) {
         eng::logWarning("WorldScene", "capture of city %u with owners %u/%d outside 0 to 3: ignored", city,
                         newCountry, oldCountry);
@@ -232,12 +419,20 @@ void WorldScene::setCityCountry(unsigned city, unsigned newCountry, int oldCount
         eng::logWarning("WorldScene", "capture of unknown city %u: ignored", city);
         return;
     }
+    const int own = UserData::instance()->getCountry();
+    if (static_cast<int>(newCountry) != own) {
+        pointCity(0);
+        onUserInfoUpdate();
+    }
     for (CountryInfo& info : m_countryList) {
         if (info.country == static_cast<int>(newCountry))
             ++info.city_num;
         else if (info.country == oldCountry)
             --info.city_num;
     }
+    if ((static_cast<int>(newCountry) == own || oldCountry == own) && m_hud) m_hud->updateCityCount();
+    if (CityLayer* cities = m_mapLayer->getCityLayer())
+        cities->setCityCountry(static_cast<int>(city), static_cast<int>(newCountry));
     checkUnification();
 }
 
@@ -269,9 +464,7 @@ void WorldScene::checkUnification() {
 }
 
 void WorldScene::captrue(int city, int country) {
-    // The capture animation belongs to the map view, which this scene does not build yet.
-    (void)city;
-    (void)country;
+    if (m_mapLayer && m_mapLayer->getCityLayer()) m_mapLayer->getCityLayer()->captrue(city, country);
 }
 
 void WorldScene::setHp(int value) {
@@ -281,6 +474,12 @@ void WorldScene::setHp(int value) {
 void WorldScene::setReunify(int time, int country, bool send) {
     if (m_reunifyTime != 0) unschedule(static_cast<eng::SEL_SCHEDULE>(&WorldScene::reunifyEndHandler));
     m_reunifyTime = time;
+    if (m_hud) {
+        if (time != 0)
+            m_hud->hideInfoAndOpt();
+        else
+            m_hud->showInfoAndOpt();
+    }
     openReunify(time, country, send);
     if (time != 0) {
         const int left = time - UserData::instance()->getServerTime();

@@ -5,11 +5,16 @@
 // the midnight reset reach it only while it exists. Main thread only.
 #pragma once
 
+#include "battle/KvFightDelegate.h"
 #include "engine/Scene.h"
+#include "frame/KvLoadingDelegate.h"
 #include "frame/net/KvHttpPost1Delegate.h"
+#include "home/KvHomeDelegate.h"
+#include "model/FriendInfo.h"
 #include "model/KvReportInfoDelegate.h"
 #include "ui/KvDialogPanelDelegate.h"
 #include "ui/KvSceneSingleton.h"
+#include "union/KvFriendDelegate.h"
 #include "world/CountryInfo.h"
 #include "world/WorldReplies.h"
 #include "world/WorldUIDelegate.h"
@@ -18,10 +23,17 @@
 
 namespace Korvane {
 
+class KvHomeLayer;
 class ReunifyPanel;
+class WorldImageLayer;
+class WorldUI;
 
 class WorldScene : public eng::Scene,
                    public WorldUIDelegate,
+                   public KvLoadingDelegate,
+                   public KvFightDelegate,
+                   public KvFriendDelegate,
+                   public KvHomeDelegate,
                    public KvHttpPost1Delegate,
                    public KvReportInfoDelegate,
                    public KvDialogPanelDelegate,
@@ -37,7 +49,16 @@ public:
     static void releasescene();
     static bool isValid() { return s_valid; }
 
+    // Loading tags of the fights and visits shown over the world map.
+    static constexpr int kToFight = 7;
+    static constexpr int kFromFight = 8;
+    static constexpr int kToVisit = 9;
+    static constexpr int kFromVisit = 10;
+    static constexpr int kHudZOrder = 100;
+
     bool init() override;
+    // The HUD (once) and a new map; then the chain is asked again.
+    void createWorld();
 
     CountryInfo selfCountryInfo() const { return m_ownCountry; }
     // The country list's entry, or an empty record (country 0) when the list holds none.
@@ -47,8 +68,11 @@ public:
     // Cities the country may still take today; negative past the daily allowance.
     int restAttackCityNum() const;
     int attackCityState() const { return restAttackCityNum() > 0 ? 1 : 0; }
-    // The owner in the city list, 0 for a city it does not hold.
+    // The owner the map shows; without a map, the city list's (0 for a city it does not hold).
     int getCityCountry(int cityId) const;
+    // Centres the map on the city, 0 the player's capital; nothing without a map.
+    void pointCity(int cityId);
+    void onUserInfoUpdate();
 
     // A pushed capture: lists, counts and the unification test. Unknown cities and owners outside
     // 0 to 3 are ignored.
@@ -72,6 +96,15 @@ public:
     // Books the battle on the player; a battle that took no city ("atk_city" 2) shows the medals won.
     void countryWarBack() override;
 
+    void countryReportBack() override;
+    void friendPKBack() override;
+    void onFriendFight(int userId, int returnMode) override;
+    void onFriendVisit(FriendInfo* info, int returnMode) override;
+    void onLoadingHalf(KvLoading* loading) override;
+    void onLoadingCompleted(KvLoading* loading) override;
+    void onFightClose() override;
+    void onHomeClose() override;
+
     void onWorldClose() override;
     void onHttpPostBack(PostInfo* info) override;
     void onDialogPanelClose(KvDialogPanel* panel) override;
@@ -80,11 +113,18 @@ public:
     const std::vector<CountryInfo>& getCountryList() const { return m_countryList; }
     int getReunifyTime() const { return m_reunifyTime; }
     ReunifyPanel* getReunifyPanel() const { return m_reunifyPanel; }
+    WorldImageLayer* getMapLayer() const { return m_mapLayer; }
+    WorldUI* getHud() const { return m_hud; }
+    eng::Node* getFightLayer() const { return m_fightLayer; }
+    KvHomeLayer* getHomeLayer() const { return m_homeLayer; }
+    int getFocusCity() const { return m_focusCity; }
 
     // Set while the player still has to join a country; the hub opens country joining.
     static bool isAddCountry;
     // The country list handed to the hub on leaving.
     static std::vector<CountryInfo> countryList;
+    // Seconds left of the defenders' refresh cool-down; it outlives the panel and the map.
+    static int timeInterval;
 
 private:
     friend class KvSceneSingleton<WorldScene>;
@@ -97,6 +137,9 @@ private:
     void onBaseInfo(eng::Dictionary* member);
     // The player has no country, or it has vanished: back to the hub, which opens country joining.
     void leaveWithoutCountry();
+    // Takes HUD and map off before a fight or a visit; the focus city is the last one clicked.
+    void removeWorld();
+    void openLoading(int tag);
     void checkUnification();
     static void showBadData();
 
@@ -107,6 +150,11 @@ private:
     // Server seconds the unification ends, 0 when none.
     int m_reunifyTime = 0;
     ReunifyPanel* m_reunifyPanel = nullptr; // child while shown
+    WorldImageLayer* m_mapLayer = nullptr;  // child; null while a fight or a visit is shown
+    WorldUI* m_hud = nullptr;               // child; null while a fight or a visit is shown
+    eng::Node* m_fightLayer = nullptr;      // one reference from its creation until the replay closes
+    KvHomeLayer* m_homeLayer = nullptr;     // one reference while a friend's city is visited
+    FriendInfo m_visitedFriend;
 
     static bool s_valid;
 };

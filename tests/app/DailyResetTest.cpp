@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "frame/net/HttpTestWait.h"
 #include "frame/net/KvHttpPost1.h"
 #include "model/SetFile.h"
 #include "world/WorldScene.h"
@@ -81,6 +82,12 @@ TEST_F(DailyResetTest, MidnightReloadsAWorldMapOnlyWhenOneExists) {
     WorldScene* world = WorldScene::scene();
     user->checkDailyResets();
     EXPECT_EQ(WorldScene::current(), world);
-    ASSERT_TRUE(server.waitForRequests(1, 3000));
-    EXPECT_EQ(server.requests()[0].route, "country/getCityList");
+    // Its HUD asks for its own data first; the building and the reset each ask for the city list.
+    auto cityLists = [this] {
+        int n = 0;
+        for (const devserver::GameRequest& r : server.requests())
+            if (r.route == "country/getCityList") ++n;
+        return n;
+    };
+    EXPECT_TRUE(pollUntil([&] { return cityLists() >= 2; }, [] { eng::Director::instance()->step(1.0f / 60); }));
 }

@@ -211,8 +211,9 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     eng::Scene* scene = eng::Director::instance()->getRunningScene();
     menu->onButtonClick(menu->getBottomButton(0));
     EXPECT_NE(windowIn<PackPanel>(menu), nullptr);
+    // The altar opens inside the menu.
     menu->onButtonClick(menu->getBottomButton(1));
-    EXPECT_NE(windowIn<TacticalPanel>(scene), nullptr);
+    EXPECT_NE(windowIn<TacticalPanel>(menu), nullptr);
     menu->onButtonClick(menu->getRightButton(3));
     EXPECT_NE(windowIn<KvSkillLearnPanel>(scene), nullptr);
     // The settings window is made anew at each press and opens in place.
@@ -228,7 +229,7 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     KvSetPanel::freeInstance();
     menu->onButtonClick(menu->getTopIcon(6));
     ASSERT_NE(windowIn<KvBeautyPanel>(scene), nullptr);
-    EXPECT_EQ(windowIn<KvBeautyPanel>(scene)->m_startIndex, 0);
+    EXPECT_EQ(windowIn<KvBeautyPanel>(scene)->m_otherUid, 0);
     menu->onButtonClick(menu->getRoundButton(2));
     EXPECT_NE(windowIn<RankPanel>(scene), nullptr);
     menu->onButtonClick(menu->getOfficerButton());
@@ -255,15 +256,20 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     menu->onButtonClick(menu->getInfoBar()->getAddButton());
     menu->onButtonClick(menu->getRoundButton(3));
     settle();
-    // The event-reward windows load their counters (207, 203, 195) as they open, and the rankings
-    // window its first tab. The officer window's quest request (3) goes out only when the channel
-    // reached it before the window was closed again.
+    // The bag fetches the pieces (33) and, once they are in, the bag (12); the altar, the skill learning
+    // window (155) and the consorts window load their state as they open (the depot, the altar, the
+    // skills, the consorts and their news), the event-reward windows their counters (207, 203, 195),
+    // and the rankings window its first tab. The officer window's quest request (3) goes out only when
+    // the channel reached it before the window was closed again.
     std::vector<std::string> seen = routes();
     seen.erase(std::remove(seen.begin(), seen.end(), "errand/getCurErrand"), seen.end());
-    EXPECT_EQ(seen, (std::vector<std::string>{
-                        "rank/getVRank", "activity/getUseGoldInfo", "activity/getPayInfo",
-                        "activity/getAidLTInfo", "union/getDayReward", "activity/getLoginReward",
-                        "errand/getEverydayErrand", "war/getBuyActionNeed", "relation/getFriend"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{
+                  "equipment/getItemsInfo", "depot/getDepotResInfo", "tactical/getStudy",
+                  "skill/getSkillInfo", "beauty/getBeautyList", "beauty/getDallianceList", "rank/getVRank",
+                  "activity/getUseGoldInfo", "activity/getPayInfo", "activity/getAidLTInfo",
+                  "union/getDayReward", "activity/getLoginReward", "errand/getEverydayErrand",
+                  "war/getBuyActionNeed", "relation/getFriend", "package/getPackageInfo"}));
     // The mail window opens in place once its first page has come.
     server.reply("mail/getMailInfo", devserver::GameReply::json(
                                          R"({"state":"1","mail|getmailinfo":{"count_page":1,"info":[]}})"));

@@ -177,7 +177,6 @@ TEST_F(KvFigureTest, BuffSurvivesItsRoundsThenGoesAndItsRecordIsReused) {
 TEST_F(KvFigureTest, AnEndedBuffComesBackAsItsPicturesNextBuff) {
     KvFigure* figure = KvFigure::figureWithResFileNoHP("soldier_1_attack", KvFigure::SoldierKind);
     scene->addChild(figure);
-    figure->release();
     KvSkillBufRes atk{1, "buff_atk", 1, 0}, fire{3, "buff_fire", 2, 1};
     figure->setSkillBuff(&atk, 0);
     KvCartoon* first = figure->getBufAnis()[0].cartoon;

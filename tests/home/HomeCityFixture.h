@@ -26,6 +26,9 @@ class HomeCityFixture : public LoginRoadFixture {
 protected:
     void TearDown() override {
         KvHomeScene::releasescene();
+        // A login leaves the city's people behind; the next test's default city has none.
+        UserData::instance()->setCivy(0);
+        UserData::instance()->setUseCivy(0);
         LoginRoadFixture::TearDown();
     }
 

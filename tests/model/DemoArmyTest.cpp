@@ -73,7 +73,7 @@ protected:
     void TearDown() override {
         run([] { return KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle; });
         corps->listener = nullptr;
-        SoldierModelList::instance()->listener = nullptr;
+        SoldierModelList::instance()->destroy(&calls);
         GeneralDataModel::instance()->delegate = nullptr;
         TroopsDataModel::instance()->delegate = nullptr;
         world.stop();

@@ -100,7 +100,8 @@ protected:
 TEST_F(DemoWorldItemsTest, TheBagArrivesWithPropsAPieceInItAndAWornOne) {
     ASSERT_TRUE(fetchBag());
     EXPECT_EQ(bag->getPackLen(), 40);
-    EXPECT_EQ(bag->getUseGridNum(), 4);
+    // The worn piece keeps its bag slot.
+    EXPECT_EQ(bag->getUseGridNum(), 5);
     ASSERT_NE(bag->getItemByPos(1), nullptr);
     EXPECT_EQ(bag->getItemByPos(1)->name(), "行军令");
     EXPECT_EQ(bag->getItemNum(3, 3001), 5);
@@ -110,7 +111,7 @@ TEST_F(DemoWorldItemsTest, TheBagArrivesWithPropsAPieceInItAndAWornOne) {
     Equip* worn = EquipList::instance()->getEquipByEid(9002);
     ASSERT_NE(worn, nullptr);
     EXPECT_EQ(worn->getGId(), 1);
-    EXPECT_EQ(worn->pid(), 0);
+    EXPECT_EQ(worn->pid(), 105);
     EXPECT_EQ(EquipList::instance()->getPackEquip(), (std::vector<Equip*>{inBag}));
 }
 
@@ -132,7 +133,7 @@ TEST_F(DemoWorldItemsTest, UsingThePackAndSellingThePieceReachBagDepotAndPlayer)
     ASSERT_TRUE(settle());
     EXPECT_EQ(bag->getItemByPos(3), nullptr);
     EXPECT_EQ(depot->getCoin(), 18240);
-    EXPECT_EQ(bag->getUseGridNum(), 2);
+    EXPECT_EQ(bag->getUseGridNum(), 3);
 
     // Using something the demo cannot use changes nothing.
     bag->doUseItem(2, 1);

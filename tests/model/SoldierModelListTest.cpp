@@ -113,15 +113,16 @@ TEST_F(SoldierModelListTest, SoulQualityStepsByLevel) {
     EXPECT_EQ(model->getSoul(22), nullptr);
     EXPECT_EQ(model->getSoulInfo(99).name, "");
 
-    // Steps of the sample: quality 1, 2, 3 from levels 0, 10, 20; the next step costs prop 3003.
+    // Steps of the sample: quality 1, 2, 3 from levels 0, 10, 20; the next step's material drops in
+    // chapter 1 stage 103 (quality 2) and chapter 2 stage 201 (quality 3).
     const struct {
         int lv;
         int quality, upMax, nextId, nextNum, nextUpMax;
     } steps[] = {
-        {5, 1, 0, 3003, 2, 10},
-        {15, 2, 10, 3003, 3, 20},
+        {5, 1, 0, 1, 103, 10},
+        {15, 2, 10, 2, 201, 20},
         // No fourth quality: the next-step fields keep what they held.
-        {25, 3, 20, 3003, 3, 20},
+        {25, 3, 20, 2, 201, 20},
     };
     for (const auto& s : steps) {
         soul->setLv(s.lv);
@@ -138,7 +139,7 @@ TEST_F(SoldierModelListTest, SoulQualityStepsByLevel) {
     capped.setLv(5);
     capped.setLv(10);
     EXPECT_EQ(capped.quality, 2);
-    EXPECT_EQ(capped.next_get_s_num, 2u);
+    EXPECT_EQ(capped.next_get_s_num, 103u);
     EXPECT_EQ(capped.next_up_max_lv, 10);
 
     model->clearData();
@@ -193,7 +194,7 @@ protected:
     SoldierModelList* model = SoldierModelList::instance();
     SoldierRecorder recorder;
     void TearDown() override {
-        model->listener = nullptr;
+        model->destroy(&recorder);
         ArmyNetFixture::TearDown();
     }
 };
@@ -273,6 +274,30 @@ TEST_F(SoldierRequestTest, UnlockScienceAndSoulsCallBackOnlyOnSuccess) {
     EXPECT_EQ(soul->effect_value, 25);
     EXPECT_EQ(model->getSoul(9)->lv, 5);
     EXPECT_EQ(model->getSoul(9)->effect_value, 0);
+}
+
+TEST_F(SoldierRequestTest, EachReplyReachesTheScreenThatSentItAndDestroyForgetsOnlyItsOwn) {
+    SoldierRecorder souls;
+    SoldierRecorder arms;
+    server.reply("soldier/getSoldierSoul", json(R"({"state":1,"soldier|getsoldiersoul":{"info":[]}})"));
+    server.reply("soldier/doAddSoldier", json(R"({"state":1,"soldier|doaddsoldier":{"is_ok":1}})"));
+    server.reply("soldier/upLvScience", json(R"({"state":1,"soldier|uplvscience":{"is_ok":1}})"));
+    // The souls asked first; the arms and then the recorder asked before the souls' reply came.
+    model->getSoldierSoul(&souls);
+    model->doAddSoldier(&arms, 4);
+    model->upLvScience(&recorder, 1);
+    // Gone before its reply: nobody hears of the science.
+    model->destroy(&recorder);
+    model->destroy(nullptr);
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(souls.calls, std::vector<std::string>{"soul"});
+    EXPECT_EQ(arms.calls, std::vector<std::string>{"add"});
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(model->listenerFor(commandId(KvCommand::SoldierGetSoldierSoul)), &souls);
+    model->destroy(&souls);
+    model->destroy(&arms);
+    EXPECT_EQ(model->listenerFor(commandId(KvCommand::SoldierGetSoldierSoul)), nullptr);
+    EXPECT_EQ(model->listener, nullptr);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST_F(TacticalListModelTest, SheetRowsAndTheirTexts) {
     EXPECT_EQ(dragon.effects()[1].value, 300);
     EXPECT_EQ(dragon.nameColor(), 0xFF48F9);
     EXPECT_EQ(model->getTacticalInfoByID(9).id, 0);
-    EXPECT_EQ(model->getTacticalInfos().size(), 4u);
+    EXPECT_EQ(model->getTacticalInfos().size(), 8u);
 
     TacticalInfo ragged;
     ragged.e_value = "1:20|7|:|3:";

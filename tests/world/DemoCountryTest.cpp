@@ -3,6 +3,7 @@
 #include "WorldNetFixture.h"
 
 #include "DemoCountry.h"
+#include "DemoWorld.h"
 #include "frame/net/KvPushHandlers.h"
 #include "frame/net/KvPushMessage.h"
 
@@ -21,8 +22,12 @@ class DemoCountryTest : public WorldNetFixture {
 protected:
     void SetUp() override {
         WorldNetFixture::SetUp();
-        game.setHandler(
-            [this](const devserver::GameRequest& request) { return demo.answer(request.route, kUid); });
+        game.setHandler([this](const devserver::GameRequest& request) -> std::optional<devserver::GameReply> {
+            if (auto reply = demo.answer(request.route, devserver::DemoWorld::formOf(request.body), kUid,
+                                         "Player", chat))
+                return reply;
+            return std::nullopt;
+        });
         ASSERT_TRUE(chat.start());
     }
     void TearDown() override {
@@ -73,6 +78,58 @@ TEST_F(DemoCountryTest, ACaptureChangesTheOwnerAndItsPushMovesTheScene) {
     settle();
     EXPECT_EQ(world->getCountryInfo(1).city_num, 4);
     EXPECT_EQ(world->getCountryInfo(1).old_city_num, 3);
+}
+
+TEST_F(DemoCountryTest, AttacksBeatTheDefendersFirstAndThenTakeTheCity) {
+    enterDemo();
+    using Form = std::map<std::string, std::string>;
+    auto ask = [this](const std::string& route, const Form& form) {
+        return demo.answer(route, form, kUid, "Player", chat)->body;
+    };
+    EXPECT_NE(ask("country/doGetWarId", {{"id", "5"}}).find("\"npc\":\"1\",\"war_info\":[101]"),
+              std::string::npos);
+    EXPECT_NE(ask("country/doGetWarId", {{"id", "8"}}).find("\"uid\":\"501\""), std::string::npos);
+    EXPECT_NE(ask("country/getCityHp", {{"id", "5"}}).find("\"hp\":\"1500\""), std::string::npos);
+    // The corps of the pass is beaten: the city stays neutral.
+    std::string report = ask("country/doWar", {{"id", "5"}, {"c_id", "101"}});
+    EXPECT_NE(report.find("\"atk_city\":\"0\""), std::string::npos);
+    EXPECT_TRUE(demo.corpsOf(5).empty());
+    EXPECT_EQ(demo.owner(5), 0);
+    // Undefended now, it falls to the next attack.
+    report = ask("country/doWar", {{"id", "5"}, {"c_id", "0"}});
+    EXPECT_NE(report.find("\"atk_city\":\"1\""), std::string::npos);
+    EXPECT_EQ(demo.owner(5), 1);
+    // Now the player's own, like city 4.
+    EXPECT_NE(ask("country/doWar", {{"id", "5"}}).find("\"state\":\"0\""), std::string::npos);
+    EXPECT_NE(ask("country/doWar", {{"id", "4"}}).find("\"state\":\"0\""), std::string::npos);
+    EXPECT_NE(ask("country/getBaseInfo", {}).find("\"action\":\"18\""), std::string::npos);
+}
+
+TEST_F(DemoCountryTest, TheMapsAttackTakesTheDemosCityAndLeavesForTheReplay) {
+    Korvane::WorldScene* world = enterDemo();
+    world->doWar(7, 0, false);
+    settle();
+    EXPECT_EQ(demo.owner(7), 1);
+    EXPECT_EQ(world->getMapLayer(), nullptr);
+    EXPECT_EQ(Korvane::UserData::instance()->getMedal(), 18);
+}
+
+TEST_F(DemoCountryTest, PropsAreDrawnBoughtUsedAndTheirEffectsListed) {
+    using Form = std::map<std::string, std::string>;
+    auto ask = [this](const std::string& route, const Form& form) {
+        return demo.answer(route, form, kUid, "Player", chat)->body;
+    };
+    EXPECT_NE(ask("props/getUserProps", {}).find("\"propsIds\":\"3:0|1:0\""), std::string::npos);
+    EXPECT_NE(ask("props/buyGrid", {}).find("\"props_ids\":\"3:0|1:0|1:0\""), std::string::npos);
+    EXPECT_NE(ask("props/useProps", {{"num", "1"}, {"id", "0"}, {"c_id", "0"}}).find("\"is_ok\":\"1\""),
+              std::string::npos);
+    EXPECT_NE(ask("props/useProps", {{"num", "1"}}).find("\"state\":\"0\""), std::string::npos);
+    EXPECT_NE(ask("props/useProps", {{"num", "9"}}).find("\"state\":\"0\""), std::string::npos);
+    EXPECT_NE(ask("props/getPropsEffect", {}).find("remain_times"), std::string::npos);
+    EXPECT_NE(ask("props/refreshProps", {}).find("\"props_ids\":\"2:0|3:0|1:0\""), std::string::npos);
+    EXPECT_NE(ask("country/doBuyAction", {}).find("\"action\":\"30\""), std::string::npos);
+    EXPECT_NE(ask("country/addCityHp", {{"id", "2"}}).find("\"is_ok\":\"1\""), std::string::npos);
+    EXPECT_NE(ask("country/addCityHp", {{"id", "2"}}).find("\"is_ok\":\"0\""), std::string::npos);
 }
 
 // A bare chat client on loopback; logs in when asked (frame 4: user id, then the key).

@@ -46,6 +46,10 @@ protected:
         Korvane::SetFile::instance()->domin = game.host();
         Korvane::UserData::instance()->setUid(kUid);
         Korvane::UserData::instance()->setServerTimeAtLogin(kNow);
+        // Frames the world's own sheets leave to the hub's.
+        for (const char* name : {"add.png", "common_gold.png", "common_silvercoin.png", "com_op_talent.png"})
+            addFrame(name, 20, 20);
+        answerHud();
     }
     void TearDown() override {
         closeDialogs();
@@ -70,12 +74,30 @@ protected:
     void answer(const std::string& route, const std::string& body) {
         game.reply(route, devserver::GameReply::json(body));
     }
+    // The national war's routes ("country/..."), in order; the HUD's own requests (props, depot) left out.
+    void always(const std::string& route, const std::string& body) {
+        game.setDefaultReply(route, devserver::GameReply::json(body));
+    }
     std::vector<std::string> routes() {
+        std::vector<std::string> out;
+        for (const std::string& route : allRoutes())
+            if (route.rfind("country/", 0) == 0) out.push_back(route);
+        return out;
+    }
+    std::vector<std::string> allRoutes() {
         std::vector<std::string> out;
         for (const devserver::GameRequest& r : game.requests())
             out.push_back(r.route);
         game.clearRequests();
         return out;
+    }
+    // The HUD's own requests at its start: the depot, the prop grids and the effects.
+    void answerHud(const std::string& grids = "", const std::string& effects = "") {
+        always("depot/getDepotResInfo", ok("\"depot|getdepotresinfo\":{\"info\":[{\"r_id\":5001,\"num\":8000}"
+                                           ",{\"r_id\":5002,\"num\":120}]}"));
+        always("props/getUserProps",
+               ok("\"props|getuserprops\":{\"gridNum\":\"2\",\"propsIds\":\"" + grids + "\"}"));
+        always("props/getPropsEffect", ok("\"props|getpropseffect\":{\"effectInfo\":\"" + effects + "\"}"));
     }
     static Korvane::KvDialog* shownDialog() {
         for (auto it = Korvane::KvDialog::s_allDialogs.rbegin(); it != Korvane::KvDialog::s_allDialogs.rend();
