@@ -1,5 +1,8 @@
 #include "DemoTeams.h"
 
+#include "DemoBattle.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace devserver {
@@ -26,6 +29,7 @@ std::string textOf(const std::map<std::string, std::string>& form, const char* k
 
 } // namespace
 
+// The record's id is its stage's.
 std::string DemoTeams::teamBlock(const Team& team) const {
     std::string mem, info;
     for (const Member& m : team.members) {
@@ -38,7 +42,7 @@ std::string DemoTeams::teamBlock(const Team& team) const {
                 "\",\"g_id\":" + n(m.g_id) + ",\"g_pos\":1,\"g_lv\":12,\"s_id\":" + n(m.s_id) +
                 ",\"war_score\":300,\"is_user\":1}";
     }
-    return "\"Team_Pve|getTeamInfo\":{\"team\":{\"id\":" + n(team.id) + ",\"t_id\":\"" + team.t_id +
+    return "\"Team_Pve|getTeamInfo\":{\"team\":{\"id\":" + n(team.stage) + ",\"t_id\":\"" + team.t_id +
            "\",\"leader\":" + n(team.leader) + ",\"add_time\":1700000000,\"report_time\":0,\"mem\":[" + mem +
            "],\"is_war\":0,\"info\":{" + info + "}}}";
 }
@@ -90,10 +94,40 @@ std::optional<GameReply> DemoTeams::answer(const std::string& route,
         return ok(teamBlock(made));
     }
     if (action == "getDataInfo") {
+        // Asked without a stage while in no team: neither a team nor a list.
+        if (!team && intOf(form, "id") == 0) return GameReply::json("{\"state\":\"1\"}");
         if (!team) return ok(listBlock());
-        // The second poll of a team formed alone finds Wei joined.
-        if (++team->polls == 2 && team->members.size() < 3) team->members.push_back({201, "Wei", 2, 2, 2});
+        if (team->reportDue) {
+            // Wei, who leads, started the battle: the member's poll carries its report alone.
+            m_teams.erase(roleId);
+            return ok("\"Team_Pve|getTeamReport\":" + DemoBattle::report(roleName, "Bandits", true, 0));
+        }
+        // From the second poll on, one scripted member joins per poll until the team is three.
+        if (++team->polls >= 2 && team->members.size() < 3) {
+            const bool weiIn = std::any_of(team->members.begin(), team->members.end(),
+                                           [](const Member& m) { return m.uid == 201; });
+            int pos = 1;
+            while (std::any_of(team->members.begin(), team->members.end(),
+                               [pos](const Member& m) { return m.pos == pos; }))
+                ++pos;
+            if (weiIn)
+                team->members.push_back({202, "Shu", pos, 3, 3});
+            else
+                team->members.push_back({201, "Wei", pos, 2, 2});
+        } else if (team->leader != roleId && team->members.size() == 3) {
+            team->reportDue = true;
+        }
         return ok(teamBlock(*team));
+    }
+    if (action == "startWar") {
+        if (!team || team->leader != roleId) return GameReply::stateError("report_msg_team");
+        if (team->members.size() < 3) return GameReply::stateError("yangsan_team_full");
+        ++m_battles;
+        m_teams.erase(roleId);
+        // The leader's battle brings the stage's rewards.
+        std::string report = DemoBattle::report(roleName, "Bandits", true, 0);
+        report.insert(1, "\"is_reward\":1,");
+        return ok("\"team_pve|startwar\":" + report);
     }
     if (action == "changePos" || action == "randInvite" || action == "removeMem") {
         if (!team) return ok(listBlock());

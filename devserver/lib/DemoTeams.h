@@ -20,6 +20,8 @@ public:
 
     // The open team's id text; it needs encoding in a query.
     static constexpr const char* kOpenTeam = "w 7&x";
+    // How many team battles were started (command 301).
+    int battles() const { return m_battles; }
 
 private:
     struct Member {
@@ -36,6 +38,8 @@ private:
         int leader = 0;
         std::vector<Member> members;
         int polls = 0;
+        // The leader started the battle: the next poll brings the report.
+        bool reportDue = false;
     };
     struct Army {
         int g_id = 1;
@@ -51,6 +55,7 @@ private:
     std::map<int, Team> m_teams;
     std::map<int, Army> m_armies;
     int m_nextTeam = 500;
+    int m_battles = 0;
 };
 
 } // namespace devserver

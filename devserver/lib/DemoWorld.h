@@ -103,6 +103,11 @@ public:
 
     GameServer& game() { return m_game; }
     ChatServer& chat() { return m_chat; }
+    // How many team battles were started.
+    int teamBattles() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_teams.battles();
+    }
     // The union contest's week; set it before start (the answers take the mutex, this does not).
     DemoContest& contest() { return m_contest; }
     // The national war's city owners: a capture pushes the change to every logged-in chat client.

@@ -83,6 +83,8 @@ public:
     void setResult(uint8_t result) { m_result = result; }
     const std::vector<result_army>& getResultArmies() const { return m_resultArmies; }
     const std::vector<reward>& getRewards() const { return m_rewards; }
+    // The team campaign appends its stage's rewards before the replay shows them.
+    std::vector<reward>& rewards() { return m_rewards; }
     const std::vector<add_exp>& getExperience() const { return m_experience; }
     int getScore() const { return m_score; }
     int getStars() const { return m_stars; }

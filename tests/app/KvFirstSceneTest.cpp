@@ -197,9 +197,9 @@ void expectLoadsTo(KvFirstScene* hub, const Destination& d, const std::string& w
     eng::TestKit::advance(6.0f);
     // Built at the half point.
     ASSERT_NE(d.current(), nullptr);
-    if (d.to == 99 && (d.tag == KvFirstScene::kCampaign ||
+    if (d.to == 99 && (d.tag == KvFirstScene::kCampaign || d.tag == KvFirstScene::kTeamCampaign ||
                        (d.tag == KvFirstScene::kHomeCity && !KvFirstScene::s_Loading))) {
-        // The campaign map and the home city end the load themselves once they are built.
+        // The campaign map, the team panel and the home city end the load themselves once they are built.
         eng::TestKit::advance(1.0f);
     } else if (d.to == 99) {
         // A long load waits at 99 % for the feature scene, which ends it once it is ready.

@@ -1,0 +1,105 @@
+// The whole screen of the team campaign: the stage strip with the selected stage's pictures and war
+// score, and the member page that slides in over it. Loads the stage sheet, asks whether the player
+// is in a team, polls every 5 s while a team page is shown and hands battle starts and polled
+// reports to the scene. Main thread only.
+#pragma once
+
+#include "battle/KvYangSanTeamDisplayDelegate.h"
+#include "model/YangSanModelListDelegate.h"
+#include "ui/KvButtonDelegate.h"
+#include "ui/KvScrollLayerDelegate.h"
+
+#include "engine/Node.h"
+
+#include <vector>
+
+namespace eng {
+class LabelTTF;
+}
+
+namespace Korvane {
+
+class KvButton;
+class KvClipLayer;
+class KvMenuLayer;
+class KvSprite;
+class KvXScrollLayer;
+class KvYangSanGroud;
+class KvYangSanPanelDelegate;
+class KvYangSanTeamDisplay;
+struct YangSanModel;
+
+class KvYangSanPanel : public eng::Node,
+                       public KvButtonDelegate,
+                       public KvScrollLayerDelegate,
+                       public KvYangSanTeamDisplayDelegate,
+                       public YangSanModelListDelegate {
+public:
+    enum Page { kStagePage = 0, kListPage = 1, kMemberPage = 2 };
+    static constexpr float kPollInterval = 5.0f;
+    static constexpr float kTickInterval = 0.005f;
+
+    // Autoreleased; null when the panel cannot be built. The heads-up layer is kept, not used.
+    static KvYangSanPanel* create(KvMenuLayer* hud);
+    ~KvYangSanPanel() override;
+    bool init() override;
+    void onExit() override;
+
+    void onButtonClick(KvButton* button) override;
+    void onSliderSel(int index);
+    // The stage's team list: shown as the list page.
+    void onYangSanTipFight();
+    void onYangSanTeamListBack();
+    // A team was created or joined: the member page slides in.
+    void onYangSanTeamListSel();
+    void onYangSanTeamDisplayOut() override;
+    void onYangSanTeamDisplayFight() override;
+    void getTeamReportBack(eng::Dictionary* reply) override;
+    void getUserStageBack() override;
+    void getDataInfoBack(int kind, bool changed) override;
+    void getTeamListBack() override {}
+    void addTeamBack() override { onYangSanTeamListSel(); }
+    void createTeamBack() override { onYangSanTeamListSel(); }
+    void onScrollPageChanged(int page) override;
+
+    void show();
+    void updateTime(float dt);
+    void update5Sec(float dt);
+    void setDelegate(KvYangSanPanelDelegate* delegate) { m_delegate = delegate; }
+
+    int getPage() const { return m_page; }
+    const std::vector<KvYangSanGroud*>& getTiles() const { return m_tiles; }
+    KvYangSanGroud* getSelectedTile() const { return m_selected; }
+    KvYangSanTeamDisplay* getTeamDisplay() const { return m_display; }
+    KvButton* getJoinButton() const { return m_join; }
+    KvButton* getScoutsButton() const { return m_scouts; }
+    eng::LabelTTF* getWarScoreLabel() const { return m_warScore; }
+    KvSprite* getPicture(int k) const { return m_pictures[k < 0 || k > 2 ? 0 : k]; }
+    eng::Node* getStagePage() const { return m_stagePage; }
+    bool isPolling() const { return m_polling; }
+
+private:
+    KvYangSanPanel() = default;
+    YangSanModel* selectedStage() const;
+    void slide(eng::Node* in, float inX, eng::Node* out, float outX);
+    void moveOver();
+
+    KvMenuLayer* m_hud = nullptr;                          // not owned
+    KvYangSanPanelDelegate* m_delegate = nullptr;          // not owned
+    KvButton* m_join = nullptr;                            // child of the stage page
+    KvButton* m_scouts = nullptr;                          // child
+    eng::LabelTTF* m_warScore = nullptr;                   // child
+    eng::Node* m_stagePage = nullptr;                      // child
+    KvClipLayer* m_clip = nullptr;                         // child
+    KvXScrollLayer* m_pager = nullptr;                     // child of the clip layer
+    KvSprite* m_pictures[3] = {nullptr, nullptr, nullptr}; // children of the stage page
+    KvYangSanTeamDisplay* m_display = nullptr;             // child once made
+    std::vector<KvYangSanGroud*> m_tiles;                  // children of the pager
+    KvYangSanGroud* m_selected = nullptr;
+    std::vector<YangSanModel*> m_stages;
+    std::vector<YangSanModel*> m_ticks;
+    int m_page = kStagePage;
+    bool m_polling = false;
+};
+
+} // namespace Korvane

@@ -1,0 +1,346 @@
+// The team campaign against the demo world on loopback: the stage strip and its start-up ticks, the
+// join gate, the 288 answers by code, a team formed and run by the leader (moves, removal, auto-fight
+// once with three members, the replay and the way back), a member whose poll brings the leader's
+// battle, and stray or failing answers that leave the panel usable.
+#include "BattleTestKit.h"
+
+#include "battle/KvFightLayer.h"
+#include "battle/KvYangSanDisplay.h"
+#include "battle/KvYangSanFlatNode.h"
+#include "battle/KvYangSanGroud.h"
+#include "battle/KvYangSanPanel.h"
+#include "battle/KvYangSanScene.h"
+#include "battle/KvYangSanTeamDisplay.h"
+#include "frame/KvLoading.h"
+#include "home/KvFirstScene.h"
+#include "model/CropModel.h"
+#include "model/YangSanModel.h"
+#include "model/YangSanModelList.h"
+#include "ui/KvButton.h"
+#include "ui/KvCheckBox.h"
+#include "ui/KvMenuLayer.h"
+#include "ui/KvShadowLabel.h"
+#include "ui/KvSprite.h"
+#include "ui/KvUIRateLayer.h"
+
+#include "DemoTeams.h"
+#include "DemoWorld.h"
+
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+
+#include <algorithm>
+
+using namespace Korvane;
+using BattleTestKit::runUntil;
+
+namespace {
+
+std::string memberText(const std::string& body, const std::string& key) {
+    const std::string mark = "\"" + key + "\":";
+    std::size_t at = body.find(mark);
+    if (at == std::string::npos) return std::string();
+    at += mark.size();
+    if (body[at] == '"') {
+        std::size_t end = body.find('"', at + 1);
+        return body.substr(at + 1, end - at - 1);
+    }
+    std::size_t end = body.find_first_of(",}", at);
+    return body.substr(at, end - at);
+}
+
+// A two-character button title is spaced out.
+std::string unspaced(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
+}
+
+// Hears the team commands the list page would send.
+struct Listener : YangSanModelListDelegate {
+    int created = 0;
+    void addTeamBack() override { ++created; }
+    void createTeamBack() override { ++created; }
+};
+
+class KvYangSanSceneTest : public BattleTestKit::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        ASSERT_TRUE(world.start());
+        SetFile::instance()->domin = world.host();
+        auto passport = world.answer({"POST", "user/doPassportLogin", "", "act=demo&pwd=demo"});
+        const std::string session = memberText(passport->body, "sess_id");
+        auto role = world.answer({"POST", "user/doLogin", "", "sess_id=" + session + "&account=demo"});
+        uid = std::atoi(memberText(role->body, "uid").c_str());
+        UserData* user = UserData::instance();
+        user->setUid(uid);
+        user->setSessId(session);
+        user->setVerify("vf" + std::to_string(uid));
+        YangSanModelList::instance()->clearData();
+        // The fixture dropped the roster the last test's army pointed into: forget it unread.
+        CropModel& own = YangSanModelList::instance()->ownArmy();
+        own.general = nullptr;
+        own.soldier = nullptr;
+        for (SkillModel*& skill : own.skills)
+            skill = nullptr;
+        own.uid = 0;
+        yang = KvYangSanScene::scene();
+        ASSERT_NE(yang, nullptr);
+        eng::TestKit::runScene(yang);
+        ASSERT_NE(panel(), nullptr);
+        settle();
+    }
+    void TearDown() override {
+        settle();
+        KvHttpPost1::instance()->clearPostList();
+        KvYangSanScene::releasescene();
+        KvFirstScene::reset();
+        world.stop();
+        runUntil([] { return KvHttpConnection::runningTransfers() == 0; });
+        SceneFixture::TearDown();
+    }
+    KvYangSanPanel* panel() const { return yang->getPanel(); }
+    void settle() {
+        runUntil([] { return BattleTestKit::channelIdle(); });
+        eng::TestKit::advance(0.3f);
+        runUntil([] { return BattleTestKit::channelIdle(); });
+    }
+    // One 5-second poll and its answer.
+    void poll() {
+        eng::TestKit::advance(KvYangSanPanel::kPollInterval, 0.1f);
+        settle();
+    }
+    void formTeam(bool join) {
+        Listener made;
+        if (join)
+            YangSanModelList::instance()->postaddTeam(&made, 1, devserver::DemoTeams::kOpenTeam);
+        else
+            YangSanModelList::instance()->postcreateTeam(&made, 1, 1);
+        ASSERT_TRUE(runUntil([&] { return made.created == 1; }));
+        YangSanModelList::instance()->destroy(&made);
+        panel()->onYangSanTeamListSel();
+        settle();
+    }
+
+    devserver::DemoWorld world;
+    KvYangSanScene* yang = nullptr;
+    int uid = 0;
+};
+
+} // namespace
+
+TEST_F(KvYangSanSceneTest, EnteringWithoutATeamBuildsTheStripWithTheWonStagesAndStartsPolling) {
+    KvYangSanPanel* p = panel();
+    EXPECT_EQ(p->getPage(), KvYangSanPanel::kStagePage);
+    ASSERT_EQ(p->getTiles().size(), 4u);
+    // The demo role fought stage 1.
+    EXPECT_NE(p->getTiles()[0]->getWonMark(), nullptr);
+    EXPECT_EQ(p->getTiles()[1]->getWonMark(), nullptr);
+    EXPECT_EQ(p->getSelectedTile(), p->getTiles()[0]);
+    EXPECT_NE(p->getWarScoreLabel()->getString().find("600"), std::string::npos);
+    // Four stages, four start-up ticks, then the poll.
+    EXPECT_TRUE(p->isPolling());
+    p->onScrollPageChanged(2);
+    EXPECT_EQ(p->getSelectedTile(), p->getTiles()[2]);
+    EXPECT_NE(p->getWarScoreLabel()->getString().find("1500"), std::string::npos);
+    // Out-of-range pages are ignored.
+    p->onScrollPageChanged(-1);
+    p->onScrollPageChanged(4);
+    EXPECT_EQ(p->getSelectedTile(), p->getTiles()[2]);
+}
+
+TEST_F(KvYangSanSceneTest, JoiningBelowTheNeededStageRefusesAndJoiningAStageOpensItsList) {
+    KvYangSanPanel* p = panel();
+    UserData::instance()->setCheckPoint(0);
+    p->onScrollPageChanged(3);
+    p->onButtonClick(p->getJoinButton());
+    EXPECT_TRUE(BattleTestKit::channelIdle());
+    EXPECT_EQ(BattleTestKit::openBoxes().size(), 1u);
+    BattleTestKit::closeBoxes();
+    EXPECT_EQ(p->getPage(), KvYangSanPanel::kStagePage);
+
+    p->onScrollPageChanged(0);
+    p->onButtonClick(p->getJoinButton());
+    settle();
+    // Not in a team: 288 answers with the stage's open teams.
+    EXPECT_EQ(p->getPage(), KvYangSanPanel::kListPage);
+    EXPECT_FALSE(YangSanModelList::instance()->teams().empty());
+    poll();
+    EXPECT_EQ(p->getPage(), KvYangSanPanel::kListPage);
+}
+
+TEST_F(KvYangSanSceneTest, TheLeaderSeesHisButtonsMovesAndRemovesMembersAndAutoFightStartsOneBattle) {
+    formTeam(false);
+    KvYangSanPanel* p = panel();
+    ASSERT_EQ(p->getPage(), KvYangSanPanel::kMemberPage);
+    KvYangSanTeamDisplay* page = p->getTeamDisplay();
+    ASSERT_NE(page, nullptr);
+    KvYangSanDisplay* view = page->getDisplay();
+    EXPECT_TRUE(view->getInviteButton()->isVisible());
+    EXPECT_TRUE(view->getFightButton()->isVisible());
+    EXPECT_TRUE(view->getAutoFight()->isVisible());
+    EXPECT_EQ(unspaced(view->getLeaveButton()->getTitleLabel()->getString()), commonText("yangsan_2"));
+    // Experience and skill points follow the stage's two reward lines.
+    EXPECT_GE(view->getRewardList().size(), 2u);
+    // The leader alone, at the top: no up, no close on his own row.
+    KvYangSanFlatNode* top = page->getRow(0);
+    EXPECT_EQ(top->getRes(), &YangSanModelList::instance()->ownArmy());
+    EXPECT_FALSE(top->getUpButton()->isVisible());
+    EXPECT_FALSE(top->getCloseButton()->isVisible());
+    EXPECT_TRUE(top->getCaptain()->isVisible());
+
+    // Wei joins on the second poll.
+    poll();
+    poll();
+    ASSERT_EQ(YangSanModelList::instance()->team().members.size(), 2u);
+    KvYangSanFlatNode* second = page->getRow(1);
+    EXPECT_EQ(second->getNameLabel()->getString(), "Wei");
+    EXPECT_TRUE(second->getCloseButton()->isVisible());
+    EXPECT_TRUE(second->getUpButton()->isVisible());
+    EXPECT_FALSE(second->getCaptain()->isVisible());
+    // The leader moves him up: the selection follows him to the top.
+    second->onButtonClick(second->getUpButton());
+    settle();
+    EXPECT_EQ(YangSanModelList::instance()->ownArmy().pos, 2);
+    EXPECT_EQ(page->getRow(0)->getNameLabel()->getString(), "Wei");
+    EXPECT_EQ(page->getRow(1)->getRes(), &YangSanModelList::instance()->ownArmy());
+    EXPECT_EQ(page->getSelectedRow(), 0);
+    EXPECT_TRUE(page->getRow(0)->getDownButton()->isVisible());
+    EXPECT_FALSE(page->getRow(1)->getCloseButton()->isVisible());
+    second = page->getRow(0);
+    // The leader removes him.
+    second->onButtonClick(second->getCloseButton());
+    settle();
+    EXPECT_EQ(YangSanModelList::instance()->team().members.size(), 1u);
+    // The selection goes back to the player's own row, second since the move.
+    EXPECT_EQ(page->getSelectedRow(), 1);
+
+    // With two members and auto-fight ticked no battle starts; the third one's arrival starts one.
+    view->getAutoFight()->setCheck(true);
+    poll();
+    ASSERT_EQ(YangSanModelList::instance()->team().members.size(), 2u);
+    EXPECT_EQ(world.teamBattles(), 0);
+    EXPECT_FALSE(page->autoFightFired());
+    // The battle's answer removes the panel, and the page with it, within the poll.
+    poll();
+    ASSERT_TRUE(runUntil([this] { return yang->getPanel() == nullptr; }));
+    EXPECT_EQ(world.teamBattles(), 1);
+    EXPECT_FALSE(yang->getHud()->getBackButton()->isVisible());
+    // The stage's experience and skill points were appended for the result panel.
+    bool experience = false;
+    for (const reward& line : KvReportInfo::s_ReportInfo.getRewards())
+        experience = experience || (line.type == 13 && line.id == 2 && line.num == 200);
+    EXPECT_TRUE(experience);
+    ASSERT_TRUE(
+        runUntil([this] { return yang->getFightLayer() && yang->getFightLayer()->getParent(); }, 8000));
+
+    // No panel polls during the replay: still one battle.
+    eng::TestKit::advance(12, 0.1f);
+    settle();
+    EXPECT_EQ(world.teamBattles(), 1);
+
+    yang->onFightClose();
+    EXPECT_EQ(yang->getFightLayer(), nullptr);
+    ASSERT_NE(KvYangSanScene::s_Loading, nullptr);
+    EXPECT_EQ(KvYangSanScene::s_Loading->getTag(), KvYangSanScene::kBackToPanel);
+    // The way back waits at 99 % until the new panel's start-up ticks finish it.
+    ASSERT_TRUE(runUntil([] { return KvYangSanScene::s_Loading == nullptr; }, 8000));
+    ASSERT_NE(yang->getPanel(), nullptr);
+    EXPECT_TRUE(yang->getHud()->getBackButton()->isVisible());
+    settle();
+    // The demo team is gone after its battle: the strip is back on the fought stage.
+    EXPECT_EQ(yang->getPanel()->getSelectedTile()->getRes()->id, 1);
+}
+
+TEST_F(KvYangSanSceneTest, AMemberSeesNoLeaderButtonsAndHisPollPlaysTheLeadersBattle) {
+    formTeam(true);
+    KvYangSanPanel* p = panel();
+    ASSERT_EQ(p->getPage(), KvYangSanPanel::kMemberPage);
+    KvYangSanTeamDisplay* page = p->getTeamDisplay();
+    KvYangSanDisplay* view = page->getDisplay();
+    EXPECT_FALSE(view->getInviteButton()->isVisible());
+    EXPECT_FALSE(view->getFightButton()->isVisible());
+    EXPECT_FALSE(view->getAutoFight()->isVisible());
+    EXPECT_EQ(unspaced(view->getLeaveButton()->getTitleLabel()->getString()), commonText("yangsan_4"));
+    // Wei leads at the top; the player is second; no row offers a leader's button.
+    EXPECT_EQ(page->getRow(0)->getNameLabel()->getString(), "Wei");
+    EXPECT_TRUE(page->getRow(0)->getCaptain()->isVisible());
+    EXPECT_EQ(page->getRow(1)->getRes(), &YangSanModelList::instance()->ownArmy());
+    EXPECT_EQ(page->getSelectedRow(), 1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(page->getRow(i)->getCloseButton()->isVisible());
+        EXPECT_FALSE(page->getRow(i)->getUpButton()->isVisible());
+        EXPECT_FALSE(page->getRow(i)->getDownButton()->isVisible());
+    }
+    // Shu joins; Wei starts; the next poll carries the report alone.
+    poll();
+    ASSERT_EQ(YangSanModelList::instance()->team().members.size(), 3u);
+    poll();
+    poll();
+    ASSERT_TRUE(runUntil([this] { return yang->getPanel() == nullptr; }));
+    EXPECT_EQ(world.teamBattles(), 0);
+    ASSERT_TRUE(
+        runUntil([this] { return yang->getFightLayer() && yang->getFightLayer()->getParent(); }, 8000));
+}
+
+TEST_F(KvYangSanSceneTest, LeavingOrLosingTheTeamGoesBackToTheListAndStrayReportsPlayNothing) {
+    KvYangSanPanel* p = panel();
+    // A battle answer or a polled report with no team page changes nothing.
+    yang->startWarBack();
+    p->getTeamReportBack(nullptr);
+    EXPECT_EQ(yang->getPanel(), p);
+    EXPECT_EQ(KvYangSanScene::s_Loading, nullptr);
+
+    formTeam(false);
+    ASSERT_EQ(p->getPage(), KvYangSanPanel::kMemberPage);
+    // Starting with one member fails on the server: the panel stays.
+    p->onYangSanTeamDisplayFight();
+    settle();
+    BattleTestKit::closeBoxes();
+    EXPECT_EQ(yang->getPanel(), p);
+    EXPECT_EQ(world.teamBattles(), 0);
+
+    KvYangSanDisplay* view = p->getTeamDisplay()->getDisplay();
+    p->getTeamDisplay()->onButtonClick(view->getLeaveButton());
+    settle();
+    EXPECT_EQ(p->getPage(), KvYangSanPanel::kListPage);
+    // A quiet poll whose answer has no team (it was dissolved) also returns to the list.
+    formTeam(false);
+    ASSERT_EQ(p->getPage(), KvYangSanPanel::kMemberPage);
+    YangSanModelList::instance()->postquitTeam(nullptr, 1, 1, 8);
+    settle();
+    poll();
+    EXPECT_EQ(p->getPage(), KvYangSanPanel::kListPage);
+}
+
+TEST_F(KvYangSanSceneTest, ReleasingTheSceneForgetsItsLoadingScreen) {
+    yang->onFightClose();
+    KvLoading* loading = KvYangSanScene::s_Loading;
+    ASSERT_NE(loading, nullptr);
+    KvYangSanScene::releasescene();
+    EXPECT_EQ(KvYangSanScene::s_Loading, nullptr);
+    EXPECT_EQ(loading->getDelegate(), nullptr);
+    yang = KvYangSanScene::scene();
+    eng::TestKit::runScene(yang);
+    settle();
+}
+
+TEST_F(KvYangSanSceneTest, EnteringWhileInATeamOpensItsMemberPageOnItsStage) {
+    panel()->onScrollPageChanged(1);
+    Listener made;
+    YangSanModelList::instance()->postcreateTeam(&made, 2, 1);
+    ASSERT_TRUE(runUntil([&] { return made.created == 1; }));
+    YangSanModelList::instance()->destroy(&made);
+    KvYangSanScene::releasescene();
+    yang = KvYangSanScene::scene();
+    eng::TestKit::runScene(yang);
+    settle();
+    KvYangSanPanel* p = panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->getPage(), KvYangSanPanel::kMemberPage);
+    ASSERT_NE(p->getSelectedTile(), nullptr);
+    EXPECT_EQ(p->getSelectedTile()->getRes()->id, 2);
+    ASSERT_NE(p->getTeamDisplay(), nullptr);
+    EXPECT_EQ(p->getTeamDisplay()->getTitle()->getString(),
+              YangSanModelList::instance()->getStage(2)->res.name);
+}
