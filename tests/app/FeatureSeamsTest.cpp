@@ -8,6 +8,9 @@
 #include "general/KvBeautyPanel.h"
 #include "home/KvHubSeams.h"
 #include "model/SetFile.h"
+#include "quest/CheckinsGift.h"
+#include "support/SampleAssets.h"
+#include "ui/KvSprite.h"
 #include "union/SportsScene.h"
 
 #include "engine/Scene.h"
@@ -67,3 +70,28 @@ TEST_F(FeatureSeamsTest, LogoutClearsTheArenaCooldown) {
 }
 
 } // namespace
+
+TEST(FeatureSeamsSignIn, ATacticRewardShowsTheGeneralsTacticIcon) {
+    eng::TestKit::reset();
+    KvTest::useSampleAssets(eng::TestKit::writableFolder());
+    installSeams();
+    eng::Scene* scene = eng::Scene::create();
+    eng::TestKit::runScene(scene);
+    CheckinsGift* gift = CheckinsGift::create();
+    ASSERT_NE(gift, nullptr);
+    eng::Node* cell = eng::Node::create();
+    cell->setContentSize(eng::Size(40, 40));
+    // Tactic 2 of the sample sheet: the icon node, not a picture (the sample set has no tactic art, so
+    // the node stands without its animation).
+    ASSERT_TRUE(gift->showItem(cell, "2:4:1"));
+    eng::Node* icon = cell->getChildByTag(CheckinsGift::kItemTag);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(dynamic_cast<KvSprite*>(icon), nullptr);
+    EXPECT_FLOAT_EQ(icon->getScale(), 0.9f);
+    // Other rewards take their picture's place, the icon gone.
+    ASSERT_TRUE(gift->showItem(cell, "5001:1:100"));
+    eng::Node* other = cell->getChildByTag(CheckinsGift::kItemTag);
+    EXPECT_NE(other, icon);
+    EXPECT_TRUE(!other || dynamic_cast<KvSprite*>(other));
+    eng::TestKit::reset();
+}
