@@ -20,6 +20,7 @@
 #include "ui/KvMessageTip.h"
 #include "ui/KvScrollLayer.h"
 
+#include "engine/AutoreleasePool.h"
 #include "engine/ControlSlider.h"
 #include "frame/KvJsonParser.h"
 
@@ -43,6 +44,7 @@ TEST(CommonUseUnitTest, ReadsTheObjectEntriesAndSkipsTheRest) {
     EXPECT_EQ(units[2].max_num, -4);
     EXPECT_TRUE(CommonUseUnit::readList(KvJsonParser::readJsonObject("{}")).empty());
     EXPECT_TRUE(CommonUseUnit::readList(nullptr).empty());
+    eng::AutoreleasePool::instance().drain(); // no frame runs here to let the parsed replies go
 }
 
 class MarketPanelTest : public KvItemTest::ItemTestFixture {
@@ -58,8 +60,8 @@ protected:
     }
     void TearDown() override {
         KvMessageTip::reset();
-        ItemTestFixture::TearDown();
         ResourceListModel::instance()->clearData();
+        ItemTestFixture::TearDown();
     }
 
     MarketPanel* open(int page) {

@@ -21,6 +21,8 @@
 
 #include "frame/KvJsonParser.h"
 
+#include "engine/AutoreleasePool.h"
+
 #include <gtest/gtest.h>
 
 using namespace Korvane;
@@ -81,6 +83,7 @@ TEST(RspGetShiftInfoTest, ReadsBothNumbersAndZeroForWhatIsMissing) {
     EXPECT_EQ(info.shift_time, 0);
     info = RspGetShiftInfo::decode(nullptr);
     EXPECT_EQ(info.shift_num, 0);
+    eng::AutoreleasePool::instance().drain(); // no frame runs here to let the parsed replies go
 }
 
 // A bag entry as the bag block sends it.

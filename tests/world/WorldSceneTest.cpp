@@ -2,6 +2,10 @@
 // object until released, valid exactly while it exists, and not running until a scene change.
 #include "world/WorldScene.h"
 
+#include "frame/net/KvHttpPost1.h"
+
+#include "engine/TestKit.h"
+
 #include <gtest/gtest.h>
 
 using Korvane::WorldScene;
@@ -21,4 +25,7 @@ TEST(WorldSceneTest, SingletonLivesFromSceneUntilRelease) {
     EXPECT_EQ(WorldScene::current(), nullptr);
     WorldScene::releasescene();
     EXPECT_FALSE(WorldScene::isValid());
+    // The scene's HUD asked for its props and figures: nothing of it may outlive the test.
+    Korvane::KvHttpPost1::instance()->clearPostList();
+    eng::TestKit::reset();
 }
