@@ -52,12 +52,6 @@ std::string frameName(const std::string& name, int n) {
     return name + number;
 }
 
-void setRef(eng::ActionInterval*& slot, eng::ActionInterval* action) {
-    if (action) action->retain();
-    if (slot) slot->release();
-    slot = action;
-}
-
 } // namespace
 
 KvFigure* KvFigure::figureWithResFile(const char* name, int kind) {
@@ -78,7 +72,7 @@ KvFigure* KvFigure::figureWithResFileNoHP(const char* name, int kind) {
 KvFigure::~KvFigure() {
     releaseAnimations();
     for (eng::LabelBMFont*& spare : m_spareNumbers)
-        if (spare) spare->release();
+        eng::clearRef(spare);
     for (SpareBuff& spare : m_spareBuffs)
         spare.cartoon->release();
 }
@@ -124,20 +118,20 @@ void KvFigure::change(const char* name, int kind) {
 }
 
 void KvFigure::buildAnimations(int kind) {
-    setRef(m_stand, getAnimate(Stand, kRanges[Stand].delay));
-    setRef(m_move, getAnimate(Move, kRanges[Move].delay));
-    setRef(m_attack, getAnimate(Attack, kRanges[Attack].delay));
-    setRef(m_die, getAnimate(Die, kRanges[Die].delay));
-    if (kind == GeneralKind) setRef(m_skill, getAnimate(Skill, kRanges[Skill].delay));
+    eng::setRef(m_stand, getAnimate(Stand, kRanges[Stand].delay));
+    eng::setRef(m_move, getAnimate(Move, kRanges[Move].delay));
+    eng::setRef(m_attack, getAnimate(Attack, kRanges[Attack].delay));
+    eng::setRef(m_die, getAnimate(Die, kRanges[Die].delay));
+    if (kind == GeneralKind) eng::setRef(m_skill, getAnimate(Skill, kRanges[Skill].delay));
     m_current = m_stand;
 }
 
 void KvFigure::releaseAnimations() {
-    setRef(m_stand, nullptr);
-    setRef(m_move, nullptr);
-    setRef(m_attack, nullptr);
-    setRef(m_die, nullptr);
-    setRef(m_skill, nullptr);
+    eng::clearRef(m_stand);
+    eng::clearRef(m_move);
+    eng::clearRef(m_attack);
+    eng::clearRef(m_die);
+    eng::clearRef(m_skill);
     m_current = nullptr;
 }
 
