@@ -386,3 +386,57 @@ TEST_F(TacticalPanelTest, TheAltarAndTheSwapFollowTheWindowWidth) {
 }
 
 } // namespace
+
+namespace {
+
+class AltarPricesTest : public TacticalPanelTest {};
+
+TEST_F(AltarPricesTest, WorshipsPastTheFreeOnesPayTheLitAltarsCoinAndAGoldWorshipPaysGold) {
+    TacticalPanel* panel = openAltar();
+    ResourceListModel* depot = ResourceListModel::instance();
+    const int coin = depot->getCoin();
+    const int gold = depot->getMoney();
+    ASSERT_GE(gold, 50);
+    SetFile::instance()->bnobuy = true;
+    tapOn(panel->getGoldButton());
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(depot->getMoney(), gold - 50);
+    EXPECT_EQ(depot->getCoin(), coin);
+    // The day's five free worships cost nothing; the demo's draws leave the fifth altar lit.
+    for (int i = 0; i < 5; ++i) {
+        tapOn(panel->getWorshipButton());
+        ASSERT_TRUE(drain());
+    }
+    EXPECT_EQ(depot->getCoin(), coin);
+    EXPECT_EQ(lit(panel), 5);
+    tapOn(panel->getWorshipButton());
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(requestsTo("tactical/doStudy").size(), 6u);
+    EXPECT_EQ(depot->getCoin(), coin - 300);
+}
+
+TEST_F(AltarPricesTest, CollectingWithMergeOnRaisesTheStoredTacticOfTheKind) {
+    TacticalListModel* tactics = TacticalListModel::instance();
+    tactics->getTacticalsInfo();
+    ASSERT_TRUE(drain());
+    ASSERT_NE(tactics->getTacticalModelById(501), nullptr);
+    ASSERT_EQ(tactics->getTacticalModelById(501)->lv, 1);
+    TacticalPanel* panel = openAltar();
+    ASSERT_EQ(row(panel), (std::vector<int>{2, 6}));
+    panel->getMerge()->setOn(true);
+    // The first draw is tactic 2, the kind of stored tactic 501.
+    TacticalListNode* list = panel->getList();
+    list->onButtonClick(list->getItemAt(0)->getButton());
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(field(requestsTo("tactical/doGet")[0], "is_merge"), "1");
+    EXPECT_EQ(tactics->getTacticalModelById(501)->lv, 2);
+    // Merging off stores the next draw of a kind as a tactic of its own.
+    panel->getMerge()->setOn(false);
+    list = panel->getList();
+    list->onButtonClick(list->getItemAt(0)->getButton());
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(tactics->getTacticalModelById(501)->lv, 2);
+    EXPECT_NE(tactics->getTacticalModelById(601), nullptr);
+}
+
+} // namespace
