@@ -1,17 +1,21 @@
 // The generals screens' roads through the hub with every seam installed: the altar's use button opens
 // the generals window on its soul page, the soul page's altar button opens the altar, and the
-// consorts' friends button asks for the friends list; each closes the window it was pressed in.
+// consorts' friends button asks for the friends list; each closes the window it was pressed in. The
+// barracks' souls tab jumps to a material stage through the hub's campaign road.
 #include "support/SampleAssets.h"
 
 #include "frame/net/KvHttpPost1.h"
 #include "general/GeneralPanel.h"
 #include "general/GeneralSoulNode.h"
 #include "general/KvBeautyPanel.h"
+#include "general/KvLegionPanel.h"
+#include "general/KvSoulTab.h"
 #include "general/TacticalPanel.h"
 #include "home/KvFirstMenuLayer.h"
 #include "home/KvFirstScene.h"
 #include "model/Errand.h"
 #include "model/SetFile.h"
+#include "model/StageModelList.h"
 #include "model/UserData.h"
 
 #include "engine/Director.h"
@@ -113,6 +117,32 @@ TEST_F(GeneralRoadsTest, TheConsortsFriendsButtonAsksForTheFriendsAndClosesTheCo
     settle();
     EXPECT_EQ(find<KvBeautyPanel>(running()), nullptr);
     EXPECT_TRUE(asked("relation/getFriend"));
+}
+
+TEST_F(GeneralRoadsTest, TheSoulsTabsJumpTakesTheCampaignRoadToTheStageAndClosesTheBarracks) {
+    menu->onButtonClick(menu->getRightButton(2));
+    KvLegionPanel* barracks = find<KvLegionPanel>(running());
+    ASSERT_NE(barracks, nullptr);
+    settle();
+    barracks->onButtonClick(barracks->getTabs()[KvLegionPanel::Souls]);
+    settle();
+    auto* souls = dynamic_cast<KvSoulTab*>(barracks->getPageNode(KvLegionPanel::Souls));
+    ASSERT_NE(souls, nullptr);
+    StageModelList* stages = StageModelList::instance();
+    stages->returnMode = 0;
+    souls->onSoulTipJump(3, 305, 2);
+    EXPECT_EQ(stages->jumpChapterId, 3);
+    EXPECT_EQ(stages->jumpStageId, 305);
+    EXPECT_EQ(stages->jumpDifficulty, 2);
+    // Came from a material source.
+    EXPECT_EQ(stages->returnMode, 1);
+    EXPECT_EQ(hub->lastLoadingTag(), KvFirstScene::kCampaign);
+    eng::TestKit::step(30);
+    EXPECT_EQ(find<KvLegionPanel>(running()), nullptr);
+    stages->returnMode = 0;
+    stages->jumpChapterId = 0;
+    stages->jumpStageId = 0;
+    stages->jumpDifficulty = 0;
 }
 
 } // namespace
