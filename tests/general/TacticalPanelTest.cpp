@@ -5,6 +5,8 @@
 #include "GeneralTestFixture.h"
 
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "general/GeneralEquipSoulNode.h"
 #include "general/MergeItem.h"
 #include "general/TacticalItem.h"
 #include "general/TacticalListNode.h"
@@ -13,6 +15,7 @@
 #include "general/TacticalSwapListNode.h"
 #include "general/TacticalSwapPanel.h"
 #include "model/TacticalListModel.h"
+#include "ui/KvCartoon.h"
 #include "ui/KvScrollLayer.h"
 
 #include "GameServer.h"
@@ -437,6 +440,37 @@ TEST_F(AltarPricesTest, CollectingWithMergeOnRaisesTheStoredTacticOfTheKind) {
     ASSERT_TRUE(drain());
     EXPECT_EQ(tactics->getTacticalModelById(501)->lv, 2);
     EXPECT_NE(tactics->getTacticalModelById(601), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The opacity of the first looping animation's picture under the node; -1 without one.
+int loopOpacity(eng::Node* node) {
+    if (auto* loop = dynamic_cast<KvCartoon*>(node)) {
+        for (eng::Node* child : loop->getChildren())
+            if (auto* s = dynamic_cast<eng::Sprite*>(child)) return s->getOpacity();
+        return -1;
+    }
+    for (eng::Node* child : node->getChildren()) {
+        const int opacity = loopOpacity(child);
+        if (opacity >= 0) return opacity;
+    }
+    return -1;
+}
+
+TEST_F(TacticalPanelTest, TheEmptyDrawLoopsFadedInTheAltarsRowAndOnTheSoulPage) {
+    scriptStudy(1, "2,10001");
+    TacticalPanel* panel = openAltar();
+    TacticalListNode* list = panel->getList();
+    ASSERT_EQ(list->getItems().size(), 2u);
+    EXPECT_EQ(loopOpacity(list->getItemAt(0)), 255);
+    EXPECT_EQ(loopOpacity(list->getItemAt(1)), 125);
+    eng::Node* drawn = GeneralEquipSoulNode::getInfoNode(10001);
+    eng::Node* kept = GeneralEquipSoulNode::getInfoNode(2);
+    EXPECT_EQ(loopOpacity(drawn), 125);
+    EXPECT_EQ(loopOpacity(kept), 255);
 }
 
 } // namespace
