@@ -99,7 +99,8 @@ TEST_F(TacticalPanelTest, OpeningShowsTheLitAltarTheRowAndTheCounters) {
 
 TEST_F(TacticalPanelTest, AWorshipAddsTheDrawAndLightsTheNewAltar) {
     TacticalPanel* panel = openAltar();
-    tapOn(panel->getWorshipButton());
+    // Checked before the next frame, which may already bring the stand-in's answer.
+    eng::TestKit::tap(KvNodeHelper::getCenterPositionInScreen(panel->getWorshipButton()));
     EXPECT_FALSE(anyEnabled(panel));
     ASSERT_TRUE(drain());
     EXPECT_EQ(requestsTo("tactical/doStudy").size(), 1u);
@@ -247,11 +248,14 @@ TEST_F(TacticalPanelTest, ABatchPlaysItsStepsApartThenSellsAndWithMergeCollects)
     ASSERT_TRUE(runUntil([panel] { return panel->getBatchCount() > 0; }));
     EXPECT_EQ(panel->getBatchCount(), 5);
     EXPECT_LE(panel->getBatchPlayed(), 1);
-    for (int i = 0; i < 4 && panel->getBatchPlayed() < 5; ++i) {
+    // Frame by frame, so the row is read before the answer to the sale that follows the last step.
+    int frames = 0;
+    for (; frames < 60 && panel->getBatchPlayed() < 5; ++frames) {
         EXPECT_FALSE(anyEnabled(panel));
-        eng::TestKit::advance(0.1f);
+        eng::TestKit::step();
     }
-    eng::TestKit::advance(0.05f);
+    // At least four more steps 0.1 s apart, at 60 frames a second.
+    EXPECT_GE(frames, 18);
     EXPECT_EQ(panel->getBatchPlayed(), 5);
     EXPECT_EQ(row(panel).size(), 7u);
     ASSERT_TRUE(runUntil([this] { return !requestsTo("tactical/doResetTemp").empty(); }));
