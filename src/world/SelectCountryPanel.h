@@ -11,8 +11,9 @@
 #include "world/CountryJoinArt.h"
 
 namespace eng {
+class Dictionary;
 class LayerColor;
-}
+} // namespace eng
 
 namespace Korvane {
 

@@ -88,6 +88,8 @@ TEST_F(CountryJoinTest, TheHubRollsToTheAssignedCountryAndEntersTheWorld) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getRandomList(), (std::vector<int>{1, 2, 3}));
 
+    // The hub's entry points the channel at the zone it reads; the stand-in is the zone here.
+    Korvane::SetFile::instance()->domin = game.host();
     assign("3");
     panel->retain();
     join(panel);
