@@ -62,21 +62,21 @@ std::optional<GameReply> DemoCountry::countries(const std::string& route,
         if (countryOf(roleId) != 0) return ok("\"country|addcountry\":{\"country\":\"0\"}");
         int chosen = 0;
         for (int country = 1; country <= 3; ++country)
-            if (cityCount(country) > 0 && (chosen == 0 || cityCount(country) < cityCount(chosen))) chosen = country;
+            if (cityCount(country) > 0 && (chosen == 0 || cityCount(country) < cityCount(chosen)))
+                chosen = country;
         if (chosen == 0) chosen = 1;
         setCountry(roleId, chosen);
         return ok("\"country|addcountry\":{\"country\":" + quoted(chosen) + "}");
     }
     if (route == "country/getShiftInfo") {
         const Role& r = role(roleId);
-        return ok("\"country|getshiftinfo\":{\"shift_num\":" + quoted(r.shifts) + ",\"shift_time\":" +
-                  quoted(r.shiftTime) + "}");
+        return ok("\"country|getshiftinfo\":{\"shift_num\":" + quoted(r.shifts) +
+                  ",\"shift_time\":" + quoted(r.shiftTime) + "}");
     }
     if (route == "props/shiftCountry") {
         Role& r = role(roleId);
         const int target = intOf(form, "id");
-        const bool allowed =
-            target >= 1 && target <= 3 && target != countryOf(roleId) && r.shiftTime < m_now;
+        const bool allowed = target >= 1 && target <= 3 && target != countryOf(roleId) && r.shiftTime < m_now;
         if (allowed) {
             setCountry(roleId, target);
             ++r.shifts;
@@ -88,7 +88,8 @@ std::optional<GameReply> DemoCountry::countries(const std::string& route,
         std::string info;
         for (const Holder& h : kHolders)
             info += (info.empty() ? "" : ",") + std::string("{\"country\":") + quoted(h.country) +
-                    ",\"name\":\"" + h.name + "\",\"post\":" + quoted(h.post) + ",\"uid\":" + quoted(h.uid) + "}";
+                    ",\"name\":\"" + h.name + "\",\"post\":" + quoted(h.post) + ",\"uid\":" + quoted(h.uid) +
+                    "}";
         return ok("\"country|getcountrypost\":{\"info\":[" + info + "]}");
     }
     if (route == "country/getPostUserInfo") {
@@ -103,8 +104,8 @@ std::optional<GameReply> DemoCountry::countries(const std::string& route,
     }
     if (route == "country/getCorpsInfo") {
         const int id = intOf(form, "c_id");
-        return ok("\"country|getcorpsinfo\":{\"id\":" + quoted(id) + ",\"name\":\"Corps " + std::to_string(id) +
-                  "\",\"country\":" + quoted(countryOf(roleId)) +
+        return ok("\"country|getcorpsinfo\":{\"id\":" + quoted(id) + ",\"name\":\"Corps " +
+                  std::to_string(id) + "\",\"country\":" + quoted(countryOf(roleId)) +
                   ",\"union_name\":\"\",\"officer\":\"2\",\"prestige\":\"300\",\"medal\":\"2\","
                   "\"war_num\":\"7\",\"war_score\":\"150\"}");
     }
@@ -118,13 +119,14 @@ std::optional<GameReply> DemoCountry::countries(const std::string& route,
             types += (types.empty() ? "" : "|") + std::to_string(t.first) + ":" + std::to_string(t.second);
         const Role& r = role(roleId);
         const std::string taken = r.rationsDay == 0 ? "2000-01-01" : dayOf(r.rationsDay);
-        return ok("\"country|getcountryrations\":{\"day\":\"" + dayOf(m_now) + "\",\"country\":" +
-                  quoted(country) + ",\"city_info\":\"" + (types.empty() ? "0" : types) +
+        return ok("\"country|getcountryrations\":{\"day\":\"" + dayOf(m_now) +
+                  "\",\"country\":" + quoted(country) + ",\"city_info\":\"" + (types.empty() ? "0" : types) +
                   "\",\"city_reward\":\"3:3001:1|1:5001:2000\",\"get_rations\":\"" + taken + "\"}");
     }
     if (route == "country/doGetRations") {
         Role& r = role(roleId);
-        if (r.rationsDay != 0 && dayOf(r.rationsDay) == dayOf(m_now)) return GameReply::stateError("rations_got");
+        if (r.rationsDay != 0 && dayOf(r.rationsDay) == dayOf(m_now))
+            return GameReply::stateError("rations_got");
         r.rationsDay = static_cast<int>(m_now);
         return ok("\"country|dogetrations\":{\"reward\":[[3,3001,1],[1,5001,2000]],\"prestige\":\"20\","
                   "\"feats\":\"600\"}");
@@ -134,8 +136,8 @@ std::optional<GameReply> DemoCountry::countries(const std::string& route,
         const int country = countryOf(roleId);
         if (country == 0) return ok("\"country|getcountrytask\":{\"task\":[],\"use_task\":\"0\"}");
         return ok("\"country|getcountrytask\":{\"task\":{\"id\":\"7\",\"city_id\":\"5\",\"country\":" +
-                  quoted(country) + ",\"is_get\":" + quoted(owner(5) == country ? 1 : 0) + "},\"use_task\":" +
-                  quoted(r.taskCollected ? 7 : 0) + "}");
+                  quoted(country) + ",\"is_get\":" + quoted(owner(5) == country ? 1 : 0) +
+                  "},\"use_task\":" + quoted(r.taskCollected ? 7 : 0) + "}");
     }
     if (route == "country/doGetCountryTask") {
         Role& r = role(roleId);

@@ -88,8 +88,8 @@ private:
     std::optional<GameReply> props(const std::string& route, const std::map<std::string, std::string>& form,
                                    int roleId);
     // Joining, changing country, the posts, corps, rations and today's task.
-    std::optional<GameReply> countries(const std::string& route, const std::map<std::string, std::string>& form,
-                                       int roleId);
+    std::optional<GameReply> countries(const std::string& route,
+                                       const std::map<std::string, std::string>& form, int roleId);
     std::string gridText(int roleId);
     // The next prop a draw gives, in turn.
     int drawProp(Role& r);

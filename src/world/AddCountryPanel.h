@@ -78,7 +78,7 @@ private:
     int m_country = 0;
     bool m_rolling = false;
     bool m_stopped = false;
-    WorldScene* m_world = nullptr; // the singleton, kept from the loading's half point
+    WorldScene* m_world = nullptr;  // the singleton, kept from the loading's half point
     KvLoading* m_loading = nullptr; // retained while it reports here
 };
 

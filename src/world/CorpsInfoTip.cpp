@@ -119,7 +119,8 @@ void CorpsInfoTip::initGetCorpsInfo() {
 }
 
 void CorpsInfoTip::onHttpPostBack(PostInfo* info) {
-    if (!info || info->status != PostInfo::Success || info->cmdId != commandId(KvCommand::CountryGetCorpsInfo))
+    if (!info || info->status != PostInfo::Success ||
+        info->cmdId != commandId(KvCommand::CountryGetCorpsInfo))
         return;
     eng::Dictionary* member =
         replyObject(KvJsonParser::readJsonObject(info->reply.c_str()), WorldCorpsInfo::kMember);
@@ -133,7 +134,8 @@ void CorpsInfoTip::onHttpPostBack(PostInfo* info) {
     UserData* user = UserData::instance();
     const unsigned prestige = corps.prestige < 0 ? 0u : static_cast<unsigned>(corps.prestige);
     m_levelLabel->setString(std::to_string(user->getPrestigeLevel(prestige)));
-    m_values[Officer]->setString(corps.officer == 0 ? std::string() : user->getOfficerInfo(corps.officer).name);
+    m_values[Officer]->setString(corps.officer == 0 ? std::string()
+                                                    : user->getOfficerInfo(corps.officer).name);
     m_values[Union]->setString(corps.union_name.empty() ? commonText("None") : corps.union_name);
     m_values[Score]->setString(std::to_string(corps.war_score));
     m_values[Medal]->setString(corps.medal == 0 ? commonText("None")

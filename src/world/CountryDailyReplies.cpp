@@ -28,7 +28,8 @@ std::vector<std::vector<int>> numberRows(const eng::Dictionary* dict, const char
         for (std::size_t i = 0; whole && i < parts.size(); ++i)
             whole = !parts[i].empty();
         if (!whole) {
-            if (!item.empty()) eng::logWarning("CountryRationsPanel", "\"%s\" item \"%s\" skipped", key, item.c_str());
+            if (!item.empty())
+                eng::logWarning("CountryRationsPanel", "\"%s\" item \"%s\" skipped", key, item.c_str());
             continue;
         }
         std::vector<int> row;

@@ -35,8 +35,8 @@ bool CountryJoinArt::build(eng::Node* panel, KvButtonDelegate* delegate) {
     header->setPosition(size.width / 2, size.height - header->getContentSize().height);
     content->addChild(header, 1);
 
-    action = KvButton::buttonWithImages("wars_join_addup.png", "wars_join_adddown.png", "wars_join_adddisable.png",
-                                        "com_click.wav");
+    action = KvButton::buttonWithImages("wars_join_addup.png", "wars_join_adddown.png",
+                                        "wars_join_adddisable.png", "com_click.wav");
     if (!action) return false;
     action->m_delegate = delegate;
     action->setPosition(size.width / 2, 26);

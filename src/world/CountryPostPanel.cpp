@@ -31,8 +31,11 @@ struct PostSpot {
     float y;
 };
 // The invisible buttons over the five posts of the picture.
-constexpr PostSpot kPostSpots[5] = {
-    {40, 89, 236, 160}, {35.6f, 54, 127, 139}, {35.6f, 54, 349, 136}, {58.6f, 98, 77, 116}, {56, 77, 396, 124}};
+constexpr PostSpot kPostSpots[5] = {{40, 89, 236, 160},
+                                    {35.6f, 54, 127, 139},
+                                    {35.6f, 54, 349, 136},
+                                    {58.6f, 98, 77, 116},
+                                    {56, 77, 396, 124}};
 const char* const kTabStems[3] = {"yang", "yue", "beam"};
 constexpr float kTabGap = 34;
 } // namespace

@@ -62,9 +62,9 @@ private:
     void selectTab(int tab);
     void closeTip();
 
-    std::array<eng::LabelTTF*, 5> m_names{};    // children of the content
-    std::array<KvButton*, 5> m_postButtons{};   // children of the content
-    std::array<KvButton*, 3> m_tabs{};          // children of the content
+    std::array<eng::LabelTTF*, 5> m_names{};  // children of the content
+    std::array<KvButton*, 5> m_postButtons{}; // children of the content
+    std::array<KvButton*, 3> m_tabs{};        // children of the content
     int m_selectedTab = 0;
     int m_country = -1;
     std::optional<RspCountryPost::Posts> m_posts;

@@ -46,7 +46,9 @@ void CountryRationsItem::setRes(const ItemInfo& item) {
         m_picture->removeFromParentAndCleanup(true);
         m_picture = nullptr;
     }
-    std::string picture = item.type == 13 ? "ui_prestige.png" : item.type == 14 ? "ui_cachet.png" : getItemPic(item);
+    std::string picture = item.type == 13   ? "ui_prestige.png"
+                          : item.type == 14 ? "ui_cachet.png"
+                                            : getItemPic(item);
     if (!picture.empty()) {
         if (eng::SpriteFrameCache::instance()->spriteFrameByName(picture)) {
             m_picture = KvSprite::spriteWithFrameName(picture.c_str());

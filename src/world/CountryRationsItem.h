@@ -31,7 +31,7 @@ protected:
 
 private:
     ItemInfo m_item;
-    KvSprite* m_picture = nullptr;   // child, or null
+    KvSprite* m_picture = nullptr;    // child, or null
     eng::LabelTTF* m_label = nullptr; // child
 };
 

@@ -52,7 +52,8 @@ bool CountryRationsPanel::init() {
         box->setPosition(size.width / 2, size.height - 6);
         content->addChild(box);
     }
-    if (eng::Node* desc = KvStretchableImage::boxOfFrame("com_desc_box.png", eng::Size(size.width - 14, 110))) {
+    if (eng::Node* desc =
+            KvStretchableImage::boxOfFrame("com_desc_box.png", eng::Size(size.width - 14, 110))) {
         desc->setAnchorPoint(eng::Point(0.5f, 0));
         desc->setPosition(size.width / 2, 6);
         content->addChild(desc);
@@ -65,7 +66,7 @@ bool CountryRationsPanel::init() {
     }
     const char* rows[6] = {"world_53", "world_54", "world_55", "world_56", "world_59", "world_60"};
     eng::LabelTTF** values[6] = {&m_values[NormalYield], &m_values[Type3Count], &m_values[Type3Total],
-                                 &m_values[Type4Count], &m_values[Type4Total], &m_values[CapitalYield]};
+                                 &m_values[Type4Count],  &m_values[Type4Total], &m_values[CapitalYield]};
     for (int i = 0; i < 6; ++i) {
         const float x = 30 + 150.0f * static_cast<float>(i / 2);
         const float y = size.height - 50 - 24.0f * static_cast<float>(i % 2);

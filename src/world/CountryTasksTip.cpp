@@ -78,7 +78,8 @@ bool CountryTasksTip::init() {
 
     m_startGroup = eng::Node::create();
     m_runningGroup = eng::Node::create();
-    const std::pair<eng::Node*, const char*> groups[2] = {{m_startGroup, "world_35"}, {m_runningGroup, "world_36"}};
+    const std::pair<eng::Node*, const char*> groups[2] = {{m_startGroup, "world_35"},
+                                                          {m_runningGroup, "world_36"}};
     for (const auto& group : groups) {
         group.first->setPosition(cx, 196);
         group.first->setVisible(false);
@@ -171,7 +172,8 @@ void CountryTasksTip::getCountryTaskFinish(const RspGetCountryTask& task) {
     m_cityId = task.city_id;
     if (task.city_id != 0) {
         const CityInfoFromLocal city = WorldConfig::instance()->getCityInfo(task.city_id);
-        if (city.id == 0) eng::logWarning("CountryTasksTip", "task city %d is not in the city table", task.city_id);
+        if (city.id == 0)
+            eng::logWarning("CountryTasksTip", "task city %d is not in the city table", task.city_id);
         m_cityLabel->setString(city.name);
         m_cityLabel->setPositionX(m_taskLabel->getPositionX() + m_taskLabel->getContentSize().width);
         m_cityNode->removeChildByTag(1, true);
@@ -224,8 +226,8 @@ void CountryTasksTip::onHttpPostBack(PostInfo* info) {
     const float x = getContentSize().width / 2;
     for (std::size_t i = 0; i < m_rewards.size(); ++i) {
         const std::string line = getItemName(m_rewards[i]) + " × " + std::to_string(m_rewards[i].num);
-        KvFloatMessage::showFloatMessageEx(eng::Point(x, 72 + 15.0f * static_cast<float>(i)), line.c_str(), 10,
-                                           eng::Color3B(255, 255, 0));
+        KvFloatMessage::showFloatMessageEx(eng::Point(x, 72 + 15.0f * static_cast<float>(i)), line.c_str(),
+                                           10, eng::Color3B(255, 255, 0));
     }
 }
 

@@ -53,7 +53,7 @@ private:
     // The groups and the reward button for the window's state and the last task.
     void renderState();
 
-    KvButton* m_rewardButton = nullptr;        // children of the content
+    KvButton* m_rewardButton = nullptr; // children of the content
     eng::Node* m_startGroup = nullptr;
     eng::Node* m_runningGroup = nullptr;
     eng::LabelTTF* m_startLabel = nullptr;     // child of the start group

@@ -169,7 +169,8 @@ void SelectCountryPanel::onLoadingCompleted(KvLoading* loading) {
         eng::clearRef(m_loading);
     }
     if (m_world && WorldScene::current() == m_world) {
-        if (eng::TransitionFade* fade = eng::TransitionFade::create(kFadeTime, m_world, eng::Color3B::WHITE)) {
+        if (eng::TransitionFade* fade =
+                eng::TransitionFade::create(kFadeTime, m_world, eng::Color3B::WHITE)) {
             eng::Director::instance()->replaceScene(fade);
             Errand::instance()->closeFirstOpenPanel();
         }

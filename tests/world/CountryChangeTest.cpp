@@ -145,8 +145,8 @@ TEST_F(CountryChangeTest, AChosenCountryIsSentAndAnAcceptedChangeEntersTheWorld)
     EXPECT_FALSE(panel->getCloseButton()->isEnable());
     // The world map reads the new country itself; the window leaves the player's as it was.
     EXPECT_EQ(UserData::instance()->getCountry(), 2);
-    for (int frame = 0; frame < 60 * 20 && eng::Director::instance()->getRunningScene() != WorldScene::current();
-         ++frame)
+    for (int frame = 0;
+         frame < 60 * 20 && eng::Director::instance()->getRunningScene() != WorldScene::current(); ++frame)
         eng::TestKit::step();
     ASSERT_NE(WorldScene::current(), nullptr);
     EXPECT_EQ(eng::Director::instance()->getRunningScene(), WorldScene::current());

@@ -4,20 +4,18 @@
 // (119); the corps tip (130); short items, "[]" and replies without their members.
 #include "WorldNetFixture.h"
 
+#include "frame/KvJsonParser.h"
 #include "frame/KvTextManage.h"
 #include "model/ItemHelpers.h"
 #include "world/CorpsInfoTip.h"
 #include "world/CorpsRenderModel.h"
+#include "world/CorpsReplies.h"
 #include "world/CountryRationsItem.h"
 #include "world/CountryRationsListNode.h"
 #include "world/CountryRationsPanel.h"
 #include "world/CountryTasksTip.h"
 #include "world/TaskResItemListNode.h"
 #include "world/WorldArt.h"
-
-#include "frame/KvJsonParser.h"
-#include "world/CountryDailyReplies.h"
-#include "world/CorpsReplies.h"
 
 #include "engine/AutoreleasePool.h"
 #include "engine/LabelTTF.h"
@@ -61,9 +59,10 @@ protected:
         return tip;
     }
     static std::string task(int id, int country, int isGet, int useTask, int city = 3) {
-        return ok("\"country|getcountrytask\":{\"task\":{\"id\":\"" + std::to_string(id) + "\",\"city_id\":\"" +
-                  std::to_string(city) + "\",\"country\":\"" + std::to_string(country) + "\",\"is_get\":\"" +
-                  std::to_string(isGet) + "\"},\"use_task\":\"" + std::to_string(useTask) + "\"}");
+        return ok("\"country|getcountrytask\":{\"task\":{\"id\":\"" + std::to_string(id) +
+                  "\",\"city_id\":\"" + std::to_string(city) + "\",\"country\":\"" + std::to_string(country) +
+                  "\",\"is_get\":\"" + std::to_string(isGet) + "\"},\"use_task\":\"" +
+                  std::to_string(useTask) + "\"}");
     }
     Korvane::CountryRationsPanel* openRations(const std::string& reply) {
         answer("country/getCountryRations", reply);
@@ -71,7 +70,8 @@ protected:
         settle();
         return panel;
     }
-    static std::string rations(const std::string& cities, const std::string& rewards, const std::string& taken) {
+    static std::string rations(const std::string& cities, const std::string& rewards,
+                               const std::string& taken) {
         return ok("\"country|getcountryrations\":{\"day\":\"2023-11-15\",\"country\":\"1\",\"city_info\":\"" +
                   cities + "\",\"city_reward\":\"" + rewards + "\",\"get_rations\":\"" + taken + "\"}");
     }
@@ -81,7 +81,9 @@ protected:
             out.push_back(item->getLabel()->getString());
         return out;
     }
-    static std::string line(int type, int id, int num) { return Korvane::getItemName({type, id, num, 0}) + "×" + std::to_string(num); }
+    static std::string line(int type, int id, int num) {
+        return Korvane::getItemName({type, id, num, 0}) + "×" + std::to_string(num);
+    }
 };
 
 TEST_F(CountryDailyTest, TheTaskOutsideItsWindowShowsItsStartAndClaimsADoneTask) {
@@ -171,7 +173,8 @@ TEST_F(CountryDailyTest, TheCountdownEndingMovesTheWindowToItsNextState) {
 TEST_F(CountryDailyTest, TheRationsShowTheCountsTheRewardAndTakeOnceADay) {
     UserData::instance()->setWfeats(40);
     const int prestige = UserData::instance()->getPrestige();
-    Korvane::CountryRationsPanel* panel = openRations(rations("2:1|3:2|4:1", "3:3001:2|1:5001:100|14:0:0", "2023-11-14"));
+    Korvane::CountryRationsPanel* panel =
+        openRations(rations("2:1|3:2|4:1", "3:3001:2|1:5001:100|14:0:0", "2023-11-14"));
     ASSERT_NE(panel, nullptr);
     using Row = Korvane::CountryRationsPanel::Row;
     EXPECT_EQ(panel->getCoin(), 30000);
@@ -200,7 +203,8 @@ TEST_F(CountryDailyTest, TheRationsShowTheCountsTheRewardAndTakeOnceADay) {
     panel = openRations(rations("0", "0", "2023-11-15"));
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->getTakeButton()->isEnable());
-    EXPECT_EQ(labels(panel->getRewardList()), (std::vector<std::string>{line(1, 5001, 30000), line(14, 0, 600)}));
+    EXPECT_EQ(labels(panel->getRewardList()),
+              (std::vector<std::string>{line(1, 5001, 30000), line(14, 0, 600)}));
 }
 
 TEST_F(CountryDailyTest, BrokenRationsRepliesChangeNothingOrShowBadData) {
@@ -215,7 +219,8 @@ TEST_F(CountryDailyTest, BrokenRationsRepliesChangeNothingOrShowBadData) {
     panel = openRations(rations("2|3:x:1|:4|3:1", "3:3001|x|1:5001:7", "2023-11-14"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getValue(Korvane::CountryRationsPanel::Type3Count)->getString(), "1");
-    EXPECT_EQ(labels(panel->getRewardList()), (std::vector<std::string>{line(1, 5001, 30007), line(14, 0, 600)}));
+    EXPECT_EQ(labels(panel->getRewardList()),
+              (std::vector<std::string>{line(1, 5001, 30007), line(14, 0, 600)}));
     const int feats = UserData::instance()->getWfeats();
     answer("country/doGetRations", ok("\"country|dogetrations\":{\"reward\":\"[]\"}"));
     panel->onButtonClick(panel->getTakeButton());
@@ -232,9 +237,10 @@ TEST_F(CountryDailyTest, TheCorpsTipAsksForItsCorpsAndFillsItsRows) {
     player.corpsId = 7;
     player.playerName = "Guan";
     player.prestige = 0;
-    answer("country/getCorpsInfo", ok("\"country|getcorpsinfo\":{\"id\":\"7\",\"name\":\"Guan\",\"country\":\"2\","
-                                      "\"union_name\":\"\",\"officer\":\"2\",\"prestige\":\"0\",\"medal\":\"1\","
-                                      "\"war_num\":\"5\",\"war_score\":\"88\"}"));
+    answer("country/getCorpsInfo",
+           ok("\"country|getcorpsinfo\":{\"id\":\"7\",\"name\":\"Guan\",\"country\":\"2\","
+              "\"union_name\":\"\",\"officer\":\"2\",\"prestige\":\"0\",\"medal\":\"1\","
+              "\"war_num\":\"5\",\"war_score\":\"88\"}"));
     tip->setRes(&player);
     EXPECT_EQ(tip->getNameLabel()->getString(), "Guan");
     settle();
@@ -249,7 +255,8 @@ TEST_F(CountryDailyTest, TheCorpsTipAsksForItsCorpsAndFillsItsRows) {
     EXPECT_EQ(tip->getValue(Row::Union)->getString(), Korvane::commonText("None"));
     EXPECT_EQ(tip->getValue(Row::Score)->getString(), "88");
     EXPECT_EQ(tip->getWarLabel()->getString(), "5/20");
-    EXPECT_FLOAT_EQ(tip->getWarFill()->getContentSize().width, 0.25f * (tip->getWarBar()->getContentSize().width - 10));
+    EXPECT_FLOAT_EQ(tip->getWarFill()->getContentSize().width,
+                    0.25f * (tip->getWarBar()->getContentSize().width - 10));
 
     // A city's own corps: the other id, its own name and level; a broken reply shows bad data.
     Korvane::CorpsRenderModel own;
@@ -271,7 +278,8 @@ TEST_F(CountryDailyTest, TheCorpsTipAsksForItsCorpsAndFillsItsRows) {
 TEST(CorpsRepliesTest, TheCityCorpsKeepOnlyEffectsWithUsesLeft) {
     Korvane::RspGetCityCorps rsp;
     rsp.decode(Korvane::KvJsonParser::readJsonObject(
-        "{\"country\":\"2\",\"num\":\"3\",\"page\":\"1\",\"info\":[{\"uid\":\"9\",\"name\":\"Ma\",\"prestige\":\"40\","
+        "{\"country\":\"2\",\"num\":\"3\",\"page\":\"1\",\"info\":[{\"uid\":\"9\",\"name\":\"Ma\","
+        "\"prestige\":\"40\","
         "\"effect\":[{\"effect_id\":\"1\",\"addition\":\"5\",\"remain_times\":\"2\"},{\"effect_id\":\"2\","
         "\"addition\":\"5\",\"remain_times\":\"0\"}]},\"x\"]}"));
     ASSERT_EQ(rsp.list.size(), 1u);

@@ -131,8 +131,8 @@ TEST_F(CountryJoinTest, TheHubRollsToTheAssignedCountryAndEntersTheWorld) {
     for (int frame = 0; frame < 60 * 20 && WorldScene::current() == nullptr; ++frame)
         eng::TestKit::step();
     ASSERT_NE(WorldScene::current(), nullptr);
-    for (int frame = 0; frame < 60 * 20 && eng::Director::instance()->getRunningScene() != WorldScene::current();
-         ++frame)
+    for (int frame = 0;
+         frame < 60 * 20 && eng::Director::instance()->getRunningScene() != WorldScene::current(); ++frame)
         eng::TestKit::step();
     EXPECT_EQ(eng::Director::instance()->getRunningScene(), WorldScene::current());
     EXPECT_EQ(panel->getParent(), nullptr);

@@ -99,9 +99,8 @@ TEST_F(CountryPostTest, TheHoldersOfTheShownCountryAndTheTabsOfCountriesWithout)
         int country;
         int tab;
     };
-    const std::vector<Case> cases = {{"own country held", 3, 3, 1},
-                                     {"own country without holders", 2, 1, 0},
-                                     {"no country", 0, 1, 0}};
+    const std::vector<Case> cases = {
+        {"own country held", 3, 3, 1}, {"own country without holders", 2, 1, 0}, {"no country", 0, 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UserData::instance()->setCountry(c.own);

@@ -232,12 +232,13 @@ TEST_F(DemoCountryTest, TheDemoAssignsARoleWithoutACountryTheWeakestOne) {
 }
 
 TEST_F(DemoCountryTest, TheDemosChangeIsFreeThenBlockedForADay) {
-    for (const char* name : {"wars_join_addup.png", "wars_join_adddown.png", "wars_join_adddisable.png",
-                             "wars_join_backup.png", "wars_join_backdown.png", "wars_join_yang.png",
-                             "wars_join_liang.png", "wars_join_yue.png"})
+    for (const char* name :
+         {"wars_join_addup.png", "wars_join_adddown.png", "wars_join_adddisable.png", "wars_join_backup.png",
+          "wars_join_backdown.png", "wars_join_yang.png", "wars_join_liang.png", "wars_join_yue.png"})
         addFrame(name, 40, 40);
     auto shiftTime = [this] {
-        std::optional<devserver::GameReply> reply = demo.answer("country/getShiftInfo", {}, kUid, "Player", chat);
+        std::optional<devserver::GameReply> reply =
+            demo.answer("country/getShiftInfo", {}, kUid, "Player", chat);
         return reply ? reply->body : std::string();
     };
     demo.setNow(kNow);
@@ -255,7 +256,8 @@ TEST_F(DemoCountryTest, TheDemosChangeIsFreeThenBlockedForADay) {
     EXPECT_NE(panel->getLoading(), nullptr);
     EXPECT_EQ(demo.countryOf(kUid), 2);
     EXPECT_EQ(demo.shiftsOf(kUid), 2);
-    EXPECT_NE(shiftTime().find("\"shift_time\":\"" + std::to_string(kNow + 24 * 3600) + "\""), std::string::npos);
+    EXPECT_NE(shiftTime().find("\"shift_time\":\"" + std::to_string(kNow + 24 * 3600) + "\""),
+              std::string::npos);
     std::optional<devserver::GameReply> blocked =
         demo.answer("props/shiftCountry", {{"id", "3"}}, kUid, "Player", chat);
     ASSERT_TRUE(blocked.has_value());
