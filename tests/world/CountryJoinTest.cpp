@@ -80,13 +80,16 @@ protected:
 
 TEST_F(CountryJoinTest, TheHubRollsToTheAssignedCountryAndEntersTheWorld) {
     UserData::instance()->setUnionId(9);
-    enter(0);
+    // Liang holds no city.
+    enter(0, 3, 0, 3);
     eng::TestKit::step();
     EXPECT_NE(dynamic_cast<Korvane::KvFirstScene*>(eng::Director::instance()->getRunningScene()), nullptr);
     eng::TestKit::step(30);
     AddCountryPanel* panel = find();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getRandomList(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(panel->getRandomList(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(panel->getCountryButton(1)->getShownFrameName(), "wars_join_liang_invalid.png");
+    EXPECT_EQ(panel->getCountryButton(2)->getShownFrameName(), "wars_join_yue.png");
 
     // The hub's entry points the channel at the zone it reads; the stand-in is the zone here.
     Korvane::SetFile::instance()->domin = game.host();
