@@ -291,5 +291,19 @@ TEST_F(DemoCountryTest, TheDemosPostsAndTheirHoldersByUid) {
     EXPECT_EQ(panel->getTip(), nullptr);
 }
 
+TEST(DemoWorldCountryTest, TheSoloRoleHasNoCountryUntilItJoins) {
+    devserver::DemoWorld world;
+    ASSERT_TRUE(world.answer({"POST", "user/doPassportLogin", "", "act=solo&pwd=demo"}).has_value());
+    ASSERT_TRUE(world.answer({"POST", "user/doLogin", "", "sess_id=S-1&account=solo"}).has_value());
+    auto ask = [&world](const char* route) {
+        std::optional<devserver::GameReply> reply = world.answer({"POST", route, "", "sess_id=S-1"});
+        return reply ? reply->body : std::string();
+    };
+    EXPECT_NE(ask("country/getBaseInfo").find("\"country\":\"0\""), std::string::npos);
+    EXPECT_NE(ask("country/addCountry").find("\"country\":\"2\""), std::string::npos);
+    EXPECT_NE(ask("country/getBaseInfo").find("\"country\":\"2\""), std::string::npos);
+    EXPECT_NE(ask("country/addCountry").find("\"country\":\"0\""), std::string::npos);
+}
+
 } // namespace
 } // namespace KvWorldTest
