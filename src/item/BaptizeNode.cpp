@@ -128,6 +128,7 @@ void BaptizeNode::initResetPos() {
     m_reset->setIsEnable(true);
     m_batch->setIsEnable(true);
     // Without the privilege the batch button looks disabled yet stays clickable, to say why.
+    m_batch->m_heldState = m_vip ? KvButtonStateNone : KvButtonStateDisabled;
     if (!m_vip) m_batch->showDisplayFrameByState(KvButtonStateDisabled);
 }
 

@@ -47,6 +47,13 @@ eng::Node* box(const char* frame, const eng::Size& size) {
     return node;
 }
 
+// The chosen tab keeps its chosen face through touches, the others their normal one.
+void showTabState(KvButton* tab, bool chosen) {
+    const std::int32_t state = chosen ? KvButtonStatePressed : KvButtonStateNormal;
+    tab->m_heldState = state;
+    tab->showDisplayFrameByState(state);
+}
+
 template <typename Tab> Tab* makeTab(eng::Node* content) {
     Tab* tab = Tab::create();
     if (!tab) return nullptr;
@@ -127,7 +134,7 @@ bool EquipPanel::init(int page) {
         tab->setPosition(eng::Point(12 + 65.3f * static_cast<float>(i), 254));
         content->addChild(tab, 3);
         m_tabs[static_cast<std::size_t>(i)] = tab;
-        tab->showDisplayFrameByState(i == m_page ? KvButtonStatePressed : KvButtonStateNormal);
+        showTabState(tab, i == m_page);
     }
     Errand* errand = Errand::instance();
     errand->checkGuideButton(111003, m_tabs[Compose]);
@@ -253,8 +260,8 @@ void EquipPanel::hideEquipSellNode() {
 void EquipPanel::onButtonClick(KvButton* button) {
     for (int i = 0; i < kPages; ++i) {
         if (button != m_tabs[static_cast<std::size_t>(i)] || i == m_page) continue;
-        m_tabs[static_cast<std::size_t>(m_page)]->showDisplayFrameByState(KvButtonStateNormal);
-        button->showDisplayFrameByState(KvButtonStatePressed);
+        showTabState(m_tabs[static_cast<std::size_t>(m_page)], false);
+        showTabState(button, true);
         m_page = i;
         hideTabs();
         showTab(i);
