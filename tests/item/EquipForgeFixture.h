@@ -77,6 +77,13 @@ protected:
         return panel;
     }
 
+    // Chooses the roster row of a general, as a touch on his row would.
+    static void chooseGeneral(Korvane::EquipPanel* panel, int gId) {
+        std::vector<Korvane::GeneralModel*> list = Korvane::GeneralListModel::instance()->getGeneralList();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i]->g_id == gId) panel->onGeneralListSel(list[i], static_cast<int>(i));
+    }
+
     // A piece held by the equipment model, from a sheet row and a state.
     static Korvane::Equip* addPiece(int id, int eId, int quality, int level, int gId = 0) {
         auto* piece = new Korvane::Equip(Korvane::EquipList::instance()->getEquipInfo(eId));

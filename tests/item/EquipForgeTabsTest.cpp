@@ -94,7 +94,7 @@ TEST_F(EquipForgeTabsTest, TheGridShowsHeldAgainstNeeded) {
 }
 
 TEST_F(EquipForgeTabsTest, TheSourceTipTakesThreeRoads) {
-    UserData::instance()->setCheckPoint(103); // chapter 1, stage 103 reached
+    UserData::instance()->setCheckPoint(101); // stage 102 of chapter 1 reached
     // 3002 drops in chapter 1 stage 102 (reached), 3003 in chapter 2 stage 3 (beyond), 3004 in a chapter
     // the chapter table lacks.
     EquipFindTip* reached = EquipFindTip::open(3002, nullptr, m_scene);
@@ -265,6 +265,7 @@ protected:
     BaptizeNode* openOnArmour() {
         EquipPanel* panel = openPanel(EquipPanel::Reroll);
         if (!panel) return nullptr;
+        chooseGeneral(panel, 1);
         panel->getStrip()->onButtonClick(panel->getStrip()->getItems()[3]->getButton());
         m_panel = panel;
         return panel->getBaptizeNode();

@@ -37,7 +37,8 @@ TEST_F(EquipPanelTest, EachPageOpensWithItsTabOnceTheRosterArrives) {
             EXPECT_EQ(panel->getTab(tab)->getShownFrameName(), tab == page ? "com_tab_choose.png" : "com_tab_normal.png");
         // The roster's first general, his weapon slot: empty in the demo, so the offer stands in for the tab.
         ASSERT_NE(panel->getGeneral(), nullptr);
-        EXPECT_EQ(panel->getGeneral()->g_id, 1);
+        EXPECT_EQ(panel->getGeneral(), GeneralListModel::instance()->getGeneralList()[0]);
+        EXPECT_EQ(panel->getRow(), 0);
         EXPECT_EQ(panel->getIndex(), 0);
         ASSERT_NE(panel->getSellNode(), nullptr);
         EXPECT_FALSE(panel->getTabNode()->isVisible());
@@ -54,6 +55,7 @@ TEST_F(EquipPanelTest, AFilledSlotShowsTheTabAndTabSwitchesKeepGeneralAndSlot) {
     EquipPanel* panel = openPanel(EquipPanel::Enhance);
     ASSERT_NE(panel, nullptr);
     // General 1 wears piece 9002 (armour, strip index 3).
+    chooseGeneral(panel, 1);
     chooseCell(panel, 3);
     EXPECT_EQ(panel->getSellNode(), nullptr);
     ASSERT_NE(panel->getEnhancedNode(), nullptr);
@@ -98,6 +100,7 @@ TEST_F(EquipPanelTest, LockedTabsFollowTheirFeatures) {
 TEST_F(EquipPanelTest, TheOfferSellsThePieceOfTheSlotGroupAndWearsIt) {
     EquipPanel* panel = openPanel(EquipPanel::Enhance);
     ASSERT_NE(panel, nullptr);
+    chooseGeneral(panel, 1);
     const struct {
         int index;
         int offered; // 0: no purchasable row of the group
@@ -111,7 +114,8 @@ TEST_F(EquipPanelTest, TheOfferSellsThePieceOfTheSlotGroupAndWearsIt) {
         EXPECT_EQ(offer->getBuyButton()->isVisible(), c.offered != 0) << c.index;
         EXPECT_EQ(offer->getUseButton()->isVisible(), c.wearButton) << c.index;
         // The red button is the one that matters: wear when the bag has a piece, else buy.
-        EXPECT_EQ(offer->getBuyButton()->getStyle(), c.wearButton ? 2 : 65538) << c.index;
+        EXPECT_EQ(offer->getBuyButton()->getUpFrameName(), KvButton::styleUpFrame(c.wearButton ? 2 : 65538))
+            << c.index;
     }
     // No row for the shield group: its buy button sends nothing.
     chooseCell(panel, 4);
@@ -209,6 +213,7 @@ TEST_F(EquipPanelTest, EnhancingSendsThePieceAndRedrawsFromTheUpdate) {
     UserData::instance()->setOffer(3); // cap 30
     EquipPanel* panel = openPanel(EquipPanel::Enhance);
     ASSERT_NE(panel, nullptr);
+    chooseGeneral(panel, 1);
     chooseCell(panel, 3);
     EnhancedNode* tab = panel->getEnhancedNode();
     EXPECT_EQ(tab->getName()->getString(), "皮甲  +5");
