@@ -64,13 +64,14 @@ std::string joinPairs(const std::vector<std::pair<int, int>>& list) {
 
 } // namespace
 
-std::optional<GameReply> DemoForge::answer(const std::string& route, const std::map<std::string, std::string>& form,
-                                           int roleId, int roleGold, DemoItems& items, DemoArmy& army) {
+std::optional<GameReply> DemoForge::answer(const std::string& route,
+                                           const std::map<std::string, std::string>& form, int roleId,
+                                           int roleGold, DemoItems& items, DemoArmy& army) {
     if (route == "equipment/doBuy") return buy(form, roleId, roleGold, items, army, false);
     if (route == "equipment/doBuyUse") return buy(form, roleId, roleGold, items, army, true);
-    static const char* const kPieceRoutes[] = {"equipment/doEnhanced", "equipment/doRecasting", "equipment/doUpStar",
-                                               "equipment/getResetInfo", "equipment/cancelResetInfo",
-                                               "equipment/useResetInfo"};
+    static const char* const kPieceRoutes[] = {"equipment/doEnhanced",      "equipment/doRecasting",
+                                               "equipment/doUpStar",        "equipment/getResetInfo",
+                                               "equipment/cancelResetInfo", "equipment/useResetInfo"};
     int which = -1;
     for (int i = 0; i < 6; ++i)
         if (route == kPieceRoutes[i]) which = i;
@@ -78,18 +79,25 @@ std::optional<GameReply> DemoForge::answer(const std::string& route, const std::
     DemoItems::Piece* piece = items.piece(roleId, roleGold, intOf(form, "id"));
     if (!piece) return GameReply::stateError("equip_no");
     switch (which) {
-    case 0: return enhance(*piece, roleId, roleGold, items, army);
-    case 1: return recast(*piece, roleId, roleGold, items, army);
-    case 2: return upStar(*piece, intOf(form, "quality"), roleId, roleGold, items, army);
-    case 3: return reroll(*piece, form, roleId, roleGold, items, army);
-    case 4: return settle(*piece, form, false, roleId, roleGold, items, army);
-    default: return settle(*piece, form, true, roleId, roleGold, items, army);
+    case 0:
+        return enhance(*piece, roleId, roleGold, items, army);
+    case 1:
+        return recast(*piece, roleId, roleGold, items, army);
+    case 2:
+        return upStar(*piece, intOf(form, "quality"), roleId, roleGold, items, army);
+    case 3:
+        return reroll(*piece, form, roleId, roleGold, items, army);
+    case 4:
+        return settle(*piece, form, false, roleId, roleGold, items, army);
+    default:
+        return settle(*piece, form, true, roleId, roleGold, items, army);
     }
 }
 
-std::string DemoForge::blocks(const std::string& member, const std::string& body, const DemoItems::Piece& piece,
-                              int roleId, int roleGold, DemoItems& items, DemoArmy& army, bool depot,
-                              const std::string& slots, const std::string& deleted) {
+std::string DemoForge::blocks(const std::string& member, const std::string& body,
+                              const DemoItems::Piece& piece, int roleId, int roleGold, DemoItems& items,
+                              DemoArmy& army, bool depot, const std::string& slots,
+                              const std::string& deleted) {
     DemoArmyState& a = army.army(roleId);
     std::string out = "{\"state\":\"1\",\"" + member + "\":" + body;
     if (piece.gId && a.generals.count(piece.gId)) out += "," + army.generalsBlock(a, {piece.gId}, {});
@@ -98,8 +106,8 @@ std::string DemoForge::blocks(const std::string& member, const std::string& body
     return out + "}";
 }
 
-GameReply DemoForge::buy(const std::map<std::string, std::string>& form, int roleId, int roleGold, DemoItems& items,
-                         DemoArmy& army, bool wear) {
+GameReply DemoForge::buy(const std::map<std::string, std::string>& form, int roleId, int roleGold,
+                         DemoItems& items, DemoArmy& army, bool wear) {
     const ShopRow* row = shopRow(intOf(form, "e_id"));
     if (!row) return GameReply::stateError("equip_no_buy");
     DemoArmyState& a = army.army(roleId);
@@ -126,32 +134,37 @@ GameReply DemoForge::buy(const std::map<std::string, std::string>& form, int rol
     std::string out = "{\"state\":\"1\",\"" + std::string(wear ? "equipment|dobuyuse" : "equipment|dobuy") +
                       "\":{\"is_ok\":1}";
     if (wear) out += "," + army.generalsBlock(a, {gId}, {});
-    out += "," + items.equipmentUpdate(roleId, roleGold, changed) + "," + items.depotBlock(roleId, roleGold) + "}";
+    out += "," + items.equipmentUpdate(roleId, roleGold, changed) + "," + items.depotBlock(roleId, roleGold) +
+           "}";
     return GameReply::json(out);
 }
 
-GameReply DemoForge::enhance(DemoItems::Piece& piece, int roleId, int roleGold, DemoItems& items, DemoArmy& army) {
+GameReply DemoForge::enhance(DemoItems::Piece& piece, int roleId, int roleGold, DemoItems& items,
+                             DemoArmy& army) {
     if (piece.enhanced >= 30) return GameReply::stateError("equip_enhanced_top");
     if (!items.take(roleId, roleGold, kCoin, enhanceCost(piece.enhanced + 1)))
         return GameReply::stateError("coin_not_enough");
     ++piece.enhanced;
     piece.attack += 3;
-    return GameReply::json(blocks("equipment|doenhanced", "{\"is_ok\":1}", piece, roleId, roleGold, items, army, true));
+    return GameReply::json(
+        blocks("equipment|doenhanced", "{\"is_ok\":1}", piece, roleId, roleGold, items, army, true));
 }
 
-GameReply DemoForge::recast(DemoItems::Piece& piece, int roleId, int roleGold, DemoItems& items, DemoArmy& army) {
+GameReply DemoForge::recast(DemoItems::Piece& piece, int roleId, int roleGold, DemoItems& items,
+                            DemoArmy& army) {
     // The demo's one line: the bronze sword becomes the iron spear for five stones and 5000 coin.
     if (piece.eId != 101) return GameReply::stateError("equip_quality_top");
     if (piece.enhanced < 10) return GameReply::stateError("equip_enhanced_low");
     if (items.held(roleId, roleGold, kCoin) < 5000) return GameReply::stateError("coin_not_enough");
     std::string slots, deleted;
-    if (!items.takeProp(roleId, roleGold, kStone, 5, slots, deleted)) return GameReply::stateError("prop_not_enough");
+    if (!items.takeProp(roleId, roleGold, kStone, 5, slots, deleted))
+        return GameReply::stateError("prop_not_enough");
     items.take(roleId, roleGold, kCoin, 5000);
     piece.eId = 102;
     piece.quality += 1;
     piece.attack += 20;
-    return GameReply::json(blocks("equipment|dorecasting", "{\"is_ok\":1}", piece, roleId, roleGold, items, army, true,
-                                  slots, deleted));
+    return GameReply::json(blocks("equipment|dorecasting", "{\"is_ok\":1}", piece, roleId, roleGold, items,
+                                  army, true, slots, deleted));
 }
 
 GameReply DemoForge::upStar(DemoItems::Piece& piece, int quality, int roleId, int roleGold, DemoItems& items,
@@ -168,12 +181,12 @@ GameReply DemoForge::upStar(DemoItems::Piece& piece, int quality, int roleId, in
             if (star.first == quality) ++star.second;
         piece.stars = joinPairs(stars);
     }
-    return GameReply::json(blocks("equipment|doupstar", success ? "{\"is_ok\":1}" : "{\"is_ok\":0}", piece, roleId,
-                                  roleGold, items, army, false));
+    return GameReply::json(blocks("equipment|doupstar", success ? "{\"is_ok\":1}" : "{\"is_ok\":0}", piece,
+                                  roleId, roleGold, items, army, false));
 }
 
-GameReply DemoForge::reroll(DemoItems::Piece& piece, const std::map<std::string, std::string>& form, int roleId,
-                            int roleGold, DemoItems& items, DemoArmy& army) {
+GameReply DemoForge::reroll(DemoItems::Piece& piece, const std::map<std::string, std::string>& form,
+                            int roleId, int roleGold, DemoItems& items, DemoArmy& army) {
     const int pos = intOf(form, "pos");
     const std::vector<std::pair<int, int>> attrs = pairs(piece.attributes);
     if (pos < 1 || pos > static_cast<int>(attrs.size())) return GameReply::stateError("equip_attr_no");
@@ -185,8 +198,8 @@ GameReply DemoForge::reroll(DemoItems::Piece& piece, const std::map<std::string,
     std::string candidates = n(id) + ":" + n(14 + draw % 5);
     if (intOf(form, "lot") == 1) candidates += "|" + n(id) + ":" + n(9 + draw % 3) + "|2:" + n(25 + draw % 4);
     piece.resets = n(pos) + "-" + candidates;
-    return GameReply::json(blocks("equipment|getresetinfo", "{\"is_ok\":1}", piece, roleId, roleGold, items, army,
-                                  false, slots, deleted));
+    return GameReply::json(blocks("equipment|getresetinfo", "{\"is_ok\":1}", piece, roleId, roleGold, items,
+                                  army, false, slots, deleted));
 }
 
 GameReply DemoForge::settle(DemoItems::Piece& piece, const std::map<std::string, std::string>& form, bool use,
@@ -198,15 +211,16 @@ GameReply DemoForge::settle(DemoItems::Piece& piece, const std::map<std::string,
     if (pos < 1 || candidates.empty()) return GameReply::stateError("equip_reset_no");
     if (use) {
         const int ai = intOf(form, "ai");
-        if (ai < 1 || ai > static_cast<int>(candidates.size())) return GameReply::stateError("equip_reset_no");
+        if (ai < 1 || ai > static_cast<int>(candidates.size()))
+            return GameReply::stateError("equip_reset_no");
         std::vector<std::pair<int, int>> attrs = pairs(piece.attributes);
         if (pos <= static_cast<int>(attrs.size()))
             attrs[static_cast<std::size_t>(pos - 1)] = candidates[static_cast<std::size_t>(ai - 1)];
         piece.attributes = joinPairs(attrs);
     }
     piece.resets = "0-";
-    return GameReply::json(blocks(use ? "equipment|useresetinfo" : "equipment|cancelresetinfo", "{\"is_ok\":1}",
-                                  piece, roleId, roleGold, items, army, false));
+    return GameReply::json(blocks(use ? "equipment|useresetinfo" : "equipment|cancelresetinfo",
+                                  "{\"is_ok\":1}", piece, roleId, roleGold, items, army, false));
 }
 
 } // namespace devserver

@@ -30,8 +30,8 @@ private:
                      DemoArmy& army);
     GameReply reroll(DemoItems::Piece& piece, const std::map<std::string, std::string>& form, int roleId,
                      int roleGold, DemoItems& items, DemoArmy& army);
-    GameReply settle(DemoItems::Piece& piece, const std::map<std::string, std::string>& form, bool use, int roleId,
-                     int roleGold, DemoItems& items, DemoArmy& army);
+    GameReply settle(DemoItems::Piece& piece, const std::map<std::string, std::string>& form, bool use,
+                     int roleId, int roleGold, DemoItems& items, DemoArmy& army);
     // The reply of a forging command: its member, the roster block of the wearer, the piece's
     // equipment and bag entries, and the depot when coin moved.
     std::string blocks(const std::string& member, const std::string& body, const DemoItems::Piece& piece,

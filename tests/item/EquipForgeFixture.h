@@ -38,7 +38,8 @@ protected:
                 roster.node = eng::Node::create();
                 roster.show = [] {};
                 roster.choose = [chosen](int row) {
-                    std::vector<Korvane::GeneralModel*> list = Korvane::GeneralListModel::instance()->getGeneralList();
+                    std::vector<Korvane::GeneralModel*> list =
+                        Korvane::GeneralListModel::instance()->getGeneralList();
                     if (list.empty()) return;
                     const int at = std::min<int>(std::max(row, 0), static_cast<int>(list.size()) - 1);
                     chosen(list[static_cast<std::size_t>(at)], at);
@@ -48,8 +49,9 @@ protected:
         // The forging stones: eight strengthening stones and six re-roll stones.
         ASSERT_TRUE(world.grantProp("demo", 3002, 8));
         ASSERT_TRUE(world.grantProp("demo", 3004, 6));
-        Korvane::KvGeneralRoster::windows().install(Korvane::KvGeneralRoster::kRoster,
-                                                    [](int page, int row) { openedWindows.push_back({page, row}); });
+        Korvane::KvGeneralRoster::windows().install(Korvane::KvGeneralRoster::kRoster, [](int page, int row) {
+            openedWindows.push_back({page, row});
+        });
     }
 
     void TearDown() override {
@@ -104,7 +106,9 @@ protected:
         std::vector<devserver::GameRequest> found = requestsTo(route);
         return found.empty() ? std::string() : found.back().body;
     }
-    static bool has(const std::string& body, const std::string& part) { return body.find(part) != std::string::npos; }
+    static bool has(const std::string& body, const std::string& part) {
+        return body.find(part) != std::string::npos;
+    }
 
     static inline std::vector<std::pair<int, int>> openedWindows;
 };

@@ -182,9 +182,9 @@ TEST_F(EquipForgeTabsTest, StarEntriesFollowTheStarTexts) {
     } cases[] = {
         {{}, {-1}, -1},
         {{star(2, 1), star(3, 2)}, {2, 3, -1}, 0},
-        {{star(3, 1), star(2, 3)}, {2, 3, -1}, 1},    // server order is not list order
+        {{star(3, 1), star(2, 3)}, {2, 3, -1}, 1},                 // server order is not list order
         {{star(2, 3), star(3, 2), star(4, 1)}, {2, 3, 4, -1}, -1}, // all at the top: none choosable
-        {{star(7, 1), star(2, 9)}, {2, -1}, -1},      // an unknown quality skipped, a level past the top clamped
+        {{star(7, 1), star(2, 9)}, {2, -1}, -1}, // an unknown quality skipped, a level past the top clamped
     };
     int id = 7200;
     for (const auto& c : cases) {
@@ -219,8 +219,9 @@ TEST_F(EquipForgeTabsTest, StarEntriesFollowTheStarTexts) {
 
 TEST_F(EquipForgeTabsTest, AStarUpgradeSendsTheChosenRowsQualityAndLeavesOneState) {
     // The demo's piece 9001 (an iron spear in the bag) gets its stars from the scripted reply.
-    const std::string piece = "{\"id\":9001,\"e_id\":102,\"quality\":2,\"enhanced_lv\":23,\"star_lv\":\"3:1|2:2\","
-                              "\"attack\":50,\"attribute\":\"1:12\",\"reset_info\":\"0-\",\"g_id\":0}";
+    const std::string piece =
+        "{\"id\":9001,\"e_id\":102,\"quality\":2,\"enhanced_lv\":23,\"star_lv\":\"3:1|2:2\","
+        "\"attack\":50,\"attribute\":\"1:12\",\"reset_info\":\"0-\",\"g_id\":0}";
     world.game().reply("equipment/getItemsInfo",
                        devserver::GameReply::json("{\"state\":\"1\",\"equipment|getitemsinfo\":{},"
                                                   "\"Equipment|upItemsInfo\":{\"is_new\":0,\"info\":[" +
@@ -230,8 +231,9 @@ TEST_F(EquipForgeTabsTest, AStarUpgradeSendsTheChosenRowsQualityAndLeavesOneStat
     UpStarNode* tab = addTab<UpStarNode>();
     tab->setRes(EquipList::instance()->getEquipByEid(9001));
     ASSERT_EQ(tab->getChosen().quality, 2);
-    const std::string up = "{\"id\":9001,\"e_id\":102,\"quality\":2,\"enhanced_lv\":23,\"star_lv\":\"3:1|2:3\","
-                           "\"attack\":50,\"attribute\":\"1:12\",\"reset_info\":\"0-\",\"g_id\":0}";
+    const std::string up =
+        "{\"id\":9001,\"e_id\":102,\"quality\":2,\"enhanced_lv\":23,\"star_lv\":\"3:1|2:3\","
+        "\"attack\":50,\"attribute\":\"1:12\",\"reset_info\":\"0-\",\"g_id\":0}";
     world.game().reply("equipment/doUpStar",
                        devserver::GameReply::json("{\"state\":\"1\",\"equipment|doupstar\":{\"is_ok\":1},"
                                                   "\"Equipment|upItemsInfo\":{\"is_new\":0,\"info\":[" +
@@ -239,7 +241,8 @@ TEST_F(EquipForgeTabsTest, AStarUpgradeSendsTheChosenRowsQualityAndLeavesOneStat
     tab->onButtonClick(tab->getFinalButton());
     drain();
     // Row 0 is quality 2 although the piece lists quality 3 first.
-    EXPECT_TRUE(has(lastBody("equipment/doUpStar"), "id=9001&quality=2&add_rate=0")) << lastBody("equipment/doUpStar");
+    EXPECT_TRUE(has(lastBody("equipment/doUpStar"), "id=9001&quality=2&add_rate=0"))
+        << lastBody("equipment/doUpStar");
     // The tab applies the update block itself and the channel applies it again: one state.
     Equip* p = EquipList::instance()->getEquipByEid(9001);
     ASSERT_NE(p, nullptr);
@@ -289,7 +292,8 @@ TEST_F(EquipRerollTest, ASingleRollIsShownThenAcceptedOrCancelled) {
 
     tab->onButtonClick(tab->getResetButton());
     drain();
-    EXPECT_TRUE(has(lastBody("equipment/getResetInfo"), "id=9002&pos=1&lot=0")) << lastBody("equipment/getResetInfo");
+    EXPECT_TRUE(has(lastBody("equipment/getResetInfo"), "id=9002&pos=1&lot=0"))
+        << lastBody("equipment/getResetInfo");
     tab = m_panel->getBaptizeNode();
     EXPECT_TRUE(tab->getConfirmBox()->isVisible());
     EXPECT_EQ(tab->getConfirmText()->getString(), "攻击\n+14(5-30)");

@@ -20,7 +20,8 @@ namespace {
 class EquipPanelTest : public KvItemTest::EquipForgeFixture {
 protected:
     static void chooseCell(EquipPanel* panel, int index) {
-        panel->getStrip()->onButtonClick(panel->getStrip()->getItems()[static_cast<std::size_t>(index)]->getButton());
+        panel->getStrip()->onButtonClick(
+            panel->getStrip()->getItems()[static_cast<std::size_t>(index)]->getButton());
     }
 };
 
@@ -34,7 +35,8 @@ TEST_F(EquipPanelTest, EachPageOpensWithItsTabOnceTheRosterArrives) {
         EXPECT_EQ(panel->getUpStarNode() != nullptr, page == 2);
         EXPECT_EQ(panel->getBaptizeNode() != nullptr, page == 3);
         for (int tab = 0; tab < EquipPanel::kPages; ++tab)
-            EXPECT_EQ(panel->getTab(tab)->getShownFrameName(), tab == page ? "com_tab_choose.png" : "com_tab_normal.png");
+            EXPECT_EQ(panel->getTab(tab)->getShownFrameName(),
+                      tab == page ? "com_tab_choose.png" : "com_tab_normal.png");
         // The roster's first general, his weapon slot: empty in the demo, so the offer stands in for the tab.
         ASSERT_NE(panel->getGeneral(), nullptr);
         EXPECT_EQ(panel->getGeneral(), GeneralListModel::instance()->getGeneralList()[0]);
@@ -92,7 +94,8 @@ TEST_F(EquipPanelTest, LockedTabsFollowTheirFeatures) {
     } locks[] = {{EquipPanel::Compose, 111003}, {EquipPanel::Reroll, 111004}, {EquipPanel::UpStar, 111014}};
     EXPECT_TRUE(panel->getTab(EquipPanel::Enhance)->isVisible());
     for (const auto& lock : locks)
-        EXPECT_EQ(panel->getTab(lock.tab)->isVisible(), Errand::instance()->isUnLock(lock.feature)) << lock.feature;
+        EXPECT_EQ(panel->getTab(lock.tab)->isVisible(), Errand::instance()->isUnLock(lock.feature))
+            << lock.feature;
     // Whatever the lock, the page asked for is open.
     EXPECT_NE(panel->getUpStarNode(), nullptr);
 }
@@ -178,10 +181,10 @@ TEST_F(EquipPanelTest, EnhancementFollowsCapTopLevelAndCoin) {
         const char* cost;
         bool red;
     } cases[] = {
-        {101, 0, 8000, true, false, "攻击    +53", "200", false},  // the step costs 200 and adds 3
-        {101, 1, 400, true, false, "攻击    +53", "400", false},   // coin exactly the cost
-        {101, 1, 399, false, false, "攻击    +53", "400", true},   // one coin short
-        {101, 10, 8000, false, true, "攻击    +50", "0", false},   // at the officer cap; no row for 11
+        {101, 0, 8000, true, false, "攻击    +53", "200", false}, // the step costs 200 and adds 3
+        {101, 1, 400, true, false, "攻击    +53", "400", false},  // coin exactly the cost
+        {101, 1, 399, false, false, "攻击    +53", "400", true},  // one coin short
+        {101, 10, 8000, false, true, "攻击    +50", "0", false},  // at the officer cap; no row for 11
         {101, 20, 8000, false, false, "无", "0", false},          // the sheet's top level
         {601, 0, 8000, true, false, "    +0", "200", false},      // type 15: no base attribute, no gain
     };
@@ -190,7 +193,8 @@ TEST_F(EquipPanelTest, EnhancementFollowsCapTopLevelAndCoin) {
         coin->num = c.coin;
         Equip* p = addPiece(++id, c.eId, 1, c.level);
         tab->setRes(p);
-        const std::string what = std::to_string(c.eId) + "+" + std::to_string(c.level) + " coin " + std::to_string(c.coin);
+        const std::string what =
+            std::to_string(c.eId) + "+" + std::to_string(c.level) + " coin " + std::to_string(c.coin);
         EXPECT_EQ(tab->getButton()->isEnable(), c.enabled) << what;
         EXPECT_EQ(tab->getHint()->isVisible(), c.hint) << what;
         EXPECT_EQ(tab->getNext()->getString(), c.next) << what;

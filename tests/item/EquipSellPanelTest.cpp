@@ -26,7 +26,8 @@ protected:
         panel->showInParent(m_scene, false);
         return panel;
     }
-    static Equip* tipPiece(int id, int eId, const std::vector<StarInfo>& stars, const std::vector<AddAttr>& attrs) {
+    static Equip* tipPiece(int id, int eId, const std::vector<StarInfo>& stars,
+                           const std::vector<AddAttr>& attrs) {
         auto* piece = new Equip(EquipList::instance()->getEquipInfo(eId));
         UpItemInfo state;
         state.id = id;
@@ -53,8 +54,9 @@ TEST_F(EquipSellPanelTest, TheShopShowsTheFirstPageOfPurchasableRows) {
     ASSERT_EQ(list->getItems().size(), 6u);
     const float w = ((eng::Director::instance()->getWinSize().width - 12) - 28) / 2;
     for (std::size_t k = 0; k < 6; ++k)
-        EXPECT_EQ(list->getItems()[k]->getPosition(),
-                  eng::Point(static_cast<float>(k % 2) * w + (w - 200) / 2, -71.0f * static_cast<float>(k / 2)))
+        EXPECT_EQ(
+            list->getItems()[k]->getPosition(),
+            eng::Point(static_cast<float>(k % 2) * w + (w - 200) / 2, -71.0f * static_cast<float>(k / 2)))
             << k;
     SellItem* first = list->getItems()[0];
     EXPECT_EQ(first->getInfo().id, 101);
@@ -114,18 +116,21 @@ TEST_F(EquipSellPanelTest, TheTipListsStarsAndAddedAttributes) {
         return a;
     };
     // Type 7: quality 2 up to level 3 (values 6, 8, 10), quality 3 up to 2 (12, 15).
-    Equip* p = tipPiece(7601, 105, {starOf(2, 1), starOf(3, 2), starOf(4, 5)}, {attrOf(1, 30), attrOf(1, 12)});
+    Equip* p =
+        tipPiece(7601, 105, {starOf(2, 1), starOf(3, 2), starOf(4, 5)}, {attrOf(1, 30), attrOf(1, 12)});
     KvEquipWindows::Tip tip = KvEquipWindows::tips().call(KvEquipWindows::kWindow, p);
     auto* panel = dynamic_cast<EquipTipPanel*>(tip.panel);
     ASSERT_NE(panel, nullptr);
-    const std::vector<std::string> stars = {"优秀星攻击 +6（1级）", "精良星攻击 +27（满级）", "史诗星攻击 +0（5级）"};
+    const std::vector<std::string> stars = {"优秀星攻击 +6（1级）", "精良星攻击 +27（满级）",
+                                            "史诗星攻击 +0（5级）"};
     EXPECT_EQ(panel->getStarLines(), stars);
     const std::vector<std::string> added = {"攻击 +30  （已满）", "攻击 +12  （上限30）"};
     EXPECT_EQ(panel->getAddLines(), added);
     EXPECT_EQ(panel->getRunningY(), 209 - 14 * 3 - 14 - 14 * 2);
 
     Equip* bare = tipPiece(7602, 105, {}, {});
-    auto* empty = dynamic_cast<EquipTipPanel*>(KvEquipWindows::tips().call(KvEquipWindows::kWindow, bare).panel);
+    auto* empty =
+        dynamic_cast<EquipTipPanel*>(KvEquipWindows::tips().call(KvEquipWindows::kWindow, bare).panel);
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->getStarLines(), std::vector<std::string>{"暂无星级"});
     EXPECT_EQ(empty->getAddLines(), std::vector<std::string>{"暂无附加属性"});
