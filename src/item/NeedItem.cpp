@@ -56,8 +56,8 @@ void NeedItem::renderCurrentNeedCount() {
         ResourceModel* resource = ResourceListModel::instance()->getResourceModel(m_info.id);
         held = resource ? resource->num : 0;
     } else if (m_info.type >= 2 && m_info.type <= 5) {
-        // The bag count is shown cut to 16 bits, as the game does.
-        held = static_cast<unsigned short>(PackList::instance()->getItemNum(m_info.type, m_info.id));
+        // The whole count: a 16-bit cut would show a large stack as a small one.
+        held = PackList::instance()->getItemNum(m_info.type, m_info.id);
     } else {
         return;
     }

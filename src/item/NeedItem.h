@@ -1,5 +1,5 @@
-// One cell of a material grid: the material's picture and "held/needed", green when enough is held.
-// Main thread only.
+// One cell of a material grid: the material's picture and "held/needed", green when enough is held;
+// a resource without a record counts as 0 held. Main thread only.
 #pragma once
 
 #include "item/NeedInfo.h"

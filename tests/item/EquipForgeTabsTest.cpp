@@ -91,6 +91,17 @@ TEST_F(EquipForgeTabsTest, TheGridShowsHeldAgainstNeeded) {
     // A "0" cost column: an empty frame, no count.
     EXPECT_EQ(cells[2]->getCount(), nullptr);
     EXPECT_EQ(cells[2]->getPicture(), nullptr);
+
+    // Held counts are whole: a stack past 65535 is not shown as a small one. A resource the depot has
+    // no record of is 0.
+    ASSERT_TRUE(world.grantProp("demo", 3003, 70000));
+    PackList::instance()->getItemsInfo();
+    drain();
+    grid->setRes({material(3, 3003, 1), material(1, 5999, 1)});
+    grid->show();
+    ASSERT_EQ(grid->getItems().size(), 2u);
+    EXPECT_EQ(grid->getItems()[0]->getCount()->getString(), "70002/1");
+    EXPECT_EQ(grid->getItems()[1]->getCount()->getString(), "0/1");
 }
 
 TEST_F(EquipForgeTabsTest, TheSourceTipTakesThreeRoads) {
@@ -378,6 +389,35 @@ TEST_F(EquipRerollTest, TheBatchDialogWaitsForTheReplyAndClosesBelowTwoCandidate
     drain();
     EXPECT_EQ(tab->getDialog(), nullptr);
     EXPECT_TRUE(tab->getConfirmBox()->isVisible());
+}
+
+TEST_F(EquipRerollTest, ARollAtAMissingPositionChoosesTheLastRow) {
+    BaptizeNode* tab = addTab<BaptizeNode>();
+    Equip* p = addPiece(7551, 105, 1, 0);
+    UpItemInfo state;
+    state.id = 7551;
+    state.e_id = 105;
+    state.quality = 1;
+    AddAttr a;
+    a.id = 1;
+    a.value = 12;
+    AddAttr b;
+    b.id = 99; // no such row
+    b.value = 3;
+    state.attributes = {a, b};
+    ResetInfo roll;
+    roll.number = 5;
+    roll.id = 1;
+    roll.value = 20;
+    state.resets = {roll};
+    p->setData(state);
+    tab->setRes(p);
+    ASSERT_NE(tab->getList(), nullptr);
+    ASSERT_EQ(tab->getList()->getItems().size(), 2u);
+    EXPECT_EQ(tab->getChosen(), 1);
+    // The row's own position holds no roll: nothing to confirm, the buttons usable.
+    EXPECT_FALSE(tab->getConfirmBox()->isVisible());
+    EXPECT_TRUE(tab->getResetButton()->isEnable());
 }
 
 TEST_F(EquipRerollTest, APieceWithoutAttributesOffersNothingAndABrokenReplyShowsTheBox) {

@@ -160,6 +160,25 @@ TEST_F(EquipPanelTest, TheWearButtonOpensTheGeneralsWindowAndABrokenBuyReplyShow
         EXPECT_EQ(dynamic_cast<EquipPanel*>(child), nullptr);
 }
 
+TEST_F(EquipPanelTest, AnUnknownPieceIsAnEmptyCellAndALateReplyFindsNobody) {
+    UserData::instance()->setOffer(3);
+    EquipPanel* panel = openPanel(EquipPanel::Enhance);
+    ASSERT_NE(panel, nullptr);
+    chooseGeneral(panel, 1);
+    panel->getGeneral()->helmet = 424242;
+    panel->onEquipSel(EquipList::kUpdateCode);
+    EXPECT_EQ(panel->getStrip()->getItems()[1]->getPiece(), nullptr);
+    chooseCell(panel, 3);
+    EnhancedNode* tab = panel->getEnhancedNode();
+    tab->onButtonClick(tab->getButton());
+    // The window closes while the enhancement is out: its reply is applied by the models alone.
+    panel->onClose();
+    drain();
+    EXPECT_EQ(requestsTo("equipment/doEnhanced").size(), 1u);
+    EXPECT_EQ(EquipList::instance()->getEquipByEid(9002)->getEnhancedLv(), 6);
+    EXPECT_TRUE(openDialogs().empty());
+}
+
 TEST_F(EquipPanelTest, EnhancementFollowsCapTopLevelAndCoin) {
     drain();
     UserData::instance()->setOffer(1); // cap 10
