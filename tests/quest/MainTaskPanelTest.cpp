@@ -132,6 +132,7 @@ TEST_F(MainTaskPanelTest, TheDialogSitsAtTheWindowsBottomFramedByItsBackground) 
     EXPECT_FLOAT_EQ(dim->getContentSize().width, win.width);
     EXPECT_FLOAT_EQ(dim->getContentSize().height, win.height);
     EXPECT_TRUE(panel->isTouchEnable());
-    EXPECT_FLOAT_EQ(panel->getContentSize().width, win.width) << "the dialog takes the touches around its frame";
+    EXPECT_FLOAT_EQ(panel->getContentSize().width, win.width)
+        << "the dialog takes the touches around its frame";
     panel->removeFromParentAndCleanup(true);
 }
