@@ -39,8 +39,8 @@ protected:
         for (int i = 0; i < 32; ++i)
             match += (i ? "," : "") + std::string("{\"pos\":") + std::to_string((i / 2 + 1) * 10 + i % 2) +
                      ",\"uid\":" + std::to_string(900 + i) + ",\"name\":\"P" + std::to_string(i) +
-                     "\",\"rank\":" + std::to_string(rankOf(i)) + ",\"officer\":2,\"bet_num\":" +
-                     std::to_string(i) + "}";
+                     "\",\"rank\":" + std::to_string(rankOf(i)) +
+                     ",\"officer\":2,\"bet_num\":" + std::to_string(i) + "}";
         return ok("\"best_user|matchshow\":{\"bet_uid\":" + std::to_string(bet) +
                   ",\"old\":" + std::to_string(old) + ",\"match\":[" + match + "]}");
     }

@@ -175,8 +175,9 @@ TEST_F(PlayerContestRecordsTest, FightsReadNameAndANameAndOnlyNumbersOneToThree)
 
 TEST_F(PlayerContestRecordsTest, OwnResultsAndTheSupportRewardReadThePlayersKeys) {
     RspGetSelfMatchResult rsp;
-    rsp.decode(parse(R"({"status":1,"info":[{"uid":77,"name":"Liang","a_uid":9,"a_name":"Foe","rank":16,"num":2},)"
-                     R"({"uid":77,"result":0,"rank":8,"num":1},"x"]})"));
+    rsp.decode(
+        parse(R"({"status":1,"info":[{"uid":77,"name":"Liang","a_uid":9,"a_name":"Foe","rank":16,"num":2},)"
+              R"({"uid":77,"result":0,"rank":8,"num":1},"x"]})"));
     EXPECT_EQ(rsp.status, 1);
     ASSERT_EQ(rsp.info.size(), 2u);
     EXPECT_EQ(rsp.info[0].a_id, 9);
