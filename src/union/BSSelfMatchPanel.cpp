@@ -3,6 +3,7 @@
 
 #include "frame/KvJsonParser.h"
 #include "ui/KvColorLabel.h"
+#include "ui/KvColorMarkup.h"
 #include "union/ContestReply.h"
 
 #include "engine/Log.h"
@@ -54,7 +55,11 @@ void BSSelfMatchPanel::renderData(std::vector<SelfMatchInfo> list) {
     SelfMatchPanel::renderData(list);
 }
 
-std::string BSSelfMatchPanel::playerSentence(const SelfMatchInfo& entry) const {
+std::string BSSelfMatchPanel::playerSentence(const SelfMatchInfo& shown) const {
+    // The line is mark-up: names come from other players and must show as typed.
+    SelfMatchInfo entry = shown;
+    entry.name = KvColorMarkup::plainText(shown.name);
+    entry.a_name = KvColorMarkup::plainText(shown.a_name);
     const int rank = entry.rank;
     const char* roundKey = nullptr;
     switch (rank) {

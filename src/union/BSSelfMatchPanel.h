@@ -22,7 +22,7 @@ public:
     // Marks, in list order, the fights after which their match is decided: a fight without
     // opponent, a third fight, a second fight with the same result as the fight before it.
     static void setDecided(std::vector<SelfMatchInfo>& list);
-    // The round text followed by the outcome text of one fight.
+    // The round text followed by the outcome text of one fight, as mark-up (names quoted).
     std::string playerSentence(const SelfMatchInfo& entry) const;
 };
 

@@ -13,6 +13,9 @@
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
 #include "ui/KvStretchableImage.h"
+#include "union/BNActRwPanel.h"
+#include "union/BSActRwPanel.h"
+#include "union/BSMatchPanel.h"
 #include "union/BestPanelDelegate.h"
 #include "union/BestUnionProtocolDef.h"
 #include "union/ContestReply.h"
@@ -33,6 +36,17 @@ namespace Korvane {
 namespace {
 
 const eng::Color3B kPale(243, 234, 160);
+
+// The windows each contest's panel opens.
+MatchPanel* newBracket(const ContestKind& kind) {
+    if (kind.isPlayerContest()) return new BSMatchPanel();
+    return new MatchPanel();
+}
+
+KvPanelV2* newRules(const ContestKind& kind) {
+    if (kind.isPlayerContest()) return new BSActRwPanel();
+    return new BNActRwPanel();
+}
 
 KvButton* commonButton(const char* key) {
     KvButton* button = KvButton::getCommonButtonV2(commonText(key), 65538, "com_click.wav");
@@ -142,7 +156,7 @@ int BestUnionPanel::page() const {
 void BestUnionPanel::onButtonClick(KvButton* button) {
     if (!button) return;
     if (button == rulesButton) {
-        KvPanelV2* rules = m_kind.newRules();
+        KvPanelV2* rules = newRules(m_kind);
         if (rules->init()) {
             rules->autorelease();
             if (m_kind.rulesInScene)
@@ -244,7 +258,7 @@ void BestUnionPanel::showBracket(eng::Dictionary* member) {
     if (MatchPanel* shown = getMatchPanel()) shown->removeFromParentAndCleanup(true);
     if (matchPanel) matchPanel->release();
     matchPanel = nullptr;
-    MatchPanel* panel = m_kind.newBracket();
+    MatchPanel* panel = newBracket(m_kind);
     panel->supportUnionId = rsp.bet;
     if (!panel->init(rsp.old)) {
         eng::logWarning("BestUnionPanel", "the bracket could not be built");

@@ -4,9 +4,6 @@
 #include "frame/KvTextManage.h"
 #include "model/GlobalConfig.h"
 #include "model/UserData.h"
-#include "union/BNActRwPanel.h"
-#include "union/BSActRwPanel.h"
-#include "union/BSMatchPanel.h"
 #include "union/BestUnionProtocolDef.h"
 #include "union/BestUserProtocolDef.h"
 #include "union/ContestReply.h"
@@ -41,18 +38,6 @@ ContestBracket playerBracket(const eng::Dictionary* member) {
     RspMatchShow rsp;
     rsp.decode(member);
     return {rsp.bet_uid, rsp.old, rsp.match};
-}
-
-template <class Window> KvPanelV2* newWindow() {
-    return new Window();
-}
-
-MatchPanel* unionBracketPanel() {
-    return new MatchPanel();
-}
-
-MatchPanel* playerBracketPanel() {
-    return new BSMatchPanel();
 }
 
 template <class Record> std::unique_ptr<RspGetBetReward> newRecord() {
@@ -92,9 +77,7 @@ const ContestKind& ContestKind::unionContest() {
         k.resultFlag = "best_union_result";
         k.requirement = unionRequirement;
         k.decodeBracket = unionBracket;
-        k.newBracket = unionBracketPanel;
         k.newBetReward = newRecord<RspGetUBetReward>;
-        k.newRules = newWindow<BNActRwPanel>;
         k.rulesInScene = false;
         return k;
     }();
@@ -132,9 +115,7 @@ const ContestKind& ContestKind::playerContest() {
         k.resultFlag = "result";
         k.requirement = playerRequirement;
         k.decodeBracket = playerBracket;
-        k.newBracket = playerBracketPanel;
         k.newBetReward = newRecord<RspGetBetReward>;
-        k.newRules = newWindow<BSActRwPanel>;
         k.rulesInScene = true;
         return k;
     }();

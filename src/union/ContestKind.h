@@ -19,8 +19,6 @@ class Dictionary;
 
 namespace Korvane {
 
-class KvPanelV2;
-class MatchPanel;
 class RspGetBetReward;
 
 struct ContestCommand {
@@ -69,10 +67,9 @@ struct ContestKind {
     // The entry rule under "Requirements".
     std::string (*requirement)() = nullptr;
     ContestBracket (*decodeBracket)(const eng::Dictionary* member) = nullptr;
-    MatchPanel* (*newBracket)() = nullptr;
     std::unique_ptr<RspGetBetReward> (*newBetReward)() = nullptr;
-    // The rules window, not yet initialised; shown in the running scene or inside the panel.
-    KvPanelV2* (*newRules)() = nullptr;
+    // The rules window shows in the running scene rather than inside the panel. (The contest
+    // panel itself knows which bracket and rules window each contest opens.)
     bool rulesInScene = false;
 
     static const ContestKind& unionContest();

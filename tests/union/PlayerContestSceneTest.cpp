@@ -124,6 +124,19 @@ TEST_F(PlayerContestSceneTest, AReplayReturnsToTheBracketPageWithThePanelPopping
     EXPECT_EQ(scene->contestPanel->page(), 3);
 }
 
+TEST_F(PlayerContestSceneTest, RepliesAfterTheSceneLeftReachNobody) {
+    BestUserScene* scene = enter();
+    answer("best_user/matchShow", bracketReply());
+    answer("best_user/getSelfMatchResult", ok(R"("Best_User|getSelfMatchResult":{"status":1,"info":[]})"));
+    scene->contestPanel->openMatch(1, false);
+    eng::TestKit::runScene(KvFirstScene::scene());
+    BestUserScene::releasescene();
+    settle();
+    EXPECT_EQ(BestUserScene::current(), nullptr);
+    // The stand-in still answered what was sent; nothing was left to show it.
+    EXPECT_EQ(shownDialog(), nullptr);
+}
+
 TEST_F(PlayerContestSceneTest, TheCloseButtonLeadsToTheHub) {
     BestUserScene* scene = enter();
     scene->contestPanel->onButtonClick(scene->contestPanel->getCloseButton());

@@ -7,6 +7,7 @@
 
 #include "model/UnionModel.h"
 #include "ui/KvColorLabel.h"
+#include "ui/KvColorMarkup.h"
 #include "ui/KvUILayer.h"
 #include "union/BSBetRankPanel.h"
 #include "union/BSFightPanel.h"
@@ -243,6 +244,10 @@ TEST_F(PlayerContestViewsTest, DecidedFlagsAndOutcomesAsOneTable) {
     EXPECT_EQ(panel.playerSentence(fight(65, 1, 0, 9)),
               ContestReply::fill(userText("bestUser_57"), {"Liang", "Foe"}) +
                   ContestReply::fill(userText("bestUser_56"), {"Foe"}));
+    // Mark-up in a name is quoted so that it shows as typed.
+    SelfMatchInfo marked = fight(16, 1, 1, 0);
+    marked.name = "<c=255,0,0>Red</c>";
+    EXPECT_NE(panel.playerSentence(marked).find(KvColorMarkup::plainText("<c=255,0,0>Red</c>")), std::string::npos);
     // A round the table does not know has neither text.
     EXPECT_EQ(panel.playerSentence(fight(3, 1, 0, 0)), "");
 }
