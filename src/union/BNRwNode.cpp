@@ -37,8 +37,8 @@ bool BNRwNode::initWith(const eng::Size& size, const ContestKind& kind) {
     const eng::Size box(tableWidth - 66 > 0 ? tableWidth - 66 : 0, size.height - 40);
     for (int i = 0; i < 6; ++i) {
         const std::string key = kind.keyPrefix + std::string("101_") + std::to_string(i);
-        eng::LabelTTF* text = eng::LabelTTF::create(kind.text(key.c_str()), "Arial",
-                                                    11, box, eng::TextHAlignment::Left);
+        eng::LabelTTF* text =
+            eng::LabelTTF::create(kind.text(key.c_str()), "Arial", 11, box, eng::TextHAlignment::Left);
         text->setColor(eng::Color3B(243, 234, 160));
         text->setAnchorPoint(eng::Point(0, 1));
         text->setPosition(left, titleBottom - 16 - 37.0f * static_cast<float>(i));

@@ -20,8 +20,8 @@
 #include "union/BestUnionProtocolDef.h"
 #include "union/ContestReply.h"
 #include "union/MatchPanel.h"
-#include "union/RspGetResultReward.h"
 #include "union/RspGetBetReward.h"
+#include "union/RspGetResultReward.h"
 #include "union/UnionUi.h"
 
 #include "engine/Dictionary.h"
@@ -95,8 +95,9 @@ bool BestUnionPanel::init() {
     const eng::Point captionAt(cx - 40, 242);
     eng::LabelTTF* caption = UnionUi::label(m_content, commonText("Requirements"), 10,
                                             eng::Color3B(240, 167, 40), eng::Point(0, 0.5f), captionAt);
-    requirementLabel = UnionUi::label(m_content, m_kind.requirement(), 10, kPale, eng::Point(0, 0.5f),
-                                      eng::Point(captionAt.x + caption->getContentSize().width + 4, captionAt.y));
+    requirementLabel =
+        UnionUi::label(m_content, m_kind.requirement(), 10, kPale, eng::Point(0, 0.5f),
+                       eng::Point(captionAt.x + caption->getContentSize().width + 4, captionAt.y));
     stageLabels.clear();
     for (int i = 0; i < 9; ++i) {
         stageLabels.push_back(
@@ -139,9 +140,9 @@ void BestUnionPanel::openMatch(int toPage, bool withoutAnimation) {
     returnPage = toPage;
     noAnimation = withoutAnimation;
     const int old = m_kind.stage() == BestUnionType::JOIN ? 1 : 0;
-    KvHttpPost1::instance()->postToUrl(this, m_kind.matchShow.command,
-                                       ContestReply::fill("&old=%d", {std::to_string(old)}).c_str(), nullptr,
-                                       m_kind.text(old == 1 ? m_kind.oldBracketText : m_kind.newBracketText).c_str());
+    KvHttpPost1::instance()->postToUrl(
+        this, m_kind.matchShow.command, ContestReply::fill("&old=%d", {std::to_string(old)}).c_str(), nullptr,
+        m_kind.text(old == 1 ? m_kind.oldBracketText : m_kind.newBracketText).c_str());
 }
 
 MatchPanel* BestUnionPanel::getMatchPanel() const {
@@ -247,8 +248,7 @@ void BestUnionPanel::updateShow(eng::Dictionary* reply) {
         isOwner = m_kind.needsOwner ? ContestReply::number(join, "is_owner") : 0;
         return setViewStatus(m_kind.joinView);
     }
-    if (ContestReply::member(reply, module + "|knockoutShow"))
-        return setViewStatus(m_kind.knockoutView);
+    if (ContestReply::member(reply, module + "|knockoutShow")) return setViewStatus(m_kind.knockoutView);
     if (eng::Dictionary* bracket = ContestReply::member(reply, m_kind.member(m_kind.matchShow)))
         showBracket(bracket);
 }

@@ -247,7 +247,8 @@ TEST_F(PlayerContestViewsTest, DecidedFlagsAndOutcomesAsOneTable) {
     // Mark-up in a name is quoted so that it shows as typed.
     SelfMatchInfo marked = fight(16, 1, 1, 0);
     marked.name = "<c=255,0,0>Red</c>";
-    EXPECT_NE(panel.playerSentence(marked).find(KvColorMarkup::plainText("<c=255,0,0>Red</c>")), std::string::npos);
+    EXPECT_NE(panel.playerSentence(marked).find(KvColorMarkup::plainText("<c=255,0,0>Red</c>")),
+              std::string::npos);
     // A round the table does not know has neither text.
     EXPECT_EQ(panel.playerSentence(fight(3, 1, 0, 0)), "");
 }
