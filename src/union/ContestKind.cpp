@@ -139,9 +139,13 @@ std::string ContestKind::text(int number) const {
     return text(key(number).c_str());
 }
 
+bool ContestKind::isPlayerContest() const {
+    return stageBit == UserData::BEST_USER_STATUS;
+}
+
 std::string ContestKind::stage() const {
     UserData* user = UserData::instance();
-    return stageBit == UserData::BEST_USER_STATUS ? user->bestUserStatus() : user->bestUnionStatus();
+    return isPlayerContest() ? user->bestUserStatus() : user->bestUnionStatus();
 }
 
 } // namespace Korvane

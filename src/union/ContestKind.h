@@ -84,7 +84,7 @@ struct ContestKind {
     std::string key(int number) const;
     // The contest's current stage key.
     std::string stage() const;
-    bool isPlayerContest() const { return stageBit == 512; }
+    bool isPlayerContest() const;
 };
 
 } // namespace Korvane
