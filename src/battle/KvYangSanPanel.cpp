@@ -4,6 +4,8 @@
 #include "battle/KvYangSanPanelDelegate.h"
 #include "battle/KvYangSanScene.h"
 #include "battle/KvYangSanTeamDisplay.h"
+#include "battle/KvYangSanTeamList.h"
+#include "battle/KvYangSanTip.h"
 #include "engine/Log.h"
 #include "frame/KvLoading.h"
 #include "frame/KvString.h"
@@ -18,6 +20,7 @@
 #include "ui/KvClipLayer.h"
 #include "ui/KvDialog.h"
 #include "ui/KvSprite.h"
+#include "ui/KvTipPanel.h"
 #include "ui/KvUIRateLayer.h"
 #include "ui/KvXScrollLayer.h"
 
@@ -61,6 +64,10 @@ KvYangSanPanel::~KvYangSanPanel() {
     // Late replies must reach no freed panel.
     YangSanModelList::instance()->destroy(this);
     eng::Director::instance()->getScheduler()->unscheduleAllForTarget(this);
+    if (m_tip) {
+        m_tip->m_delegate = nullptr;
+        m_tip->release();
+    }
 }
 
 void KvYangSanPanel::onExit() {
@@ -268,8 +275,7 @@ void KvYangSanPanel::onButtonClick(KvButton* button) {
     YangSanModel* stage = selectedStage();
     if (!stage) return;
     if (button == m_scouts) {
-        // The stage tip opens the list page directly.
-        onYangSanTipFight();
+        openTip();
     } else if (button == m_join) {
         if (static_cast<unsigned>(UserData::instance()->getLastStage()) <
             static_cast<unsigned>(stage->res.need_s_id)) {
@@ -301,12 +307,54 @@ void KvYangSanPanel::moveOver() {
     const bool onStages = m_page == kStagePage;
     m_stagePage->setVisible(onStages);
     m_clip->setVisible(onStages);
+    if (m_list) m_list->setVisible(m_page == kListPage);
     if (m_display) m_display->setVisible(m_page == kMemberPage);
 }
 
+void KvYangSanPanel::openTip() {
+    YangSanModel* stage = selectedStage();
+    if (!stage) return;
+    if (!m_tip) {
+        m_tip = KvYangSanTip::create();
+        if (!m_tip) {
+            eng::logError(kTag, "the stage tip could not be built");
+            return;
+        }
+        m_tip->retain();
+        m_tip->m_delegate = this;
+        m_tip->ignoreAnchorPointForPosition(false);
+        m_tip->setAnchorPoint(eng::Point(0.5f, 1));
+    }
+    m_tip->setDatas(stage);
+    m_tip->setType(m_page);
+    KvTipPanel::tipShowInScene(m_tip);
+    m_tip->show(eng::Point(win().width / 2, win().height - 35));
+}
+
+KvYangSanTeamList* KvYangSanPanel::listPage() {
+    YangSanModel* stage = selectedStage();
+    if (m_list) {
+        if (stage) m_list->refresh(stage->res);
+        return m_list;
+    }
+    if (!stage) return nullptr;
+    m_list = KvYangSanTeamList::create(stage->res, this);
+    if (!m_list) {
+        eng::logError(kTag, "the list page could not be built");
+        return nullptr;
+    }
+    addChild(m_list, 2);
+    return m_list;
+}
+
 void KvYangSanPanel::onYangSanTipFight() {
-    m_page = kListPage;
     const float w = win().width;
+    KvYangSanTeamList* list = listPage();
+    if (!list) return;
+    list->setPositionX(w + w / 2);
+    list->setVisible(true);
+    m_page = kListPage;
+    list->runAction(eng::MoveTo::create(kSlide, eng::Point(w / 2, 0)));
     slide(nullptr, 0, m_stagePage, -w / 2);
 }
 
@@ -315,7 +363,13 @@ void KvYangSanPanel::onYangSanTeamListBack() {
     const float w = win().width;
     m_stagePage->setVisible(true);
     m_clip->setVisible(true);
+    if (m_list) m_list->runAction(eng::MoveTo::create(kSlide, eng::Point(w + w / 2, 0)));
     slide(nullptr, 0, m_stagePage, w / 2);
+}
+
+void KvYangSanPanel::getTeamListBack() {
+    YangSanModel* stage = selectedStage();
+    if (m_list && stage) m_list->refresh(stage->res);
 }
 
 void KvYangSanPanel::onYangSanTeamListSel() {
@@ -332,9 +386,15 @@ void KvYangSanPanel::onYangSanTeamListSel() {
     m_display->setPositionX(w + w / 2);
     m_display->show(selectedStage());
     m_display->setVisible(true);
+    // The page that was shown slides out: the list page, or the stage page when the team came from
+    // the stage page's join.
+    const bool fromList = m_page == kListPage && m_list;
     m_page = kMemberPage;
     m_display->runAction(eng::MoveTo::create(kSlide, eng::Point(w / 2, 0)));
-    slide(nullptr, 0, m_stagePage, -w);
+    if (fromList)
+        slide(nullptr, 0, m_list, -w / 2);
+    else
+        slide(nullptr, 0, m_stagePage, -w);
 }
 
 void KvYangSanPanel::onYangSanTeamDisplayOut() {
@@ -342,6 +402,11 @@ void KvYangSanPanel::onYangSanTeamDisplayOut() {
     YangSanModel* stage = selectedStage();
     if (stage) YangSanModelList::instance()->postgetTeamList(this, stage->id, 1, 20);
     m_page = kListPage;
+    if (KvYangSanTeamList* list = listPage()) {
+        list->setPositionX(-w / 2);
+        list->setVisible(true);
+        list->runAction(eng::MoveTo::create(kSlide, eng::Point(w / 2, 0)));
+    }
     if (m_display) slide(nullptr, 0, m_display, w + w / 2);
 }
 

@@ -1,10 +1,12 @@
 // The whole screen of the team campaign: the stage strip with the selected stage's pictures and war
-// score, and the member page that slides in over it. Loads the stage sheet, asks whether the player
-// is in a team, polls every 5 s while a team page is shown and hands battle starts and polled
-// reports to the scene. Main thread only.
+// score, the list page of the stage's teams and the member page that slide in over it. Loads the stage sheet,
+// asks whether the player is in a team, polls every 5 s while a team page is shown and hands battle starts
+// and polled reports to the scene. Main thread only.
 #pragma once
 
 #include "battle/KvYangSanTeamDisplayDelegate.h"
+#include "battle/KvYangSanTeamListDelegate.h"
+#include "battle/KvYangSanTipDelegate.h"
 #include "model/YangSanModelListDelegate.h"
 #include "ui/KvButtonDelegate.h"
 #include "ui/KvScrollLayerDelegate.h"
@@ -27,11 +29,15 @@ class KvXScrollLayer;
 class KvYangSanGroud;
 class KvYangSanPanelDelegate;
 class KvYangSanTeamDisplay;
+class KvYangSanTeamList;
+class KvYangSanTip;
 struct YangSanModel;
 
 class KvYangSanPanel : public eng::Node,
                        public KvButtonDelegate,
                        public KvScrollLayerDelegate,
+                       public KvYangSanTipDelegate,
+                       public KvYangSanTeamListDelegate,
                        public KvYangSanTeamDisplayDelegate,
                        public YangSanModelListDelegate {
 public:
@@ -48,21 +54,21 @@ public:
     void onButtonClick(KvButton* button) override;
     void onSliderSel(int index);
     // The stage's team list: shown as the list page.
-    void onYangSanTipFight();
-    void onYangSanTeamListBack();
+    void onYangSanTipFight() override;
+    void onYangSanTeamListBack() override;
     // A team was created or joined: the member page slides in.
-    void onYangSanTeamListSel();
+    void onYangSanTeamListSel() override;
     void onYangSanTeamDisplayOut() override;
     void onYangSanTeamDisplayFight() override;
     void getTeamReportBack(eng::Dictionary* reply) override;
     void getUserStageBack() override;
     void getDataInfoBack(int kind, bool changed) override;
-    void getTeamListBack() override {}
-    void addTeamBack() override { onYangSanTeamListSel(); }
-    void createTeamBack() override { onYangSanTeamListSel(); }
+    void getTeamListBack() override;
     void onScrollPageChanged(int page) override;
 
     void show();
+    // The selected stage's tip, its button fitting the page.
+    void openTip();
     void updateTime(float dt);
     void update5Sec(float dt);
     void setDelegate(KvYangSanPanelDelegate* delegate) { m_delegate = delegate; }
@@ -71,6 +77,8 @@ public:
     const std::vector<KvYangSanGroud*>& getTiles() const { return m_tiles; }
     KvYangSanGroud* getSelectedTile() const { return m_selected; }
     KvYangSanTeamDisplay* getTeamDisplay() const { return m_display; }
+    KvYangSanTeamList* getTeamList() const { return m_list; }
+    KvYangSanTip* getTip() const { return m_tip; }
     KvButton* getJoinButton() const { return m_join; }
     KvButton* getScoutsButton() const { return m_scouts; }
     eng::LabelTTF* getWarScoreLabel() const { return m_warScore; }
@@ -83,6 +91,8 @@ private:
     YangSanModel* selectedStage() const;
     void slide(eng::Node* in, float inX, eng::Node* out, float outX);
     void moveOver();
+    // The list page, made on first use for the selected stage; null when it cannot be built.
+    KvYangSanTeamList* listPage();
 
     KvMenuLayer* m_hud = nullptr;                          // not owned
     KvYangSanPanelDelegate* m_delegate = nullptr;          // not owned
@@ -94,6 +104,8 @@ private:
     KvXScrollLayer* m_pager = nullptr;                     // child of the clip layer
     KvSprite* m_pictures[3] = {nullptr, nullptr, nullptr}; // children of the stage page
     KvYangSanTeamDisplay* m_display = nullptr;             // child once made
+    KvYangSanTeamList* m_list = nullptr;                   // child once made
+    KvYangSanTip* m_tip = nullptr;                         // retained once made
     std::vector<KvYangSanGroud*> m_tiles;                  // children of the pager
     KvYangSanGroud* m_selected = nullptr;
     std::vector<YangSanModel*> m_stages;
