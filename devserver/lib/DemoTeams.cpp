@@ -55,10 +55,13 @@ std::string DemoTeams::listBlock() const {
 }
 
 std::string DemoTeams::armyBlock(int roleId, const Army& army) const {
+    std::string skills;
+    for (int k = 0; k < 3; ++k)
+        skills += ",\"skill_" + n(k + 1) + "\":" + n(army.skills[k]) + ",\"use_skill_" + n(k + 1) +
+                  "\":" + n(army.skills[k]);
     return "\"Team_Pve|upUserTeamCorps\":{\"info\":{\"id\":" + n(roleId * 10) + ",\"uid\":" + n(roleId) +
            ",\"pos\":1,\"g_id\":" + n(army.g_id) + ",\"s_id\":" + n(army.s_id) +
-           ",\"g_pos\":" + n(army.g_pos) + ",\"skill_1\":" + n(army.skill) +
-           ",\"use_skill_1\":1,\"war_score\":500}}";
+           ",\"g_pos\":" + n(army.g_pos) + skills + ",\"war_score\":500}}";
 }
 
 std::optional<GameReply> DemoTeams::answer(const std::string& route,
@@ -150,8 +153,9 @@ std::optional<GameReply> DemoTeams::answer(const std::string& route,
     if (action == "getUserTeamCorps") return ok(armyBlock(roleId, army));
     if (action == "setGeneral") army.g_id = intOf(form, "g_id");
     if (action == "setSoldier") army.s_id = intOf(form, "s_id");
-    if (action == "setSkill") army.skill = intOf(form, "s_id");
-    if (action == "unsetSkill") army.skill = 0;
+    const int pos = intOf(form, "pos");
+    if (action == "setSkill" && pos >= 1 && pos <= 3) army.skills[pos - 1] = intOf(form, "s_id");
+    if (action == "unsetSkill" && pos >= 1 && pos <= 3) army.skills[pos - 1] = 0;
     if (action == "setGeneral" || action == "setSoldier" || action == "setSkill" || action == "unsetSkill")
         return ok(armyBlock(roleId, army));
     if (action == "setGeneralPos") {

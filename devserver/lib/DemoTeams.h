@@ -45,7 +45,8 @@ private:
         int g_id = 1;
         int s_id = 1;
         int g_pos = 1;
-        int skill = 0;
+        // The skill of each slot, 0 for none; a slot's use value is its skill.
+        int skills[3] = {0, 0, 0};
     };
 
     std::string teamBlock(const Team& team) const;

@@ -248,12 +248,13 @@ void KvYangSanLegion::onSelGeneralSel(GeneralModel* general) {
 }
 
 void KvYangSanLegion::onSelSoldier(SoldierModel* soldier) {
-    if (!soldier || !soldier->res) return;
+    // Soldiers and skills belong to a general.
+    if (!soldier || !soldier->res || !m_slot || !m_slot->general) return;
     YangSanModelList::instance()->postsetSoldier(this, soldier->res->id);
 }
 
 void KvYangSanLegion::onSelSkill(int slot, SkillModel* skill) {
-    if (slot < 0 || slot > 2 || !skill || !skill->info || !m_slot) return;
+    if (slot < 0 || slot > 2 || !skill || !skill->info || !m_slot || !m_slot->general) return;
     m_chosenSlot = slot;
     m_chosenSkill = skill;
     const int useValues[3] = {m_slot->use_skill_1, m_slot->use_skill_2, m_slot->use_skill_3};
