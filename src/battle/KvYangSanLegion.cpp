@@ -72,7 +72,7 @@ bool KvYangSanLegion::init() {
     sprite(this, "yangsan_corps_captain.png", eng::Point(107.5f, 243));
     sprite(this, "yangsan_corps_soldier.png", eng::Point(107.5f, 156.5f));
     sprite(this, "yangsan_corps_skill.png", eng::Point(107.5f, 104));
-    m_generalCell = KvLegionSeams::generalCells().call(KvLegionSeams::kPart);
+    m_generalCell = KvLegionSeams::generalCells().call(KvLegionSeams::kPart, nullptr);
     if (m_generalCell) {
         m_generalCell->setPosition(eng::Point(15, 170));
         addChild(m_generalCell, 1);

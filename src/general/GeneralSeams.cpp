@@ -64,8 +64,11 @@ void installLegionParts() {
                                                 slot->setLock(locked);
                                                 slot->setSkill(skill);
                                             });
-    KvLegionSeams::generalCells().install(KvLegionSeams::kPart,
-                                          []() -> eng::Node* { return KvSelGeneralNode::create(); });
+    KvLegionSeams::generalCells().install(KvLegionSeams::kPart, [](KvButtonDelegate* delegate) -> eng::Node* {
+        KvSelGeneralNode* cell = KvSelGeneralNode::create();
+        if (cell && cell->m_button) cell->m_button->m_delegate = delegate;
+        return cell;
+    });
     KvLegionSeams::generalCellShows().install(KvLegionSeams::kPart,
                                               [](eng::Node* node, GeneralModel* general) {
                                                   if (auto* cell = dynamic_cast<KvSelGeneralNode*>(node))

@@ -51,8 +51,8 @@ public:
     using SkillSlots = KvSeamRegistry<int, eng::Node*(KvButtonDelegate*, KvButton**)>;
     // Shows a skill (null: none) in a slot made above, locked or not.
     using SkillSlotShows = KvSeamRegistry<int, void(eng::Node*, SkillModel*, bool locked)>;
-    // A general's portrait cell (autoreleased, or null).
-    using GeneralCells = KvSeamRegistry<int, eng::Node*()>;
+    // A general's portrait cell whose button reports to the delegate (autoreleased, or null).
+    using GeneralCells = KvSeamRegistry<int, eng::Node*(KvButtonDelegate*)>;
     // Shows a general (null: the empty placeholder) in a cell made above.
     using GeneralCellShows = KvSeamRegistry<int, void(eng::Node*, GeneralModel*)>;
 

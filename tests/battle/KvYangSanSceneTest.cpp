@@ -9,6 +9,7 @@
 #include "battle/KvYangSanFlatNode.h"
 #include "battle/KvYangSanGroud.h"
 #include "frame/KvLoading.h"
+#include "model/KvStageAwardItem.h"
 #include "ui/KvUIRateLayer.h"
 
 #include "engine/Director.h"
@@ -206,6 +207,46 @@ TEST_F(KvYangSanSceneTest, LeavingOrLosingTheTeamGoesBackToTheListAndStrayReport
     settle();
     poll();
     EXPECT_EQ(p->getPage(), KvYangSanPanel::kListPage);
+}
+
+TEST_F(KvYangSanSceneTest, TheCorpsViewShowsTheSelectedMembersArmyAndTheStagesRewards) {
+    formTeam(false);
+    KvYangSanDisplay* view = panel()->getTeamDisplay()->getDisplay();
+    const CropModel& own = YangSanModelList::instance()->ownArmy();
+    ASSERT_NE(own.soldier, nullptr);
+    EXPECT_EQ(view->getRes(), &own);
+    ASSERT_EQ(view->getSoldierFigures().size(), 30u);
+    for (eng::Node* figure : view->getSoldierFigures())
+        EXPECT_TRUE(figure->isVisible());
+    EXPECT_TRUE(view->getGeneralFigure()->isVisible());
+    // The general in front: right of his soldiers.
+    EXPECT_EQ(view->getGeneralFigure()->getPosition(), eng::Point(own.g_pos == 1 ? 205 : 10, 150));
+    ASSERT_EQ(view->getRewardItems().size(), view->getRewardList().size());
+    for (KvStageAwardItem* item : view->getRewardItems())
+        EXPECT_TRUE(item->isVisible());
+}
+
+TEST_F(KvYangSanSceneTest, AMemberWithAnUnknownGeneralAndSoldierShowsHisNameWithoutAnArmy) {
+    formTeam(false);
+    poll();
+    KvYangSanTeamDisplay* page = panel()->getTeamDisplay();
+    const std::string me = std::to_string(uid);
+    answer(288, "\"Team_Pve|getTeamInfo\":{\"team\":{\"id\":1,\"t_id\":\"t-9\",\"leader\":" + me +
+                    ",\"mem\":[" + me + ",777],\"info\":{\"" + me +
+                    "\":{\"pos\":1,\"name\":\"Me\",\"g_id\":1,\"s_id\":1},\"777\":{\"pos\":2,\"name\":"
+                    "\"Ghost\",\"g_id\":999,\"s_id\":999}}}}");
+    ASSERT_EQ(panel()->getPage(), KvYangSanPanel::kMemberPage);
+    KvYangSanFlatNode* ghost = page->getRow(1);
+    EXPECT_EQ(ghost->getNameLabel()->getString(), "Ghost");
+    EXPECT_TRUE(ghost->getNameLabel()->isVisible());
+    page->onYangSanFlatSel(1);
+    KvYangSanDisplay* view = page->getDisplay();
+    EXPECT_FALSE(view->getGeneralFigure()->isVisible());
+    for (eng::Node* figure : view->getSoldierFigures())
+        EXPECT_FALSE(figure->isVisible());
+    // Back on the player's own row the army shows again.
+    page->onYangSanFlatSel(0);
+    EXPECT_TRUE(view->getGeneralFigure()->isVisible());
 }
 
 TEST_F(KvYangSanSceneTest, ReleasingTheSceneForgetsItsLoadingScreen) {

@@ -9,7 +9,6 @@
 #include "battle/KvYangSanTeamItem.h"
 #include "battle/KvYangSanTeamList.h"
 #include "battle/KvYangSanTip.h"
-#include "frame/net/PostInfo.h"
 #include "home/KvLegionSeams.h"
 #include "model/GeneralListModel.h"
 #include "model/GeneralModel.h"
@@ -61,7 +60,8 @@ struct Parts {
                                                 [this](eng::Node* slot, SkillModel* skill, bool locked) {
                                                     slots[slot] = {skill, locked};
                                                 });
-        KvLegionSeams::generalCells().install(KvLegionSeams::kPart, [] { return eng::Node::create(); });
+        KvLegionSeams::generalCells().install(KvLegionSeams::kPart,
+                                              [](KvButtonDelegate*) { return eng::Node::create(); });
         KvLegionSeams::generalCellShows().install(
             KvLegionSeams::kPart, [this](eng::Node* cell, GeneralModel* g) { cells[cell] = g; });
     }
@@ -105,13 +105,6 @@ protected:
         for (eng::Ref* object : *page->getList()->getTable()->getRowNodes())
             if (auto* item = dynamic_cast<KvYangSanTeamItem*>(object)) out.push_back(item);
         return out;
-    }
-    static void answer(int cmd, const std::string& members) {
-        PostInfo* info = PostInfo::create();
-        info->cmdId = cmd;
-        info->status = PostInfo::Success;
-        info->reply = "{\"state\":\"1\"," + members + "}";
-        YangSanModelList::instance()->onHttpPostBack(info);
     }
     bool locked(KvYangSanLegion* legion, int k) { return parts.slots[legion->getSkillSlot(k)].second; }
     SkillModel* shown(KvYangSanLegion* legion, int k) { return parts.slots[legion->getSkillSlot(k)].first; }

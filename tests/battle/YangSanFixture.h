@@ -12,6 +12,7 @@
 #include "battle/KvYangSanScene.h"
 #include "battle/KvYangSanTeamDisplay.h"
 #include "frame/KvLoading.h"
+#include "frame/net/PostInfo.h"
 #include "home/KvFirstScene.h"
 #include "model/CropModel.h"
 #include "model/YangSanModel.h"
@@ -104,6 +105,14 @@ protected:
         runUntil([] { return BattleTestKit::channelIdle(); });
         eng::TestKit::advance(0.3f);
         runUntil([] { return BattleTestKit::channelIdle(); });
+    }
+    // A reply of that command with these members, handed to the model as if it had come.
+    static void answer(int cmd, const std::string& members) {
+        PostInfo* info = PostInfo::create();
+        info->cmdId = cmd;
+        info->status = PostInfo::Success;
+        info->reply = "{\"state\":\"1\"," + members + "}";
+        YangSanModelList::instance()->onHttpPostBack(info);
     }
     // One 5-second poll and its answer.
     void poll() {
