@@ -8,6 +8,7 @@
 #include "battle/KvYangSanTip.h"
 #include "engine/Log.h"
 #include "frame/KvLoading.h"
+#include "frame/KvRCManager.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "home/KvFirstScene.h"
@@ -17,17 +18,23 @@
 #include "model/YangSanModel.h"
 #include "model/YangSanModelList.h"
 #include "ui/KvButton.h"
+#include "ui/KvCartoon.h"
 #include "ui/KvClipLayer.h"
 #include "ui/KvDialog.h"
+#include "ui/KvDirectLayer.h"
 #include "ui/KvSprite.h"
 #include "ui/KvTipPanel.h"
+#include "ui/KvUILayer.h"
 #include "ui/KvUIRateLayer.h"
 #include "ui/KvXScrollLayer.h"
 
 #include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/MoveTo.h"
+#include "engine/RotateTo.h"
+#include "engine/ScaleTo.h"
 #include "engine/Scheduler.h"
 #include "engine/Sequence.h"
 
@@ -37,6 +44,7 @@ namespace {
 
 constexpr const char* kTag = "KvYangSanPanel";
 constexpr float kSlide = 0.2f;
+constexpr float kFlashFrame = 0.083f;
 
 eng::Size win() {
     return eng::Director::instance()->getWinSize();
@@ -64,6 +72,7 @@ KvYangSanPanel::~KvYangSanPanel() {
     // Late replies must reach no freed panel.
     YangSanModelList::instance()->destroy(this);
     eng::Director::instance()->getScheduler()->unscheduleAllForTarget(this);
+    KvRCManager::releaseResources(this, false);
     if (m_tip) {
         m_tip->m_delegate = nullptr;
         m_tip->release();
@@ -80,6 +89,10 @@ bool KvYangSanPanel::init() {
     if (!eng::Node::init()) return false;
     const eng::Size w = win();
     setContentSize(w);
+    KvRCManager::cacheResource(this, "yangsan.png", "yangsan.plist", nullptr);
+    KvRCManager::cacheResource(this, "legion.png", "legion.plist", nullptr);
+    KvRCManager::cacheResource(this, "team_shuihu_20001.jpg", nullptr, nullptr);
+    KvRCManager::cacheResource(this, "yangsan_bg.jpg", nullptr, nullptr);
     KvSprite* bg = spriteOf("yangsan_bg.jpg");
     bg->setPosition(eng::Point(w.width / 2, w.height / 2));
     addChild(bg);
@@ -87,6 +100,11 @@ bool KvYangSanPanel::init() {
     title->setAnchorPoint(eng::Point(0, 1));
     title->setPosition(eng::Point(0, w.height));
     addChild(title);
+    if (KvSprite* sword = KvSprite::spriteWithFrameName("com_sword.png")) {
+        sword->setFlipX(true);
+        sword->setPosition(eng::Point(w.width / 2, w.height - 16));
+        addChild(sword);
+    }
     m_warScore =
         eng::LabelTTF::create(std::string(commonText("emeny_warscore")) +
                                   KvString::format("%d", CropModelList::instance()->getWarScore())->m_text,
@@ -108,6 +126,15 @@ bool KvYangSanPanel::init() {
     m_stagePage->setAnchorPoint(eng::Point(0.5f, 0));
     m_stagePage->setPosition(eng::Point(w.width / 2, 0));
     addChild(m_stagePage);
+    m_swipe = KvDirectLayer::create();
+    if (m_swipe) {
+        m_swipe->m_delegate = this;
+        m_swipe->setContentSize(m_stagePage->getContentSize());
+        m_swipe->setAnchorPoint(eng::Point(0, 0));
+        m_swipe->setPosition(eng::Point(0, 0));
+        m_swipe->setVisible(false);
+        m_stagePage->addChild(m_swipe, 1);
+    }
     const eng::Point points[3] = {eng::Point(w.width / 2 - 128, 168),
                                   eng::Point(w.width / 2, w.height / 2 + 8),
                                   eng::Point(w.width / 2 + 128, 168)};
@@ -118,11 +145,22 @@ bool KvYangSanPanel::init() {
         m_pictures[k] = spriteOf("team_shuihu_20001.jpg");
         m_pictures[k]->setPosition(points[k]);
         m_stagePage->addChild(m_pictures[k]);
+        m_flashes[k] = KvCartoon::create(KvString::format("yangshan_%d", k + 1)->m_text.c_str(), 3, nullptr,
+                                         kFlashFrame);
+        if (!m_flashes[k]) continue;
+        m_flashes[k]->setAnchorPoint(eng::Point(0.5f, 0.5f));
+        m_flashes[k]->setPosition(points[k]);
+        m_flashes[k]->setVisible(false);
+        m_stagePage->addChild(m_flashes[k], 1);
     }
     m_join->m_delegate = this;
     m_join->setAnchorPoint(eng::Point(0.5f, 0));
     m_join->setPosition(eng::Point(w.width / 2, 8));
     m_stagePage->addChild(m_join, 1);
+    if (KvSprite* textBg = KvSprite::spriteWithFrameName("yangsan_textbg.png")) {
+        textBg->setPosition(eng::Point(w.width / 2, 60));
+        addChild(textBg);
+    }
 
     const int margin = static_cast<int>((w.width - 400) / 2);
     m_clip = KvClipLayer::create();
@@ -136,6 +174,10 @@ bool KvYangSanPanel::init() {
     m_pager->m_scrollEnabled = true;
     m_pager->m_delegate = this;
     m_clip->addChild(m_pager);
+    if (KvSprite* mark = KvSprite::spriteWithFrameName("yangsan_select.png")) {
+        mark->setPosition(eng::Point(w.width / 2, 60));
+        addChild(mark, 1);
+    }
 
     CropModelList::instance()->getSevData(nullptr);
     YangSanModelList* model = YangSanModelList::instance();
@@ -213,6 +255,7 @@ void KvYangSanPanel::getDataInfoBack(int kind, bool changed) {
 
 void KvYangSanPanel::getUserStageBack() {
     show();
+    if (m_swipe) m_swipe->setVisible(true);
 }
 
 void KvYangSanPanel::show() {
@@ -265,10 +308,51 @@ void KvYangSanPanel::onSliderSel(int index) {
                           KvString::format("%d", stage->res.war_score)->m_text);
     const std::string* pics[3] = {&stage->res.pic1, &stage->res.pic2, &stage->res.pic3};
     for (int k = 0; k < 3; ++k) {
+        if (m_flashes[k]) m_flashes[k]->setVisible(false);
         if (pics[k]->empty()) continue;
+        KvRCManager::cacheResource(this, pics[k]->c_str(), nullptr, nullptr);
         // A picture the cache lacks keeps the one shown.
         if (KvSprite::spriteWithFrameName(pics[k]->c_str())) m_pictures[k]->setDisplayFrameWithName(*pics[k]);
     }
+    if (m_page == kStagePage) rotate();
+}
+
+void KvYangSanPanel::rotate() {
+    m_spins = 0;
+    for (KvSprite* picture : m_pictures) {
+        picture->stopAllActions();
+        const float t = 0.2f * picture->getScale();
+        picture->runAction(eng::Sequence::create(
+            {eng::ScaleTo::create(t, 0), eng::DelayTime::create(0.1f), eng::ScaleTo::create(0.2f, 1),
+             eng::CallFunc::create(this, &KvYangSanPanel::moveRotateOver)}));
+        picture->runAction(
+            eng::Sequence::create({eng::RotateTo::create(t, -720), eng::DelayTime::create(0.1f),
+                                   eng::RotateTo::create(0.2f, 720)}));
+    }
+}
+
+void KvYangSanPanel::moveRotateOver() {
+    // The third picture is done.
+    if (m_spins++ != 2 || m_page != kStagePage) return;
+    for (KvCartoon* flash : m_flashes) {
+        if (!flash) continue;
+        flash->setVisible(true);
+        flash->playEx(false, [this, flash] { AniOverCall(flash); });
+    }
+}
+
+void KvYangSanPanel::AniOverCall(KvCartoon* cartoon) {
+    if (cartoon) cartoon->setVisible(false);
+}
+
+void KvYangSanPanel::setDisabled(bool disabled) {
+    if (!m_blocking) {
+        if (!disabled) return;
+        m_blocking = KvUILayer::create();
+        if (!m_blocking) return;
+        addChild(m_blocking, 10000);
+    }
+    m_blocking->setVisible(disabled);
 }
 
 void KvYangSanPanel::onButtonClick(KvButton* button) {

@@ -9,6 +9,7 @@
 #include "battle/KvYangSanTipDelegate.h"
 #include "model/YangSanModelListDelegate.h"
 #include "ui/KvButtonDelegate.h"
+#include "ui/KvDirectLayerDelegate.h"
 #include "ui/KvScrollLayerDelegate.h"
 
 #include "engine/Node.h"
@@ -22,6 +23,9 @@ class LabelTTF;
 namespace Korvane {
 
 class KvButton;
+class KvCartoon;
+class KvDirectLayer;
+class KvUILayer;
 class KvClipLayer;
 class KvMenuLayer;
 class KvSprite;
@@ -39,7 +43,8 @@ class KvYangSanPanel : public eng::Node,
                        public KvYangSanTipDelegate,
                        public KvYangSanTeamListDelegate,
                        public KvYangSanTeamDisplayDelegate,
-                       public YangSanModelListDelegate {
+                       public YangSanModelListDelegate,
+                       public KvDirectLayerDelegate {
 public:
     enum Page { kStagePage = 0, kListPage = 1, kMemberPage = 2 };
     static constexpr float kPollInterval = 5.0f;
@@ -67,6 +72,12 @@ public:
     void onScrollPageChanged(int page) override;
 
     void show();
+    // The three pictures spin out and back; when the third is done on the stage page they flash.
+    void rotate();
+    void moveRotateOver();
+    void AniOverCall(KvCartoon* cartoon);
+    // A layer over the whole panel that takes every touch while shown.
+    void setDisabled(bool disabled);
     // The selected stage's tip, its button fitting the page.
     void openTip();
     void updateTime(float dt);
@@ -85,6 +96,10 @@ public:
     KvSprite* getPicture(int k) const { return m_pictures[k < 0 || k > 2 ? 0 : k]; }
     eng::Node* getStagePage() const { return m_stagePage; }
     bool isPolling() const { return m_polling; }
+    KvCartoon* getFlash(int k) const { return m_flashes[k < 0 || k > 2 ? 0 : k]; }
+    KvDirectLayer* getSwipeLayer() const { return m_swipe; }
+    KvUILayer* getBlockingLayer() const { return m_blocking; }
+    int getSpinCount() const { return m_spins; }
 
 private:
     KvYangSanPanel() = default;
@@ -103,10 +118,14 @@ private:
     KvClipLayer* m_clip = nullptr;                         // child
     KvXScrollLayer* m_pager = nullptr;                     // child of the clip layer
     KvSprite* m_pictures[3] = {nullptr, nullptr, nullptr}; // children of the stage page
-    KvYangSanTeamDisplay* m_display = nullptr;             // child once made
-    KvYangSanTeamList* m_list = nullptr;                   // child once made
-    KvYangSanTip* m_tip = nullptr;                         // retained once made
-    std::vector<KvYangSanGroud*> m_tiles;                  // children of the pager
+    KvCartoon* m_flashes[3] = {nullptr, nullptr, nullptr}; // children of the stage page, may be null
+    KvDirectLayer* m_swipe = nullptr;                      // child of the stage page
+    KvUILayer* m_blocking = nullptr;                       // child once made
+    int m_spins = 0;
+    KvYangSanTeamDisplay* m_display = nullptr; // child once made
+    KvYangSanTeamList* m_list = nullptr;       // child once made
+    KvYangSanTip* m_tip = nullptr;             // retained once made
+    std::vector<KvYangSanGroud*> m_tiles;      // children of the pager
     KvYangSanGroud* m_selected = nullptr;
     std::vector<YangSanModel*> m_stages;
     std::vector<YangSanModel*> m_ticks;

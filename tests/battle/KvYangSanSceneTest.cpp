@@ -9,6 +9,9 @@
 #include "battle/KvYangSanFlatNode.h"
 #include "battle/KvYangSanGroud.h"
 #include "frame/KvLoading.h"
+#include "ui/KvCartoon.h"
+#include "ui/KvDirectLayer.h"
+#include "ui/KvUILayer.h"
 #include "model/KvStageAwardItem.h"
 #include "ui/KvUIRateLayer.h"
 
@@ -43,6 +46,42 @@ TEST_F(KvYangSanSceneTest, EnteringWithoutATeamBuildsTheStripWithTheWonStagesAnd
     p->onScrollPageChanged(-1);
     p->onScrollPageChanged(4);
     EXPECT_EQ(p->getSelectedTile(), p->getTiles()[2]);
+}
+
+TEST_F(KvYangSanSceneTest, SelectingAStageSpinsItsPicturesOnceAndFlashesThem) {
+    KvYangSanPanel* p = panel();
+    // The won stages came: swipes are caught over the stage page.
+    ASSERT_NE(p->getSwipeLayer(), nullptr);
+    EXPECT_TRUE(p->getSwipeLayer()->isVisible());
+    p->onScrollPageChanged(1);
+    EXPECT_EQ(p->getSpinCount(), 0);
+    eng::TestKit::advance(0.1f, 0.05f);
+    EXPECT_LT(p->getPicture(0)->getScale(), 1.f);
+    for (int i = 0; i < 20 && p->getSpinCount() < 3; ++i)
+        eng::TestKit::advance(0.02f, 0.02f);
+    EXPECT_EQ(p->getSpinCount(), 3);
+    EXPECT_EQ(p->getPicture(0)->getScale(), 1.f);
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_NE(p->getFlash(k), nullptr);
+        EXPECT_TRUE(p->getFlash(k)->isVisible());
+    }
+    // Three frames of 0.083 s, then each flash hides.
+    eng::TestKit::advance(0.5f, 0.05f);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FALSE(p->getFlash(k)->isVisible());
+    // The selected tile again: no new spin.
+    p->onScrollPageChanged(1);
+    EXPECT_EQ(p->getSpinCount(), 3);
+    EXPECT_EQ(p->getPicture(0)->numberOfRunningActions(), 0u);
+
+    // The blocking layer is made on first need and only hidden afterwards.
+    p->setDisabled(false);
+    EXPECT_EQ(p->getBlockingLayer(), nullptr);
+    p->setDisabled(true);
+    ASSERT_NE(p->getBlockingLayer(), nullptr);
+    EXPECT_TRUE(p->getBlockingLayer()->isVisible());
+    p->setDisabled(false);
+    EXPECT_FALSE(p->getBlockingLayer()->isVisible());
 }
 
 TEST_F(KvYangSanSceneTest, JoiningBelowTheNeededStageRefusesAndJoiningAStageOpensItsList) {
