@@ -1,4 +1,5 @@
-// The demo world's team campaign: an open team led by Wei, the team each role forms or joins, whose
+// The demo world's team campaign: an open team led by Wei and a full one led by Wu on stage 1, one
+// led by Shu on stage 2, the team each role forms or joins, whose
 // silent poll brings a new member on its second call, the stages fought and each role's team army.
 // Called by DemoWorld under its mutex; not thread-safe on its own.
 #pragma once
@@ -50,7 +51,8 @@ private:
     };
 
     std::string teamBlock(const Team& team) const;
-    std::string listBlock() const;
+    // The open teams of a stage (0: of every stage).
+    std::string listBlock(int stage) const;
     std::string armyBlock(int roleId, const Army& army) const;
 
     std::map<int, Team> m_teams;

@@ -9,6 +9,7 @@
 #include "model/YangSanModelList.h"
 #include "ui/KvCheckBox.h"
 #include "ui/KvSprite.h"
+#include "ui/KvStretchableImage.h"
 
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -43,6 +44,18 @@ bool KvYangSanTeamDisplay::init() {
     setContentSize(eng::Size(kWidth, kHeight));
     setAnchorPoint(eng::Point(0.5f, 0));
     setPosition(eng::Point(win.width / 2, 0));
+    eng::Node* box = KvStretchableImage::boxOfFrame("com_box.png", eng::Size(456, 250));
+    box->setAnchorPoint(eng::Point(0.5f, 0));
+    box->setPosition(eng::Point(234, 5));
+    addChild(box);
+    eng::Node* body = KvStretchableImage::boxOfFrame("com_dialog_body.png", eng::Size(477, 287));
+    body->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    body->setPosition(eng::Point(kWidth / 2, kHeight / 2));
+    addChild(body);
+    if (KvSprite* head = KvSprite::spriteWithFrameName("com_dialog_head.png")) {
+        head->setPosition(eng::Point(kWidth / 2, kHeight));
+        addChild(head);
+    }
     m_title = eng::LabelTTF::create("", "Arial", 18);
     m_title->setPosition(eng::Point(kWidth / 2, 265));
     addChild(m_title, 1);

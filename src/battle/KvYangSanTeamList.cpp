@@ -46,8 +46,8 @@ bool KvYangSanTeamList::init(const KvYangsanRes& stage) {
     setAnchorPoint(eng::Point(0.5f, 0));
     setPosition(eng::Point(win.width / 2, 0));
     eng::Node* body = KvStretchableImage::boxOfFrame("com_dialog_body.png", eng::Size(477, 287));
-    body->setAnchorPoint(eng::Point(0.5f, 0));
-    body->setPosition(eng::Point(kWidth / 2, 0));
+    body->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    body->setPosition(eng::Point(kWidth / 2, kHeight / 2));
     addChild(body);
     if (KvSprite* head = KvSprite::spriteWithFrameName("com_dialog_head.png")) {
         head->setPosition(eng::Point(kWidth / 2, kHeight));

@@ -178,12 +178,13 @@ TEST_F(KvYangSanTeamListTest, TheListShowsTheOpenTeamsAndPollsThemEveryFiveSecon
     poll();
     ASSERT_EQ(sent("getTeamList").size(), 1u);
     EXPECT_NE(sent("getTeamList")[0].body.find("id=1&page=1&num=20"), std::string::npos);
+    // Stage 1's teams: Wu's full one, then Wei's.
     std::vector<KvYangSanTeamItem*> shown = rows(page);
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0]->getInfo().name, "Wei");
-    EXPECT_EQ(shown[0]->getText()->runAt(1)->getString(), "Wei");
-    EXPECT_EQ(shown[0]->getText()->runAt(3)->getString(), "  1/3");
-    EXPECT_EQ(shown[1]->getText()->runAt(3)->getString(), "  2/3");
+    EXPECT_EQ(shown[0]->getInfo().name, "Wu");
+    EXPECT_EQ(shown[0]->getText()->runAt(3)->getString(), "  3/3");
+    EXPECT_EQ(shown[1]->getText()->runAt(1)->getString(), "Wei");
+    EXPECT_EQ(shown[1]->getText()->runAt(3)->getString(), "  1/3");
 }
 
 TEST_F(KvYangSanTeamListTest, CreatingJoiningAndQuickJoiningOpenTheMemberPage) {
@@ -205,7 +206,7 @@ TEST_F(KvYangSanTeamListTest, CreatingJoiningAndQuickJoiningOpenTheMemberPage) {
     EXPECT_TRUE(page->isVisible());
     EXPECT_FALSE(p->getTeamDisplay()->isVisible());
 
-    // Quick-join takes Wei's team, the first that is not full; its id text goes encoded.
+    // Quick-join passes Wu's full team and takes Wei's; its id text goes encoded.
     page->getList()->onButtonClick(page->getList()->getQuickJoinButton());
     settle();
     ASSERT_EQ(sent("addTeam").size(), 1u);
@@ -215,12 +216,19 @@ TEST_F(KvYangSanTeamListTest, CreatingJoiningAndQuickJoiningOpenTheMemberPage) {
     p->getTeamDisplay()->onButtonClick(p->getTeamDisplay()->getDisplay()->getLeaveButton());
     settle();
 
-    // A row's own join button.
+    // A row's own join button: Wu's full team is refused with the server's text and the list stays.
     std::vector<KvYangSanTeamItem*> shown = rows(page);
-    ASSERT_FALSE(shown.empty());
+    ASSERT_EQ(shown.size(), 2u);
     page->getList()->onButtonClick(shown[0]->getJoinButton());
     settle();
     EXPECT_EQ(sent("addTeam").size(), 2u);
+    EXPECT_NE(sent("addTeam")[1].body.find("t_id=t-7"), std::string::npos);
+    EXPECT_FALSE(BattleTestKit::openBoxes().empty());
+    BattleTestKit::closeBoxes();
+    EXPECT_EQ(p->getPage(), KvYangSanPanel::kListPage);
+    page->getList()->onButtonClick(shown[1]->getJoinButton());
+    settle();
+    EXPECT_EQ(sent("addTeam").size(), 3u);
     EXPECT_EQ(p->getPage(), KvYangSanPanel::kMemberPage);
 }
 
