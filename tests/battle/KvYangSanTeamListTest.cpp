@@ -145,6 +145,19 @@ TEST_F(KvYangSanTeamListTest, TheTipOpensTheStagesTeamsAndOnlyClosesFromTheListP
     EXPECT_EQ(p->getPage(), KvYangSanPanel::kListPage);
     EXPECT_EQ(tip->getParent(), nullptr);
 
+    // From the member page too.
+    page->getList()->onButtonClick(page->getList()->getCreateButton());
+    settle();
+    ASSERT_EQ(p->getPage(), KvYangSanPanel::kMemberPage);
+    p->openTip();
+    EXPECT_EQ(tip->getType(), KvYangSanPanel::kMemberPage);
+    tip->onButtonClick(tip->getEnterButton());
+    settle();
+    EXPECT_EQ(p->getPage(), KvYangSanPanel::kMemberPage);
+    p->getTeamDisplay()->onButtonClick(p->getTeamDisplay()->getDisplay()->getLeaveButton());
+    settle();
+    ASSERT_EQ(p->getPage(), KvYangSanPanel::kListPage);
+
     // The legion's back button returns to the stages.
     page->onButtonClick(page->getLegion()->getBackButton());
     settle();
@@ -178,9 +191,15 @@ TEST_F(KvYangSanTeamListTest, TheListShowsTheOpenTeamsAndPollsThemEveryFiveSecon
     poll();
     ASSERT_EQ(sent("getTeamList").size(), 1u);
     EXPECT_NE(sent("getTeamList")[0].body.find("id=1&page=1&num=20"), std::string::npos);
-    // Stage 1's teams: Wu's full one, then Wei's.
+    // Stage 1's teams: Wu's full one, then Wei's, the second fading in after the first.
     std::vector<KvYangSanTeamItem*> shown = rows(page);
     ASSERT_EQ(shown.size(), 2u);
+    page->getList()->refresh();
+    shown = rows(page);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1]->getText()->runAt(1)->getOpacity(), 0);
+    eng::TestKit::advance(0.4f, 0.05f);
+    EXPECT_EQ(shown[1]->getText()->runAt(1)->getOpacity(), 255);
     EXPECT_EQ(shown[0]->getInfo().name, "Wu");
     EXPECT_EQ(shown[0]->getText()->runAt(3)->getString(), "  3/3");
     EXPECT_EQ(shown[1]->getText()->runAt(1)->getString(), "Wei");
