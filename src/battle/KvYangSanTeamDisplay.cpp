@@ -12,7 +12,9 @@
 #include "ui/KvStretchableImage.h"
 
 #include "engine/Director.h"
+
 #include "engine/LabelTTF.h"
+#include <algorithm>
 
 namespace Korvane {
 
@@ -63,8 +65,11 @@ bool KvYangSanTeamDisplay::init() {
     if (!m_display) return false;
     m_display->setPosition(eng::Point(kWidth - m_display->getContentSize().width - 11, 20));
     addChild(m_display, 1);
-    m_selection = KvSprite::spriteWithFrameName("yangsan_team_select.png");
-    if (!m_selection) m_selection = KvSprite::createSpriteInit();
+    // Stretched to at least the row's width.
+    const KvSprite* frame = KvSprite::spriteWithFrameName("yangsan_team_select.png");
+    const eng::Size frameSize = frame ? frame->getContentSize() : eng::Size(180, 80);
+    m_selection = KvStretchableImage::boxOfFrame(
+        "yangsan_team_select.png", eng::Size(std::max(180.f, frameSize.width), frameSize.height));
     m_selection->setAnchorPoint(eng::Point(0, 0.5f));
     for (int i = 0; i < 3; ++i) {
         m_rows[i] = KvYangSanFlatNode::create(i, eng::Size(170, 75));
