@@ -1,7 +1,8 @@
 // The generals screens' roads through the hub with every seam installed: the altar's use button opens
 // the generals window on its soul page, the soul page's altar button opens the altar, and the
 // consorts' friends button asks for the friends list; each closes the window it was pressed in. The
-// barracks' souls tab jumps to a material stage through the hub's campaign road.
+// barracks' souls tab jumps to a material stage through the hub's campaign road. The forging codes and
+// the menu's equipment button open the forging window on their pages.
 #include "support/SampleAssets.h"
 
 #include "frame/net/KvHttpPost1.h"
@@ -13,6 +14,7 @@
 #include "general/TacticalPanel.h"
 #include "home/KvFirstMenuLayer.h"
 #include "home/KvFirstScene.h"
+#include "item/EquipPanel.h"
 #include "model/Errand.h"
 #include "model/SetFile.h"
 #include "model/StageModelList.h"
@@ -105,6 +107,28 @@ TEST_F(GeneralRoadsTest, TheAltarAndTheSoulPageOpenEachOtherAndCloseThemselves) 
     settle();
     EXPECT_EQ(find<GeneralPanel>(running()), nullptr);
     EXPECT_NE(find<TacticalPanel>(running()), nullptr);
+}
+
+TEST_F(GeneralRoadsTest, TheForgingCodesAndTheMenuButtonOpenTheForgingWindowOnTheirPages) {
+    struct Case {
+        int code;
+        int page;
+    };
+    for (const Case& c : {Case{11, EquipPanel::Enhance}, Case{12, EquipPanel::UpStar},
+                          Case{13, EquipPanel::Compose}, Case{14, EquipPanel::Reroll}}) {
+        KvFirstScene::Goto(c.code);
+        EquipPanel* forging = find<EquipPanel>(running());
+        ASSERT_NE(forging, nullptr) << c.code;
+        settle();
+        EXPECT_EQ(forging->getPage(), c.page) << c.code;
+        forging->removeFromParent();
+        settle();
+    }
+    menu->onButtonClick(menu->getRightButton(1));
+    EquipPanel* forging = find<EquipPanel>(running());
+    ASSERT_NE(forging, nullptr);
+    settle();
+    EXPECT_EQ(forging->getPage(), EquipPanel::Enhance);
 }
 
 TEST_F(GeneralRoadsTest, TheConsortsFriendsButtonAsksForTheFriendsAndClosesTheConsorts) {
