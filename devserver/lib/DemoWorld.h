@@ -25,6 +25,7 @@
 #include "DemoSouls.h"
 #include "DemoTeams.h"
 #include "DemoTrade.h"
+#include "DemoTribute.h"
 #include "DemoMarket.h"
 #include "DemoTraining.h"
 #include "DemoUnion.h"
@@ -199,6 +200,7 @@ private:
     DemoUnion m_union;
     DemoContest m_contest;
     DemoShips m_ships;
+    DemoTribute m_tribute;
     DemoTeams m_teams;
     DemoBeauty m_beauty;
     DemoCountry m_country;
