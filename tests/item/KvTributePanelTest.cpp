@@ -566,3 +566,23 @@ TEST_F(TributePanelTest, TheStripOpensByThreePointsAFrame) {
     EXPECT_FLOAT_EQ(panel->getStrip()->getContentSize().width, full);
     EXPECT_TRUE(panel->isStripOpen());
 }
+
+TEST_F(TributePanelTest, AZeroMinuteTypeSailsForAMinuteAndCountersStopAtZero) {
+    // Type 6 has no minutes at sea; five escorts and six robberies exceed the day's three and four.
+    escortPage(6, now() + 30, "[\"201:6:" + n(now() + 30) + ":" + n(now() - 30) + ":0\"]", 5, 6);
+    npcPage("\"0\"");
+    ASSERT_NE(open(false), nullptr);
+    panel->onLoadOver();
+    drain();
+    ShipModel& own = ShipModelList::instance()->ownShip();
+    const float expected = static_cast<float>(60 + now() - own.localEndTime) * winWidth() / 60;
+    EXPECT_NEAR(panel->getOwnButton()->getPositionX(), expected, winWidth() / 60 * 2);
+    EXPECT_EQ(panel->getEscortLeftLabel()->getString(), "0次");
+    EXPECT_EQ(panel->getRobLeftLabel()->getString(), "0次");
+    ASSERT_EQ(carrying().size(), 1u);
+    KvButton* sea = carrying()[0];
+    EXPECT_FLOAT_EQ(panel->shipOf(sea)->speed, 1.0f);
+    const float x = sea->getPositionX();
+    eng::TestKit::step();
+    EXPECT_GT(sea->getPositionX(), x);
+}

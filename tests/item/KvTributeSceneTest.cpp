@@ -5,11 +5,14 @@
 #include "TributeFixture.h"
 
 #include "frame/KvLoading.h"
+#include "frame/net/KvPushHandlers.h"
+#include "frame/net/KvPushMessage.h"
 #include "home/KvHubSeams.h"
 #include "item/KvShipInfoEXTip.h"
 #include "item/KvShipInfoTip.h"
 #include "item/KvTributeOver.h"
 #include "item/KvTributeReport.h"
+#include "item/KvTributeRobber.h"
 #include "item/KvTributeScene.h"
 #include "item/KvTributeSelShip.h"
 #include "item/KvTributeSelShipDelegate.h"
@@ -19,6 +22,7 @@
 #include "ui/KvFightScenes.h"
 #include "ui/KvMenuButton.h"
 #include "ui/KvMenuLayer.h"
+#include "ui/KvScrollLayer.h"
 #include "ui/KvSprite.h"
 #include "ui/KvTableView.h"
 
@@ -126,6 +130,12 @@ TEST_F(TributeSceneTest, BothRobberiesReplayThroughTagTwoAndBringAFreshSeaThroug
         KvLoading* loading = loadingIn(scene);
         ASSERT_NE(loading, nullptr);
         EXPECT_EQ(loading->getTag(), KvTributeScene::kFightLoadingTag);
+        // A new-ship push during the battle finds no panel and is dropped.
+        KvPushMessage push;
+        ASSERT_TRUE(push.parse("1|601:1:0"));
+        KvPushHandlers::registry().call(push.getType(), push);
+        for (const ShipModel* ship : ShipModelList::instance()->ships())
+            EXPECT_NE(ship->id, 601);
         // A second report on the way opens no second loading.
         scene->robberyBack();
         int loadings = 0;
@@ -451,4 +461,22 @@ TEST_F(TributeWindowsTest, ReportRowsTellSuccessFailureAndArrivalAndOnlyTheFirst
     EXPECT_EQ(labelTexts(static_cast<KvTributeReport::ScrollItem*>(reused)->getLine()),
               "R3成功抢夺了Liang的小舟抢走了10银币,1声望");
     EXPECT_EQ(window->tableViewGetRow(window->getTable(), nullptr, 12), nullptr);
+}
+
+TEST_F(TributeWindowsTest, TheSmallReportWindowScrollsItsSixSampleReports) {
+    auto* window = new KvTributeRobber();
+    ASSERT_TRUE(window->init());
+    window->autorelease();
+    window->showInParent(m_scene, false);
+    ASSERT_EQ(window->getReports().size(), 6u);
+    ASSERT_EQ(window->getLines().size(), 6u);
+    EXPECT_EQ(labelTexts(window->getLines()[0]), "Robber1成功抢夺了Owner1抢走了100银币,1声望");
+    // Six wrapped lines are taller than the list: the arrow shows until the end is scrolled to.
+    ASSERT_GT(window->getScroll()->getContentSize().height, 110);
+    EXPECT_TRUE(window->getArrow()->isVisible());
+    window->onScrollY(0);
+    EXPECT_FALSE(window->getArrow()->isVisible());
+    ASSERT_NE(window->getTipCloseButton(), nullptr);
+    window->onButtonClick(window->getTipCloseButton());
+    EXPECT_EQ(window->getParent(), nullptr);
 }
