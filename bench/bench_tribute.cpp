@@ -1,7 +1,9 @@
 // The tribute sea: 1,000 ships in the model, twenty of them crossing the six lanes, the own ship
 // sailing, the strip opening and a ship tip counting down; 600 frames of that against 600 frames of
 // the same nodes at rest, in one run. Reports the cost of the moving sea per frame against the goal:
-// at most 5 % of the 16.7 ms budget.
+// at most 5 % of the 16.7 ms budget, read on the main thread's CPU time (the wall time beside it).
+#include "FrameClock.h"
+
 #include "frame/KvRCManager.h"
 #include "item/KvTributePanel.h"
 #include "model/SetFile.h"
@@ -23,7 +25,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -38,12 +39,6 @@ constexpr int kFrames = 600;
 constexpr double kBudgetMs = 1000.0 / 60;
 constexpr double kShare = 0.05;
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 void addFrame(const std::string& name, int w, int h) {
     eng::Texture2D* texture = eng::Texture2D::createWithSize(w, h);
     eng::SpriteFrameCache::instance()->addSpriteFrame(
@@ -51,15 +46,19 @@ void addFrame(const std::string& name, int w, int h) {
         name);
 }
 
-double framesOf(int count) {
-    auto start = Clock::now();
-    for (int frame = 0; frame < count; ++frame)
-        eng::Director::instance()->step(1.0f / 60);
-    return msSince(start) / count;
+// Per frame.
+bench::FrameTime framesOf(int count) {
+    bench::FrameTime time = bench::timeFrame([count] {
+        for (int frame = 0; frame < count; ++frame)
+            eng::Director::instance()->step(1.0f / 60);
+    });
+    time.cpuMs /= count;
+    time.wallMs /= count;
+    return time;
 }
 
 void BM_TributeSea(benchmark::State& state) {
-    double movingMs = 0, restMs = 0;
+    bench::FrameTime moving, rest;
     for (auto _ : state) {
         eng::TestKit::reset();
         eng::TextMetric::install(std::make_unique<eng::FixedTextMetric>());
@@ -101,21 +100,21 @@ void BM_TributeSea(benchmark::State& state) {
         KvButton* first = panel->shipButtons()[0];
         panel->onButtonClick(first);
         panel->selectEscortUserNpcBack();
-        movingMs = framesOf(kFrames);
+        moving = framesOf(kFrames);
         // The same nodes standing still.
         panel->unscheduleUpdate();
-        restMs = framesOf(kFrames);
+        rest = framesOf(kFrames);
         panel->removeFromParent();
         model->clearData();
         KvRCManager::releaseResources(panel, false);
     }
-    const double cost = movingMs - restMs;
-    state.counters["ms_per_moving_frame"] = movingMs;
-    state.counters["ms_per_resting_frame"] = restMs;
+    const double cost = moving.cpuMs - rest.cpuMs;
+    state.counters["cpu_ms_per_moving_frame"] = moving.cpuMs;
+    state.counters["cpu_ms_per_resting_frame"] = rest.cpuMs;
     std::printf(
-        "the moving sea costs %.4f ms a frame (%.4f moving, %.4f at rest) = %.2f%% of the 16.7 ms budget "
-        "(goal at most %.0f%%): %s\n",
-        cost, movingMs, restMs, 100 * cost / kBudgetMs, 100 * kShare,
+        "the moving sea costs %.4f ms of CPU a frame (%.4f moving, %.4f at rest; wall %.4f and %.4f) = "
+        "%.2f%% of the 16.7 ms budget (goal at most %.0f%%): %s\n",
+        cost, moving.cpuMs, rest.cpuMs, moving.wallMs, rest.wallMs, 100 * cost / kBudgetMs, 100 * kShare,
         cost <= kShare * kBudgetMs ? "met" : "missed");
 }
 
