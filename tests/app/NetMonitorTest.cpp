@@ -368,6 +368,12 @@ TEST_F(NetMonitorTest, TributeShipPushReachesThePanelOnlyWhileTheTributeSceneRun
             if (ship->id == uid) return true;
         return false;
     };
+    // Entered, the scene asks for the bag and its sea: a game stand-in answers them, empty.
+    devserver::GameServer game;
+    ASSERT_TRUE(game.start());
+    game.setHandler(
+        [](const devserver::GameRequest&) { return devserver::GameReply::json("{\"state\":\"1\"}"); });
+    SetFile::instance()->domin = game.host();
     ShipModelList::instance()->clearData();
     KvTributeScene* tribute = KvTributeScene::scene();
     eng::Director::instance()->runWithScene(tribute);
@@ -392,6 +398,9 @@ TEST_F(NetMonitorTest, TributeShipPushReachesThePanelOnlyWhileTheTributeSceneRun
     ASSERT_TRUE(pumpUntil(connection, [&] { return UserData::instance()->getVipMoney() == 1; }));
     EXPECT_FALSE(shipAtSea(503));
 
+    EXPECT_TRUE(pumpUntil(connection,
+                          [] { return KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle; }));
+    game.stop();
     KvTributeScene::releasescene();
     ShipModelList::instance()->clearData();
     eng::Director::instance()->reset();
