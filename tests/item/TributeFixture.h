@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "item/KvTributePanel.h"
+#include "model/PackList.h"
 #include "model/ShipModel.h"
 #include "model/ShipModelList.h"
 #include "model/UserData.h"
@@ -42,6 +43,8 @@ protected:
         Korvane::KvTipPanel::tipHideInScene();
         drain();
         Korvane::ShipModelList::instance()->clearData();
+        // The sea panel fetched the bag; the next test starts without it.
+        Korvane::PackList::instance()->clearData();
         ItemTestFixture::TearDown();
     }
 
