@@ -24,6 +24,7 @@
 #include "ui/KvShadowLabel.h"
 #include "ui/KvStretchableImage.h"
 #include "ui/KvStrokeLabel.h"
+#include "world/CountryPostPanel.h"
 #include "world/CountryPropBuffTip.h"
 #include "world/CountryPropTip.h"
 #include "world/PropItem.h"
@@ -416,7 +417,11 @@ void WorldUI::onButtonClick(KvButton* button) {
     if (button == m_back) return onClose();
     for (std::size_t i = 0; i < m_features.size(); ++i)
         if (button == m_features[i]) {
-            // The war log, medal ranking, feats shop, history and posts panels come with their own work.
+            if (i == kTitlesButton) {
+                auto* panel = new CountryPostPanel();
+                return showFeature(button, panel, panel->init());
+            }
+            // The war log, medal ranking, feats shop and history panels come with their own work.
             eng::logInfo("WorldUI", "world panel %zu is not available yet", i + 1);
             return;
         }
@@ -516,7 +521,27 @@ void WorldUI::onDialogButtonClick(KvDialog* dialog, int index) {
     }
 }
 
+void WorldUI::showFeature(KvButton* button, KvDialogPanel* panel, bool built) {
+    if (!built) {
+        panel->release();
+        return;
+    }
+    panel->autorelease();
+    panel->m_panelDelegate = this;
+    button->m_heldState = KvButtonStatePressed;
+    button->showDisplayFrameByState(KvButtonStatePressed);
+    panel->showInScene(true);
+}
+
 void WorldUI::onDialogPanelClose(KvDialogPanel* panel) {
+    // The feature buttons by panel tag: history 1, record 2, prestige 3, titles 4, lottery 5.
+    static constexpr std::size_t kFeatureOfTag[6] = {5, 2, 0, 1, 4, 3};
+    const int tag = panel ? panel->getTag() : 0;
+    if (tag >= 1 && tag <= 5 && kFeatureOfTag[tag] < m_features.size()) {
+        KvButton* feature = m_features[kFeatureOfTag[tag]];
+        feature->m_heldState = KvButtonStateNone;
+        feature->showDisplayFrameByState(KvButtonStateNormal);
+    }
     if (panel && panel == m_propTip) {
         m_propTip = nullptr;
         m_useButton = nullptr;

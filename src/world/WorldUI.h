@@ -118,7 +118,13 @@ public:
 private:
     WorldUI() = default;
 
+    // The feature buttons in their order: record, prestige, history, lottery, titles.
+    static constexpr std::size_t kTitlesButton = 4;
+
     void buildInfo();
+    // Shows a feature's panel with this HUD as its delegate, its button held pressed until it closes;
+    // a panel that was not built is released.
+    void showFeature(KvButton* button, KvDialogPanel* panel, bool built);
     void initProp();
     void updatePostProp();
     void updatePropEffect();
