@@ -5,7 +5,7 @@ CREATE TABLE ship (
     id INTEGER PRIMARY KEY, name TEXT, get_coin INTEGER, time INTEGER, get_prestige INTEGER, is_rob INTEGER
 );
 INSERT INTO ship VALUES
-    (1, '小舟', 5000, 30, 10, 1), (2, '商船', 10000, 60, 20, 1),
+    (1, '小舟', 5000, 2, 10, 1), (2, '商船', 10000, 60, 20, 1),
     (3, '楼船', 20000, 90, 40, 1), (4, '龙舟', 40000, 120, 80, 0),
     (5, '御龙舟', 1234, 150, 55, 0), (6, '搁浅船', 100, 0, 1, 1);
 

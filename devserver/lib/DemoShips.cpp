@@ -8,7 +8,7 @@ namespace devserver {
 namespace {
 
 // Minutes at sea of the sample ship types 1 to 5.
-constexpr int kMinutes[] = {0, 30, 60, 90, 120, 150};
+constexpr int kMinutes[] = {0, 2, 60, 90, 120, 150};
 
 GameReply ok(const std::string& members) {
     return GameReply::json("{\"state\":\"1\"," + members + "}");
@@ -28,6 +28,12 @@ std::string isOk(const std::string& member, int value) {
 }
 
 } // namespace
+
+void DemoShips::robbed(int roleId, long time) {
+    Ship& ship = m_ships[roleId];
+    ++ship.robs;
+    ship.robTime = time;
+}
 
 std::optional<GameReply> DemoShips::answer(const std::string& route,
                                            const std::map<std::string, std::string>& form, int roleId) {

@@ -18,6 +18,9 @@ public:
     std::optional<GameReply> answer(const std::string& route, const std::map<std::string, std::string>& form,
                                     int roleId);
 
+    // A robbery the role made: one more today, and the cool-down starts at time.
+    void robbed(int roleId, long time);
+
     // The server time the demo's login gives.
     static constexpr long kNow = 1700000000;
 

@@ -391,6 +391,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (std::optional<GameReply> own = m_union.answer(route, form, role.id)) return own;
     if (std::optional<GameReply> contest = m_contest.answer(route, form, role.id, m_union)) return contest;
     if (std::optional<GameReply> best = m_bestUser.answer(route, form, role.id, role.name)) return best;
+    if (auto tribute = m_tribute.answer(route, form, role.id, role.name, m_ships, m_chat)) return tribute;
     if (std::optional<GameReply> ships = m_ships.answer(route, form, role.id)) return ships;
     if (std::optional<GameReply> teams = m_teams.answer(route, form, role.id, role.name)) return teams;
     if (std::optional<GameReply> beauty = m_beauty.answer(route, form, role.id, role.name)) return beauty;

@@ -27,6 +27,7 @@
 #include "DemoSouls.h"
 #include "DemoTeams.h"
 #include "DemoTrade.h"
+#include "DemoTribute.h"
 #include "DemoMarket.h"
 #include "DemoTraining.h"
 #include "DemoUnion.h"
@@ -207,6 +208,7 @@ private:
     DemoContest m_contest;
     DemoBestUser m_bestUser;
     DemoShips m_ships;
+    DemoTribute m_tribute;
     DemoTeams m_teams;
     DemoBeauty m_beauty;
     DemoCountry m_country;

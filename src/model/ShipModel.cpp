@@ -7,6 +7,7 @@
 #include "model/UnionModel.h"
 #include "model/UserData.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -47,8 +48,8 @@ void ShipModel::refresh() {
     type = kind == Npc ? list->getNpcShipByID(typeId) : list->getShipInfoByID(typeId);
     coinShown = type ? static_cast<unsigned>(static_cast<float>(type->coin) * 0.2f) : 0;
     prestigeShown = type ? static_cast<unsigned>(static_cast<float>(type->prestige) * 0.2f) : 0;
-    // A type with no minutes at sea stands still rather than crossing in no time.
-    speed = type && type->time > 0 ? 1.0f / type->time : 0;
+    // A type without minutes at sea sails for one: a speed of 0 would park it on its lane for good.
+    speed = type ? 1.0f / std::max<int>(1, type->time) : 0;
     lane = static_cast<std::uint8_t>(lrand48() % 6);
 }
 

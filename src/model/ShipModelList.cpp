@@ -302,7 +302,8 @@ void ShipModelList::onHttpPostBack(PostInfo* info) {
     }
     case 192: {
         replyInt(member, "escort_time", m_ownShip.startTime);
-        const int minutes = m_ownShip.type ? m_ownShip.type->time : 0;
+        // As on the sea panel, a voyage lasts at least a minute.
+        const int minutes = std::max(1, m_ownShip.type ? static_cast<int>(m_ownShip.type->time) : 0);
         m_ownShip.endTime = minutes * 60 + m_ownShip.startTime;
         m_ownShip.localEndTime = m_ownShip.endTime + loginOffset() + 2;
         ++m_escortsToday;

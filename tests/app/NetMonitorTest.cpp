@@ -1,35 +1,35 @@
 // The chat monitor against the chat-server stand-in: configuration, login, exact client frames,
 // heartbeats and the 60-second rule under the test clock, chat lines and nicknames, black-listed
 // senders, pushes and marquee notices, retries, reconnects and malformed frames.
-#include "frame/net/HttpTestWait.h"
 #include "ChatServer.h"
-#include "support/TempFolder.h"
 #include "GameServer.h"
-#include "frame/net/NetTestSupport.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "frame/KvJsonParser.h"
+#include "frame/net/HttpTestWait.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/KvNetMonitor.h"
+#include "frame/net/NetTestSupport.h"
 #include "frame/net/PostInfo.h"
 #include "home/KvMarquee.h"
 #include "home/Marquee.h"
 #include "item/KvTributePanel.h"
 #include "item/KvTributeScene.h"
+#include "model/FriendInfo.h"
 #include "model/FriendInfoList.h"
 #include "model/GeneralInfo.h"
 #include "model/KvChatDelegate.h"
 #include "model/KvChatList.h"
 #include "model/ResourceListModel.h"
+#include "model/SetFile.h"
 #include "model/ShipModel.h"
 #include "model/ShipModelList.h"
-#include "model/SetFile.h"
 #include "model/UserData.h"
+#include "support/TempFolder.h"
 #include "ui/KvMessageTip.h"
-#include "model/FriendInfo.h"
 
 #include "engine/Array.h"
 
@@ -250,7 +250,8 @@ TEST_F(NetMonitorTest, FiveRetriesThenSilence) {
     closed.stop();
     answerConfig(configReply("k1", port));
     ASSERT_TRUE(pumpUntil(connection, [&] {
-        return monitor->getRetryBudget() == 0 && connection->getState() == KvNetConnection::State::ConnectFailed &&
+        return monitor->getRetryBudget() == 0 &&
+               connection->getState() == KvNetConnection::State::ConnectFailed &&
                connection->getSeenState() == KvNetConnection::State::ConnectFailed;
     }));
     for (int i = 0; i < 10; ++i)
@@ -367,18 +368,18 @@ TEST_F(NetMonitorTest, TributeShipPushReachesThePanelOnlyWhileTheTributeSceneRun
             if (ship->id == uid) return true;
         return false;
     };
+    // Entered, the scene asks for the bag and its sea: a game stand-in answers them, empty.
+    devserver::GameServer game;
+    ASSERT_TRUE(game.start());
+    game.setHandler(
+        [](const devserver::GameRequest&) { return devserver::GameReply::json("{\"state\":\"1\"}"); });
+    SetFile::instance()->domin = game.host();
     ShipModelList::instance()->clearData();
     KvTributeScene* tribute = KvTributeScene::scene();
     eng::Director::instance()->runWithScene(tribute);
     ASSERT_TRUE(login());
-    // Running, but no panel yet: the push is dropped.
-    ASSERT_TRUE(server.sendPush("1|501:1:0"));
-    // A marker push that is applied, so the one before has surely been handled.
-    ASSERT_TRUE(server.sendPush("2|77:0:1"));
-    ASSERT_TRUE(pumpUntil(connection, [&] { return UserData::instance()->getVipMoney() == 1; }));
-    EXPECT_FALSE(shipAtSea(501));
-
-    tribute->addChild(KvTributePanel::create(), 0, KvTributePanel::kTag);
+    // Running with its sea panel: the push reaches it (the battle's panel-less state drops pushes,
+    // the item folder's scene test shows that).
     ASSERT_TRUE(server.sendPush("1|502:1:0"));
     ASSERT_TRUE(pumpUntil(connection, [&] { return shipAtSea(502); }));
     KvTributePanel* panel = KvTributePanel::current();
@@ -394,9 +395,12 @@ TEST_F(NetMonitorTest, TributeShipPushReachesThePanelOnlyWhileTheTributeSceneRun
     ASSERT_FALSE(KvTributeScene::IsMyRun());
     ASSERT_TRUE(server.sendPush("1|503:1:0"));
     ASSERT_TRUE(server.sendPush("2|77:0:1"));
-    ASSERT_TRUE(pumpUntil(connection, [&] { return UserData::instance()->getVipMoney() == 2; }));
+    ASSERT_TRUE(pumpUntil(connection, [&] { return UserData::instance()->getVipMoney() == 1; }));
     EXPECT_FALSE(shipAtSea(503));
 
+    EXPECT_TRUE(pumpUntil(connection,
+                          [] { return KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle; }));
+    game.stop();
     KvTributeScene::releasescene();
     ShipModelList::instance()->clearData();
     eng::Director::instance()->reset();

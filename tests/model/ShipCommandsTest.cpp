@@ -79,8 +79,8 @@ TEST_F(ShipCommandsTest, SheetsGiveLootShownColoursAndSpeed) {
     const Case cases[] = {
         {5, false, 1234, 55, 246, 11, 255, 0, 0, 1.0f / 150},
         {2, false, 10000, 20, 2000, 4, 0, 255, 0, 1.0f / 60},
-        // A type with no minutes at sea stands still.
-        {6, false, 100, 1, 20, 0, 255, 255, 255, 0},
+        // A type with no minutes at sea sails as one of a minute.
+        {6, false, 100, 1, 20, 0, 255, 255, 255, 1.0f},
         {8002, true, 15000, 40, 3000, 8, 0, 255, 0, 1.0f / 60},
         {8003, true, 0, 0, 0, 0, 46, 123, 229, 1.0f / 15},
     };
