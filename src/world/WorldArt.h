@@ -14,6 +14,9 @@ class Sprite;
 
 namespace Korvane {
 
+class KvClipLayer;
+class KvScrollLayer;
+class KvScrollYDelegate;
 struct CityInfoFromLocal;
 struct PostInfo;
 
@@ -31,6 +34,18 @@ public:
     static bool cityHpText(PostInfo* info, int fullHp, std::string& out);
     // "%02d:%02d:%02d" of a count of seconds.
     static std::string clock(int seconds);
+    // The medal bonus of count cities of the type from "city_type_add_medal_reward" ("type:factor"
+    // pairs joined by '|', the factor a decimal fraction), in hundredths of a percent and whole numbers
+    // (0.03 × 100 in floating point truncates to 2); 0 for a type the key does not name.
+    static long long medalBonusHundredths(int type, int count);
+    // "%d%%" of a bonus in hundredths of a percent, its integer part.
+    static std::string percentText(long long hundredths);
+    // The modal bad-data box ("CURLE_BADDATA" / "tip") and one log line for a reply without member.
+    static void badData(const char* tag, int cmdId, const char* member);
+    // Replaces old (may be null) with a new vertical scroll layer of the clip's size, without paging,
+    // reporting to listener, its content rows × rowHeight high; null when it cannot be built.
+    static KvScrollLayer* freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener,
+                                      int rows, float rowHeight);
 };
 
 } // namespace Korvane

@@ -54,12 +54,21 @@ struct CityCorpsFromLocal {
 
 // One medal rank band: need_max_rank is its best rank, need_min_rank its worst.
 struct MedalsFromLocal {
-    std::string reward;
-    std::string day_reward;
+    // The "reward" and "day_reward" columns: reward texts.
+    std::string reward_str;
+    std::string day_reward_str;
     int id = 0;
     std::string name;
     int need_max_rank = 0;
     int need_min_rank = 0;
+
+    std::vector<ItemInfo> reward() const { return items(reward_str); }
+    std::vector<ItemInfo> dayReward() const { return items(day_reward_str); }
+    // Items "type:id:count" joined by '|', in text order; an item with fewer than three fields is
+    // skipped with a log line.
+    static std::vector<ItemInfo> items(const std::string& text);
+    // The count of the text's first item, 0 without one.
+    static int firstCount(const std::vector<ItemInfo>& items) { return items.empty() ? 0 : items[0].num; }
 };
 
 struct CountryPropInfo {

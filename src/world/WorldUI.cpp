@@ -25,6 +25,10 @@
 #include "ui/KvStretchableImage.h"
 #include "ui/KvStrokeLabel.h"
 #include "world/CountryPropBuffTip.h"
+#include "world/FeatsShopPanel.h"
+#include "world/HistroyPanel.h"
+#include "world/MedalRankPanel.h"
+#include "world/WarLogPanel.h"
 #include "world/CountryPropTip.h"
 #include "world/PropItem.h"
 #include "world/PropListNode.h"
@@ -68,6 +72,8 @@ constexpr const char* kBuyGridMember = "props|buygrid";
 constexpr const char* kRefreshMember = "props|refreshprops";
 constexpr const char* kUseMember = "props|useprops";
 constexpr int kPostHintTag = 7301;
+// The panels of the record, prestige, history, lottery and titles buttons carry these tags.
+constexpr int kFeatureTags[] = {2, 3, 1, 5, 4};
 
 KvButton* imageButton(const char* up, const char* down) {
     KvButton* button = KvButton::buttonWithImages(up, down ? down : up, down ? down : up, "com_click.wav");
@@ -360,10 +366,16 @@ void WorldUI::onClose() {
 }
 
 void WorldUI::onFriendFight(int userId, int returnMode) {
+    // The scene may take the HUD off while it is told; whoever called (a ranking's card) still
+    // reports its closing here, so the HUD lives on until the frame ends.
+    retain();
+    autorelease();
     if (m_friendDelegate) m_friendDelegate->onFriendFight(userId, returnMode);
 }
 
 void WorldUI::onFriendVisit(FriendInfo* info, int returnMode) {
+    retain();
+    autorelease();
     if (m_friendDelegate) m_friendDelegate->onFriendVisit(info, returnMode);
 }
 
@@ -415,11 +427,7 @@ void WorldUI::onButtonClick(KvButton* button) {
     if (!button) return;
     if (button == m_back) return onClose();
     for (std::size_t i = 0; i < m_features.size(); ++i)
-        if (button == m_features[i]) {
-            // The war log, medal ranking, feats shop, history and posts panels come with their own work.
-            eng::logInfo("WorldUI", "world panel %zu is not available yet", i + 1);
-            return;
-        }
+        if (button == m_features[i]) return openFeature(i);
     if (button == m_buy) {
         if (SetFile::instance()->bnobuy) return post(commandId(KvCommand::CountryDoBuyAction));
         const std::string text = kvFormatText(
@@ -516,8 +524,62 @@ void WorldUI::onDialogButtonClick(KvDialog* dialog, int index) {
     }
 }
 
+void WorldUI::openFeature(std::size_t index) {
+    KvPanelV2* panel = nullptr;
+    bool built = false;
+    switch (index) {
+    case kRecordButton: {
+        auto* log = new WarLogPanel();
+        panel = log;
+        built = log->init();
+        break;
+    }
+    case kPrestigeButton: {
+        auto* rank = new MedalRankPanel();
+        panel = rank;
+        built = rank->init();
+        rank->m_friendDelegate = this;
+        break;
+    }
+    case kHistoryButton: {
+        auto* history = new HistroyPanel();
+        panel = history;
+        built = history->init();
+        break;
+    }
+    case kLotteryButton: {
+        auto* shop = new FeatsShopPanel();
+        panel = shop;
+        built = shop->init();
+        break;
+    }
+    default:
+        // The country posts come with the countries' own work.
+        eng::logInfo("WorldUI", "world panel %zu is not available yet", index + 1);
+        return;
+    }
+    if (!built) {
+        eng::logWarning("WorldUI", "world panel %zu not built", index + 1);
+        panel->release();
+        return;
+    }
+    panel->autorelease();
+    panel->setTag(kFeatureTags[index]);
+    panel->m_panelDelegate = this;
+    KvButton* button = m_features[index];
+    button->m_heldState = KvButtonStatePressed;
+    button->showDisplayFrameByState(KvButtonStatePressed);
+    panel->showInScene(true);
+}
+
 void WorldUI::onDialogPanelClose(KvDialogPanel* panel) {
-    if (panel && panel == m_propTip) {
+    if (!panel) return;
+    for (std::size_t i = 0; i < m_features.size(); ++i)
+        if (panel->getTag() == kFeatureTags[i] && panel != m_propTip) {
+            m_features[i]->m_heldState = KvButtonStateNone;
+            m_features[i]->showDisplayFrameByState(KvButtonStateNormal);
+        }
+    if (panel == m_propTip) {
         m_propTip = nullptr;
         m_useButton = nullptr;
         m_targetUseButton = nullptr;

@@ -49,6 +49,12 @@ public:
     static constexpr int kBuyGridDialog = 7;
     static constexpr int kUsePropDialog = 8;
     static constexpr float kDrawerMove = 0.2f;
+    // The feature buttons, left to right.
+    static constexpr std::size_t kRecordButton = 0;
+    static constexpr std::size_t kPrestigeButton = 1;
+    static constexpr std::size_t kHistoryButton = 2;
+    static constexpr std::size_t kLotteryButton = 3;
+    static constexpr std::size_t kTitlesButton = 4;
 
     static WorldUI* create();
     ~WorldUI() override;
@@ -119,6 +125,8 @@ private:
     WorldUI() = default;
 
     void buildInfo();
+    // Opens the panel of a feature button with this HUD as its panel delegate.
+    void openFeature(std::size_t index);
     void initProp();
     void updatePostProp();
     void updatePropEffect();
