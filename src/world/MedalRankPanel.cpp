@@ -259,7 +259,7 @@ void MedalRankPanel::onButtonClick(KvButton* button) {
 void MedalRankPanel::onWarRankListSel(WarRankItem* item) {
     if (!item) return;
     FriendInfo* info = FriendInfo::create();
-    info->name = KvRCHelper::utf8ToChinaString(item->getInfo().name.c_str());
+    info->name = KvRCHelper::serverText(item->getInfo().name);
     info->officer = item->getInfo().officer;
     info->uid = item->getInfo().uid;
     eng::setRef(m_friendInfo, info);
@@ -268,10 +268,8 @@ void MedalRankPanel::onWarRankListSel(WarRankItem* item) {
 }
 
 void MedalRankPanel::onRelation(relation kind, bool success) {
-    if (kind == relation::GetFriendInfo) {
-        if (success) initWithFriendInfo();
-        return;
-    }
+    // The friends model reports an arrived card without a success flag.
+    if (kind == relation::GetFriendInfo) return initWithFriendInfo();
     if (kind != relation::AddFriend) return;
     if (success) {
         FriendInfoList::instance()->getFriendList();

@@ -48,7 +48,7 @@ void WarRankItem::setRes(const MedalInfo& info, int type) {
     const MedalsFromLocal band = WorldConfig::instance()->getMedalsInfoByRank(info.rank);
     // A rank no band covers earns nothing: 0, never the first item of an empty list.
     const int reward = MedalsFromLocal::firstCount(type == 1 ? band.reward() : band.dayReward());
-    const std::string texts[4] = {std::to_string(info.rank), KvRCHelper::utf8ToChinaString(info.name.c_str()),
+    const std::string texts[4] = {std::to_string(info.rank), KvRCHelper::serverText(info.name),
                                   std::to_string(info.medal), std::to_string(reward)};
     const float xs[4] = {30, 124, 226, 314};
     const eng::Color3B color = rankColor(info.rank);

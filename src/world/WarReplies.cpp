@@ -32,7 +32,7 @@ void readObjects(const eng::Dictionary* dict, const char* key, std::vector<Info>
 std::string serverText(const eng::Dictionary* dict, const char* key) {
     std::string text;
     replyText(dict, key, text);
-    return KvRCHelper::utf8ToChinaString(text.c_str());
+    return KvRCHelper::serverText(text);
 }
 
 } // namespace
