@@ -96,7 +96,8 @@ bool ReunifyPanel::init(int time, int country, bool send) {
     if (m_animation) {
         m_animation->setPosition(win.width / 2, win.height / 2);
         addChild(m_animation, 2);
-        m_animation->playEx(false, [this] { mcLastFrame(); }, kLastFrame);
+        m_animation->playEx(
+            false, [this] { mcLastFrame(); }, kLastFrame);
     } else {
         eng::logWarning("ReunifyPanel", "no unification animation: the announcement shows at once");
         m_contentNode->setVisible(true);
@@ -126,7 +127,7 @@ void ReunifyPanel::setNextDate(int time) {
     std::tm local{};
     localtime_r(&when, &local);
     m_dateText = kvFormatInts(WorldArt::text("world_126"), {local.tm_year + 1900, local.tm_mon + 1,
-                                                             local.tm_mday, local.tm_hour, local.tm_min});
+                                                            local.tm_mday, local.tm_hour, local.tm_min});
     m_date->clear();
     m_date->appendStringAutoWrap(m_dateText.c_str(), 100, 2.0f, eng::Color3B(0, 255, 0), 12);
 }

@@ -111,10 +111,11 @@ protected:
         WorldNetFixture::SetUp();
         for (const char* name :
              {"wars_lottery_front.png", "wars_award_up.png", "wars_award_down.png", "wars_award_disable.png",
-              "officer_reward_up.png", "officer_reward_down.png", "officer_reward_invalid.png", "wars_check.png",
-              "wars_prestige_daily1.png", "wars_prestige_daily2.png", "wars_prestige_daily3.png",
-              "com_tab_normal.png", "com_tab_choose.png", "com_tab_disable.png", "sale_add.png",
-              "com_op_talent_small.png", "wars_home_Back_icon.png", "wars_lottery_cargbg.png"})
+              "officer_reward_up.png", "officer_reward_down.png", "officer_reward_invalid.png",
+              "wars_check.png", "wars_prestige_daily1.png", "wars_prestige_daily2.png",
+              "wars_prestige_daily3.png", "com_tab_normal.png", "com_tab_choose.png", "com_tab_disable.png",
+              "sale_add.png", "com_op_talent_small.png", "wars_home_Back_icon.png",
+              "wars_lottery_cargbg.png"})
             addFrame(name, 40, 40);
         Korvane::KvPlayerCard::slot().install(&m_card);
         Korvane::KvHubSeams::fightLayers().install(Korvane::KvHubSeams::kFightLayer,
@@ -160,8 +161,8 @@ protected:
     static KvButton* feature(WorldUI* hud, std::size_t index) { return hud->getFeatureButtons()[index]; }
     static std::string entry(int type, int result, const std::string& report, int city, int time = kNow) {
         return "{\"type\":\"" + std::to_string(type) + "\",\"uid\":\"9\",\"name\":\"Ann\",\"result\":\"" +
-               std::to_string(result) + "\",\"time\":\"" + std::to_string(time) + "\",\"report\":\"" + report +
-               "\",\"city\":\"" + std::to_string(city) + "\"}";
+               std::to_string(result) + "\",\"time\":\"" + std::to_string(time) + "\",\"report\":\"" +
+               report + "\",\"city\":\"" + std::to_string(city) + "\"}";
     }
     static std::string text(const char* key) { return Korvane::WorldArt::text(key); }
     static std::string fill(const char* key, const std::vector<std::string>& args) {
@@ -179,7 +180,8 @@ TEST_F(WarPanelsTest, TheWarLogListsEveryKindOfEntryAndAsksForTheWholeLogInOnePa
     answer("country/getWarLog",
            ok("\"country|getwarlog\":{\"log\":[" + entry(1, 1, "r1", 7) + "," + entry(1, 2, "r2", 7) + "," +
               entry(2, 2, "r3", 3) + "," + entry(2, 1, "r4", 3) + "," + entry(3, 0, "Westmoor", 4) + "," +
-              entry(4, 0, "Harbour", 8) + "," + entry(1, 1, "", 7) + "," + entry(9, 1, "r5", 99) + ",\"x\"]}"));
+              entry(4, 0, "Harbour", 8) + "," + entry(1, 1, "", 7) + "," + entry(9, 1, "r5", 99) +
+              ",\"x\"]}"));
     press(feature(hud, WorldUI::kRecordButton));
     Korvane::WarLogPanel* panel = shown<Korvane::WarLogPanel>();
     ASSERT_NE(panel, nullptr);
@@ -194,10 +196,14 @@ TEST_F(WarPanelsTest, TheWarLogListsEveryKindOfEntryAndAsksForTheWholeLogInOnePa
         bool replay;
         std::string text;
     } expected[] = {
-        {true, true, fill("world_2", {"Southwall", "Ann"})},  {false, true, fill("world_2", {"Southwall", "Ann"})},
-        {true, true, fill("world_1", {"Ann", "Liang Capital"})}, {false, true, fill("world_1", {"Ann", "Liang Capital"})},
-        {true, false, fill("world_33", {"Ann", "Westmoor"})}, {false, false, fill("world_34", {"Ann", "Harbour"})},
-        {true, false, fill("world_2", {"Southwall", "Ann"})}, {true, true, ""},
+        {true, true, fill("world_2", {"Southwall", "Ann"})},
+        {false, true, fill("world_2", {"Southwall", "Ann"})},
+        {true, true, fill("world_1", {"Ann", "Liang Capital"})},
+        {false, true, fill("world_1", {"Ann", "Liang Capital"})},
+        {true, false, fill("world_33", {"Ann", "Westmoor"})},
+        {false, false, fill("world_34", {"Ann", "Harbour"})},
+        {true, false, fill("world_2", {"Southwall", "Ann"})},
+        {true, true, ""},
     };
     const std::string time =
         std::string("<c=161,156,112>") + Korvane::KvDataHelper::secToTimeString(kNow) + "</c>";
@@ -238,7 +244,8 @@ TEST_F(WarPanelsTest, ALoggedBattleIsReplayedWithItsNameEncodedAndTheMapComesBac
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->getList()->getItems().size(), 1u);
     allRoutes();
-    answer("country/doGetReport", ReportSample::reply("country|dogetreport", ReportSample::report(1, 1, 1, 1)));
+    answer("country/doGetReport",
+           ReportSample::reply("country|dogetreport", ReportSample::report(1, 1, 1, 1)));
     press(panel->getList()->getItems()[0]->getReplayButton());
     EXPECT_EQ(shown<Korvane::WarLogPanel>(), nullptr);
     EXPECT_EQ(feature(hud, WorldUI::kRecordButton)->m_heldState, Korvane::KvButtonStateNone);
@@ -268,7 +275,8 @@ TEST_F(WarPanelsTest, TheShopDealsTheTablesCardsFaceUpAndAnEmptyTableFaceDown) {
     EXPECT_EQ(Korvane::FreatsListNode::pitch(480), 140);
     EXPECT_EQ(Korvane::FreatsListNode::firstX(480), 69);
     WorldUI* hud = enterHud();
-    answer("country/getFeatsShop", ok("\"country|getfeatsshop\":{\"feats\":\"320\",\"item\":\"1:5001:300|3:3001:2\"}"));
+    answer("country/getFeatsShop",
+           ok("\"country|getfeatsshop\":{\"feats\":\"320\",\"item\":\"1:5001:300|3:3001:2\"}"));
     press(feature(hud, WorldUI::kLotteryButton));
     settle();
     Korvane::FeatsShopPanel* shop = shown<Korvane::FeatsShopPanel>();
@@ -281,7 +289,8 @@ TEST_F(WarPanelsTest, TheShopDealsTheTablesCardsFaceUpAndAnEmptyTableFaceDown) {
     const std::vector<Korvane::FreatsItem*>& cards = shop->getList()->getItems();
     ASSERT_EQ(cards.size(), 3u);
     for (int i = 0; i < 3; ++i)
-        EXPECT_FLOAT_EQ(cards[static_cast<std::size_t>(i)]->getPositionX(), 69.0f + 140.0f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(cards[static_cast<std::size_t>(i)]->getPositionX(),
+                        69.0f + 140.0f * static_cast<float>(i));
     EXPECT_TRUE(cards[0]->getFace()->isVisible());
     EXPECT_FALSE(cards[0]->getBack()->isVisible());
     EXPECT_TRUE(cards[0]->getButton()->isEnable());
@@ -362,19 +371,22 @@ TEST_F(WarPanelsTest, ADrawCostsItsFeatsAndTurnsTheCardsOverAndTakingOneClearsTh
 TEST_F(WarPanelsTest, TheMedalPanelShowsBothRankingsTheBonusInWholeNumbersAndTheClaim) {
     // Wei holds 1 capital, 2 and 4 at the start of the day; counts by type from "city_info".
     answer("country/getCityList", cityList());
-    answer("country/getCountry",
-           ok("\"country|getcountry\":{\"list\":[{\"country\":\"1\",\"city_num\":\"3\",\"old_city_num\":\"3\","
-              "\"city_info\":\"4:2|3:3|2:5\",\"num\":\"40\"}]}"));
+    answer(
+        "country/getCountry",
+        ok("\"country|getcountry\":{\"list\":[{\"country\":\"1\",\"city_num\":\"3\",\"old_city_num\":\"3\","
+           "\"city_info\":\"4:2|3:3|2:5\",\"num\":\"40\"}]}"));
     answer("country/getBaseInfo", baseInfo(1));
     WorldScene* world = WorldScene::scene();
     eng::Director::instance()->replaceScene(world);
     settle();
     settle();
     Korvane::UserData::instance()->setWfeats(1200);
-    answer("country/getMedalReward",
-           ok("\"country|getmedalreward\":{\"list\":[{\"type\":\"1\",\"rank\":\"2\",\"medal\":\"90\",\"country\":"
-              "\"1\",\"task\":\"1\",\"content\":\"14:0:500\",\"is_use\":\"1\"},{\"type\":\"2\",\"rank\":\"77\","
-              "\"medal\":\"5\",\"country\":\"1\",\"task\":\"0\",\"content\":\"14:0\",\"is_use\":\"0\"}]}"));
+    answer(
+        "country/getMedalReward",
+        ok("\"country|getmedalreward\":{\"list\":[{\"type\":\"1\",\"rank\":\"2\",\"medal\":\"90\","
+           "\"country\":"
+           "\"1\",\"task\":\"1\",\"content\":\"14:0:500\",\"is_use\":\"1\"},{\"type\":\"2\",\"rank\":\"77\","
+           "\"medal\":\"5\",\"country\":\"1\",\"task\":\"0\",\"content\":\"14:0\",\"is_use\":\"0\"}]}"));
     auto* panel = new Korvane::MedalInfoPanel();
     ASSERT_TRUE(panel->init());
     panel->autorelease();
@@ -394,7 +406,8 @@ TEST_F(WarPanelsTest, TheMedalPanelShowsBothRankingsTheBonusInWholeNumbersAndThe
     EXPECT_EQ(panel->getCityLabel(2)->getString(), "5");
     // 0.05 × 2 + 0.03 × 3 + 0.01 × 5 = 24 %, where truncated floats give 23 %.
     EXPECT_EQ(panel->getBonusLabel()->getString(), "24%");
-    EXPECT_EQ(panel->getDateLabel()->getString(), Korvane::kvFormatInts(text("world_time").c_str(), {2023, 11, 15}));
+    EXPECT_EQ(panel->getDateLabel()->getString(),
+              Korvane::kvFormatInts(text("world_time").c_str(), {2023, 11, 15}));
 
     answer("country/doGetMedalReward", ok("\"country|dogetmedalreward\":{\"feats\":\"500\"}"));
     press(panel->getClaimButton());
@@ -430,12 +443,13 @@ TEST(MedalBonusTest, FactorsAreReadAsDecimalsIntoWholeHundredths) {
 class MedalRankTest : public WarPanelsTest {
 protected:
     static std::string ranking(const std::string& user = "15|320") {
-        return ok("\"country|getmedalrank\":{\"list\":[{\"rank\":\"1\",\"uid\":\"31\",\"name\":\"Ann\","
-                  "\"officer\":\"3\",\"medal\":\"90\"},{\"rank\":\"2\",\"uid\":\"32\",\"name\":\"Bo\",\"officer\":"
-                  "\"2\",\"medal\":\"80\"},{\"rank\":\"12\",\"uid\":\"33\",\"name\":\"Cy\",\"officer\":\"1\","
-                  "\"medal\":\"7\"},{\"rank\":\"60\",\"uid\":\"34\",\"name\":\"Di\",\"officer\":\"1\",\"medal\":"
-                  "\"1\"}],\"page\":\"1\",\"nums\":\"1\",\"type\":\"1\",\"user\":\"" +
-                  user + "\"}");
+        return ok(
+            "\"country|getmedalrank\":{\"list\":[{\"rank\":\"1\",\"uid\":\"31\",\"name\":\"Ann\","
+            "\"officer\":\"3\",\"medal\":\"90\"},{\"rank\":\"2\",\"uid\":\"32\",\"name\":\"Bo\",\"officer\":"
+            "\"2\",\"medal\":\"80\"},{\"rank\":\"12\",\"uid\":\"33\",\"name\":\"Cy\",\"officer\":\"1\","
+            "\"medal\":\"7\"},{\"rank\":\"60\",\"uid\":\"34\",\"name\":\"Di\",\"officer\":\"1\",\"medal\":"
+            "\"1\"}],\"page\":\"1\",\"nums\":\"1\",\"type\":\"1\",\"user\":\"" +
+            user + "\"}");
     }
     static std::string card(int uid, int village) {
         return ok("\"relation|getfriendinfo\":{\"name\":\"P" + std::to_string(uid) +
@@ -465,7 +479,8 @@ TEST_F(MedalRankTest, BothTabsAskForEveryRankedPlayerAndColourTheRowsByRank) {
     const char* rewards[] = {"5000", "3000", "2000", "0"};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i]->getCell(3)->getString(), rewards[i]) << "row " << i;
-        for (int cell = 0; cell < 4; ++cell) EXPECT_EQ(rows[i]->getCell(cell)->getColor(), colours[i]) << i;
+        for (int cell = 0; cell < 4; ++cell)
+            EXPECT_EQ(rows[i]->getCell(cell)->getColor(), colours[i]) << i;
     }
     EXPECT_EQ(Korvane::WarRankItem::rankColor(3), eng::Color3B(16, 204, 43));
 
@@ -576,7 +591,8 @@ TEST_F(MedalRankTest, ADuelFromACardClosesTheRankingAndReplaysTheFight) {
     press(panel->getList()->getItems()[0]->getCheckButton());
     settle();
     allRoutes();
-    answer("relation/doFriendPK", ReportSample::reply("relation|dofriendpk", ReportSample::report(1, 1, 1, 1)));
+    answer("relation/doFriendPK",
+           ReportSample::reply("relation|dofriendpk", ReportSample::report(1, 1, 1, 1)));
     press(static_cast<FakeCard::Tip*>(panel->getTip())->buttons[1]);
     EXPECT_EQ(shown<Korvane::MedalRankPanel>(), nullptr);
     EXPECT_EQ(feature(hud, WorldUI::kPrestigeButton)->m_heldState, Korvane::KvButtonStateNone);
@@ -637,7 +653,8 @@ TEST_F(HistroyTest, TheAwardTabListsTheBandsWithOpenEndsAndTheirIcons) {
     const std::vector<Korvane::HistroyAwardItem*>& bands = panel->getAwardPage()->getList()->getItems();
     ASSERT_EQ(bands.size(), 5u);
     const char* ranks[] = {"1", "2-10", "51+", "11-30", "31-50"};
-    for (std::size_t i = 0; i < bands.size(); ++i) EXPECT_EQ(bands[i]->getRankLabel()->getString(), ranks[i]);
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        EXPECT_EQ(bands[i]->getRankLabel()->getString(), ranks[i]);
     ASSERT_EQ(bands[4]->getItems().size(), 4u);
     EXPECT_FLOAT_EQ(bands[4]->getItems()[3]->getPositionX(), 174 + 150);
     press(bands[0]->getItems()[1]->getButton());
@@ -659,7 +676,9 @@ TEST_F(HistroyTest, TwelveEntriesMakeThreePagesWithTheButtonsAtTheEdges) {
     EXPECT_TRUE(page->getPrevButton()->isVisible());
     EXPECT_FALSE(page->getNextButton()->isVisible());
     ASSERT_EQ(page->getList()->getItems().size(), 2u);
-    EXPECT_EQ(page->getList()->getItems()[0]->getText().rfind(fill("world_80", {"T11", text("country_n_2"), "A"}), 0), 0u);
+    EXPECT_EQ(page->getList()->getItems()[0]->getText().rfind(
+                  fill("world_80", {"T11", text("country_n_2"), "A"}), 0),
+              0u);
     press(page->getNextButton());
     EXPECT_EQ(page->getPage(), 3);
 }
@@ -697,7 +716,8 @@ TEST_F(HistroyTest, TheNamesFollowTheirThresholdsWithTheClosingBarAndCountryZero
     const std::string head = fill("world_80", {"T", text("country_n_1"), "A"});
     EXPECT_EQ(Korvane::HistroyItem::textOf(info({"A", "B", "C", ""})),
               head + fill("world_81", {"B"}) + fill("world_82", {"C"}) + text("world_85"));
-    EXPECT_EQ(Korvane::HistroyItem::textOf(info({"A", "B", "C"})), head + fill("world_81", {"B"}) + text("world_85"));
+    EXPECT_EQ(Korvane::HistroyItem::textOf(info({"A", "B", "C"})),
+              head + fill("world_81", {"B"}) + text("world_85"));
     EXPECT_EQ(Korvane::HistroyItem::textOf(info({"A"})), head + text("world_85"));
     Korvane::HistroyItem* row = Korvane::HistroyItem::create();
     ASSERT_NE(row, nullptr);
@@ -756,10 +776,12 @@ TEST_F(ReunifyTest, AnEmptyHistoryLeavesTheNamesAndTheButtonLeavesTheWorld) {
 TEST(ReunifySortTest, BandsAreOrderedByBestRank) {
     std::vector<Korvane::UnifyAwardInfo> bands(5);
     const int best[] = {11, 1, 4, 2, 3};
-    for (int i = 0; i < 5; ++i) bands[static_cast<std::size_t>(i)].need_max_rank = best[i];
+    for (int i = 0; i < 5; ++i)
+        bands[static_cast<std::size_t>(i)].need_max_rank = best[i];
     std::stable_sort(bands.begin(), bands.end(), Korvane::ReunifyPanel::sortByMinRank);
     std::vector<int> order;
-    for (const Korvane::UnifyAwardInfo& band : bands) order.push_back(band.need_max_rank);
+    for (const Korvane::UnifyAwardInfo& band : bands)
+        order.push_back(band.need_max_rank);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 11}));
 }
 
