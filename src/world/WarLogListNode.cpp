@@ -52,7 +52,11 @@ void WarLogListNode::show() {
         m_scroll->addChild(item);
         m_items.push_back(item);
     }
+    m_inView = WorldArt::RowWindow{0, m_items.size()};
     m_scroll->scrollToTop();
+    const float frame = getContentSize().height;
+    WorldArt::showRowsInView(m_items, frame - m_scroll->getContentSize().height, WarLogItem::kHeight, frame,
+                             m_inView);
 }
 
 void WarLogListNode::onButtonClick(KvButton* button) {
@@ -67,6 +71,7 @@ void WarLogListNode::onButtonClick(KvButton* button) {
 
 void WarLogListNode::onScrollY(float offset) {
     if (m_arrow) m_arrow->setVisible(offset != 0);
+    WorldArt::showRowsInView(m_items, offset, WarLogItem::kHeight, getContentSize().height, m_inView);
 }
 
 } // namespace Korvane

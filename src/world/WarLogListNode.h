@@ -6,6 +6,7 @@
 #include "ui/KvButtonDelegate.h"
 #include "ui/KvScrollYDelegate.h"
 #include "world/WarReplies.h"
+#include "world/WorldArt.h"
 
 #include "engine/Node.h"
 
@@ -39,6 +40,7 @@ private:
     KvClipLayer* m_clip = nullptr;     // child
     KvScrollLayer* m_scroll = nullptr; // child of the clip layer
     eng::Node* m_arrow = nullptr;      // child
+    WorldArt::RowWindow m_inView;      // the rows drawn
     std::vector<WarLogItem*> m_items;  // the scroll layer's
     std::vector<WarLogInfo> m_entries;
     WarLogItem* m_lastSel = nullptr;

@@ -56,7 +56,11 @@ void WarRankListNode::show() {
         m_scroll->addChild(item);
         m_items.push_back(item);
     }
+    m_inView = WorldArt::RowWindow{0, m_items.size()};
     m_scroll->scrollToTop();
+    const float frame = getContentSize().height;
+    WorldArt::showRowsInView(m_items, frame - m_scroll->getContentSize().height, WarRankItem::kHeight, frame,
+                             m_inView);
 }
 
 void WarRankListNode::onButtonClick(KvButton* button) {
@@ -69,6 +73,7 @@ void WarRankListNode::onButtonClick(KvButton* button) {
 
 void WarRankListNode::onScrollY(float offset) {
     if (m_arrow) m_arrow->setVisible(offset != 0);
+    WorldArt::showRowsInView(m_items, offset, WarRankItem::kHeight, getContentSize().height, m_inView);
 }
 
 } // namespace Korvane

@@ -6,6 +6,7 @@
 #include "ui/KvButtonDelegate.h"
 #include "ui/KvScrollYDelegate.h"
 #include "world/WarReplies.h"
+#include "world/WorldArt.h"
 
 #include "engine/Node.h"
 
@@ -29,6 +30,7 @@ public:
 
     const std::vector<WarRankItem*>& getItems() const { return m_items; }
     eng::Node* getArrow() const { return m_arrow; }
+    KvScrollLayer* getScroll() const { return m_scroll; }
     int getType() const { return m_type; }
 
     WarRankListDelegate* m_delegate = nullptr; // not owned: the panel
@@ -41,6 +43,7 @@ private:
     KvClipLayer* m_clip = nullptr;     // child
     KvScrollLayer* m_scroll = nullptr; // child of the clip layer
     eng::Node* m_arrow = nullptr;      // child
+    WorldArt::RowWindow m_inView;      // the rows drawn
     std::vector<WarRankItem*> m_items; // the scroll layer's
 };
 

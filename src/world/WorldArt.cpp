@@ -23,6 +23,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -140,6 +141,20 @@ KvScrollLayer* WorldArt::freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvSc
     clip->addChild(scroll);
     scroll->setContentSize(eng::Size(clip->getContentSize().width, rowHeight * static_cast<float>(rows)));
     return scroll;
+}
+
+WorldArt::RowWindow WorldArt::rowsInView(std::size_t count, float offset, float rowHeight, float frameHeight) {
+    RowWindow window;
+    if (count == 0 || rowHeight <= 0) return window;
+    const float content = std::max(rowHeight * static_cast<float>(count), frameHeight);
+    // The distance of the window's top edge below the content's top.
+    const float top = std::max(0.0f, content - frameHeight + offset);
+    const std::size_t first = static_cast<std::size_t>(top / rowHeight);
+    const std::size_t last = static_cast<std::size_t>((top + frameHeight) / rowHeight) + 2;
+    window.first = first > 0 ? first - 1 : 0;
+    window.last = std::min(count, last);
+    if (window.first > window.last) window.first = window.last;
+    return window;
 }
 
 } // namespace Korvane

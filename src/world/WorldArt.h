@@ -5,7 +5,9 @@
 
 #include "engine/Color.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace eng {
 class LabelTTF;
@@ -46,6 +48,25 @@ public:
     // reporting to listener, its content rows × rowHeight high; null when it cannot be built.
     static KvScrollLayer* freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener,
                                       int rows, float rowHeight);
+
+    // The rows of a long list that a frame draws: those in view at a scroll offset (0 the bottom
+    // end, frameHeight - content height the top), one more each side. Only the rows entering or
+    // leaving the window change, so a scrolled frame of a long list visits a screenful of rows.
+    struct RowWindow {
+        std::size_t first = 0;
+        std::size_t last = 0; // one past
+    };
+    template <typename Row>
+    static void showRowsInView(const std::vector<Row*>& rows, float offset, float rowHeight, float frameHeight,
+                               RowWindow& shown) {
+        const RowWindow next = rowsInView(rows.size(), offset, rowHeight, frameHeight);
+        for (std::size_t i = shown.first; i < shown.last && i < rows.size(); ++i)
+            if (i < next.first || i >= next.last) rows[i]->setVisible(false);
+        for (std::size_t i = next.first; i < next.last; ++i)
+            if (i < shown.first || i >= shown.last) rows[i]->setVisible(true);
+        shown = next;
+    }
+    static RowWindow rowsInView(std::size_t count, float offset, float rowHeight, float frameHeight);
 };
 
 } // namespace Korvane

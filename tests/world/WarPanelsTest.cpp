@@ -787,3 +787,90 @@ TEST(ReunifySortTest, BandsAreOrderedByBestRank) {
 
 } // namespace
 } // namespace KvWorldTest
+
+namespace KvWorldTest {
+namespace {
+
+TEST(MedalRewardTextTest, ItemsWithFewerThanThreeFieldsAreSkippedAndAnEmptyTextHasNone) {
+    const std::vector<Korvane::ItemInfo> items = Korvane::MedalsFromLocal::items("1:5001:300|14:0|3:3001:2|");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].num, 300);
+    EXPECT_EQ(items[1].id, 3001);
+    EXPECT_TRUE(Korvane::MedalsFromLocal::items("").empty());
+    EXPECT_EQ(Korvane::MedalsFromLocal::firstCount({}), 0);
+    Korvane::MedalsFromLocal band;
+    band.reward_str = "1:0:5000";
+    band.day_reward_str = "2:7";
+    EXPECT_EQ(Korvane::MedalsFromLocal::firstCount(band.reward()), 5000);
+    EXPECT_EQ(Korvane::MedalsFromLocal::firstCount(band.dayReward()), 0);
+}
+
+TEST_F(WarPanelsTest, RepliesWithoutTheirMemberShowTheBoxAndLeaveEveryPanelUsable) {
+    WorldUI* hud = enterHud();
+    const struct {
+        std::size_t button;
+        const char* route;
+    } cases[] = {{WorldUI::kLotteryButton, "country/getFeatsShop"},
+                 {WorldUI::kPrestigeButton, "country/getMedalRank"},
+                 {WorldUI::kHistoryButton, ""}};
+    always("country/getCountry", ok("\"nothing\":{}"));
+    for (const auto& c : cases) {
+        if (*c.route) answer(c.route, ok("\"nothing\":{}"));
+        press(feature(hud, c.button));
+        settle();
+        if (*c.route) {
+            EXPECT_NE(shownDialog(), nullptr) << c.route;
+            closeDialogs();
+        }
+    }
+    // The history's second tab and the medal panel, each against a reply without its member.
+    Korvane::HistroyPanel* history = shown<Korvane::HistroyPanel>();
+    ASSERT_NE(history, nullptr);
+    answer("country/getHistory", ok("\"nothing\":{}"));
+    press(history->getTab(1));
+    settle();
+    EXPECT_NE(shownDialog(), nullptr);
+    closeDialogs();
+    EXPECT_EQ(history->getItemPage()->getPageLabel()->getString(), "1 / 1");
+    answer("country/getMedalReward", ok("\"nothing\":{}"));
+    auto* medals = new Korvane::MedalInfoPanel();
+    ASSERT_TRUE(medals->init());
+    medals->autorelease();
+    medals->showInScene(false);
+    settle();
+    EXPECT_NE(shownDialog(), nullptr);
+    closeDialogs();
+    EXPECT_FALSE(medals->getClaimButton()->isVisible());
+    EXPECT_NE(shown<Korvane::FeatsShopPanel>(), nullptr);
+    EXPECT_NE(shown<Korvane::MedalRankPanel>(), nullptr);
+    EXPECT_NE(WorldScene::current()->getMapLayer(), nullptr);
+}
+
+} // namespace
+} // namespace KvWorldTest
+
+namespace KvWorldTest {
+namespace {
+
+TEST(RowWindowTest, ALongListDrawsAScreenfulOfRowsAndOneMoreEachSide) {
+    const struct {
+        std::size_t count;
+        float offset;
+        std::size_t first;
+        std::size_t last;
+    } cases[] = {
+        {100, 246 - 4200, 0, 7}, // at the top
+        {100, 0, 93, 100},       // at the bottom
+        {100, 246 - 4200 + 420, 9, 17},
+        {3, 0, 0, 3}, // shorter than the frame
+        {0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Korvane::WorldArt::RowWindow w = Korvane::WorldArt::rowsInView(c.count, c.offset, 42, 246);
+        EXPECT_EQ(w.first, c.first) << c.count << " rows at " << c.offset;
+        EXPECT_EQ(w.last, c.last) << c.count << " rows at " << c.offset;
+    }
+}
+
+} // namespace
+} // namespace KvWorldTest
