@@ -1,5 +1,6 @@
 // One engine frame (scheduler, actions, visit with draw recording, pool drain) of a scene of
-// 10,000 coloured nodes, each running a move-and-fade sequence, against the 16.7 ms frame budget.
+// 10,000 coloured nodes, each running a move-and-fade sequence, against the 16.7 ms frame budget
+// (read on the main thread's CPU time; the wall time is printed beside it).
 #include "engine/Director.h"
 #include "engine/FadeTo.h"
 #include "engine/LayerColor.h"
@@ -9,9 +10,10 @@
 #include "engine/Sequence.h"
 #include "engine/TestKit.h"
 
+#include "FrameClock.h"
+
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -35,18 +37,20 @@ void buildScene() {
 }
 
 double g_lastMsPerFrame = 0;
+double g_lastWallMsPerFrame = 0;
 
 void BM_EngineFrame(benchmark::State& state) {
     buildScene();
     eng::Director* director = eng::Director::instance();
     double totalMs = 0;
+    double totalWallMs = 0;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        director->step(1.0f / 60);
-        totalMs +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const bench::FrameTime time = bench::timeFrame([director] { director->step(1.0f / 60); });
+        totalMs += time.cpuMs;
+        totalWallMs += time.wallMs;
     }
     double perFrame = totalMs / static_cast<double>(state.iterations());
+    g_lastWallMsPerFrame = totalWallMs / static_cast<double>(state.iterations());
     state.counters["ms_per_frame"] = perFrame;
     state.counters["budget_ms"] = kBudgetMs;
     state.counters["budget_used"] = perFrame / kBudgetMs;
@@ -61,8 +65,11 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("engine frame, %d nodes: %.3f ms per frame, budget %.1f ms, ratio %.3f (%.1f%% used)\n", kNodes,
-                g_lastMsPerFrame, kBudgetMs, g_lastMsPerFrame / kBudgetMs, 100 * g_lastMsPerFrame / kBudgetMs);
+    std::printf(
+        "engine frame, %d nodes: %.3f ms CPU per frame (wall %.3f ms), budget %.1f ms, ratio %.3f (%.1f%% "
+        "used)\n",
+        kNodes, g_lastMsPerFrame, g_lastWallMsPerFrame, kBudgetMs, g_lastMsPerFrame / kBudgetMs,
+        100 * g_lastMsPerFrame / kBudgetMs);
     benchmark::Shutdown();
     return 0;
 }

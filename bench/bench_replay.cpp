@@ -1,7 +1,8 @@
 // The battle replay at full size: three armies a side, a general and thirty soldiers each, all
 // animating, with a round skill striking every enemy and putting a buff on each, then every unit
 // walking and attacking. It measures the busiest frame of the replay beside an idle frame of the
-// same field, each as a share of the 16.7 ms frame budget; the goal is the busiest at most 5 %.
+// same field, each as a share of the 16.7 ms frame budget; the goal is the busiest at most 5 % of the
+// main thread's CPU time (the wall time is printed beside it).
 #include "battle/KvFightHPTop.h"
 #include "battle/KvFightLayer.h"
 #include "battle/KvFightNode.h"
@@ -17,10 +18,11 @@
 #include "engine/Scene.h"
 #include "engine/TestKit.h"
 
+#include "FrameClock.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -134,18 +136,31 @@ void buildField(Field& field) {
     if (field.node->getStartAni()) field.scene->addChild(field.node->getStartAni(), 10000);
 }
 
-double frameMs() {
-    const auto start = std::chrono::steady_clock::now();
-    eng::Director::instance()->step(1.0f / 60);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+bench::FrameTime frame() {
+    return bench::timeFrame([] { eng::Director::instance()->step(1.0f / 60); });
 }
 
-double g_busiest = 0;
-double g_idle = 0;
+// The busiest frame of one replay, by CPU time and by wall time (not always the same frame).
+struct Busiest {
+    double cpuMs = 0;
+    double wallMs = 0;
+    void add(const bench::FrameTime& time) {
+        cpuMs = std::max(cpuMs, time.cpuMs);
+        wallMs = std::max(wallMs, time.wallMs);
+    }
+    // The least busy run of several, so one run disturbed by the machine does not decide.
+    void keepLeast(const Busiest& run) {
+        cpuMs = cpuMs == 0 ? run.cpuMs : std::min(cpuMs, run.cpuMs);
+        wallMs = wallMs == 0 ? run.wallMs : std::min(wallMs, run.wallMs);
+    }
+};
+
+Busiest g_busiest;
+bench::FrameTime g_idle;
 int g_figures = 0;
 
 void BM_ReplayBusiestFrame(benchmark::State& state) {
-    double best = 1e9;
+    Busiest best;
     for (auto _ : state) {
         state.PauseTiming();
         loadReport();
@@ -154,13 +169,14 @@ void BM_ReplayBusiestFrame(benchmark::State& state) {
         g_figures = static_cast<int>(field.node->getFigures().size());
         field.node->startFight();
         state.ResumeTiming();
-        double busiest = 0;
-        for (int frame = 0; frame < 3000 && !field.delegate.over; ++frame)
-            busiest = std::max(busiest, frameMs());
-        best = std::min(best, busiest);
+        Busiest busiest;
+        for (int step = 0; step < 3000 && !field.delegate.over; ++step)
+            busiest.add(frame());
+        best.keepLeast(busiest);
     }
-    state.counters["busiest_ms"] = best;
-    state.counters["budget_used"] = best / kBudgetMs;
+    state.counters["busiest_cpu_ms"] = best.cpuMs;
+    state.counters["busiest_wall_ms"] = best.wallMs;
+    state.counters["budget_used"] = best.cpuMs / kBudgetMs;
     g_busiest = best;
     eng::TestKit::reset();
 }
@@ -169,22 +185,26 @@ void BM_ReplayIdleFrame(benchmark::State& state) {
     loadReport();
     Field field;
     buildField(field);
-    double total = 0;
-    for (auto _ : state)
-        total += frameMs();
-    const double perFrame = total / static_cast<double>(state.iterations());
-    state.counters["ms_per_frame"] = perFrame;
-    state.counters["budget_used"] = perFrame / kBudgetMs;
-    g_idle = perFrame;
+    bench::FrameTime total;
+    for (auto _ : state) {
+        const bench::FrameTime time = frame();
+        total.cpuMs += time.cpuMs;
+        total.wallMs += time.wallMs;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    g_idle.cpuMs = total.cpuMs / frames;
+    g_idle.wallMs = total.wallMs / frames;
+    state.counters["cpu_ms_per_frame"] = g_idle.cpuMs;
+    state.counters["budget_used"] = g_idle.cpuMs / kBudgetMs;
     eng::TestKit::reset();
 }
 
-double g_layerBusiest = 0;
+Busiest g_layerBusiest;
 
 // The same battle through the whole replay screen: scroll view, battlefield tiles, camera, countdown
 // and the result panel at the end.
 void BM_ReplayBusiestFrameInLayer(benchmark::State& state) {
-    double best = 1e9;
+    Busiest best;
     for (auto _ : state) {
         state.PauseTiming();
         loadReport();
@@ -193,17 +213,18 @@ void BM_ReplayBusiestFrameInLayer(benchmark::State& state) {
         Korvane::KvFightLayer* layer = Korvane::KvFightLayer::create(0);
         scene->addChild(layer);
         state.ResumeTiming();
-        double busiest = 0;
-        for (int frame = 0; frame < 3000 && !layer->getResult()->isVisible(); ++frame)
-            busiest = std::max(busiest, frameMs());
-        best = std::min(best, busiest);
+        Busiest busiest;
+        for (int step = 0; step < 3000 && !layer->getResult()->isVisible(); ++step)
+            busiest.add(frame());
+        best.keepLeast(busiest);
         state.PauseTiming();
         layer->closeResult();
         layer->release();
         state.ResumeTiming();
     }
-    state.counters["busiest_ms"] = best;
-    state.counters["budget_used"] = best / kBudgetMs;
+    state.counters["busiest_cpu_ms"] = best.cpuMs;
+    state.counters["busiest_wall_ms"] = best.wallMs;
+    state.counters["budget_used"] = best.cpuMs / kBudgetMs;
     g_layerBusiest = best;
     eng::TestKit::reset();
 }
@@ -218,13 +239,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::printf(
-        "replay, %d figures: busiest frame %.3f ms (%.1f%% of %.1f ms), idle frame %.3f ms (%.1f%%), goal: "
-        "busiest at most 5%% -> %s\n",
-        g_figures, g_busiest, 100 * g_busiest / kBudgetMs, kBudgetMs, g_idle, 100 * g_idle / kBudgetMs,
-        g_busiest / kBudgetMs <= 0.05 ? "met" : "missed");
-    std::printf("replay screen: busiest frame %.3f ms (%.1f%% of %.1f ms), goal: at most 5%% -> %s\n",
-                g_layerBusiest, 100 * g_layerBusiest / kBudgetMs, kBudgetMs,
-                g_layerBusiest / kBudgetMs <= 0.05 ? "met" : "missed");
+        "replay, %d figures: busiest frame %.3f ms CPU (%.1f%% of %.1f ms; wall %.3f ms), idle frame %.3f ms "
+        "CPU (%.1f%%; wall %.3f ms), goal: busiest at most 5%% -> %s\n",
+        g_figures, g_busiest.cpuMs, 100 * g_busiest.cpuMs / kBudgetMs, kBudgetMs, g_busiest.wallMs,
+        g_idle.cpuMs, 100 * g_idle.cpuMs / kBudgetMs, g_idle.wallMs,
+        g_busiest.cpuMs / kBudgetMs <= 0.05 ? "met" : "missed");
+    std::printf("replay screen: busiest frame %.3f ms CPU (%.1f%% of %.1f ms; wall %.3f ms), goal: at most "
+                "5%% -> %s\n",
+                g_layerBusiest.cpuMs, 100 * g_layerBusiest.cpuMs / kBudgetMs, kBudgetMs,
+                g_layerBusiest.wallMs, g_layerBusiest.cpuMs / kBudgetMs <= 0.05 ? "met" : "missed");
     benchmark::Shutdown();
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "item/GetColdToCoinPanel.h"
 #include "model/Formula.h"
 
+#include "engine/AutoreleasePool.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -214,8 +216,10 @@ TEST_F(GetColdToCoinPanelTest, ReplyAfterTheWindowClosedGoesNowhere) {
     ASSERT_TRUE(panel->init());
     panel->autorelease();
     panel->showInParent(m_scene, false);
-    // Closed while its offer is in flight: the channel forgets it, nothing is shown or written.
+    // Closed while its offer is in flight: once the window is gone the channel forgets it, nothing is
+    // shown or written. The pool lets it go before the first frame can poll the reply.
     panel->removeFromParent();
+    eng::AutoreleasePool::instance().drain();
     drain();
     EXPECT_EQ(UserData::instance()->getMaxNum(), -1);
     EXPECT_TRUE(openDialogs().empty());

@@ -223,9 +223,12 @@ TEST_F(WorldSceneChainTest, TheLastCountryWithCitiesStartsTheCountdownWithoutARe
     routes();
     push("4|3|1|x|2");
     EXPECT_EQ(world->getReunifyTime(), 0);
+    // The frames that waited for the chain's replies moved the test clock on: the countdown starts
+    // from the server time of the push itself.
+    const int pushedAt = Korvane::UserData::instance()->getServerTime();
     push("4|7|1|x|3");
     // "24|8": a day on, at seven o'clock local time (UTC here), minutes and seconds kept.
-    std::time_t expected = kNow + 24 * 3600;
+    std::time_t expected = pushedAt + 24 * 3600;
     std::tm local{};
     gmtime_r(&expected, &local);
     local.tm_hour = 7;
