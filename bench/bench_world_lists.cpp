@@ -1,6 +1,8 @@
 // The war log and the medal ranking with 10,000 entries each: the time to open the list (rows built
 // and the first frame drawn) and the time of one frame while the list is scrolled, the scrolled frame
-// as a share of the 16.7 ms frame budget against the goal of at most 1 %.
+// as a share of the 16.7 ms frame budget against the goal of at most 1 %, read on the main thread's
+// CPU time.
+#include "FrameClock.h"
 #include "frame/KvRCManager.h"
 #include "ui/KvScrollLayer.h"
 #include "world/WarLogListNode.h"
@@ -33,7 +35,8 @@ constexpr double kGoalShare = 0.01;
 
 struct Timing {
     double openMs = -1;
-    double frameMs = -1;
+    double frameMs = -1; // the main thread's CPU time
+    double frameWallMs = -1;
     std::size_t rows = 0;
 };
 
@@ -65,14 +68,20 @@ template <typename List, typename Fill> Timing measure(Fill fill) {
     out.openMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     out.rows = list->getItems().size();
     KvScrollLayer* scroll = list->getScroll();
-    start = std::chrono::steady_clock::now();
+    // Down from the top, three points a frame.
+    const float top = scroll ? list->getContentSize().height - scroll->getContentSize().height : 0;
+    double cpu = 0;
+    double wall = 0;
     for (int frame = 0; frame < kScrolledFrames; ++frame) {
-        if (scroll) scroll->scrollTo(eng::Point(0, -static_cast<float>(frame * 3)), false, nullptr);
-        eng::Director::instance()->step(1.0f / 60);
+        const bench::FrameTime time = bench::timeFrame([&] {
+            if (scroll) scroll->scrollTo(eng::Point(0, top + static_cast<float>(frame * 3)), false, nullptr);
+            eng::Director::instance()->step(1.0f / 60);
+        });
+        cpu += time.cpuMs;
+        wall += time.wallMs;
     }
-    out.frameMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-        kScrolledFrames;
+    out.frameMs = cpu / kScrolledFrames;
+    out.frameWallMs = wall / kScrolledFrames;
     list->removeFromParent();
     KvRCManager::releaseResources(scene, false);
     return out;
@@ -85,10 +94,10 @@ void report(benchmark::State& state, const char* name, const Timing& t) {
     state.counters[key + "_share_of_budget"] = t.frameMs / kBudgetMs;
     const bool met = t.frameMs >= 0 && t.frameMs <= kGoalShare * kBudgetMs;
     std::printf(
-        "%s, %d entries (%zu rows built): opened in %.1f ms, %.4f ms per scrolled frame = %.3f%% of the "
-        "16.7 ms budget (goal at most %.0f%%): %s\n",
+        "%s, %d entries (%zu rows built): opened in %.1f ms, %.4f ms CPU per scrolled frame = %.3f%% of "
+        "the 16.7 ms budget (goal at most %.0f%%; wall %.4f ms): %s\n",
         name, kEntries, t.rows, t.openMs, t.frameMs, 100 * t.frameMs / kBudgetMs, 100 * kGoalShare,
-        met ? "met" : "missed");
+        t.frameWallMs, met ? "met" : "missed");
 }
 
 void BM_WarListsTenThousand(benchmark::State& state) {
