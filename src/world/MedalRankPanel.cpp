@@ -294,20 +294,20 @@ void MedalRankPanel::initWithFriendInfo() {
 
 void MedalRankPanel::onFriendTabFight(unsigned int uid) {
     // The scene takes the HUD and the map off for a visit or a fight; this panel must outlive that
-    // to report its own closing.
+    // to report its own closing, and its card's button, still inside its press, the frame.
     retain();
+    autorelease();
     if (m_friendDelegate) m_friendDelegate->onFriendFight(static_cast<int>(uid), 3);
     hideTip();
     onClose();
-    release();
 }
 
 void MedalRankPanel::onFriendTabVisit(FriendInfo* info) {
     retain();
+    autorelease();
     if (m_friendDelegate) m_friendDelegate->onFriendVisit(info, 3);
     hideTip();
     onClose();
-    release();
 }
 
 void MedalRankPanel::onHttpPostBack(PostInfo* info) {

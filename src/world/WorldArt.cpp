@@ -143,7 +143,8 @@ KvScrollLayer* WorldArt::freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvSc
     return scroll;
 }
 
-WorldArt::RowWindow WorldArt::rowsInView(std::size_t count, float offset, float rowHeight, float frameHeight) {
+WorldArt::RowWindow WorldArt::rowsInView(std::size_t count, float offset, float rowHeight,
+                                         float frameHeight) {
     RowWindow window;
     if (count == 0 || rowHeight <= 0) return window;
     const float content = std::max(rowHeight * static_cast<float>(count), frameHeight);

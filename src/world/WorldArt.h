@@ -57,8 +57,8 @@ public:
         std::size_t last = 0; // one past
     };
     template <typename Row>
-    static void showRowsInView(const std::vector<Row*>& rows, float offset, float rowHeight, float frameHeight,
-                               RowWindow& shown) {
+    static void showRowsInView(const std::vector<Row*>& rows, float offset, float rowHeight,
+                               float frameHeight, RowWindow& shown) {
         const RowWindow next = rowsInView(rows.size(), offset, rowHeight, frameHeight);
         for (std::size_t i = shown.first; i < shown.last && i < rows.size(); ++i)
             if (i < next.first || i >= next.last) rows[i]->setVisible(false);

@@ -77,7 +77,8 @@ std::vector<ItemInfo> MedalsFromLocal::items(const std::string& text) {
         std::vector<std::string> parts;
         spliteStr(item.c_str(), parts, ':');
         if (parts.size() < 3) {
-            eng::logWarning("WorldConfig", "reward item \"%s\" has fewer than three fields: skipped", item.c_str());
+            eng::logWarning("WorldConfig", "reward item \"%s\" has fewer than three fields: skipped",
+                            item.c_str());
             continue;
         }
         ItemInfo info;
