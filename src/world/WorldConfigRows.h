@@ -3,6 +3,7 @@
 
 #include "model/ItemInfo.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,27 @@ struct MedalsFromLocal {
     static std::vector<ItemInfo> items(const std::string& text);
     // The count of the text's first item, 0 without one.
     static int firstCount(const std::vector<ItemInfo>& items) { return items.empty() ? 0 : items[0].num; }
+};
+
+// A feats shop row of one number read as "min|max"; no table fills it yet and nothing reads it.
+struct FeatsShopFromLocal {
+    int value = 0;
+
+    // The first and second "|" pieces of the value's decimal text; a plain number has no second: 0.
+    int min_num() const { return piece(0); }
+    int max_num() const { return piece(1); }
+
+private:
+    int piece(std::size_t index) const {
+        const std::string text = std::to_string(value);
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < index; ++i) {
+            from = text.find('|', from);
+            if (from == std::string::npos) return 0;
+            ++from;
+        }
+        return std::atoi(text.c_str() + from);
+    }
 };
 
 struct CountryPropInfo {

@@ -874,3 +874,16 @@ TEST(RowWindowTest, ALongListDrawsAScreenfulOfRowsAndOneMoreEachSide) {
 
 } // namespace
 } // namespace KvWorldTest
+
+namespace KvWorldTest {
+namespace {
+
+TEST(FeatsShopRowTest, APlainNumberIsItsOwnMinimumAndHasNoMaximum) {
+    Korvane::FeatsShopFromLocal row;
+    row.value = 350;
+    EXPECT_EQ(row.min_num(), 350);
+    EXPECT_EQ(row.max_num(), 0);
+}
+
+} // namespace
+} // namespace KvWorldTest
