@@ -24,7 +24,8 @@ WarLogItem* WarLogItem::create() {
 bool WarLogItem::init() {
     if (!eng::Node::init()) return false;
     const float width = eng::Director::instance()->getWinSize().width - 12 - 24;
-    setContentSize(eng::Size(width, 36));
+    // No height of its own: the list places rows from the top, and this origin is the row's top edge.
+    setContentSize(eng::Size(width, 0));
     if (eng::Node* box = KvStretchableImage::boxOfFrame("com_box.png", eng::Size(width, 36))) {
         box->setAnchorPoint(eng::Point(0, 1));
         box->setPosition(0, 0);

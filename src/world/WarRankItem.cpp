@@ -20,7 +20,8 @@ WarRankItem* WarRankItem::create() {
 
 bool WarRankItem::init() {
     if (!eng::Node::init()) return false;
-    setContentSize(eng::Size(425, kHeight));
+    // No height of its own: the list places rows from the top, and this origin is the row's top edge.
+    setContentSize(eng::Size(425, 0));
     m_check =
         KvButton::buttonWithImages("wars_check.png", "wars_check.png", "wars_check.png", "com_click.wav");
     if (!m_check) return false;

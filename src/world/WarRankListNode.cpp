@@ -49,7 +49,6 @@ void WarRankListNode::show() {
     for (int i = 0; i < count; ++i) {
         WarRankItem* item = WarRankItem::create();
         if (!item) continue;
-        item->setAnchorPoint(eng::Point(0, 1));
         item->setPosition(0, WarRankItem::kHeight * static_cast<float>(i));
         item->setRes(m_list[static_cast<std::size_t>(i)], m_type);
         item->getCheckButton()->m_delegate = this;
