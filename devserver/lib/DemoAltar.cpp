@@ -6,6 +6,9 @@ namespace devserver {
 
 namespace {
 
+constexpr int kCoin = 5001;
+constexpr int kMoney = 5002;
+
 int intOf(const std::map<std::string, std::string>& form, const char* key) {
     auto it = form.find(key);
     return it == form.end() ? 0 : std::atoi(it->second.c_str());
@@ -43,6 +46,12 @@ int DemoAltar::qualityOf(int tacticId) {
     return it == kQualities.end() ? 0 : it->second;
 }
 
+int DemoAltar::studyCost(int quality) {
+    static const std::map<int, int> kCosts = {{1, 1000}, {2, 3000}, {3, 20}, {4, 8000}, {5, 300}};
+    auto it = kCosts.find(quality);
+    return it == kCosts.end() ? 0 : it->second;
+}
+
 std::pair<int, int> DemoAltar::draw(DemoAltarState& s) {
     const std::size_t count = sizeof(kCycle) / sizeof(kCycle[0]);
     const auto result = kCycle[static_cast<std::size_t>(s.next) % count];
@@ -65,39 +74,57 @@ std::string DemoAltar::tacticEntry(int id, const DemoArmyTactic& t) {
 
 std::optional<GameReply> DemoAltar::answer(const std::string& route,
                                            const std::map<std::string, std::string>& form, int roleId,
-                                           int officer, DemoArmy& army) {
+                                           int officer, DemoArmy& army, DemoItems& items, int roleGold) {
     if (route.rfind("tactical/", 0) != 0) return std::nullopt;
     DemoAltarState& s = state(roleId);
     if (route == "tactical/getStudy") return ok(studyMember(s));
+    // Pays one worship at the lit altar: free while the day's free ones last, else its coin.
+    std::string depot;
+    auto pay = [&]() {
+        if (s.studyNum < kFreeStudies) return true;
+        std::string changed;
+        if (!items.spend(roleId, roleGold, kCoin, studyCost(s.quality), changed)) return false;
+        depot = changed;
+        return true;
+    };
+    auto withDepot = [&](const std::string& member) {
+        return ok(depot.empty() ? member : member + "," + depot);
+    };
     if (route == "tactical/doStudy") {
+        if (!pay()) return GameReply::stateError("tactical_coin_short");
         const auto [tId, quality] = draw(s);
         ++s.studyNum;
         if (tId != 0) s.row.push_back(tId);
-        return ok("\"tactical|dostudy\":{\"t_id\":" + n(tId) + ",\"quality\":" + n(quality) + "}");
+        return withDepot("\"tactical|dostudy\":{\"t_id\":" + n(tId) + ",\"quality\":" + n(quality) + "}");
     }
     if (route == "tactical/doGoldStudy") {
         if (s.goldNum >= s.maxGold) return GameReply::stateError("tactical_gold_out");
+        if (!items.spend(roleId, roleGold, kMoney, kGoldCost, depot))
+            return GameReply::stateError("tactical_gold_short");
         ++s.goldNum;
         const auto [tId, quality] = draw(s);
         s.row.push_back(tId);
-        return ok("\"tactical|dogoldstudy\":{\"t_id\":" + n(tId) + ",\"quality\":" + n(quality) +
-                  ",\"gold_num\":" + n(s.goldNum) + "}");
+        return withDepot("\"tactical|dogoldstudy\":{\"t_id\":" + n(tId) + ",\"quality\":" + n(quality) +
+                         ",\"gold_num\":" + n(s.goldNum) + "}");
     }
     if (route == "tactical/doBatchStudy") {
+        // The series stops at the first worship the role cannot pay.
         std::string steps;
-        for (int i = 0; i < kBatchSteps; ++i) {
+        for (int i = 0; i < kBatchSteps && pay(); ++i) {
             const auto [tId, quality] = draw(s);
             ++s.studyNum;
             s.row.push_back(tId);
             steps += (steps.empty() ? "" : ",") + std::string("[") + n(i + 1) + "," + n(tId) + "," +
                      n(quality) + "]";
         }
-        return ok("\"tactical|dobatchstudy\":{\"info\":[" + steps + "]}");
+        if (steps.empty()) return GameReply::stateError("tactical_coin_short");
+        return withDepot("\"tactical|dobatchstudy\":{\"info\":[" + steps + "]}");
     }
     const bool collecting = route == "tactical/doGet";
     if (collecting || route == "tactical/doResetTemp") {
         const int pos = intOf(form, "pos");
         const bool all = intOf(form, "all") == 1;
+        const bool merging = collecting && intOf(form, "is_merge") == 1;
         std::vector<int> taken, left;
         std::string entries;
         DemoArmyState& a = army.army(roleId);
@@ -112,8 +139,20 @@ std::optional<GameReply> DemoAltar::answer(const std::string& route,
             }
             taken.push_back(static_cast<int>(i) + 1);
             if (collecting) {
-                const int tacticId = ++s.nextTacticId;
-                a.tactics[tacticId] = {id, 1, 0};
+                // Merging feeds a drawn tactic to a stored one of its kind, one level up to the top.
+                int tacticId = 0;
+                if (merging) {
+                    for (auto& [heldId, held] : a.tactics)
+                        if (held.t_id == id && held.g_id == 0 && held.lv < kTopLevel) {
+                            tacticId = heldId;
+                            ++held.lv;
+                            break;
+                        }
+                }
+                if (tacticId == 0) {
+                    tacticId = ++s.nextTacticId;
+                    a.tactics[tacticId] = {id, 1, 0};
+                }
                 entries += (entries.empty() ? "" : ",") + tacticEntry(tacticId, a.tactics[tacticId]);
             }
         }

@@ -2,6 +2,7 @@
 #include "DemoTraining.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace devserver {
@@ -25,6 +26,22 @@ std::string n(long v) {
     return std::to_string(v);
 }
 
+constexpr int kMoney = 5002;
+
+// The game's prices in gold: the next position with n records, a level-up from lv, and the day's
+// gold training number `nth` with `occupied` trainees.
+int positionPrice(long records) {
+    return static_cast<int>(200 * std::max(0L, records - 4) + 100 * (records + std::max(0L, records - 3)) -
+                            100);
+}
+int levelPrice(int lv) {
+    return 200 * lv;
+}
+int goldTrainingPrice(int nth, int occupied) {
+    const double gold = std::trunc(nth * 16.66 * std::min(occupied, 3));
+    return static_cast<int>(std::clamp(gold, 0.0, 500.0));
+}
+
 } // namespace
 
 std::map<int, DemoTrainPos>& DemoTraining::positions(int roleId, long serverTime) {
@@ -44,7 +61,8 @@ int DemoTraining::accumulated(const DemoTrainPos& p, long serverTime) {
 
 std::optional<GameReply> DemoTraining::answer(const std::string& route,
                                               const std::map<std::string, std::string>& form, int roleId,
-                                              long serverTime, DemoArmy& army) {
+                                              long serverTime, DemoArmy& army, DemoItems& items,
+                                              int roleGold) {
     static const char* const kRoutes[] = {
         "general/getTrainInfo", "general/doAddTrainNum",  "general/doOverTrain", "general/doStartTrain",
         "general/doTrain",      "general/doUpLvTrainPos", "general/doGetExp"};
@@ -61,6 +79,13 @@ std::optional<GameReply> DemoTraining::answer(const std::string& route,
         return exp;
     };
     auto roster = [&](int gId) { return army.generalsBlock(a, std::vector<int>{gId}, {}); };
+    // Takes the price from the depot's gold; depot gets the changed block (nothing for a free step).
+    std::string depot;
+    auto pay = [&](int price) {
+        if (price <= 0) return true;
+        return items.spend(roleId, roleGold, kMoney, price, depot);
+    };
+    auto paid = [&](const std::string& member) { return ok(depot.empty() ? member : member + "," + depot); };
 
     if (route == "general/getTrainInfo") {
         std::string info;
@@ -72,15 +97,16 @@ std::optional<GameReply> DemoTraining::answer(const std::string& route,
     }
     if (route == "general/doAddTrainNum") {
         const int next = static_cast<int>(p.size()) + 1;
-        if (next > kPositions) return ok(refused("general|doaddtrainnum"));
+        if (next > kPositions || !pay(positionPrice(static_cast<long>(p.size()))))
+            return ok(refused("general|doaddtrainnum"));
         p[next] = {1, 0, 0, 0, 0};
-        return ok("\"general|doaddtrainnum\":{\"is_ok\":1}");
+        return paid("\"general|doaddtrainnum\":{\"is_ok\":1}");
     }
     if (route == "general/doUpLvTrainPos") {
         auto at = p.find(number(form, "pos"));
-        if (at == p.end()) return ok(refused("general|douplvtrainpos"));
+        if (at == p.end() || !pay(levelPrice(at->second.lv))) return ok(refused("general|douplvtrainpos"));
         ++at->second.lv;
-        return ok("\"general|douplvtrainpos\":{\"is_ok\":1}");
+        return paid("\"general|douplvtrainpos\":{\"is_ok\":1}");
     }
     const int gId = number(form, "g_id");
     if (route == "general/doStartTrain") {
@@ -113,7 +139,17 @@ std::optional<GameReply> DemoTraining::answer(const std::string& route,
         return ok("\"general|dogetexp\":{\"pos\":" + n(pos) + ",\"get_exp\":" + n(exp) + "}," + roster(who));
     }
     // general/doTrain: every occupied position's general gains at once, gold four times coin.
-    const int gain = number(form, "type") == 1 ? 2000 : 500;
+    const bool gold = number(form, "type") == 1;
+    const int gain = gold ? 2000 : 500;
+    if (gold) {
+        int occupied = 0;
+        for (const auto& [pos, at] : p)
+            if (at.gId != 0 && a.generals.count(at.gId)) ++occupied;
+        std::pair<long, int>& used = m_goldTrains[roleId];
+        if (used.first != serverTime / 86400) used = {serverTime / 86400, 0};
+        if (!pay(goldTrainingPrice(used.second + 1, occupied))) return ok(refused("general|dotrain"));
+        ++used.second;
+    }
     std::vector<int> trained;
     for (auto& [pos, at] : p) {
         auto g = a.generals.find(at.gId);
@@ -121,7 +157,7 @@ std::optional<GameReply> DemoTraining::answer(const std::string& route,
         g->second.exp += gain * at.lv;
         trained.push_back(at.gId);
     }
-    return ok("\"general|dotrain\":{\"is_ok\":1}," + army.generalsBlock(a, trained, {}));
+    return paid("\"general|dotrain\":{\"is_ok\":1}," + army.generalsBlock(a, trained, {}));
 }
 
 } // namespace devserver

@@ -1,10 +1,13 @@
 // The demo world's training answers: each role's six positions (two bought at first, one with a
 // trainee), buying and levelling positions, putting generals in and sending them away, coin and gold
 // trainings and collecting, all read from and written to the role's army so replies carry the roster
-// block that shows the experience gained. Called by DemoWorld under its mutex; not thread-safe.
+// block that shows the experience gained. Buying a position, raising its level and a gold training
+// cost the role's depot gold at the game's prices (the reply carries the depot block); a role short
+// of gold is refused. Called by DemoWorld under its mutex; not thread-safe.
 #pragma once
 
 #include "DemoArmy.h"
+#include "DemoItems.h"
 #include "GameServer.h"
 
 #include <map>
@@ -29,7 +32,8 @@ public:
 
     // The answer for a training route of the role, or none for any other route.
     std::optional<GameReply> answer(const std::string& route, const std::map<std::string, std::string>& form,
-                                    int roleId, long serverTime, DemoArmy& army);
+                                    int roleId, long serverTime, DemoArmy& army, DemoItems& items,
+                                    int roleGold);
     // The role's bought positions by number, seeded on first use.
     std::map<int, DemoTrainPos>& positions(int roleId, long serverTime);
 
@@ -38,6 +42,8 @@ private:
     static int accumulated(const DemoTrainPos& p, long serverTime);
 
     std::map<int, std::map<int, DemoTrainPos>> m_positions;
+    // Gold trainings by role: the day (server time / 86400) and how many that day.
+    std::map<int, std::pair<long, int>> m_goldTrains;
 };
 
 } // namespace devserver

@@ -374,9 +374,9 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
         return ok("\"chat|getchatconfig\":{\"info\":{\"server\":\"127.0.0.1\",\"port\":" +
                   std::to_string(m_chat.port()) + ",\"key\":\"ck" + std::to_string(role.id) + "\"}}");
     if (route == "user/doHeartbeat") return ok("\"user|doheartbeat\":{}");
-    if (auto training = m_training.answer(route, form, role.id, m_serverTime, m_army)) return training;
+    if (auto training = m_training.answer(route, form, role.id, m_serverTime, m_army, m_items, role.gold)) return training;
     if (std::optional<GameReply> generals = m_generals.answer(route, form, role.id, m_army)) return generals;
-    if (auto altar = m_altar.answer(route, form, role.id, role.officer, m_army)) return altar;
+    if (auto altar = m_altar.answer(route, form, role.id, role.officer, m_army, m_items, role.gold)) return altar;
     if (std::optional<GameReply> army = m_army.answer(route, form, role.id)) return army;
     if (std::optional<GameReply> own = m_union.answer(route, form, role.id)) return own;
     if (std::optional<GameReply> contest = m_contest.answer(route, form, role.id, m_union)) return contest;

@@ -52,6 +52,8 @@ namespace {
 constexpr int kChat = 309, kDalliance = 310, kInfo = 311, kList = 312, kOuting = 313, kFlower = 314,
               kUnlock = 315, kVisit = 316;
 constexpr int kFlowerTag = 1, kOutingTag = 2, kFlirtTag = 3;
+// The action tag of a face's fade during a turn.
+constexpr int kFadeTag = 7101;
 const eng::Color3B kValue(243, 234, 160);
 const eng::Color3B kWhite(255, 255, 255);
 
@@ -88,9 +90,24 @@ eng::Node* pictureOrNode(eng::Node* parent, const char* frame, const eng::Size& 
 }
 
 void setFaceOpacity(eng::Node* node, std::uint8_t opacity) {
-    if (auto* s = dynamic_cast<eng::Sprite*>(node)) s->setOpacity(opacity);
+    if (auto* s = dynamic_cast<eng::Sprite*>(node)) {
+        s->stopActionByTag(kFadeTag);
+        s->setOpacity(opacity);
+    }
     for (eng::Node* child : node->getChildren())
         setFaceOpacity(child, opacity);
+}
+
+// The faces of a consort's button fade to the opacity over the time, alongside its move.
+void fadeFaces(eng::Node* node, float time, std::uint8_t opacity) {
+    if (auto* s = dynamic_cast<eng::Sprite*>(node)) {
+        s->stopActionByTag(kFadeTag);
+        eng::Action* fade = eng::FadeTo::create(time, opacity);
+        fade->setTag(kFadeTag);
+        s->runAction(fade);
+    }
+    for (eng::Node* child : node->getChildren())
+        fadeFaces(child, time, opacity);
 }
 
 std::string format1(const char* pattern, const std::string& a) {
@@ -288,13 +305,13 @@ void KvBeautyPanel::turnBeautyPos(eng::Node* button) {
         leaving->runAction(eng::Sequence::create({eng::Spawn::create({eng::MoveTo::create(kTurnTime, behind),
                                                                       eng::ScaleTo::create(kTurnTime, 0.8f)}),
                                                   eng::Hide::create()}));
-        setFaceOpacity(leaving, 0);
+        fadeFaces(leaving, kTurnTime, 0);
     }
     from->runAction(eng::Spawn::create(
         {eng::MoveTo::create(kTurnTime, slot(forward ? 0 : 2)), eng::ScaleTo::create(kTurnTime, 0.8f)}));
-    setFaceOpacity(from, 160);
+    fadeFaces(from, kTurnTime, 160);
     to->setVisible(true);
-    setFaceOpacity(to, 255);
+    fadeFaces(to, kTurnTime, 255);
     to->runAction(eng::Sequence::create(
         {eng::Spawn::create({eng::MoveTo::create(kTurnTime, slot(1)), eng::ScaleTo::create(kTurnTime, 1)}),
          eng::CallFunc::create([this, to] { loadUnlockInfo(to); }), allow}));

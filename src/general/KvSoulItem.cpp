@@ -1,6 +1,7 @@
 #include "general/KvSoulItem.h"
 
 #include "engine/FinishCreate.h"
+#include "engine/ProgressTimer.h"
 #include "general/GeneralUi.h"
 #include "general/SoulPoint.h"
 #include "model/KvSoulInfo.h"
@@ -10,6 +11,20 @@
 #include <algorithm>
 
 namespace Korvane {
+
+namespace {
+
+// The radial bar over the named picture, centred at z-order 1, or null without the picture.
+eng::ProgressTimer* radialBar(eng::Node* parent, const std::string& frame, const eng::Point& centre) {
+    KvSprite* picture = KvSprite::spriteWithFrameName(frame.c_str());
+    eng::ProgressTimer* bar = picture ? eng::ProgressTimer::create(picture) : nullptr;
+    if (!bar) return nullptr;
+    bar->setPosition(centre);
+    parent->addChild(bar, 1);
+    return bar;
+}
+
+} // namespace
 
 KvSoulItem* KvSoulItem::create() {
     auto* node = new KvSoulItem();
@@ -26,7 +41,8 @@ bool KvSoulItem::init() {
     const eng::Point centre(size.width / 2, size.height / 2);
     m_button->setPosition(centre);
     addChild(m_button);
-    m_bar = GeneralUi::sprite(this, "legion_soul_0.png", eng::Point(0.5f, 0.5f), centre, 1);
+    m_bar = radialBar(this, "legion_soul_0.png", centre);
+    if (m_bar) m_bar->setPercentage(static_cast<float>(m_percent));
     m_wordName = "legion_soul_word_1_0.png";
     m_word = GeneralUi::sprite(this, m_wordName.c_str(), eng::Point(0.5f, 0.5f), centre, 2);
     return true;
@@ -50,11 +66,12 @@ void KvSoulItem::setRes(SoulPoint* point, KvSoulInfo* soul) {
     m_word = GeneralUi::sprite(this, m_wordName.c_str(), eng::Point(0.5f, 0.5f), centre, 2);
     if (m_barTag != soul->quality) {
         m_barTag = soul->quality;
-        const std::string bar = "legion_soul_" + std::to_string(soul->quality) + ".png";
+        const std::string frame = "legion_soul_" + std::to_string(soul->quality) + ".png";
         if (m_bar) m_bar->removeFromParentAndCleanup(true);
-        m_bar = GeneralUi::sprite(this, bar.c_str(), eng::Point(0.5f, 0.5f), centre, 1);
+        m_bar = radialBar(this, frame, centre);
     }
     m_percent = progressOf(*soul);
+    if (m_bar) m_bar->setPercentage(static_cast<float>(m_percent));
 }
 
 } // namespace Korvane

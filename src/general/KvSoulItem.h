@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace eng {
+class ProgressTimer;
+}
+
 namespace Korvane {
 
 class KvButton;
@@ -24,6 +28,8 @@ public:
     KvButton* getButton() const { return m_button; }
     KvSoulInfo* getSoul() const { return m_soul; }
     int getPercent() const { return m_percent; }
+    // The radial bar; null when its picture is not cached.
+    eng::ProgressTimer* getBar() const { return m_bar; }
     int getBarQuality() const { return m_barTag; }
     const std::string& getWordName() const { return m_wordName; }
 
@@ -31,8 +37,8 @@ private:
     KvButton* m_button = nullptr; // child
     KvSprite* m_word = nullptr;   // child, may be null
     std::string m_wordName;
-    // The bar's picture for its quality; the percentage is the share of its circle drawn.
-    KvSprite* m_bar = nullptr; // child, may be null
+    // A sweep over the bar's picture for its quality; the percentage is the share of its circle drawn.
+    eng::ProgressTimer* m_bar = nullptr; // child, may be null
     int m_barTag = 0;
     int m_percent = 50;
     KvSoulInfo* m_soul = nullptr; // not owned

@@ -9,6 +9,7 @@
 #include "general/GeneralPSoulListNode.h"
 #include "general/GeneralSoulItem.h"
 #include "general/GeneralSoulNode.h"
+#include "general/GeneralUi.h"
 #include "model/GeneralModel.h"
 #include "model/TacticalListModel.h"
 #include "model/TacticalModel.h"
@@ -110,6 +111,27 @@ TEST_F(GeneralSoulNodeTest, ACardEquipsIntoTheFirstOpenEmptySlotOrSaysThereIsNon
     EXPECT_EQ(field(used[0], "t_pos"), "2");
     EXPECT_EQ(slotTactic(page, 2), 501);
     EXPECT_TRUE(store(page).empty());
+}
+
+TEST_F(GeneralSoulNodeTest, TacticEightyThousandAndOneOpensNoCardButSaysSo) {
+    GeneralSoulNode* page = openPage();
+    TacticalListModel::instance()->upItemsInfo(
+        KvJsonParser::readJsonObject("{\"Tactical|upItemsInfo\":{\"is_new\":0,\"info\":[{\"id\":777,"
+                                     "\"t_id\":80001,\"lv\":1,\"exp\":0,\"up_exp\":100,\"status\":0,"
+                                     "\"g_id\":0,\"attribute\":\"\"}],\"del\":[]}}"),
+        false);
+    GeneralPSoulItem* odd = nullptr;
+    for (GeneralPSoulItem* item : page->getStore()->getItems())
+        if (item->getTactic() && item->getTactic()->id == 777) odd = item;
+    ASSERT_NE(odd, nullptr);
+    page->onGeneralPSoulListSel(odd);
+    EXPECT_EQ(page->getCard(), nullptr);
+    EXPECT_EQ(toastText(), GeneralUi::text("general_81"));
+    // Another tactic still opens its card.
+    page->onGeneralPSoulListSel(page->getStore()->getItems()[0]->getTactic()->id == 777
+                                    ? page->getStore()->getItems()[1]
+                                    : page->getStore()->getItems()[0]);
+    EXPECT_NE(page->getCard(), nullptr);
 }
 
 TEST_F(GeneralSoulNodeTest, TakingOneSlotOrAllOffAsksFirst) {

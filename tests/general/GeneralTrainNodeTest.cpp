@@ -127,6 +127,9 @@ TEST_F(GeneralTrainNodeTest, BuyingAndLevellingAskFirstUnlessBnobuyIsOn) {
     EXPECT_TRUE(third->isOwn());
     EXPECT_EQ(third->lv(), 1);
     EXPECT_EQ(page->getRecords().size(), 3u);
+    // The stand-in charged the position and sent the depot back.
+    const int gold = ResourceListModel::instance()->getMoney();
+    EXPECT_GT(gold, 0);
     // VIP 2 allows three positions: none further is for sale.
     EXPECT_FALSE(page->getPosition(4)->isCanBuy());
 
@@ -141,6 +144,7 @@ TEST_F(GeneralTrainNodeTest, BuyingAndLevellingAskFirstUnlessBnobuyIsOn) {
     EXPECT_EQ(page->getRecords()[0].lv, 2);
     EXPECT_FALSE(first->getUpButton()->isVisible()); // at VIP 2's limit
     EXPECT_EQ(first->getBadgeFrame(), "general_trail_lv1.png");
+    EXPECT_EQ(ResourceListModel::instance()->getMoney(), gold - Formula::train_pos_up_lv(1));
 }
 
 TEST_F(GeneralTrainNodeTest, AGeneralGoesInAndIsSentAway) {
@@ -197,6 +201,9 @@ TEST_F(GeneralTrainNodeTest, CoinAndGoldTrainingsKeepTheDailyCounters) {
     ASSERT_EQ(requestsTo("general/doTrain").size(), 2u);
     EXPECT_EQ(field(requestsTo("general/doTrain")[1], "type"), "1");
     EXPECT_EQ(UserData::instance()->getGoldTrain(), 1);
+    // The stand-in took the price from the depot and its reply carried the depot.
+    const int gold = ResourceListModel::instance()->getMoney();
+    EXPECT_GT(gold, 0);
 
     // With "bnobuy" on the gold training goes without asking.
     UserData::instance()->setGoldTrain(0); // a new day
@@ -206,6 +213,8 @@ TEST_F(GeneralTrainNodeTest, CoinAndGoldTrainingsKeepTheDailyCounters) {
     EXPECT_EQ(dialogTexts().size(), open);
     ASSERT_TRUE(drain());
     EXPECT_EQ(requestsTo("general/doTrain").size(), 3u);
+    // The stand-in's day is still the first: its second gold training of the day, one trainee.
+    EXPECT_EQ(ResourceListModel::instance()->getMoney(), gold - Formula::gold_train_need_gold(2, 1));
 }
 
 TEST_F(GeneralTrainNodeTest, CollectingWalksTheOccupiedPositionsByNumberWhateverTheServerOrder) {

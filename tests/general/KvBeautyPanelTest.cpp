@@ -6,6 +6,7 @@
 #include "GeneralTestFixture.h"
 
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "frame/KvTouchEvent.h"
 #include "general/KvBeautyPanel.h"
 #include "model/BeautyModelList.h"
@@ -101,6 +102,39 @@ TEST_F(KvBeautyPanelTest, TheOwnWindowShowsTheCarouselAndTheFirstConsortsFavour)
     EXPECT_NE(panel->getSpeech(), nullptr);
     eng::TestKit::advance(KvBeautyPanel::kSpeechTime + 0.1f);
     EXPECT_EQ(panel->getSpeech(), nullptr);
+}
+
+// The first face sprite of a consort's button; null without the consort's picture.
+eng::Sprite* faceOf(eng::Node* node) {
+    if (auto* s = dynamic_cast<eng::Sprite*>(node)) return s;
+    for (eng::Node* child : node->getChildren())
+        if (eng::Sprite* s = faceOf(child)) return s;
+    return nullptr;
+}
+
+TEST_F(KvBeautyPanelTest, ATurnFadesTheFacesAlongsideTheirMoves) {
+    KvBeautyPanel* panel = open();
+    ASSERT_GE(panel->getCount(), 3);
+    const int current = panel->getCurrentIndex();
+    const int target = (current - 1 + panel->getCount()) % panel->getCount();
+    eng::Sprite* leavingCentre = faceOf(panel->getConsorts()[static_cast<std::size_t>(current)]);
+    eng::Sprite* arriving = faceOf(panel->getConsorts()[static_cast<std::size_t>(target)]);
+    ASSERT_NE(leavingCentre, nullptr);
+    ASSERT_NE(arriving, nullptr);
+    ASSERT_EQ(leavingCentre->getOpacity(), 255);
+    ASSERT_EQ(arriving->getOpacity(), 160);
+    panel->onButtonClick(panel->getLeftArrow());
+    // Half way through the turn both faces are between their opacities.
+    eng::TestKit::advance(KvBeautyPanel::kTurnTime / 2);
+    EXPECT_GT(leavingCentre->getOpacity(), 160);
+    EXPECT_LT(leavingCentre->getOpacity(), 255);
+    EXPECT_GT(arriving->getOpacity(), 160);
+    EXPECT_LT(arriving->getOpacity(), 255);
+    EXPECT_FALSE(panel->canTurn());
+    eng::TestKit::advance(KvBeautyPanel::kTurnTime / 2 + 0.1f);
+    EXPECT_EQ(leavingCentre->getOpacity(), 160);
+    EXPECT_EQ(arriving->getOpacity(), 255);
+    EXPECT_TRUE(panel->canTurn());
 }
 
 TEST_F(KvBeautyPanelTest, ALockedConsortListsItsConditionsAndUnlocksWhenTheyHold) {

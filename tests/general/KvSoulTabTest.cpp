@@ -5,6 +5,9 @@
 #include "BarracksFixture.h"
 
 #include "engine/FileUtils.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "general/KvSoulItem.h"
 #include "general/KvSoulShow.h"
 #include "general/KvSoulTab.h"
@@ -63,6 +66,11 @@ TEST_F(KvSoulTabTest, TheSoulsOfTheFirstTypeAppearWithTheirLevelsOnceTheServerAn
     EXPECT_EQ(text(show->getLevel(3)), "LV.0");
     // Level 5 of the step from 0 to 10.
     EXPECT_EQ(show->getItems()[0]->getPercent(), 50);
+    // The ring is swept over half its turn.
+    eng::ProgressTimer* bar = show->getItems()[0]->getBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 50);
+    EXPECT_FALSE(bar->getVertices().empty());
     EXPECT_EQ(show->getItems()[0]->getWordName(), "legion_soul_word_0_1.png");
     EXPECT_EQ(show->getBackgroundName(), "legion_soul_1.jpg");
 
@@ -72,6 +80,12 @@ TEST_F(KvSoulTabTest, TheSoulsOfTheFirstTypeAppearWithTheirLevelsOnceTheServerAn
     EXPECT_EQ(text(show->getLevel(0)), "LV.12");
     EXPECT_EQ(show->getItems()[0]->getBarQuality(), 2);
     EXPECT_EQ(show->getItems()[0]->getPercent(), 20);
+    // A new quality brings the ring of its own picture.
+    bar = show->getItems()[0]->getBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 20);
+    EXPECT_TRUE(bar->getSprite()->isFrameDisplayed(
+        eng::SpriteFrameCache::instance()->spriteFrameByName("legion_soul_2.png")));
 }
 
 TEST_F(KvSoulTabTest, TheSoulsSheetNamesTheMaterialStageAndJumpsOnlyWhenItIsReached) {

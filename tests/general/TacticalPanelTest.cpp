@@ -5,6 +5,8 @@
 #include "GeneralTestFixture.h"
 
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "general/GeneralEquipSoulNode.h"
 #include "general/MergeItem.h"
 #include "general/TacticalItem.h"
 #include "general/TacticalListNode.h"
@@ -13,6 +15,7 @@
 #include "general/TacticalSwapListNode.h"
 #include "general/TacticalSwapPanel.h"
 #include "model/TacticalListModel.h"
+#include "ui/KvCartoon.h"
 #include "ui/KvScrollLayer.h"
 
 #include "GameServer.h"
@@ -96,7 +99,8 @@ TEST_F(TacticalPanelTest, OpeningShowsTheLitAltarTheRowAndTheCounters) {
 
 TEST_F(TacticalPanelTest, AWorshipAddsTheDrawAndLightsTheNewAltar) {
     TacticalPanel* panel = openAltar();
-    tapOn(panel->getWorshipButton());
+    // Checked before the next frame, which may already bring the stand-in's answer.
+    eng::TestKit::tap(KvNodeHelper::getCenterPositionInScreen(panel->getWorshipButton()));
     EXPECT_FALSE(anyEnabled(panel));
     ASSERT_TRUE(drain());
     EXPECT_EQ(requestsTo("tactical/doStudy").size(), 1u);
@@ -244,11 +248,14 @@ TEST_F(TacticalPanelTest, ABatchPlaysItsStepsApartThenSellsAndWithMergeCollects)
     ASSERT_TRUE(runUntil([panel] { return panel->getBatchCount() > 0; }));
     EXPECT_EQ(panel->getBatchCount(), 5);
     EXPECT_LE(panel->getBatchPlayed(), 1);
-    for (int i = 0; i < 4 && panel->getBatchPlayed() < 5; ++i) {
+    // Frame by frame, so the row is read before the answer to the sale that follows the last step.
+    int frames = 0;
+    for (; frames < 60 && panel->getBatchPlayed() < 5; ++frames) {
         EXPECT_FALSE(anyEnabled(panel));
-        eng::TestKit::advance(0.1f);
+        eng::TestKit::step();
     }
-    eng::TestKit::advance(0.05f);
+    // At least four more steps 0.1 s apart, at 60 frames a second.
+    EXPECT_GE(frames, 18);
     EXPECT_EQ(panel->getBatchPlayed(), 5);
     EXPECT_EQ(row(panel).size(), 7u);
     ASSERT_TRUE(runUntil([this] { return !requestsTo("tactical/doResetTemp").empty(); }));
@@ -383,6 +390,91 @@ TEST_F(TacticalPanelTest, TheAltarAndTheSwapFollowTheWindowWidth) {
         altar->removeFromParentAndCleanup(true);
         eng::TestKit::step();
     }
+}
+
+} // namespace
+
+namespace {
+
+class AltarPricesTest : public TacticalPanelTest {};
+
+TEST_F(AltarPricesTest, WorshipsPastTheFreeOnesPayTheLitAltarsCoinAndAGoldWorshipPaysGold) {
+    TacticalPanel* panel = openAltar();
+    ResourceListModel* depot = ResourceListModel::instance();
+    const int coin = depot->getCoin();
+    const int gold = depot->getMoney();
+    ASSERT_GE(gold, 50);
+    SetFile::instance()->bnobuy = true;
+    tapOn(panel->getGoldButton());
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(depot->getMoney(), gold - 50);
+    EXPECT_EQ(depot->getCoin(), coin);
+    // The day's five free worships cost nothing; the demo's draws leave the fifth altar lit.
+    for (int i = 0; i < 5; ++i) {
+        tapOn(panel->getWorshipButton());
+        ASSERT_TRUE(drain());
+    }
+    EXPECT_EQ(depot->getCoin(), coin);
+    EXPECT_EQ(lit(panel), 5);
+    tapOn(panel->getWorshipButton());
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(requestsTo("tactical/doStudy").size(), 6u);
+    EXPECT_EQ(depot->getCoin(), coin - 300);
+}
+
+TEST_F(AltarPricesTest, CollectingWithMergeOnRaisesTheStoredTacticOfTheKind) {
+    TacticalListModel* tactics = TacticalListModel::instance();
+    tactics->getTacticalsInfo();
+    ASSERT_TRUE(drain());
+    ASSERT_NE(tactics->getTacticalModelById(501), nullptr);
+    ASSERT_EQ(tactics->getTacticalModelById(501)->lv, 1);
+    TacticalPanel* panel = openAltar();
+    ASSERT_EQ(row(panel), (std::vector<int>{2, 6}));
+    panel->getMerge()->setOn(true);
+    // The first draw is tactic 2, the kind of stored tactic 501.
+    TacticalListNode* list = panel->getList();
+    list->onButtonClick(list->getItemAt(0)->getButton());
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(field(requestsTo("tactical/doGet")[0], "is_merge"), "1");
+    EXPECT_EQ(tactics->getTacticalModelById(501)->lv, 2);
+    // Merging off stores the next draw of a kind as a tactic of its own.
+    panel->getMerge()->setOn(false);
+    list = panel->getList();
+    list->onButtonClick(list->getItemAt(0)->getButton());
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(tactics->getTacticalModelById(501)->lv, 2);
+    EXPECT_NE(tactics->getTacticalModelById(601), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The opacity of the first looping animation's picture under the node; -1 without one.
+int loopOpacity(eng::Node* node) {
+    if (auto* loop = dynamic_cast<KvCartoon*>(node)) {
+        for (eng::Node* child : loop->getChildren())
+            if (auto* s = dynamic_cast<eng::Sprite*>(child)) return s->getOpacity();
+        return -1;
+    }
+    for (eng::Node* child : node->getChildren()) {
+        const int opacity = loopOpacity(child);
+        if (opacity >= 0) return opacity;
+    }
+    return -1;
+}
+
+TEST_F(TacticalPanelTest, TheEmptyDrawLoopsFadedInTheAltarsRowAndOnTheSoulPage) {
+    scriptStudy(1, "2,10001");
+    TacticalPanel* panel = openAltar();
+    TacticalListNode* list = panel->getList();
+    ASSERT_EQ(list->getItems().size(), 2u);
+    EXPECT_EQ(loopOpacity(list->getItemAt(0)), 255);
+    EXPECT_EQ(loopOpacity(list->getItemAt(1)), 125);
+    eng::Node* drawn = GeneralEquipSoulNode::getInfoNode(10001);
+    eng::Node* kept = GeneralEquipSoulNode::getInfoNode(2);
+    EXPECT_EQ(loopOpacity(drawn), 125);
+    EXPECT_EQ(loopOpacity(kept), 255);
 }
 
 } // namespace
