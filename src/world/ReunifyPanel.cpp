@@ -43,6 +43,12 @@ bool ReunifyPanel::sortByMinRank(const UnifyAwardInfo& a, const UnifyAwardInfo& 
     return a.need_max_rank < b.need_max_rank;
 }
 
+std::vector<UnifyAwardInfo> ReunifyPanel::shownBands(std::vector<UnifyAwardInfo> bands) {
+    std::stable_sort(bands.begin(), bands.end(), sortByMinRank);
+    if (bands.size() > static_cast<std::size_t>(kRows)) bands.resize(kRows);
+    return bands;
+}
+
 bool ReunifyPanel::init(int time, int country, bool send) {
     m_time = time;
     m_country = country;
@@ -80,10 +86,8 @@ bool ReunifyPanel::init(int time, int country, bool send) {
     m_leaveButton->setPosition(win.width - button.width - 6 + button.width / 2, 4 + button.height / 2);
     m_leaveButton->m_delegate = this;
     addChild(m_leaveButton, 10000);
-    std::vector<UnifyAwardInfo> bands = WorldConfig::instance()->awardList();
-    std::stable_sort(bands.begin(), bands.end(), sortByMinRank);
-    // Fewer bands than rows leave the lower rows empty.
-    for (std::size_t i = 0; i < bands.size() && i < static_cast<std::size_t>(kRows); ++i) {
+    const std::vector<UnifyAwardInfo> bands = shownBands(WorldConfig::instance()->awardList());
+    for (std::size_t i = 0; i < bands.size(); ++i) {
         RewardListNode* row = RewardListNode::create();
         if (!row) continue;
         row->setPosition(middle + 50, ys[i]);

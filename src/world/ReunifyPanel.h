@@ -44,6 +44,8 @@ public:
     void setNextDate(int time);
     // The bands by best rank, ascending.
     static bool sortByMinRank(const UnifyAwardInfo& a, const UnifyAwardInfo& b);
+    // The bands the reward rows show: by best rank, at most one per row; fewer bands fill fewer rows.
+    static std::vector<UnifyAwardInfo> shownBands(std::vector<UnifyAwardInfo> bands);
 
     int getTime() const { return m_time; }
     int getCountry() const { return m_country; }
