@@ -5,6 +5,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "frame/KvTextManage.h"
+#include "ui/KvButton.h"
 #include "ui/KvDialog.h"
 #include "ui/KvSprite.h"
 #include "ui/KvStretchableImage.h"
@@ -59,6 +60,18 @@ eng::Node* box(eng::Node* parent, const char* frame, const eng::Size& size, cons
     b->setPosition(position);
     if (parent) parent->addChild(b, z);
     return b;
+}
+
+KvButton* typeButton(const char* kind, int type) {
+    eng::Node* face = eng::Node::create();
+    const std::string plate = std::string(kind) + "_btn_" + std::to_string(type) + ".png";
+    const std::string name = std::string(kind) + "_type_" + std::to_string(type) + ".png";
+    KvSprite* back = sprite(face, plate.c_str(), eng::Point(0.5f, 0.5f), eng::Point(0, 0), 1);
+    const eng::Size size = back ? back->getContentSize() : eng::Size(70, 60);
+    face->setContentSize(size);
+    if (back) back->setPosition(eng::Point(size.width / 2, size.height / 2));
+    sprite(face, name.c_str(), eng::Point(0.5f, 0.5f), eng::Point(size.width / 2, size.height / 2 - 20), 2);
+    return KvButton::buttonWithNode(face, "com_click.wav");
 }
 
 void showBadData(const char* who, const char* member) {

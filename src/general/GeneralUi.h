@@ -17,6 +17,7 @@ class Node;
 
 namespace Korvane {
 
+class KvButton;
 class KvSprite;
 
 namespace GeneralUi {
@@ -46,6 +47,9 @@ KvSprite* sprite(eng::Node* parent, const char* frame, const eng::Point& anchor,
 // The nine-slice box of the frame (a plain node without the art) added to parent.
 eng::Node* box(eng::Node* parent, const char* frame, const eng::Size& size, const eng::Point& anchor,
                const eng::Point& position, int z = 0);
+// A type button of the barracks pages: the plate "<kind>_btn_<type>.png" with the type's name
+// "<kind>_type_<type>.png" 20 below its centre (kind "legion" or "skill").
+KvButton* typeButton(const char* kind, int type);
 // The "CURLE_BADDATA" message box titled "tip" at z-order 10002; who logs names the reply.
 void showBadData(const char* who, const char* member);
 

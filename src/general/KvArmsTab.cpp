@@ -26,20 +26,6 @@ namespace {
 
 constexpr int kGuideDialog = 27;
 
-// A type button of the arms and science pages: the plate with the type's name 20 below its centre.
-KvButton* typeButton(int type) {
-    eng::Node* face = eng::Node::create();
-    const std::string plate = "legion_btn_" + std::to_string(type) + ".png";
-    const std::string name = "legion_type_" + std::to_string(type) + ".png";
-    KvSprite* back = GeneralUi::sprite(face, plate.c_str(), eng::Point(0.5f, 0.5f), eng::Point(0, 0), 1);
-    const eng::Size size = back ? back->getContentSize() : eng::Size(70, 60);
-    face->setContentSize(size);
-    if (back) back->setPosition(eng::Point(size.width / 2, size.height / 2));
-    GeneralUi::sprite(face, name.c_str(), eng::Point(0.5f, 0.5f),
-                      eng::Point(size.width / 2, size.height / 2 - 20), 2);
-    return KvButton::buttonWithNode(face, "com_click.wav");
-}
-
 } // namespace
 
 KvArmsTab* KvArmsTab::create() {
@@ -63,7 +49,7 @@ bool KvArmsTab::init() {
         GeneralUi::sprite(box, "legion_select.png", eng::Point(0.5f, 0.5f), eng::Point(40, 182.5f), 0);
     const float ys[3] = {182.5f, 107.5f, 32.5f};
     for (int k = 0; k < 3; ++k) {
-        m_typeButtons[k] = typeButton(k + 1);
+        m_typeButtons[k] = GeneralUi::typeButton("legion", k + 1);
         if (!m_typeButtons[k]) return false;
         m_typePlaces[k] = eng::Point(40, ys[k]);
         m_typeButtons[k]->setPosition(m_typePlaces[k]);

@@ -32,19 +32,6 @@ constexpr int kGuideDialog = 9;
 // The strip counts as at its end this close to it: scroll offsets are floats.
 constexpr float kEndSlack = 1;
 
-KvButton* typeButton(int type) {
-    eng::Node* face = eng::Node::create();
-    const std::string plate = "skill_btn_" + std::to_string(type) + ".png";
-    const std::string name = "skill_type_" + std::to_string(type) + ".png";
-    KvSprite* back = GeneralUi::sprite(face, plate.c_str(), eng::Point(0.5f, 0.5f), eng::Point(0, 0), 1);
-    const eng::Size size = back ? back->getContentSize() : eng::Size(70, 60);
-    face->setContentSize(size);
-    if (back) back->setPosition(eng::Point(size.width / 2, size.height / 2));
-    GeneralUi::sprite(face, name.c_str(), eng::Point(0.5f, 0.5f),
-                      eng::Point(size.width / 2, size.height / 2 - 20), 2);
-    return KvButton::buttonWithNode(face, "com_click.wav");
-}
-
 eng::LabelTTF* valueAfter(eng::Node* parent, eng::LabelTTF* caption, float gap, float size) {
     const eng::Point at = caption ? caption->getPosition() : eng::Point(0, 0);
     const float width = caption ? caption->getContentSize().width : 0;
@@ -94,7 +81,7 @@ bool KvSkillLearnTab::init(SkillModel* skill) {
         GeneralUi::sprite(m_column, "skill_select.png", eng::Point(0.5f, 0.5f), eng::Point(40, 217.5f), 0);
     const float ys[3] = {217.5f, 132.5f, 47.5f};
     for (int k = 0; k < 3; ++k) {
-        m_typeButtons[k] = typeButton(k + 1);
+        m_typeButtons[k] = GeneralUi::typeButton("skill", k + 1);
         if (!m_typeButtons[k]) return false;
         m_typePlaces[k] = eng::Point(40, ys[k]);
         m_typeButtons[k]->setPosition(m_typePlaces[k]);

@@ -22,19 +22,6 @@ namespace Korvane {
 
 namespace {
 
-KvButton* typeButton(int type) {
-    eng::Node* face = eng::Node::create();
-    const std::string plate = "legion_btn_" + std::to_string(type) + ".png";
-    const std::string name = "legion_type_" + std::to_string(type) + ".png";
-    KvSprite* back = GeneralUi::sprite(face, plate.c_str(), eng::Point(0.5f, 0.5f), eng::Point(0, 0), 1);
-    const eng::Size size = back ? back->getContentSize() : eng::Size(70, 60);
-    face->setContentSize(size);
-    if (back) back->setPosition(eng::Point(size.width / 2, size.height / 2));
-    GeneralUi::sprite(face, name.c_str(), eng::Point(0.5f, 0.5f),
-                      eng::Point(size.width / 2, size.height / 2 - 20), 2);
-    return KvButton::buttonWithNode(face, "com_click.wav");
-}
-
 // The text of one element of a "soul.json" list.
 std::string textOf(eng::Ref* value) {
     if (auto* s = dynamic_cast<KvString*>(value)) return s->getCString();
@@ -65,7 +52,7 @@ bool KvSoulTab::init(eng::Node* dialog) {
     m_selection =
         GeneralUi::sprite(box, "legion_select.png", eng::Point(0.5f, 0.5f), eng::Point(40, 182.5f), 0);
     for (int k = 0; k < 3; ++k) {
-        m_typeButtons[k] = typeButton(k + 1);
+        m_typeButtons[k] = GeneralUi::typeButton("legion", k + 1);
         if (!m_typeButtons[k]) return false;
         m_typePlaces[k] = eng::Point(40, 245 / 2.0f + 60 - 75.0f * k);
         m_typeButtons[k]->setPosition(m_typePlaces[k]);
