@@ -3,7 +3,8 @@
 # area pictures of the nine sample cities with the area grounds and the road picture, the props'
 # and effects' icons, and the pictures behind the world's sheets (the plists are text in iphone/):
 # "world.plist" (flags, capture banners, the HUD), "city_btn.plist", "city_label.plist", the attack
-# panels' "world_city.plist" and "wars_city.plist", the capture animation "wars_take.plist", the war
+# panels' "world_city.plist" and "wars_city.plist", the capture animation "wars_take.plist", the
+# country windows' "wars_join.plist" and "world_post.plist", the corps tip's "world_medal.plist", the war
 # panels' "wars_prestige.plist", "wars_histroy.plist", "war_reunify.plist" and the unification
 # animation "ReunifyAnimation.plist".
 set(KV_WORLD_PICTURE_SPECS
@@ -13,6 +14,8 @@ set(KV_WORLD_PICTURE_SPECS
     world_area_9.png 400x320 prop_drum.png 60x60 prop_wall.png 60x60 prop_banner.png 60x60 buff_drum.png 60x60 buff_wall.png 60x60
     world.png 1024x1024 city_btn.png 512x128 city_label.png 512x128 wars_take.png 256x128
     world_city.pvr.ccz 1024x1024 wars_city.pvr.ccz 1024x1024
+    wars_join.pvr.ccz 1024x1024 wars_join_bg.jpg 960x640 world_post.pvr.ccz 512x512 wars_titles.png 900x500
+    world_medal.pvr.ccz 512x512
     wars_prestige.pvr.ccz 1024x512 wars_histroy.pvr.ccz 1024x256 war_reunify.pvr.ccz 1024x1024
     ReunifyAnimation.png 512x256)
 set(KV_WORLD_PICTURES)

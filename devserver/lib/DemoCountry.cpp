@@ -99,6 +99,7 @@ std::optional<GameReply> DemoCountry::answer(const std::string& route,
                                              const std::string& roleName, ChatServer& chat) {
     if (auto reply = chain(route, roleId)) return reply;
     if (auto reply = war(route, form, roleId, roleName, chat)) return reply;
+    if (auto reply = countries(route, form, roleId)) return reply;
     return props(route, form, roleId);
 }
 
@@ -135,8 +136,8 @@ std::optional<GameReply> DemoCountry::chain(const std::string& route, int roleId
         return ok(
             "\"country|getbaseinfo\":{\"country\":" + quoted(country) + ",\"action\":" + quoted(r.action) +
             ",\"feats\":\"120\",\"medal\":" + quoted(r.medal) + ",\"use_num\":" + quoted(r.useNum) +
-            ",\"shift_num\":\"1\",\"shift_time\":\"0\",\"day_medal\":\"5\",\"post\":\"1\",\"post_num\":" +
-            quoted(r.postNum) + ",\"win_num\":\"4\"}");
+            ",\"shift_num\":" + quoted(r.shifts) + ",\"shift_time\":" + quoted(r.shiftTime) +
+            ",\"day_medal\":\"5\",\"post\":\"1\",\"post_num\":" + quoted(r.postNum) + ",\"win_num\":\"4\"}");
     }
     return std::nullopt;
 }

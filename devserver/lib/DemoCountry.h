@@ -31,7 +31,7 @@ public:
     int owner(int city) const;
     // Cities held now.
     int cityCount(int country) const;
-    // A role's country (1 unless set; 0 is a role without one).
+    // A role's country (1 unless set; 0 is a role without one, whom joining assigns one).
     void setCountry(int roleId, int country) { m_country[roleId] = country; }
     int countryOf(int roleId) const;
     // The unification answered by the city list: the winner and its end in server seconds.
@@ -39,6 +39,12 @@ public:
         m_unifiedCountry = country;
         m_unifiedUntil = until;
     }
+
+    // The role may change country again from then on (server seconds); a change moves it a day on.
+    void setShiftTime(int roleId, int until) { role(roleId).shiftTime = until; }
+    int shiftsOf(int roleId) { return role(roleId).shifts; }
+    // The demo world's server time, which the change-country cool-down is measured against.
+    void setNow(long now) { m_now = now; }
 
     // The defenders of a city: corps ids of the "city_corps" table, or players' ids.
     const std::vector<int>& corpsOf(int city) const;
@@ -70,6 +76,10 @@ private:
         std::vector<Grid> grids{{3, false}, {1, false}};
         std::vector<Effect> effects;
         int draws = 0;
+        int shifts = 1;
+        int shiftTime = 0;
+        int rationsDay = 0;
+        bool taskCollected = false;
     };
     Role& role(int roleId) { return m_roles[roleId]; }
     std::optional<GameReply> chain(const std::string& route, int roleId);
@@ -77,6 +87,9 @@ private:
                                  int roleId, const std::string& roleName, ChatServer& chat);
     std::optional<GameReply> props(const std::string& route, const std::map<std::string, std::string>& form,
                                    int roleId);
+    // Joining, changing country, the posts, corps, rations and today's task.
+    std::optional<GameReply> countries(const std::string& route,
+                                       const std::map<std::string, std::string>& form, int roleId);
     std::string gridText(int roleId);
     // The next prop a draw gives, in turn.
     int drawProp(Role& r);
@@ -87,6 +100,7 @@ private:
     std::map<int, Role> m_roles;
     int m_unifiedCountry = 0;
     int m_unifiedUntil = 0;
+    long m_now = 1700000000;
 };
 
 } // namespace devserver

@@ -33,9 +33,6 @@ std::optional<GameReply> DemoTrade::answer(const std::string& route,
         auto at = form.find(key);
         return at == form.end() ? 0 : std::atoi(at->second.c_str());
     };
-    // The bag's country-change prop: one change made, the cool-down long over.
-    if (route == "country/getShiftInfo")
-        return ok("\"country|getshiftinfo\":{\"shift_num\":\"1\",\"shift_time\":\"0\"}");
     if (route == "trader/getTrader") return ok("\"trader|gettrader\":" + trader(goods(roleId), now));
     if (route == "trader/refreshTrader") {
         const int type = intOf("type");

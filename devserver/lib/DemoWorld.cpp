@@ -62,6 +62,8 @@ DemoWorld::DemoWorld() {
     m_accounts["demo"] = one;
     one.roles[0] = {111, "Solo", 2, 0, 300};
     m_accounts["solo"] = one;
+    // Solo belongs to no country: the world map sends him to joining, where 112 assigns him one.
+    m_country.setCountry(111, 0);
     DemoAccount two;
     two.password = "demo";
     two.roles.push_back({201, "Wei", 5, 2, 5000});

@@ -60,18 +60,19 @@ void GeneralSelListNode::show() {
     m_scroll->setPosition(eng::Point(5, 0));
     m_clip->addChild(m_scroll);
     eng::Size cell;
-    for (std::size_t i = 0; i < m_generals.size(); ++i) {
-        GeneralSelNode* node = GeneralSelNode::create();
+    for (GeneralModel* general : m_generals) {
+        GeneralSelNode* node = makeCell();
         if (!node) continue;
         if (m_cells.empty()) cell = node->getContentSize();
+        const std::size_t i = m_cells.size();
         node->setPosition(eng::Point((cell.width + 25) * static_cast<float>(i % kPerRow) + 10,
                                      (cell.height + 10) * static_cast<float>(i / kPerRow) + 5));
-        node->setRes(m_generals[i]);
+        node->setRes(general);
         node->m_button->m_delegate = this;
         m_scroll->addChild(node);
         m_cells.push_back(node);
     }
-    const float rows = std::ceil(static_cast<float>(m_generals.size()) / kPerRow);
+    const float rows = std::ceil(static_cast<float>(m_cells.size()) / kPerRow);
     m_scroll->setContentSize(eng::Size(getContentSize().width, rows * (cell.height + 10) + 15));
     m_scroll->scrollToTop();
 }
@@ -86,9 +87,17 @@ void GeneralSelListNode::onButtonClick(KvButton* button) {
         if (cell == m_current) return;
         m_current = cell;
         cell->setSel(m_selection);
-        if (m_delegate) m_delegate->onGeneralSel(cell);
+        onCellPicked(cell);
         return;
     }
+}
+
+GeneralSelNode* GeneralSelListNode::makeCell() {
+    return GeneralSelNode::create();
+}
+
+void GeneralSelListNode::onCellPicked(GeneralSelNode* cell) {
+    if (m_delegate) m_delegate->onGeneralSel(cell);
 }
 
 } // namespace Korvane

@@ -1,5 +1,6 @@
 // The grid of the general picker: four cells a row in a clipped 440 x 210 scroll view, with an arrow
-// shown while the view is away from offset 0. Rebuilt whole by `show`. Main thread only.
+// shown while the view is away from offset 0. Rebuilt whole by `show`. The legion's picker grid is the
+// same grid with its own cells and delegate. Main thread only.
 #pragma once
 
 #include "ui/KvButtonDelegate.h"
@@ -35,6 +36,11 @@ public:
     KvSprite* getArrow() const { return m_arrow; }
 
     GeneralSelDelegate* m_delegate = nullptr; // not owned
+
+protected:
+    // The cell made for each general and who hears that one was picked.
+    virtual GeneralSelNode* makeCell();
+    virtual void onCellPicked(GeneralSelNode* cell);
 
 private:
     std::vector<GeneralModel*> m_generals; // not owned

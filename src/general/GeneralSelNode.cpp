@@ -29,14 +29,11 @@ bool GeneralSelNode::init() {
     setContentSize(size);
     m_button->setPosition(eng::Point(size.width / 2, size.height / 2));
     addChild(m_button);
-    m_portrait = GeneralUi::sprite(this, "barrack_empty_bg.png", eng::Point(0.5f, 0.5f),
-                                   eng::Point(size.width / 2, size.height / 2), 1);
-    m_profession =
-        GeneralUi::sprite(this, "profession_1.png", eng::Point(0, 1), eng::Point(2, size.height - 2), 2);
-    if (m_profession) m_profession->setVisible(false);
     m_level = GeneralUi::label(this, "", 10, eng::Color3B::WHITE, eng::Point(0, 1),
                                eng::Point(20, size.height - 4), 3);
-    return m_level != nullptr;
+    if (!m_level) return false;
+    setRes(nullptr);
+    return true;
 }
 
 void GeneralSelNode::setRes(GeneralModel* general) {
@@ -44,24 +41,19 @@ void GeneralSelNode::setRes(GeneralModel* general) {
     const eng::Size size = getContentSize();
     if (m_portrait) m_portrait->removeFromParentAndCleanup(true);
     if (m_profession) m_profession->removeFromParentAndCleanup(true);
-    m_portrait = nullptr;
-    m_profession = nullptr;
-    if (!general) {
-        m_portrait = GeneralUi::sprite(this, "barrack_empty_bg.png", eng::Point(0.5f, 0.5f),
-                                       eng::Point(size.width / 2, size.height / 2), 1);
-        m_profession =
-            GeneralUi::sprite(this, "profession_1.png", eng::Point(0, 1), eng::Point(2, size.height - 2), 2);
-        if (m_profession) m_profession->setVisible(false);
-        m_level->setString("");
-        return;
+    std::string portrait = "barrack_empty_bg.png";
+    std::string icon = "profession_1.png";
+    if (general) {
+        const GeneralInfo info = general->info();
+        portrait = info.pic_1();
+        icon = "profession_" + std::to_string(info.profession) + ".png";
+        KvRCManager::cacheResource(this, portrait.c_str(), nullptr, nullptr);
     }
-    const GeneralInfo info = general->info();
-    KvRCManager::cacheResource(this, info.pic_1().c_str(), nullptr, nullptr);
-    m_portrait = GeneralUi::sprite(this, info.pic_1().c_str(), eng::Point(0.5f, 0.5f),
+    m_portrait = GeneralUi::sprite(this, portrait.c_str(), eng::Point(0.5f, 0.5f),
                                    eng::Point(size.width / 2, size.height / 2), 1);
-    const std::string icon = "profession_" + std::to_string(info.profession) + ".png";
     m_profession = GeneralUi::sprite(this, icon.c_str(), eng::Point(0, 1), eng::Point(2, size.height - 2), 2);
-    m_level->setString(GeneralUi::format(commonText("num_level"), {general->lv}));
+    if (m_profession) m_profession->setVisible(general != nullptr);
+    m_level->setString(general ? GeneralUi::format(commonText("num_level"), {general->lv}) : std::string());
 }
 
 void GeneralSelNode::setSel(eng::Node* frame) {

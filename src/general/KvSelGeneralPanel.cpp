@@ -23,7 +23,7 @@ bool KvSelGeneralPanel::init(int mode) {
     m_grid = KvSelGeneralList::create();
     if (!m_grid) return false;
     m_grid->show(mode);
-    m_grid->m_delegate = this;
+    m_grid->m_listDelegate = this;
     m_grid->setPosition(eng::Point(10, 10));
     getContent()->addChild(m_grid, 1);
     Errand* errand = Errand::instance();

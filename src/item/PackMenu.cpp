@@ -225,6 +225,11 @@ void PackMenu::onHttpPostBack(PostInfo* info) {
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     eng::Dictionary* block = replyObject(reply, "country|getshiftinfo");
     if (!block) block = replyObject(reply, "Country|getShiftInfo");
+    // Without its numbers the state would read as free and offer a change the server may refuse.
+    if (block && (!replyMember(block, "shift_num") || !replyMember(block, "shift_time"))) {
+        eng::logWarning("PackMenu", "[Pack] reply of 72 lacks shift_num or shift_time");
+        block = nullptr;
+    }
     if (!block) {
         eng::logWarning("PackMenu", "[Pack] reply of 72 lacks country|getshiftinfo");
         KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);

@@ -1,34 +1,84 @@
-// The country-joining window: its copy of the countries, its back button, its dimming and its art.
+// The country-joining window: its screen, the server's assignment, the roulette and the way into the
+// world map.
 #include "world/AddCountryPanel.h"
 
+#include "frame/KvJsonParser.h"
+#include "frame/KvLoading.h"
 #include "frame/KvRCManager.h"
+#include "frame/KvTextManage.h"
+#include "frame/net/KvCommand.h"
+#include "frame/net/KvHttpPost1.h"
+#include "frame/net/PostInfo.h"
+#include "model/Errand.h"
+#include "model/ReplyValue.h"
+#include "model/UnionModel.h"
+#include "model/UserData.h"
 #include "ui/KvButton.h"
+#include "ui/KvDialog.h"
+#include "world/WorldScene.h"
 
+#include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "engine/TransitionFade.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 namespace Korvane {
 
 namespace {
 constexpr std::uint8_t kDimOpacity = 200;
-}
+constexpr const char* kMember = "country|addcountry";
+constexpr int kDelayStep = 12;
+// The delays fall up to this step, then rise.
+constexpr int kTurnStep = 19;
+constexpr float kWorldDelay = 2.0f;
+constexpr float kFadeTime = 0.3f;
+} // namespace
 
 AddCountryPanel::AddCountryPanel() {
     KvRCManager::cacheResource(this, "wars_join.pvr.ccz", "wars_join.plist", nullptr);
 }
 
 AddCountryPanel::~AddCountryPanel() {
+    KvHttpPost1::instance()->destroy(this);
+    unscheduleAllSelectors();
+    stopAllActions();
+    if (m_loading) {
+        if (m_loading->getDelegate() == this) m_loading->setDelegate(nullptr);
+        eng::clearRef(m_loading);
+    }
     KvRCManager::releaseResources(this, false);
 }
 
 bool AddCountryPanel::init(std::vector<CountryInfo> countries) {
     if (!KvDialogPanel::init()) return false;
     m_countries = std::move(countries);
+    KvRCManager::cacheResource(this, "wars_join_bg.jpg", nullptr, nullptr);
+    if (!m_art.build(this, this)) return false;
     const eng::Size& size = getContentSize();
-    return addCloseButton("wars_join_backup.png", "wars_join_backdown.png", "wars_join_backup.png", this,
-                          eng::Point(size.width - 6, size.height - 4)) != nullptr;
+    if (!addCloseButton("wars_join_backup.png", "wars_join_backdown.png", "wars_join_backup.png", this,
+                        eng::Point(size.width - 6, size.height - 4)))
+        return false;
+    for (KvButton* button : m_art.countries) {
+        button->m_delegate = nullptr;
+        button->setIsEnable(false);
+    }
+    m_randomList.clear();
+    for (const CountryInfo& info : m_countries) {
+        if (info.city_num <= 0 || info.country < 1 || info.country > 3) continue;
+        KvButton* button = m_art.countries[static_cast<std::size_t>(info.country - 1)];
+        button->m_heldState = KvButtonStateNormal;
+        button->showDisplayFrameByState(KvButtonStateNormal);
+        m_randomList.push_back(info.country);
+    }
+    return true;
 }
 
 void AddCountryPanel::afterShowCall() {
@@ -41,6 +91,143 @@ void AddCountryPanel::afterShowCall() {
         addChild(m_dimCover, -1);
     }
     KvDialogPanel::afterShowCall();
+}
+
+void AddCountryPanel::onButtonClick(KvButton* button) {
+    if (button && button == m_art.action) baseClickHandler();
+    KvDialogPanel::onButtonClick(button);
+}
+
+void AddCountryPanel::onClose() {
+    KvDialogPanel::onClose();
+}
+
+void AddCountryPanel::baseClickHandler() {
+    if (m_closeButton) m_closeButton->setIsEnable(false);
+    m_art.action->setIsEnable(false);
+    initAddCountry();
+}
+
+void AddCountryPanel::initAddCountry() {
+    if (m_closeButton) m_closeButton->setIsEnable(true);
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::CountryAddCountry, "", nullptr, "");
+}
+
+void AddCountryPanel::onHttpPostBack(PostInfo* info) {
+    if (!info || info->status != PostInfo::Success || info->cmdId != commandId(KvCommand::CountryAddCountry))
+        return;
+    if (m_rolling || m_stopped) return;
+    eng::Dictionary* member = replyObject(KvJsonParser::readJsonObject(info->reply.c_str()), kMember);
+    if (!member) {
+        eng::logWarning("AddCountryPanel", "reply of 112 without \"%s\"", kMember);
+        if (m_closeButton) m_closeButton->setIsEnable(true);
+        m_art.action->setIsEnable(true);
+        KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
+        return;
+    }
+    int country = 0;
+    replyInt(member, "country", country);
+    if (country < 1 || country > 3) {
+        // 0 is the server's refusal; anything else names no country this window can show.
+        if (country != 0) eng::logWarning("AddCountryPanel", "reply of 112 assigns country %d", country);
+        if (m_closeButton) m_closeButton->setIsEnable(true);
+        m_art.action->setIsEnable(true);
+        return;
+    }
+    if (m_closeButton) m_closeButton->setIsEnable(false);
+    addCountryFinish(country);
+}
+
+void AddCountryPanel::addCountryFinish(int country) {
+    startRandom(country);
+}
+
+void AddCountryPanel::startRandom(int country) {
+    m_step = 0;
+    m_country = country;
+    m_rolling = true;
+    // Without cities for the assigned country the highlight would never stop on it.
+    if (std::find(m_randomList.begin(), m_randomList.end(), country) == m_randomList.end()) {
+        eng::logInfo("AddCountryPanel", "country %d holds no city here: the roulette stops at once", country);
+        resetFlash(country - 1);
+        stopOn(country);
+        return;
+    }
+    random(0, country);
+}
+
+void AddCountryPanel::random(int step, int country) {
+    m_step = step;
+    m_country = country;
+    const int n = static_cast<int>(m_randomList.size());
+    if (n == 0) {
+        resetFlash(country - 1);
+        stopOn(country);
+        return;
+    }
+    const int entry = m_randomList[static_cast<std::size_t>(step % n)];
+    resetFlash(entry - 1);
+    // Past a full round after the slowest step the assigned country has shown; the cap keeps a
+    // roulette from running on whatever the list holds.
+    if ((step > kMinSteps && entry == country) || step > kMinSteps + n) {
+        if (entry != country) resetFlash(country - 1);
+        stopOn(country);
+        return;
+    }
+    m_delay += step <= kTurnStep ? -kDelayStep : kDelayStep;
+    m_step = step + 1;
+    runAction(eng::Sequence::create({eng::DelayTime::create(static_cast<float>(m_delay) / 1000.0f),
+                                     eng::CallFunc::create([this] { resest(); })}));
+}
+
+void AddCountryPanel::resest() {
+    random(m_step, m_country);
+}
+
+void AddCountryPanel::resetFlash(int index) {
+    m_art.resetFlash(index);
+}
+
+void AddCountryPanel::stopOn(int country) {
+    m_rolling = false;
+    m_stopped = true;
+    UserData* user = UserData::instance();
+    user->setCountry(country);
+    if (user->getUnionId() != 0) UnionModel::instance()->country = country;
+    runAction(eng::Sequence::create(
+        {eng::DelayTime::create(kWorldDelay), eng::CallFunc::create([this] { addWorld(); })}));
+}
+
+void AddCountryPanel::addWorld() {
+    if (m_loading) return;
+    KvLoading* loading = KvLoading::creat();
+    if (!loading) {
+        eng::logWarning("AddCountryPanel", "no loading screen: the world map stays closed");
+        return;
+    }
+    eng::setRef(m_loading, loading);
+    loading->setDelegate(this);
+    loading->setAutoLoad(0.02f, static_cast<unsigned char>(40 + lrand48() % 10), 100);
+    loading->showInScene(false);
+}
+
+void AddCountryPanel::onLoadingHalf(KvLoading*) {
+    if (!m_world) m_world = WorldScene::scene();
+}
+
+void AddCountryPanel::onLoadingCompleted(KvLoading* loading) {
+    if (loading && loading == m_loading) {
+        loading->setDelegate(nullptr);
+        eng::clearRef(m_loading);
+    }
+    if (m_world && WorldScene::current() == m_world) {
+        if (eng::TransitionFade* fade =
+                eng::TransitionFade::create(kFadeTime, m_world, eng::Color3B::WHITE)) {
+            eng::Director::instance()->replaceScene(fade);
+            Errand::instance()->closeFirstOpenPanel();
+        }
+    }
+    onClose();
 }
 
 } // namespace Korvane

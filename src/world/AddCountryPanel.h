@@ -1,11 +1,17 @@
 // The country-joining window. The hub's main menu opens it in place with a copy of the countries
-// the world map handed over; the window keeps its own copy, so the world map may change its list
-// meanwhile. A full-window panel whose back button in the top-right corner closes it, dimmed once
-// it has popped in. Owned by its parent; main thread only.
+// the world map handed over. The player does not choose: the join button asks the server (command
+// 112), and a roulette runs over the countries holding cities, slows down and stops on the one the
+// server assigned; only then does the player (and his union) belong to it, and two seconds later
+// the loading screen takes him into the world map. A full-window panel whose back button in the
+// top-right corner closes it until the roulette starts, dimmed once it has popped in. Owned by its
+// parent; main thread only.
 #pragma once
 
+#include "frame/KvLoadingDelegate.h"
+#include "frame/net/KvHttpPost1Delegate.h"
 #include "ui/KvDialogPanel.h"
 #include "world/CountryInfo.h"
+#include "world/CountryJoinArt.h"
 
 #include <vector>
 
@@ -15,8 +21,15 @@ class LayerColor;
 
 namespace Korvane {
 
-class AddCountryPanel : public KvDialogPanel {
+class WorldScene;
+
+class AddCountryPanel : public KvDialogPanel, public KvLoadingDelegate, public KvHttpPost1Delegate {
 public:
+    // The first step's delay before it changes, in milliseconds.
+    static constexpr int kStartDelay = 300;
+    // The roulette may stop from the step after this one on.
+    static constexpr int kMinSteps = 40;
+
     AddCountryPanel();
     ~AddCountryPanel() override;
 
@@ -24,13 +37,49 @@ public:
     // False when the base fails.
     virtual bool init(std::vector<CountryInfo> countries);
     void afterShowCall() override;
+    void onButtonClick(KvButton* button) override;
+    void onClose() override;
+    void onLoadingHalf(KvLoading* loading) override;
+    void onLoadingCompleted(KvLoading* loading) override;
+    void onHttpPostBack(PostInfo* info) override;
+
+    void baseClickHandler();
+    void initAddCountry();
+    void addCountryFinish(int country);
+    void startRandom(int country);
+    // One roulette step: highlights entry step of the list, stops or schedules the next.
+    void random(int step, int country);
+    void resest();
+    void resetFlash(int index);
+    void addWorld();
 
     const std::vector<CountryInfo>& getCountries() const { return m_countries; }
+    const std::vector<int>& getRandomList() const { return m_randomList; }
     eng::LayerColor* getDimCover() const { return m_dimCover; }
+    KvButton* getJoinButton() const { return m_art.action; }
+    KvButton* getCountryButton(int index) const { return m_art.countries[static_cast<std::size_t>(index)]; }
+    // The index (0 to 2) whose highlight shows, -1 for none.
+    int getFlashed() const { return m_art.flashed(); }
+    int getStep() const { return m_step; }
+    int getDelay() const { return m_delay; }
+    bool isRolling() const { return m_rolling; }
+    bool isStopped() const { return m_stopped; }
+    KvLoading* getLoading() const { return m_loading; }
 
 private:
+    void stopOn(int country);
+
     std::vector<CountryInfo> m_countries;
+    std::vector<int> m_randomList;
+    CountryJoinArt m_art;
     eng::LayerColor* m_dimCover = nullptr; // child, made once
+    int m_delay = kStartDelay;
+    int m_step = 0;
+    int m_country = 0;
+    bool m_rolling = false;
+    bool m_stopped = false;
+    WorldScene* m_world = nullptr;  // the singleton, kept from the loading's half point
+    KvLoading* m_loading = nullptr; // retained while it reports here
 };
 
 } // namespace Korvane

@@ -3,6 +3,7 @@
 #include "ui/KvFightScenes.h"
 #include "home/KvMenuWindows.h"
 #include "world/AddCountryPanel.h"
+#include "world/SelectCountryPanel.h"
 
 #include "frame/net/KvPushHandlers.h"
 #include "frame/net/KvPushMessage.h"
@@ -30,6 +31,16 @@ void installWorldSeams() {
         }
         panel->autorelease();
         panel->showInParent(menu, true);
+    });
+    // The bag's change-country prop, once confirmed, opens the change over the running scene.
+    KvHubSeams::sceneWindows().install(KvHubSeams::kChangeCountry, [] {
+        auto* panel = new SelectCountryPanel();
+        if (!panel->init()) {
+            panel->release();
+            return;
+        }
+        panel->autorelease();
+        panel->showInScene(true);
     });
     KvHubSeams::destinations().install(KvFirstScene::kWorldMap, [] { return WorldScene::scene(); });
     KvHubSeams::releases().install("WorldScene", [] { WorldScene::releasescene(); });

@@ -24,6 +24,7 @@
 #include "ui/KvShadowLabel.h"
 #include "ui/KvStretchableImage.h"
 #include "ui/KvStrokeLabel.h"
+#include "world/CountryPostPanel.h"
 #include "world/CountryPropBuffTip.h"
 #include "world/CountryPropTip.h"
 #include "world/FeatsShopPanel.h"
@@ -72,8 +73,6 @@ constexpr const char* kBuyGridMember = "props|buygrid";
 constexpr const char* kRefreshMember = "props|refreshprops";
 constexpr const char* kUseMember = "props|useprops";
 constexpr int kPostHintTag = 7301;
-// The panels of the record, prestige, history, lottery and titles buttons carry these tags.
-constexpr int kFeatureTags[] = {2, 3, 1, 5, 4};
 
 KvButton* imageButton(const char* up, const char* down) {
     KvButton* button = KvButton::buttonWithImages(up, down ? down : up, down ? down : up, "com_click.wav");
@@ -525,61 +524,62 @@ void WorldUI::onDialogButtonClick(KvDialog* dialog, int index) {
 }
 
 void WorldUI::openFeature(std::size_t index) {
-    KvPanelV2* panel = nullptr;
-    bool built = false;
+    KvButton* button = m_features[index];
     switch (index) {
     case kRecordButton: {
-        auto* log = new WarLogPanel();
-        panel = log;
-        built = log->init();
-        break;
+        auto* panel = new WarLogPanel();
+        return showFeature(button, panel, panel->init());
     }
     case kPrestigeButton: {
-        auto* rank = new MedalRankPanel();
-        panel = rank;
-        built = rank->init();
-        rank->m_friendDelegate = this;
-        break;
+        auto* panel = new MedalRankPanel();
+        const bool built = panel->init();
+        panel->setTag(MedalRankPanel::kTag);
+        panel->m_friendDelegate = this;
+        return showFeature(button, panel, built);
     }
     case kHistoryButton: {
-        auto* history = new HistroyPanel();
-        panel = history;
-        built = history->init();
-        break;
+        auto* panel = new HistroyPanel();
+        const bool built = panel->init();
+        panel->setTag(HistroyPanel::kTag);
+        return showFeature(button, panel, built);
     }
     case kLotteryButton: {
-        auto* shop = new FeatsShopPanel();
-        panel = shop;
-        built = shop->init();
-        break;
+        auto* panel = new FeatsShopPanel();
+        const bool built = panel->init();
+        panel->setTag(FeatsShopPanel::kTag);
+        return showFeature(button, panel, built);
+    }
+    case kTitlesButton: {
+        auto* panel = new CountryPostPanel();
+        return showFeature(button, panel, panel->init());
     }
     default:
-        // The country posts come with the countries' own work.
-        eng::logInfo("WorldUI", "world panel %zu is not available yet", index + 1);
         return;
     }
+}
+
+void WorldUI::showFeature(KvButton* button, KvDialogPanel* panel, bool built) {
     if (!built) {
-        eng::logWarning("WorldUI", "world panel %zu not built", index + 1);
         panel->release();
         return;
     }
     panel->autorelease();
-    panel->setTag(kFeatureTags[index]);
     panel->m_panelDelegate = this;
-    KvButton* button = m_features[index];
     button->m_heldState = KvButtonStatePressed;
     button->showDisplayFrameByState(KvButtonStatePressed);
     panel->showInScene(true);
 }
 
 void WorldUI::onDialogPanelClose(KvDialogPanel* panel) {
-    if (!panel) return;
-    for (std::size_t i = 0; i < m_features.size(); ++i)
-        if (panel->getTag() == kFeatureTags[i] && panel != m_propTip) {
-            m_features[i]->m_heldState = KvButtonStateNone;
-            m_features[i]->showDisplayFrameByState(KvButtonStateNormal);
-        }
-    if (panel == m_propTip) {
+    // The feature buttons by panel tag: history 1, record 2, prestige 3, titles 4, lottery 5.
+    static constexpr std::size_t kFeatureOfTag[6] = {5, 2, 0, 1, 4, 3};
+    const int tag = panel ? panel->getTag() : 0;
+    if (tag >= 1 && tag <= 5 && kFeatureOfTag[tag] < m_features.size()) {
+        KvButton* feature = m_features[kFeatureOfTag[tag]];
+        feature->m_heldState = KvButtonStateNone;
+        feature->showDisplayFrameByState(KvButtonStateNormal);
+    }
+    if (panel && panel == m_propTip) {
         m_propTip = nullptr;
         m_useButton = nullptr;
         m_targetUseButton = nullptr;

@@ -127,6 +127,9 @@ private:
     void buildInfo();
     // Opens the panel of a feature button with this HUD as its panel delegate.
     void openFeature(std::size_t index);
+    // Shows a feature's panel with this HUD as its delegate, its button held pressed until it closes;
+    // a panel that was not built is released.
+    void showFeature(KvButton* button, KvDialogPanel* panel, bool built);
     void initProp();
     void updatePostProp();
     void updatePropEffect();

@@ -413,6 +413,16 @@ TEST_F(PackPanelTest, TheCountryPropDuringTheCoolDownToastsAndABrokenReplyShowsB
     ASSERT_EQ(openDialogs().size(), 1u);
     EXPECT_EQ(openDialogs()[0]->getText(), "数据错误，请稍后再试");
     EXPECT_EQ(menu->getShiftDialog(), nullptr);
+    openDialogs()[0]->onButtonIndex(0);
+    eng::TestKit::advance(1.0f);
+
+    // A block without its numbers offers no change either.
+    answerWith("country/getShiftInfo", "{\"state\":\"1\",\"country|getshiftinfo\":{\"shift_num\":\"1\"}}");
+    menu->initGetShiftInfo();
+    drain();
+    ASSERT_EQ(openDialogs().size(), 1u);
+    EXPECT_EQ(openDialogs()[0]->getText(), "数据错误，请稍后再试");
+    EXPECT_EQ(menu->getShiftDialog(), nullptr);
     EXPECT_EQ(m_countryWindows, 0);
 }
 

@@ -6,6 +6,12 @@
 #include "DemoWorld.h"
 #include "frame/net/KvPushHandlers.h"
 #include "frame/net/KvPushMessage.h"
+#include "world/AddCountryPanel.h"
+#include "world/CountryPostPanel.h"
+#include "world/CountryPostTip.h"
+#include "world/SelectCountryPanel.h"
+
+#include "engine/LabelTTF.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +204,105 @@ TEST_F(DemoCountryTest, ARoleWithoutACountryIsSentToJoining) {
     EXPECT_EQ(Korvane::UserData::instance()->getCountry(), 0);
     eng::TestKit::step();
     EXPECT_EQ(Korvane::WorldScene::countryList.size(), 3u);
+}
+
+// The demo's joining: the role without a country gets the one holding the fewest cities (Liang),
+// and only once the roulette has stopped on it.
+TEST_F(DemoCountryTest, TheDemoAssignsARoleWithoutACountryTheWeakestOne) {
+    for (const char* name : {"wars_join_addup.png", "wars_join_adddown.png", "wars_join_adddisable.png",
+                             "wars_join_backup.png", "wars_join_backdown.png"})
+        addFrame(name, 40, 40);
+    demo.setCountry(kUid, 0);
+    auto* panel = new Korvane::AddCountryPanel();
+    ASSERT_TRUE(panel->init({{1, 4, 4, {}, 0, 0}, {2, 2, 2, {}, 0, 0}, {3, 3, 3, {}, 0, 0}}));
+    panel->autorelease();
+    panel->showInParent(m_scene, false);
+    panel->onButtonClick(panel->getJoinButton());
+    settle();
+    EXPECT_TRUE(panel->isRolling());
+    EXPECT_EQ(Korvane::UserData::instance()->getCountry(), 0);
+    for (int frame = 0; frame < 60 * 20 && !panel->isStopped(); ++frame)
+        eng::TestKit::step();
+    EXPECT_EQ(Korvane::UserData::instance()->getCountry(), 2);
+    EXPECT_EQ(demo.countryOf(kUid), 2);
+    // A second request is refused: the role has its country now.
+    std::optional<devserver::GameReply> again = demo.answer("country/addCountry", {}, kUid, "Player", chat);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_NE(again->body.find("\"country\":\"0\""), std::string::npos);
+}
+
+TEST_F(DemoCountryTest, TheDemosChangeIsFreeThenBlockedForADay) {
+    for (const char* name :
+         {"wars_join_addup.png", "wars_join_adddown.png", "wars_join_adddisable.png", "wars_join_backup.png",
+          "wars_join_backdown.png", "wars_join_yang.png", "wars_join_liang.png", "wars_join_yue.png"})
+        addFrame(name, 40, 40);
+    auto shiftTime = [this] {
+        std::optional<devserver::GameReply> reply =
+            demo.answer("country/getShiftInfo", {}, kUid, "Player", chat);
+        return reply ? reply->body : std::string();
+    };
+    demo.setNow(kNow);
+    Korvane::UserData::instance()->setCountry(1);
+    EXPECT_NE(shiftTime().find("\"shift_time\":\"0\""), std::string::npos);
+    auto* panel = new Korvane::SelectCountryPanel();
+    ASSERT_TRUE(panel->init());
+    panel->autorelease();
+    panel->showInParent(m_scene, false);
+    settle();
+    // Country 1 is the role's own: Liang is the first to choose.
+    EXPECT_EQ(panel->getSelectIndex(), 1);
+    panel->onButtonClick(panel->getConfirmButton());
+    settle();
+    EXPECT_NE(panel->getLoading(), nullptr);
+    EXPECT_EQ(demo.countryOf(kUid), 2);
+    EXPECT_EQ(demo.shiftsOf(kUid), 2);
+    EXPECT_NE(shiftTime().find("\"shift_time\":\"" + std::to_string(kNow + 24 * 3600) + "\""),
+              std::string::npos);
+    std::optional<devserver::GameReply> blocked =
+        demo.answer("props/shiftCountry", {{"id", "3"}}, kUid, "Player", chat);
+    ASSERT_TRUE(blocked.has_value());
+    EXPECT_NE(blocked->body.find("\"is_ok\":\"0\""), std::string::npos);
+    EXPECT_EQ(demo.countryOf(kUid), 2);
+}
+
+TEST_F(DemoCountryTest, TheDemosPostsAndTheirHoldersByUid) {
+    Korvane::UserData::instance()->reloadSheets();
+    for (const char* stem : {"yang", "yue", "beam"})
+        for (const char* state : {"_small.png", "_big.png", "_diable.png"})
+            addFrame(std::string("wars_") + stem + state, 30, 30);
+    Korvane::UserData::instance()->setCountry(3);
+    auto* panel = new Korvane::CountryPostPanel();
+    ASSERT_TRUE(panel->init());
+    panel->autorelease();
+    panel->showInParent(m_scene, false);
+    settle();
+    EXPECT_EQ(panel->getCountry(), 3);
+    EXPECT_EQ(panel->getNameLabel(4)->getString(), "Gan Ning");
+    for (int tab = 0; tab < 3; ++tab)
+        EXPECT_TRUE(panel->getTab(tab)->isEnable());
+    panel->onButtonClick(panel->getPostButton(2));
+    settle();
+    ASSERT_NE(panel->getTip(), nullptr);
+    EXPECT_EQ(panel->getTip()->getValue(2)->getString(), "220");
+    // Liang's only holder sits on post 1.
+    panel->onButtonClick(panel->getTab(2));
+    EXPECT_EQ(panel->getCountry(), 2);
+    EXPECT_EQ(panel->getNameLabel(1)->getString(), "Zhao Yun");
+    EXPECT_EQ(panel->getTip(), nullptr);
+}
+
+TEST(DemoWorldCountryTest, TheSoloRoleHasNoCountryUntilItJoins) {
+    devserver::DemoWorld world;
+    ASSERT_TRUE(world.answer({"POST", "user/doPassportLogin", "", "act=solo&pwd=demo"}).has_value());
+    ASSERT_TRUE(world.answer({"POST", "user/doLogin", "", "sess_id=S-1&account=solo"}).has_value());
+    auto ask = [&world](const char* route) {
+        std::optional<devserver::GameReply> reply = world.answer({"POST", route, "", "sess_id=S-1"});
+        return reply ? reply->body : std::string();
+    };
+    EXPECT_NE(ask("country/getBaseInfo").find("\"country\":\"0\""), std::string::npos);
+    EXPECT_NE(ask("country/addCountry").find("\"country\":\"2\""), std::string::npos);
+    EXPECT_NE(ask("country/getBaseInfo").find("\"country\":\"2\""), std::string::npos);
+    EXPECT_NE(ask("country/addCountry").find("\"country\":\"0\""), std::string::npos);
 }
 
 } // namespace

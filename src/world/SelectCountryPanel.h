@@ -1,0 +1,58 @@
+// The change-country window, opened over the running scene once the bag's change-country prop has
+// been confirmed. It shows the three countries, lets the player pick one the server lists (command
+// 131) other than his own, sends the change (command 148) and, when the server accepts, takes him
+// into the world map through the loading screen; the world map then reads his new country itself.
+// The back button closes it until the loading starts. Owned by its parent; main thread only.
+#pragma once
+
+#include "frame/KvLoadingDelegate.h"
+#include "frame/net/KvHttpPost1Delegate.h"
+#include "ui/KvDialogPanel.h"
+#include "world/CountryJoinArt.h"
+
+namespace eng {
+class Dictionary;
+class LayerColor;
+} // namespace eng
+
+namespace Korvane {
+
+class WorldScene;
+
+class SelectCountryPanel : public KvDialogPanel, public KvLoadingDelegate, public KvHttpPost1Delegate {
+public:
+    SelectCountryPanel();
+    ~SelectCountryPanel() override;
+
+    // False when the base or its screen fails.
+    bool init() override;
+    void afterShowCall() override;
+    void onButtonClick(KvButton* button) override;
+    void onLoadingHalf(KvLoading* loading) override;
+    void onLoadingCompleted(KvLoading* loading) override;
+    void onHttpPostBack(PostInfo* info) override;
+
+    void baseClickHandler();
+    // Sends nothing without a selected country.
+    void initShiftCountry();
+    void resetFlash(int index);
+    void shiftCountryFinish();
+
+    // 0 to 2, -1 while no country can be chosen.
+    int getSelectIndex() const { return m_selectIndex; }
+    KvButton* getConfirmButton() const { return m_art.action; }
+    KvButton* getCountryButton(int index) const { return m_art.countries[static_cast<std::size_t>(index)]; }
+    int getFlashed() const { return m_art.flashed(); }
+    KvLoading* getLoading() const { return m_loading; }
+
+private:
+    void applyList(eng::Dictionary* member);
+
+    CountryJoinArt m_art;
+    eng::LayerColor* m_dimCover = nullptr; // child, made once
+    int m_selectIndex = -1;
+    WorldScene* m_world = nullptr;  // the singleton, kept from the loading's half point
+    KvLoading* m_loading = nullptr; // retained while it reports here
+};
+
+} // namespace Korvane
