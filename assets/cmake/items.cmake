@@ -1,9 +1,12 @@
 # The item pictures the item helpers name: equipment, prop, tactic and soul icons, the resources' two sizes and
-# the prestige, feats and skill-point pictures, tiny blank files made by kv_mkpics (hub.cmake).
+# the prestige, feats and skill-point pictures, and the forging window's sheet picture for "equip.plist" (text in
+# iphone/), tiny blank files made by kv_mkpics (hub.cmake).
 set(KV_ITEM_PICTURE_SPECS
     equip_101.png 60x60 equip_102.png 60x60 equip_103.png 60x60 equip_201.png 60x60
     equip_301.png 60x60 equip_401.png 60x60 equip_402.png 60x60 equip_501.png 60x60
-    equip_601.png 60x60 equip_602.png 60x60
+    equip_601.png 60x60 equip_602.png 60x60 equip_104.png 60x60 equip_105.png 60x60
+    equip_106.png 60x60 equip_202.png 60x60 equip_302.png 60x60 equip_403.png 60x60
+    equip_502.png 60x60 equip.png 512x256
     prop_2001.png 60x60 prop_2002.png 60x60 prop_3001.png 60x60 prop_3002.png 60x60
     prop_3003.png 60x60 prop_3004.png 60x60 prop_3005.png 60x60 prop_3006.png 60x60
     prop_3007.png 60x60 prop_3901.png 60x60

@@ -66,9 +66,9 @@ std::string DemoItems::slotEntry(int pos, const Slot& slot) {
 
 std::string DemoItems::pieceEntry(const Piece& piece) {
     return "{\"id\":" + n(piece.id) + ",\"e_id\":" + n(piece.eId) + ",\"quality\":" + n(piece.quality) +
-           ",\"enhanced_lv\":" + n(piece.enhanced) +
-           ",\"star_lv\":\"0\",\"attack\":50,\"defense\":0,\"hp\":0,\"three\":0,\"attribute\":\"1:12\","
-           "\"reset_info\":\"0-\",\"status\":0,\"g_id\":" +
+           ",\"enhanced_lv\":" + n(piece.enhanced) + ",\"star_lv\":\"" + piece.stars + "\",\"attack\":" +
+           n(piece.attack) + ",\"defense\":0,\"hp\":0,\"three\":0,\"attribute\":\"" + piece.attributes +
+           "\",\"reset_info\":\"" + piece.resets + "\",\"status\":0,\"g_id\":" +
            n(piece.gId) + ",\"skill_atk\":0,\"skill_dfd\":0,\"war_score\":10}";
 }
 
@@ -245,6 +245,57 @@ std::vector<DemoItems::PieceView> DemoItems::pieces(int roleId, int roleGold) {
     return out;
 }
 
+DemoItems::Piece* DemoItems::piece(int roleId, int roleGold, int pieceId) {
+    Role& r = role(roleId, roleGold);
+    auto it = r.pieces.find(pieceId);
+    return it == r.pieces.end() ? nullptr : &it->second;
+}
+
+int DemoItems::addPiece(int roleId, int roleGold, int eId, int quality) {
+    Role& r = role(roleId, roleGold);
+    for (int pos = 1; pos <= r.bagSize; ++pos) {
+        if (r.slots.count(pos)) continue;
+        int id = 9001;
+        while (r.pieces.count(id))
+            ++id;
+        Piece made;
+        made.id = id;
+        made.eId = eId;
+        made.quality = quality;
+        r.pieces[id] = made;
+        r.slots[pos] = {++r.nextPid, 2, eId, 1, id};
+        return id;
+    }
+    return 0;
+}
+
+bool DemoItems::takeProp(int roleId, int roleGold, int propId, int num, std::string& changed,
+                         std::string& deleted) {
+    Role& r = role(roleId, roleGold);
+    int total = 0;
+    for (const auto& [pos, slot] : r.slots)
+        if (slot.type == 3 && slot.itemId == propId) total += slot.num;
+    if (num <= 0 || total < num) return num <= 0;
+    for (auto it = r.slots.begin(); it != r.slots.end() && num > 0;) {
+        Slot& slot = it->second;
+        if (slot.type != 3 || slot.itemId != propId) {
+            ++it;
+            continue;
+        }
+        const int used = slot.num < num ? slot.num : num;
+        slot.num -= used;
+        num -= used;
+        if (slot.num == 0) {
+            join(deleted, n(it->first));
+            it = r.slots.erase(it);
+        } else {
+            join(changed, slotEntry(it->first, slot));
+            ++it;
+        }
+    }
+    return true;
+}
+
 bool DemoItems::setWearer(int roleId, int roleGold, int pieceId, int gId) {
     Role& r = role(roleId, roleGold);
     auto it = r.pieces.find(pieceId);
@@ -253,9 +304,10 @@ bool DemoItems::setWearer(int roleId, int roleGold, int pieceId, int gId) {
     return true;
 }
 
-std::string DemoItems::equipmentUpdate(int roleId, int roleGold, const std::vector<int>& pieceIds) {
+std::string DemoItems::equipmentUpdate(int roleId, int roleGold, const std::vector<int>& pieceIds,
+                                       const std::string& moreSlots, const std::string& deleted) {
     Role& r = role(roleId, roleGold);
-    std::string info, slots;
+    std::string info, slots = moreSlots;
     for (int id : pieceIds) {
         auto it = r.pieces.find(id);
         if (it != r.pieces.end()) join(info, pieceEntry(it->second));
@@ -263,7 +315,7 @@ std::string DemoItems::equipmentUpdate(int roleId, int roleGold, const std::vect
             if (slot.type == 2 && slot.piece == id) join(slots, slotEntry(pos, slot));
     }
     return "\"Equipment|upItemsInfo\":{\"is_new\":0,\"info\":[" + info + "],\"del\":[]}," +
-           packageBlock(r, false, slots, "");
+           packageBlock(r, false, slots, deleted);
 }
 
 } // namespace devserver

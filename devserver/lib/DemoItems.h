@@ -35,7 +35,29 @@ public:
     // Sets who wears a piece; false for a piece the role does not own.
     bool setWearer(int roleId, int roleGold, int pieceId, int gId);
     // The equipment and bag blocks carrying the given pieces and their slots (not whole lists).
-    std::string equipmentUpdate(int roleId, int roleGold, const std::vector<int>& pieceIds);
+    // moreSlots and deleted join the bag block's entries and deletions.
+    std::string equipmentUpdate(int roleId, int roleGold, const std::vector<int>& pieceIds,
+                                const std::string& moreSlots = "", const std::string& deleted = "");
+    // One owned piece's whole state, as the forging commands change it.
+    struct Piece {
+        int id = 0;
+        int eId = 0;
+        int quality = 1;
+        int enhanced = 0;
+        int gId = 0;
+        int attack = 50;
+        // "quality:level|..." star slots, "id:value|..." added attributes, "pos-id:value|..." rolls.
+        std::string stars = "0";
+        std::string attributes = "1:12";
+        std::string resets = "0-";
+    };
+    // The role's piece with that id, or null.
+    Piece* piece(int roleId, int roleGold, int pieceId);
+    // A new piece of sheet row eId in the first free bag slot; its id, 0 when the bag is full.
+    int addPiece(int roleId, int roleGold, int eId, int quality);
+    // Takes num of a bag prop when the role holds that much; changed gets the touched slots' entries.
+    // Emptied slots' positions go to deleted.
+    bool takeProp(int roleId, int roleGold, int propId, int num, std::string& changed, std::string& deleted);
     // The role's amount of a depot resource.
     int held(int roleId, int roleGold, int resourceId);
     // Takes num of a depot resource when the role holds that much; false, nothing taken, otherwise.
@@ -52,13 +74,6 @@ private:
         int num = 0;
         // The piece id of an equipment slot.
         int piece = 0;
-    };
-    struct Piece {
-        int id = 0;
-        int eId = 0;
-        int quality = 1;
-        int enhanced = 0;
-        int gId = 0;
     };
     struct Role {
         int bagSize = 40;

@@ -118,6 +118,13 @@ bool DemoWorld::captureCity(int city, int country) {
     return m_country.capture(city, country, m_chat);
 }
 
+bool DemoWorld::grantProp(const std::string& account, int propId, int num) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_current.find(account);
+    if (it == m_current.end()) return false;
+    return !m_items.grant(it->second.id, it->second.gold, 3, propId, num).empty();
+}
+
 int DemoWorld::cityOwner(int city) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_country.owner(city);
@@ -336,6 +343,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     const DemoRole& role = m_current[name];
     if (auto elite = m_elite.answer(route, form, role.id, role.name, role.gold, m_items)) return elite;
     if (auto equip = m_equip.answer(route, form, role.id, role.gold, m_items, m_army)) return equip;
+    if (auto forge = m_forge.answer(route, form, role.id, role.gold, m_items, m_army)) return forge;
     if (auto souls = m_souls.answer(route, form, role.id, m_army)) return souls;
     if (std::optional<GameReply> items = m_items.answer(route, form, role.id, role.gold)) return items;
     if (std::optional<GameReply> home = m_home.answer(route, form, role.id, role.id * 10)) return home;

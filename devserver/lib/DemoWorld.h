@@ -15,6 +15,7 @@
 #include "DemoWar.h"
 #include "DemoElite.h"
 #include "DemoEquip.h"
+#include "DemoForge.h"
 #include "DemoGenerals.h"
 #include "DemoHome.h"
 #include "DemoItems.h"
@@ -113,6 +114,8 @@ public:
     DemoContest& contest() { return m_contest; }
     // The national war's city owners: a capture pushes the change to every logged-in chat client.
     bool captureCity(int city, int country);
+    // Puts num of a prop into the bag of the account's current role; false without one.
+    bool grantProp(const std::string& account, int propId, int num);
     int cityOwner(int city) const;
     std::string host() const { return m_game.host(); }
     std::string packageUrl() const { return "http://" + m_game.host() + "/res/update.zip"; }
@@ -179,6 +182,7 @@ private:
     DemoItems m_items;
     // Putting pieces on and taking them off.
     DemoEquip m_equip;
+    DemoForge m_forge;
     // The tactic altar and the swap.
     DemoAltar m_altar;
     // The soul page: wearing, taking off and merging tactics.

@@ -2,19 +2,39 @@
 
 #include "general/GeneralEquipSoulNode.h"
 #include "general/GeneralPanel.h"
+#include "general/GeneralRosterRelay.h"
 #include "general/KvBeautyPanel.h"
 #include "general/KvLegionPanel.h"
 #include "general/KvSkillLearnPanel.h"
 #include "general/TacticalPanel.h"
 #include "home/KvHubSeams.h"
 #include "home/KvMenuWindows.h"
+#include "ui/KvGeneralRoster.h"
 #include "ui/KvTacticIcons.h"
+
+#include <utility>
 
 namespace Korvane {
 
 void installGeneralSeams() {
     KvTacticIcons::icons().install(KvTacticIcons::kIcon,
                                    [](int tacticId) { return GeneralEquipSoulNode::getInfoNode(tacticId); });
+    // The forging window's roster and its way to the generals window.
+    KvGeneralRoster::rosters().install(KvGeneralRoster::kRoster, [](KvGeneralRoster::Chosen chosen) {
+        KvGeneralRoster::Roster roster;
+        GeneralRosterRelay* relay = GeneralRosterRelay::create(std::move(chosen));
+        if (!relay) return roster;
+        roster.node = relay;
+        roster.show = [relay] { relay->show(); };
+        roster.choose = [relay](int row) { relay->choose(row); };
+        return roster;
+    });
+    KvGeneralRoster::windows().install(KvGeneralRoster::kRoster, [](int page, int row) {
+        auto* panel = new GeneralPanel();
+        if (!panel->init(page, row)) return panel->release();
+        panel->autorelease();
+        panel->showInScene(true);
+    });
     KvHubSeams::Openers& openers = KvHubSeams::openers();
     const int generalPages[][2] = {{KvHubSeams::kGeneral, 0},        {KvHubSeams::kGeneralEquip, 1},
                                    {KvHubSeams::kGeneralRecruit, 2}, {KvHubSeams::kGeneralBuy, 3},

@@ -2,9 +2,13 @@
 
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "frame/KvTextFormat.h"
 #include "frame/KvTextManage.h"
+#include "item/UpStarNode.h"
 #include "model/Equip.h"
+#include "model/EquipList.h"
 #include "model/ItemDef.h"
+#include "model/PackColorConfig.h"
 #include "model/PackList.h"
 #include "ui/KvButton.h"
 #include "ui/KvSprite.h"
@@ -31,6 +35,17 @@ const std::array<const char*, 29> kKinds = {
 
 const char* text(const char* key) {
     return KvTextManage::instance()->get(kTable, key);
+}
+
+eng::Color3B colorOf(int rgb) {
+    return eng::Color3B(static_cast<unsigned char>((rgb >> 16) & 0xFF),
+                        static_cast<unsigned char>((rgb >> 8) & 0xFF),
+                        static_cast<unsigned char>(rgb & 0xFF));
+}
+
+eng::Color3B qualityColor(int entry) {
+    const bool in = entry >= 0 && entry < PackColorConfig::kQualityColorCount;
+    return colorOf(PackColorConfig::QUALITY_COLOR[in ? entry : 0]);
 }
 
 eng::LabelTTF* line(eng::Node* parent, const std::string& text, const eng::Color3B& color,
@@ -91,6 +106,8 @@ bool EquipTipPanel::init(Equip* piece) {
     line(content, text("pack_118"), kCaption, eng::Point(72, 255), eng::Point(0.5f, 0.5f));
     line(content, kindName(piece->equipInfo().type), kValue, eng::Point(118, 255), eng::Point(0.5f, 0.5f));
     renderBaseAttr();
+    renderUpStarArr();
+    renderAddAttr();
     return true;
 }
 
@@ -100,6 +117,109 @@ void EquipTipPanel::renderBaseAttr() {
     const std::string name = PackList::getBaseAttrName(m_piece->equipInfo(), m_piece->getGId());
     line(content, name + " +" + std::to_string(m_piece->getBaseAttrValue()), kValue, eng::Point(93, 229),
          eng::Point(0, 1));
+}
+
+} // namespace Korvane
+
+namespace Korvane {
+
+int EquipTipPanel::getEquipUpStarMax(int type, int quality) {
+    return UpStarNode::getEquipUpStarMax(type, quality);
+}
+
+UpStarInfo EquipTipPanel::getUpStartCurLvInfo(int quality, int lv, const std::vector<UpStarInfo>& rows) {
+    return UpStarNode::getUpStartCurLvInfo(quality, lv, rows);
+}
+
+int EquipTipPanel::valueColorIndex(int value, int attribute) {
+    const int top = EquipList::instance()->getAddAttrInfoMaxValueC(attribute);
+    if (top <= 0) return 1;
+    const long long percent = static_cast<long long>(value) * 100 / top;
+    if (percent == 100) return 5;
+    if (percent >= 75) return 4;
+    if (percent >= 50) return 3;
+    if (percent >= 25) return 2;
+    return 1;
+}
+
+void EquipTipPanel::renderUpStarArr() {
+    eng::Node* content = getContent();
+    const int heading = 209;
+    line(content, text("pack_120"), kHeading, eng::Point(27, heading), eng::Point(0, 1));
+    m_y = heading;
+    const EquipInfo row = m_piece->equipInfo();
+    const std::vector<UpStarInfo> rows = EquipList::instance()->getEquipUpStarExpendInfo(row.type);
+    const std::string attr = PackList::getBaseAttrName(row, m_piece->getGId());
+    bool ended = m_piece->stars().empty();
+    int i = 0;
+    for (const StarInfo& star : m_piece->stars()) {
+        const int q = star.first;
+        const int lv = star.second;
+        if (q == -1) {
+            ended = true;
+            break;
+        }
+        std::string shown;
+        eng::Color3B color = kValue;
+        if (q >= 2 && q <= 5) {
+            const std::string quality = PackColorConfig::instance()->getQualityName(q);
+            const int top = getEquipUpStarMax(row.type, q);
+            const UpStarInfo at = getUpStartCurLvInfo(q, lv, rows);
+            color = qualityColor(q);
+            if (at.id == 0) {
+                shown = kvFormatText(text("pack_5"), {quality, attr, "0", std::to_string(lv)});
+            } else if (lv < top) {
+                shown = kvFormatText(text("pack_5"),
+                                     {quality, attr, std::to_string(at.value() * lv), std::to_string(lv)});
+            } else {
+                const UpStarInfo below = getUpStartCurLvInfo(q, lv - 1, rows);
+                shown = kvFormatText(text("pack_71"),
+                                     {quality, attr, std::to_string(below.value() * (lv - 1) + at.value())});
+                color = eng::Color3B(254, 151, 0);
+            }
+        } else {
+            eng::logWarning("EquipTipPanel", "piece %d has a star of quality %d", m_piece->getId(), q);
+        }
+        m_y = heading - 14 * (i + 1);
+        line(content, shown, color, eng::Point(48, static_cast<float>(m_y)), eng::Point(0, 1));
+        m_starLines.push_back(shown);
+        ++i;
+    }
+    if (ended && i == 0) {
+        m_y = heading - 14;
+        const std::string none = text("pack_52");
+        line(content, none, kValue, eng::Point(48, static_cast<float>(m_y)), eng::Point(0, 1));
+        m_starLines.push_back(none);
+    }
+}
+
+void EquipTipPanel::renderAddAttr() {
+    eng::Node* content = getContent();
+    m_y -= 14;
+    const int heading = m_y;
+    line(content, text("pack_121"), kHeading, eng::Point(27, static_cast<float>(heading)), eng::Point(0, 1));
+    EquipList* equips = EquipList::instance();
+    int i = 0;
+    for (const AddAttr& attr : m_piece->attributes()) {
+        const AddAttrInfo row = equips->getAddAttrInfo(attr.id);
+        if (row.id == 0)
+            eng::logWarning("EquipTipPanel", "piece %d names unknown attribute row %d", m_piece->getId(),
+                            attr.id);
+        std::string shown = row.name + " +" + std::to_string(attr.value) + "  ";
+        shown += attr.value < row.max_value ? kvFormatInts(text("pack_3"), {row.max_value})
+                                            : std::string(text("pack_4"));
+        m_y = heading - 14 * (i + 1);
+        line(content, shown, qualityColor(valueColorIndex(attr.value, row.attribute)),
+             eng::Point(48, static_cast<float>(m_y)), eng::Point(0, 1));
+        m_addLines.push_back(shown);
+        ++i;
+    }
+    if (i == 0) {
+        m_y = heading - 14;
+        const std::string none = text("pack_53");
+        line(content, none, kValue, eng::Point(48, static_cast<float>(m_y)), eng::Point(0, 1));
+        m_addLines.push_back(none);
+    }
 }
 
 } // namespace Korvane

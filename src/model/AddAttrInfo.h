@@ -14,6 +14,8 @@ struct AddAttrInfo {
     int min_value = 0;
     int max_value = 0;
     int rate = 0;
+    // A piece's value of this attribute, where the row describes one; 0 for a sheet row.
+    int value = 0;
 };
 
 } // namespace Korvane

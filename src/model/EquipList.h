@@ -26,6 +26,8 @@ public:
 
     // A copy of the row, or an empty row (id 0).
     EquipInfo getEquipInfo(int id) const;
+    // The equipment sheet's rows in sheet order.
+    const std::vector<EquipInfo>& equipInfos() const { return m_equipInfos; }
     AddAttrInfo getAddAttrInfo(int id) const;
     // The last row of that attribute and quality, or an empty one.
     AddAttrInfo getAddAttrInfoByTMP(int attribute, int quality) const;

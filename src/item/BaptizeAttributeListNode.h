@@ -1,0 +1,51 @@
+// The re-roll tab's attribute list: one row per attribute, 25 px apart, rebuilt by every show; the
+// chosen row's check box is ticked (hidden boxes never are). The batch dialog's list derives from it
+// with its own rows and delegate. Main thread only.
+#pragma once
+
+#include "model/AddAttrInfo.h"
+#include "ui/KvButtonDelegate.h"
+
+#include "engine/Node.h"
+
+#include <vector>
+
+namespace Korvane {
+
+class BaptizeAttributeItem;
+class BaptizeAttributeListDelegate;
+class KvCheckBox;
+
+class BaptizeAttributeListNode : public eng::Node, public KvButtonDelegate {
+public:
+    static BaptizeAttributeListNode* create();
+    bool init() override;
+    void onButtonClick(KvButton* button) override;
+    virtual void show();
+    void setRes(const std::vector<AddAttrInfo>& rows) { m_rows = rows; }
+    // Negative clears the choice; otherwise clamped to the last row, then resetChoose.
+    void setChoose(int index);
+    void resetChoose();
+
+    const std::vector<BaptizeAttributeItem*>& getItems() const { return m_items; }
+    BaptizeAttributeItem* getCurrent() const { return m_current; }
+    int getIndex() const { return m_index; }
+
+    BaptizeAttributeListDelegate* m_delegate = nullptr; // not owned
+
+protected:
+    virtual BaptizeAttributeItem* makeItem() const;
+    virtual float pitch() const { return 25; }
+    virtual void tell(BaptizeAttributeItem* item);
+
+private:
+    void choose(BaptizeAttributeItem* item);
+
+    std::vector<AddAttrInfo> m_rows;
+    std::vector<BaptizeAttributeItem*> m_items; // children
+    std::vector<KvCheckBox*> m_checks;          // the rows' boxes, null where a row has none
+    BaptizeAttributeItem* m_current = nullptr;
+    int m_index = -1;
+};
+
+} // namespace Korvane

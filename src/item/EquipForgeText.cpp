@@ -1,0 +1,57 @@
+#include "item/EquipForgeText.h"
+
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "frame/KvTextManage.h"
+#include "model/EquipList.h"
+#include "model/PackColorConfig.h"
+#include "ui/KvDialog.h"
+
+namespace Korvane {
+
+namespace EquipForgeText {
+
+const char* text(const char* key) {
+    return KvTextManage::instance()->get(kTable, key);
+}
+
+eng::Color3B rgb(int color) {
+    return eng::Color3B(static_cast<unsigned char>((color >> 16) & 0xFF),
+                        static_cast<unsigned char>((color >> 8) & 0xFF),
+                        static_cast<unsigned char>(color & 0xFF));
+}
+
+eng::Color3B qualityColor(int quality) {
+    const bool in = quality >= 0 && quality < PackColorConfig::kQualityColorCount;
+    return rgb(PackColorConfig::QUALITY_COLOR[in ? quality : 0]);
+}
+
+eng::Color3B generalColor(int quality) {
+    const bool in = quality >= 0 && quality < PackColorConfig::kGeneralColorCount;
+    return rgb(PackColorConfig::general[in ? quality : 0]);
+}
+
+eng::LabelTTF* label(eng::Node* parent, const std::string& text, float size, const eng::Color3B& color,
+                     const eng::Point& at, const eng::Point& anchor) {
+    eng::LabelTTF* made = eng::LabelTTF::create(text, "Arial", size);
+    if (!made) return nullptr;
+    made->setColor(color);
+    made->setAnchorPoint(anchor);
+    made->setPosition(at);
+    if (parent) parent->addChild(made, 2);
+    return made;
+}
+
+void showBadData(const char* tag, const char* member, const char* titleKey) {
+    eng::logWarning(tag, "reply lacks %s", member);
+    const char* title = titleKey ? text(titleKey) : commonText("tip");
+    KvDialog::showMessageBox(commonText("CURLE_BADDATA"), title, nullptr);
+}
+
+Equip* piece(int pieceId) {
+    return pieceId > 0 ? EquipList::instance()->getEquipByEid(pieceId) : nullptr;
+}
+
+} // namespace EquipForgeText
+
+} // namespace Korvane

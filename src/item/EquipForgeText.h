@@ -1,0 +1,58 @@
+// What the forging screens share: their text table, labels placed in one call, the box that says a
+// reply lacked its member, and colours given as 0xRRGGBB. Main thread only.
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Geometry.h"
+
+#include <string>
+
+namespace eng {
+class LabelTTF;
+class Node;
+} // namespace eng
+
+namespace Korvane {
+
+class Equip;
+
+namespace EquipForgeText {
+
+constexpr const char* kTable = "pack_CN.json";
+const eng::Color3B kCaption(240, 167, 40);
+const eng::Color3B kValue(243, 234, 160);
+const eng::Color3B kHeading(166, 166, 166);
+const eng::Color3B kGreen(0, 255, 0);
+const eng::Color3B kRed(255, 0, 0);
+const eng::Color3B kWhite(255, 255, 255);
+const eng::Color3B kYellow(255, 255, 0);
+
+// A "pack_CN.json" text; "" when the key is missing.
+const char* text(const char* key);
+eng::Color3B rgb(int color);
+// The colour of a quality in one of the two quality tables (out of range reads as entry 0).
+eng::Color3B qualityColor(int quality);
+eng::Color3B generalColor(int quality);
+// An Arial label added to parent at z 2.
+eng::LabelTTF* label(eng::Node* parent, const std::string& text, float size, const eng::Color3B& color,
+                     const eng::Point& at, const eng::Point& anchor);
+// The modal "CURLE_BADDATA" box with "Ok", titled by a "pack_CN.json" key (or "tip" of the common
+// table when titleKey is null), after a log line naming the member.
+void showBadData(const char* tag, const char* member, const char* titleKey);
+// The column of a sheet row that raises a type's base attribute: attack for 6-8, defense 9, hp 10,
+// three 11-13, skill_atk 14, skill_dfd 16; 0 for any other type.
+template <typename Row> int gainOf(int type, const Row& row) {
+    if (type >= 6 && type <= 8) return row.attack;
+    if (type == 9) return row.defense;
+    if (type == 10) return row.hp;
+    if (type >= 11 && type <= 13) return row.three;
+    if (type == 14) return row.skill_atk;
+    if (type == 16) return row.skill_dfd;
+    return 0;
+}
+// The piece the equipment model holds under that piece id, or null.
+Equip* piece(int pieceId);
+
+} // namespace EquipForgeText
+
+} // namespace Korvane
