@@ -8,7 +8,7 @@
 set(KV_QUEST_PICTURE_SPECS
     ui_start_btn.png 80x80 ui_start_add.png 32x32 com_back.png 72x72 guide_hand.png 48x64
     12.png 96x96 13.png 96x96 101.png 96x96 102.png 96x96 103.png 96x96 104.png 96x96
-    task.pvr.ccz 128x128 pop.pvr.ccz 128x64 guide_girl3.png 120x160
+    task.pvr.ccz 1024x256 pop.pvr.ccz 128x64 guide_girl3.png 120x160
     officer.png 256x128 officer_BG.png 200x150 officer_BG_20.png 200x150
     unlock_anim.pvr.ccz 128x128 unlock_fanim.pvr.ccz 128x128 take_yellow.pvr.ccz 128x128
     take_green.pvr.ccz 128x128 202001.png 96x96 143001.png 96x96 203001.png 96x96 114010.png 96x96)

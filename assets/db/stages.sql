@@ -140,3 +140,9 @@ INSERT INTO reward_list VALUES
 
 -- Sweeping opens at VIP level 1 or officer rank 3 ("vip|officer").
 INSERT INTO config (name, value) VALUES ('common_raids_need', '1|3');
+
+-- Thirteen prestige rows of their own for a sweep that gains more rewards than it has lines.
+INSERT INTO reward_list VALUES
+    (60, '13:1:0:1'), (61, '13:1:0:1'), (62, '13:1:0:1'), (63, '13:1:0:1'), (64, '13:1:0:1'),
+    (65, '13:1:0:1'), (66, '13:1:0:1'), (67, '13:1:0:1'), (68, '13:1:0:1'), (69, '13:1:0:1'),
+    (70, '13:1:0:1'), (71, '13:1:0:1'), (72, '13:1:0:1');

@@ -525,6 +525,7 @@ void Errand::closeFirstOpenPanel() {
 void Errand::onMainErrandSel(unsigned code) {
     (void)code;
     int questId = MainErrandModel::instance()->getQuestId();
+    eng::logInfo("Errand", "quest: main quest %d %s", questId, isMainComplete() ? "complete" : "open");
     m_openList = GuideConfig::instance()->getUnLockData(questId);
     m_lockedList = GuideConfig::instance()->getLockData(questId);
     refreshGuideButton();

@@ -38,10 +38,12 @@ MainTaskPanel::~MainTaskPanel() {
 }
 
 bool MainTaskPanel::init() {
-    if (!KvPanelV2::init(nullptr, eng::Size(360, 240))) return false;
+    if (!initDialog()) return false;
     setTag(Errand::kTaskPanelTag);
     if (!buildBody()) return false;
     refresh();
+    eng::logInfo("MainTaskPanel", "quest: main quest panel opened on quest %d",
+                 MainErrandModel::instance()->getQuestId());
     // The tutorial points at the claim button.
     Errand::instance()->registerGuideData(kClaimGuideId, kClaimGuideSub, m_claimButton);
     MainErrandModel::instance()->listeners.push_back(this);
@@ -96,6 +98,7 @@ void MainTaskPanel::onButtonClick(KvButton* button) {
 void MainTaskPanel::getHandler() {
     const MainErrandModel* main = MainErrandModel::instance();
     if (main->getQuestId() == 0) return;
+    eng::logInfo("MainTaskPanel", "quest: claiming main quest %d", main->getQuestId());
     KvHttpPost1::instance()->postToUrl(
         this, KvCommand::ErrandEndCurErrand,
         KvString::format("&id=%d&opt=%d&e_id=%d", main->getRecordId(), 0, main->getQuestId())->getCString(),
@@ -129,8 +132,12 @@ void MainTaskPanel::onHttpPostBack(PostInfo* info) {
     }
     int ok = 0;
     replyInt(ended, "is_ok", ok);
-    if (ok == 0) return;
     const int questId = MainErrandModel::instance()->getQuestId();
+    if (ok == 0) {
+        eng::logInfo("MainTaskPanel", "quest: main quest %d not ended", questId);
+        return;
+    }
+    eng::logInfo("MainTaskPanel", "quest: main quest %d claimed", questId);
     const MainErrandInfo row = GuideConfig::instance()->getMainErrandInfo(static_cast<unsigned>(questId));
     for (const std::vector<int>& item : row.reward()) {
         if (item.size() >= 3 && item[0] == 13)

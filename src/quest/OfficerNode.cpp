@@ -4,6 +4,7 @@
 #include "frame/KvRCManager.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "frame/Lunar.h"
 #include "model/Errand.h"
 #include "model/GuideConfig.h"
 #include "model/KvChatperRes.h"
@@ -17,6 +18,10 @@
 
 #include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
+
+#include <ctime>
+#include <string>
 
 namespace Korvane {
 
@@ -194,6 +199,56 @@ void OfficerNode::taskPart() {
 
 void OfficerNode::renderWage() {
     if (m_wage) m_wage->setIsEnable(UserData::instance()->getWage());
+}
+
+void OfficerNode::renderSupply() {
+    if (!m_wage || !m_supply) return;
+    const UserData* user = UserData::instance();
+    const bool supplyLeft = user->getUsedSupplyNumber() < user->getMonthlySupplyNumber();
+    m_supply->setVisible(supplyLeft);
+    m_supply->setIsEnable(supplyLeft);
+    m_wage->setVisible(!supplyLeft && Errand::instance()->isUnLock(static_cast<int>(kWageFeature)));
+}
+
+eng::Node* OfficerNode::datePart() {
+    const std::time_t now = UserData::instance()->getServerTime();
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int year = local.tm_year + 1900;
+    const int month = local.tm_mon + 1;
+    const int day = local.tm_mday;
+
+    eng::Node* part = eng::Node::create();
+    float x = 0;
+    auto place = [part, &x](eng::Node* piece) {
+        piece->setAnchorPoint(eng::Point(0, 0.5f));
+        piece->setPosition(eng::Point(x, 0));
+        part->addChild(piece);
+        x += piece->getContentSize().width;
+    };
+    auto digits = [&place](int number) {
+        for (char digit : std::to_string(number))
+            place(
+                RewardParts::frameSprite(KvString::format("officer_data_%d.png", digit - '0')->getCString()));
+    };
+    digits(month);
+    place(RewardParts::label(guideText("guide_63"), 10, RewardParts::kPale, eng::Point(0, 0.5f)));
+    digits(day);
+    place(RewardParts::label(guideText("guide_64"), 10, RewardParts::kPale, eng::Point(0, 0.5f)));
+
+    const Lunar lunar = Lunar::LuanrDate(year, month, day);
+    m_lunarText = guideText("guide_62");
+    if (lunar.month != 0) {
+        m_lunarText += std::string(lunar.leap ? "\xE9\x97\xB0" : "") + Lunar::getChinaMonth(lunar.month) +
+                       guideText("guide_63") + Lunar::getChinaDay(lunar.day);
+    } else {
+        eng::logWarning("OfficerNode", "no lunar date for %d-%d-%d", year, month, day);
+    }
+    eng::LabelTTF* line = RewardParts::label(m_lunarText, 10, RewardParts::kPale, eng::Point(0, 0.5f));
+    line->setPosition(eng::Point(0, -16));
+    part->addChild(line);
+    addChild(part);
+    return part;
 }
 
 void OfficerNode::onButtonClick(KvButton* button) {

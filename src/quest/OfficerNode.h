@@ -29,6 +29,12 @@ public:
     void onButtonClick(KvButton* button) override;
     // The wage button follows the player's wage flag.
     void renderWage();
+    // The supply button in the wage button's place while the month's supply gifts are not all
+    // used, the wage button back (if its feature is open) once they are. No screen calls it.
+    void renderSupply();
+    // Today's date in the window's digits ("officer_data_%d.png"), month and day, with the lunar
+    // date under it ("guide_62" + month + "guide_63" + day). No screen calls it.
+    eng::Node* datePart();
 
     KvButton* getUpButton() const { return m_up; }
     KvButton* getWageButton() const { return m_wage; }
@@ -41,6 +47,8 @@ public:
     const std::string& getWageText() const { return m_wageText; }
     const std::string& getBoomText() const { return m_boomText; }
     bool isTopRank() const { return m_topRank; }
+    // The lunar line of the last datePart.
+    const std::string& getLunarText() const { return m_lunarText; }
 
     OfficerTaskDelegate* m_delegate = nullptr; // not owned: the window
 
@@ -62,6 +70,7 @@ private:
     std::string m_openText;
     std::string m_wageText;
     std::string m_boomText;
+    std::string m_lunarText;
     bool m_topRank = false;
 };
 

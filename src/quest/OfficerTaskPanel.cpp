@@ -31,7 +31,7 @@ OfficerTaskPanel::~OfficerTaskPanel() {
 }
 
 bool OfficerTaskPanel::init(const MainErrandInfo& row) {
-    if (!KvPanelV2::init(nullptr, eng::Size(360, 240))) return false;
+    if (!initDialog()) return false;
     if (!buildBody()) return false;
     const OfficerTaskModel* task =
         OfficerTaskListModel::instance()->getOfficerTaskModelByEid(static_cast<unsigned>(row.e_id));

@@ -18,9 +18,13 @@
 #include "ui/KvScrollLayer.h"
 #include "ui/KvSprite.h"
 
+#include "engine/Director.h"
 #include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
+#include "engine/LayerColor.h"
 #include "engine/Log.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 
 #include <algorithm>
 
@@ -183,6 +187,10 @@ std::string TaskDialog::rewardText(const MainErrandInfo& row) {
 
 namespace {
 
+constexpr const char* kBackground = "task_background.png";
+constexpr float kSampleBackgroundWidth = 320;
+constexpr float kSampleBackgroundHeight = 96;
+constexpr float kFrameCentreY = 57.2f;
 constexpr float kTextsTop = 0;
 constexpr float kTargetY = 44;
 
@@ -210,23 +218,44 @@ TaskDialog::~TaskDialog() {
     KvRCManager::releaseResources(this, false);
 }
 
+bool TaskDialog::initDialog() {
+    eng::Size picture(kSampleBackgroundWidth, kSampleBackgroundHeight);
+    if (eng::SpriteFrame* frame = eng::SpriteFrameCache::instance()->spriteFrameByName(kBackground))
+        picture = frame->getOriginalSize();
+    else
+        eng::logWarning("TaskDialog", "no %s: the dialog takes the sample size", kBackground);
+    const eng::Size size(picture.width, picture.height * 1.2f);
+    // The body is drawn 9 points larger than the size it is asked for.
+    if (!KvPanelV2::init(eng::Size(size.width - 9, size.height - 9), kBackground, true)) return false;
+    m_frame->setPosition(eng::Director::instance()->getWinSize().width / 2, kFrameCentreY);
+    return true;
+}
+
+void TaskDialog::afterShowCall() {
+    KvPanelV2::afterShowCall();
+    if (!m_dimCover) return;
+    const eng::Size win = eng::Director::instance()->getWinSize();
+    m_dimCover->setPosition(
+        m_frame->convertToNodeSpace(convertToWorldSpace(eng::Point(win.width / 2, win.height / 2))));
+}
+
 bool TaskDialog::buildBody() {
     const eng::Size size = m_content->getContentSize();
     m_titleLabel = RewardParts::label("", 12, RewardParts::kYellow, eng::Point(0.5f, 0.5f));
-    m_titleLabel->setPosition(eng::Point(size.width / 2, size.height - 14));
+    m_titleLabel->setPosition(eng::Point(size.width / 2, 112));
     m_content->addChild(m_titleLabel);
     m_clip = KvClipLayer::create();
-    m_clip->setContentSize(eng::Size(size.width, size.height - 28 - 40));
-    m_clip->setPosition(eng::Point(0, 40));
+    m_clip->setContentSize(eng::Size(size.width, size.height - 28));
+    m_clip->setPosition(eng::Point(0, 4));
     m_content->addChild(m_clip);
     m_downArrow = RewardParts::frameSprite("ui_arrow_one.png");
     m_downArrow->setAnchorPoint(eng::Point(0.5f, 0));
-    m_downArrow->setPosition(eng::Point(size.width / 2, 36));
+    m_downArrow->setPosition(eng::Point(size.width / 2, 0));
     m_downArrow->setVisible(false);
     m_content->addChild(m_downArrow, 1);
     KvAnimationPlayer::sharedAnimationPlayer()->slowFloat(m_downArrow, 3);
     m_hint = RewardParts::frameSprite("task_instructions.png");
-    m_hint->setPosition(eng::Point(size.width - 105, 14.4f));
+    m_hint->setPosition(eng::Point(255.2f, 14.4f));
     m_hint->setVisible(false);
     m_content->addChild(m_hint, 10000);
     KvAnimationPlayer::sharedAnimationPlayer()->slowFloatY(m_hint, 3);
@@ -235,7 +264,7 @@ bool TaskDialog::buildBody() {
     for (KvButton* b : {m_goButton, m_claimButton}) {
         if (!b) return false;
         b->m_delegate = this;
-        b->setPosition(eng::Point(size.width - 77, 18.4f));
+        b->setPosition(eng::Point(283.2f, 18.4f));
         b->setVisible(false);
         m_content->addChild(b);
     }

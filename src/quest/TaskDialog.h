@@ -99,7 +99,14 @@ public:
     // Clears the go flag; with a target handed over, goes there from the scene now running.
     void goCurrent(const std::vector<int>& goList) override;
 
+    // The dim cover spread over the whole window, whatever the frame's place.
+    void afterShowCall() override;
+
 protected:
+    // The panel framed by "task_background.png": as wide as the picture and 1.2 times as high,
+    // centred at the bottom of the window (its centre 57.2 up), dimmed once shown. The sample
+    // size stands in, logged, when the picture is missing.
+    bool initDialog();
     // The dialog's body in the content: the title, the texts' scroll view in its clip layer, the
     // down arrow, the hint icon and the go and claim buttons, both reporting to the dialog. False
     // when a button cannot be made.

@@ -155,6 +155,7 @@ void UnLockPanel::showUnLock() {
 
 void UnLockPanel::showStopCall() {
     m_iconsShown = true;
+    eng::logInfo("UnLockPanel", "unlock panel: %zu features shown (kind %d)", m_icons.size(), m_kind);
 }
 
 void UnLockPanel::showInScene() {
@@ -178,6 +179,7 @@ void UnLockPanel::closePanel() {
 void UnLockPanel::onClose() {
     retain();
     m_closing = true;
+    eng::logInfo("UnLockPanel", "unlock panel: closed");
     if (m_unlockDelegate) m_unlockDelegate->onUnLockPanelClose(m_kind);
     KvDialogPanel::onClose();
     release();

@@ -98,3 +98,36 @@ TEST_F(KvEliteHangUpTest, NothingToSweepKeepsTheSetUpPageAndCancelCloses) {
     EXPECT_EQ(panel->getParent(), nullptr);
     panel->release();
 }
+
+TEST_F(KvEliteHangUpTest, MoreThanTwelveRewardsAreCountedButOnlyTwelveHaveALine) {
+    UserData::instance()->setCheckPoint(103);
+    KvEliteHangUp* panel = open({2});
+    ASSERT_EQ(panel->getTotal(), 3);
+    // The first stage swept gains thirteen rewards of their own, the second two of them again.
+    std::vector<StageModel*> stages;
+    StageModelList::instance()->getEliteByChatper(2, stages);
+    ASSERT_EQ(stages.size(), 3u);
+    ASSERT_NE(stages[0]->res, nullptr);
+    ASSERT_NE(stages[1]->res, nullptr);
+    const std::vector<int> kept0 = stages[0]->res->rewards;
+    const std::vector<int> kept1 = stages[1]->res->rewards;
+    stages[0]->res->rewards.clear();
+    for (int id = 60; id <= 72; ++id)
+        stages[0]->res->rewards.push_back(id);
+    stages[1]->res->rewards = {72, 61};
+    panel->onButtonClick(panel->getHangupButton());
+    eng::TestKit::advance(0.55f);
+    ASSERT_EQ(panel->getAwards().size(), 13u);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(line(panel, i), commonText("Prestige") + std::string("X1")) << "line " << i;
+    eng::TestKit::advance(0.5f);
+    // The thirteenth is counted all the same; it has no line to show it.
+    ASSERT_EQ(panel->getAwards().size(), 13u);
+    EXPECT_EQ(panel->getAwards()[12].source, 72);
+    EXPECT_EQ(panel->getAwards()[12].gained, 2);
+    EXPECT_EQ(panel->getAwards()[1].gained, 2);
+    EXPECT_EQ(line(panel, 1), commonText("Prestige") + std::string("X2"));
+    EXPECT_EQ(line(panel, 11), commonText("Prestige") + std::string("X1"));
+    stages[0]->res->rewards = kept0;
+    stages[1]->res->rewards = kept1;
+}

@@ -269,3 +269,42 @@ TEST_F(KvEliteSceneTest, ReleasingTheSceneClearsTheSingletonTheJumpTargetAndTheR
     EXPECT_EQ(stages->jumpStageId, 0);
     eng::TestKit::runScene(scene);
 }
+
+// Nothing in the game starts a turn of the statues; the panel still turns them as it would.
+TEST_F(KvEliteSceneTest, TheStatuesTurnByOnePlacePerSpinAndTheMiddleOneIsSelected) {
+    KvElitePanelV2* p = panel();
+    eng::Point at[KvElitePanelV2::kStatues];
+    for (int i = 0; i < KvElitePanelV2::kStatues; ++i)
+        at[i] = p->getStatue(i)->getPosition();
+    const float middle = eng::Director::instance()->getWinSize().width / 2;
+    auto inTheMiddle = [&]() {
+        for (int k = 0; k < KvElitePanelV2::kStatues; ++k)
+            if (p->getStatue(k)->getPosition().x == middle) return k;
+        return -1;
+    };
+    struct Case {
+        int pendingSpins;
+        int places;
+    };
+    int turned = 0;
+    for (const Case& c : {Case{0, 1}, Case{1, 2}}) {
+        p->m_pendingSpins = c.pendingSpins;
+        p->rotate();
+        EXPECT_TRUE(p->isDisabled()) << "touches wait while the statues turn";
+        eng::TestKit::advance(0.25f * static_cast<float>(c.places) + 0.05f);
+        turned += c.places;
+        EXPECT_FALSE(p->isDisabled());
+        EXPECT_EQ(p->m_pendingSpins, 0);
+        for (int i = 0; i < KvElitePanelV2::kStatues; ++i)
+            EXPECT_EQ(p->getStatue(i)->getPosition(), at[(i + turned) % KvElitePanelV2::kStatues])
+                << "statue " << i << " after " << turned << " places";
+        const int k = inTheMiddle();
+        ASSERT_GE(k, 0);
+        EXPECT_EQ(p->getStatue(k)->m_heldState, KvButtonStatePressed) << "statue " << k;
+        for (int other = 0; other < KvElitePanelV2::kStatues; ++other) {
+            if (other != k) {
+                EXPECT_EQ(p->getStatue(other)->m_heldState, KvButtonStateNormal) << other;
+            }
+        }
+    }
+}

@@ -87,7 +87,8 @@ TEST_F(KvBuildInfoPanelTest, TheRingOpensItAndAHouseShowsItsPeopleNeedsAndNextLe
     EXPECT_EQ(title(panel->getUpgradeButton()), shown("OverUpgrade"));
     EXPECT_TRUE(panel->getUpgradeTime()->isVisible());
     const std::string before = panel->getUpgradeTime()->getString();
-    eng::TestKit::advance(1.1f);
+    // Two ticks: the label shows whole seconds and a tick may land just before a second turns.
+    eng::TestKit::advance(2.1f);
     EXPECT_NE(panel->getUpgradeTime()->getString(), before) << "the tick counts down";
     // Closing lets the layer forget it.
     panel->onButtonClick(panel->getCloseButton());

@@ -7,6 +7,8 @@
 #include "quest/MainTaskPanel.h"
 #include "ui/KvScrollLayer.h"
 
+#include "engine/LayerColor.h"
+
 using namespace Korvane;
 
 namespace {
@@ -100,5 +102,37 @@ TEST_F(MainTaskPanelTest, TheTextsScrollAndTheHintFollowsTheButtons) {
     EXPECT_FALSE(panel->getHint()->isVisible());
     EXPECT_EQ(panel->getTitleText(), "");
     settle();
+    panel->removeFromParentAndCleanup(true);
+}
+
+// The dialog is framed by its background picture at the bottom of the window; once shown, the dim
+// cover lies over the whole window and the dialog takes the touches outside its frame.
+TEST_F(MainTaskPanelTest, TheDialogSitsAtTheWindowsBottomFramedByItsBackground) {
+    answer("errand/getCurErrand", R"({"state":1})");
+    MainTaskPanel* panel = MainTaskPanel::create();
+    ASSERT_NE(panel, nullptr);
+    panel->showInScene(false);
+    const eng::Size win = eng::Director::instance()->getWinSize();
+    // The sample picture is 320 x 96: the dialog is as wide and 1.2 times as high.
+    EXPECT_FLOAT_EQ(panel->getFrame()->getContentSize().width, 320);
+    EXPECT_FLOAT_EQ(panel->getFrame()->getContentSize().height, 96 * 1.2f);
+    EXPECT_FLOAT_EQ(panel->getFrame()->getPosition().x, win.width / 2);
+    EXPECT_FLOAT_EQ(panel->getFrame()->getPosition().y, 57.2f);
+    EXPECT_FLOAT_EQ(panel->getNameLabel()->getPosition().y, 112);
+    EXPECT_FLOAT_EQ(panel->getGoButton()->getPosition().x, 283.2f);
+    EXPECT_FLOAT_EQ(panel->getHint()->getPosition().x, 255.2f);
+    EXPECT_EQ(panel->getDimCover(), nullptr);
+    panel->afterShowCall();
+    eng::LayerColor* dim = panel->getDimCover();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->getOpacity(), 160);
+    const eng::Point corner = dim->convertToWorldSpace(eng::Point(0, 0));
+    EXPECT_NEAR(corner.x, 0, 0.01);
+    EXPECT_NEAR(corner.y, 0, 0.01);
+    EXPECT_FLOAT_EQ(dim->getContentSize().width, win.width);
+    EXPECT_FLOAT_EQ(dim->getContentSize().height, win.height);
+    EXPECT_TRUE(panel->isTouchEnable());
+    EXPECT_FLOAT_EQ(panel->getContentSize().width, win.width)
+        << "the dialog takes the touches around its frame";
     panel->removeFromParentAndCleanup(true);
 }

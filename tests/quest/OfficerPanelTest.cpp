@@ -18,6 +18,8 @@
 
 #include "frame/net/KvCommand.h"
 
+#include "engine/AutoreleasePool.h"
+
 #include <ctime>
 
 using namespace Korvane;
@@ -228,12 +230,16 @@ TEST_F(OfficerPanelTest, RefusedBrokenAndLateRepliesChangeNothing) {
     ASSERT_NE(panel, nullptr);
     // Refused: nothing floats, the window is rebuilt all the same.
     OfficerNode* before = panel->getNode();
+    // Held, so that the new node cannot take the freed one's address.
+    before->retain();
     answer("errand/endCurErrand", R"({"state":1,"errand|endcurerrand":{}})");
     before->onButtonClick(item(before, 1003)->getLink());
     settle();
     EXPECT_EQ(panel->getFloatText(), "");
     EXPECT_EQ(UserData::instance()->getPrestige(), 100);
     EXPECT_NE(panel->getNode(), before);
+    EXPECT_EQ(before->getParent(), nullptr);
+    before->release();
     // A wage reply that is not JSON: the bad-data box.
     server.reply("main/getWage", devserver::GameReply::json(R"({"state":1,"main|getwage":)"));
     panel->onButtonClick(panel->getNode()->getWageButton());
@@ -339,4 +345,41 @@ TEST_F(OfficerPanelTest, AnOfficerClaimWithoutItsMemberShowsTheBadDataBox) {
     EXPECT_EQ(lastDialogText(), common("CURLE_BADDATA"));
     EXPECT_EQ(done->getClaimText(), "");
     EXPECT_EQ(UserData::instance()->getPrestige(), 100);
+}
+
+// The node's routines that no screen calls: the supply button takes the wage button's place while
+// supply gifts are left this month; today's date in the window's digits with its lunar date.
+TEST_F(OfficerPanelTest, TheSupplyToggleAndTheDatePartThatNoScreenCalls) {
+    OfficerNode* node = OfficerNode::create(480);
+    ASSERT_NE(node, nullptr);
+    UserData* user = UserData::instance();
+    struct Case {
+        int monthly;
+        int used;
+        bool supply;
+    };
+    for (const Case& c : {Case{4, 1, true}, Case{4, 4, false}, Case{0, 0, false}, Case{2, 5, false}}) {
+        user->setMonthlySupplyNumber(c.monthly);
+        user->setUsedSupplyNumber(c.used);
+        node->renderSupply();
+        EXPECT_EQ(node->getSupplyButton()->isVisible(), c.supply) << c.monthly << "/" << c.used;
+        EXPECT_EQ(node->getSupplyButton()->isEnable(), c.supply) << c.monthly << "/" << c.used;
+        EXPECT_EQ(node->getWageButton()->isVisible(), !c.supply) << c.monthly << "/" << c.used;
+    }
+
+    // Noon of 17 February 2026, the first day of the lunar year.
+    std::tm noon{};
+    noon.tm_year = 126;
+    noon.tm_mon = 1;
+    noon.tm_mday = 17;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    user->setServerTimeAtLogin(static_cast<int>(std::mktime(&noon)));
+    eng::Node* part = node->datePart();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->getParent(), node);
+    EXPECT_EQ(node->getLunarText(), guide("guide_62") + "正" + guide("guide_63") + "初一");
+    // "2", the month word, "1" and "7", the day word and the lunar line.
+    EXPECT_EQ(part->getChildren().size(), 6u);
+    eng::AutoreleasePool::instance().drain();
 }
