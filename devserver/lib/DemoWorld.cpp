@@ -390,6 +390,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (std::optional<GameReply> army = m_army.answer(route, form, role.id)) return army;
     if (std::optional<GameReply> own = m_union.answer(route, form, role.id)) return own;
     if (std::optional<GameReply> contest = m_contest.answer(route, form, role.id, m_union)) return contest;
+    if (std::optional<GameReply> best = m_bestUser.answer(route, form, role.id, role.name)) return best;
     if (std::optional<GameReply> ships = m_ships.answer(route, form, role.id)) return ships;
     if (std::optional<GameReply> teams = m_teams.answer(route, form, role.id, role.name)) return teams;
     if (std::optional<GameReply> beauty = m_beauty.answer(route, form, role.id, role.name)) return beauty;

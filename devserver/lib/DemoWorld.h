@@ -9,6 +9,7 @@
 #include "DemoArmy.h"
 #include "DemoBattle.h"
 #include "DemoBeauty.h"
+#include "DemoBestUser.h"
 #include "DemoCampaign.h"
 #include "DemoContest.h"
 #include "DemoCountry.h"
@@ -112,6 +113,8 @@ public:
     }
     // The union contest's week; set it before start (the answers take the mutex, this does not).
     DemoContest& contest() { return m_contest; }
+    // The player contest's week; set it before start.
+    DemoBestUser& bestUser() { return m_bestUser; }
     // The national war's city owners: a capture pushes the change to every logged-in chat client.
     bool captureCity(int city, int country);
     // Puts num of a prop into the bag of the account's current role; false without one.
@@ -203,6 +206,7 @@ private:
     // The union, tribute sea, team campaign and consort answers.
     DemoUnion m_union;
     DemoContest m_contest;
+    DemoBestUser m_bestUser;
     DemoShips m_ships;
     DemoTeams m_teams;
     DemoBeauty m_beauty;

@@ -1,6 +1,7 @@
 // The player contest's weekly join window, read once from the configuration value
-// "best_user_join_time" (opening weekday|closing weekday|opening hour|closing hour) and tested
-// against the server clock. A singleton; main thread only.
+// "best_user_join_time" (opening weekday|closing weekday|opening hour|closing hour, Monday 1 to
+// Sunday 7) and tested against the server clock in the device's time zone. A singleton; main thread
+// only.
 #pragma once
 
 #include <string>
@@ -15,7 +16,8 @@ public:
 
     static BestUserTime* instance();
 
-    // A window that is not configured, or that wraps past Saturday, is never open.
+    // "best_user_join_time" inside the window; "best_user_time" outside it and when the value has
+    // fewer than four parts. A window closing before it opens (Sunday written 0) is never open.
     std::string currentStatus() const;
 
     std::vector<std::string> joinTimeParts;

@@ -7,7 +7,8 @@
 
 namespace Korvane {
 
-// True when open <= now < close; fewer than four parts is never inside.
-bool contestWindowOpen(const std::vector<std::string>& parts, long long serverTime);
+// True when open <= now < close; fewer than four parts is never inside. Each contest counts its
+// own weekdays: Monday is 1 for both, Sunday is 0 for the union contest and 7 for the player contest.
+bool contestWindowOpen(const std::vector<std::string>& parts, long long serverTime, int sunday = 0);
 
 } // namespace Korvane

@@ -15,6 +15,10 @@ BNActNode* BNActNode::create(const eng::Size& size) {
 }
 
 bool BNActNode::init(const eng::Size& size) {
+    return initWith(size, ContestKind::unionContest());
+}
+
+bool BNActNode::initWith(const eng::Size& size, const ContestKind& kind) {
     if (!eng::Node::init()) return false;
     setContentSize(size);
     const float cx = size.width / 2;
@@ -27,7 +31,7 @@ bool BNActNode::init(const eng::Size& size) {
     divider->setPosition(cx, titleBottom - 10);
     addChild(divider);
     eng::LabelTTF* text =
-        eng::LabelTTF::create(ContestKind::unionContest().text("bestUnion_100"), "Arial", 11,
+        eng::LabelTTF::create(kind.text(100).c_str(), "Arial", 11,
                               eng::Size(size.width - 16, size.height - 40), eng::TextHAlignment::Left);
     text->setColor(eng::Color3B(243, 234, 160));
     text->setAnchorPoint(eng::Point(0.5f, 1));

@@ -11,7 +11,16 @@
 
 namespace Korvane {
 
+eng::Size BNActRwPanel::columnSize() {
+    const float w = eng::Director::instance()->getWinSize().width;
+    return eng::Size((w - 12 - 18) / 2 - 4, 272);
+}
+
 bool BNActRwPanel::init() {
+    return initWith(BNActNode::create(columnSize()), BNRwNode::create(columnSize()));
+}
+
+bool BNActRwPanel::initWith(BNActNode* act, BNRwNode* rw) {
     const float w = eng::Director::instance()->getWinSize().width;
     const eng::Size size(w - 12, 288);
     if (!KvPanelV2::init(commonText("RuleAwards"), size)) return false;
@@ -22,9 +31,9 @@ bool BNActRwPanel::init() {
     eng::Node* divider = UnionUi::sprite("vip_line.png");
     divider->setPosition(size.width / 2, 8 + 126);
     m_content->addChild(divider, 1);
-    const eng::Size column((w - 12 - 18) / 2 - 4, 272);
-    actNode = BNActNode::create(column);
-    rwNode = BNRwNode::create(column);
+    const eng::Size column = columnSize();
+    actNode = act;
+    rwNode = rw;
     if (!actNode || !rwNode) return false;
     for (eng::Node* node : {static_cast<eng::Node*>(actNode), static_cast<eng::Node*>(rwNode)}) {
         node->ignoreAnchorPointForPosition(false);

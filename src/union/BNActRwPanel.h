@@ -12,9 +12,15 @@ class BNRwNode;
 class BNActRwPanel : public KvPanelV2 {
 public:
     bool init() override;
+    // The size of each of the two columns.
+    static eng::Size columnSize();
 
     BNActNode* actNode = nullptr; // descendants
     BNRwNode* rwNode = nullptr;
+
+protected:
+    // The window around the two columns (null when they could not be built).
+    bool initWith(BNActNode* act, BNRwNode* rw);
 };
 
 } // namespace Korvane

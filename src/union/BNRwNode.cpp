@@ -17,6 +17,10 @@ BNRwNode* BNRwNode::create(const eng::Size& size) {
 }
 
 bool BNRwNode::init(const eng::Size& size) {
+    return initWith(size, ContestKind::unionContest());
+}
+
+bool BNRwNode::initWith(const eng::Size& size, const ContestKind& kind) {
     if (!eng::Node::init()) return false;
     setContentSize(size);
     const float cx = size.width / 2;
@@ -32,9 +36,9 @@ bool BNRwNode::init(const eng::Size& size) {
     const float left = cx - tableWidth / 2 + 64;
     const eng::Size box(tableWidth - 66 > 0 ? tableWidth - 66 : 0, size.height - 40);
     for (int i = 0; i < 6; ++i) {
-        const std::string key = "bestUnion_101_" + std::to_string(i);
-        eng::LabelTTF* text = eng::LabelTTF::create(ContestKind::unionContest().text(key.c_str()), "Arial",
-                                                    11, box, eng::TextHAlignment::Left);
+        const std::string key = kind.keyPrefix + std::string("101_") + std::to_string(i);
+        eng::LabelTTF* text =
+            eng::LabelTTF::create(kind.text(key.c_str()), "Arial", 11, box, eng::TextHAlignment::Left);
         text->setColor(eng::Color3B(243, 234, 160));
         text->setAnchorPoint(eng::Point(0, 1));
         text->setPosition(left, titleBottom - 16 - 37.0f * static_cast<float>(i));

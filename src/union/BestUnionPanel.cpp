@@ -8,20 +8,20 @@
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
 #include "model/BestUnionType.h"
-#include "model/GlobalConfig.h"
 #include "model/ItemHelpers.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
 #include "ui/KvStretchableImage.h"
 #include "union/BNActRwPanel.h"
+#include "union/BSActRwPanel.h"
+#include "union/BSMatchPanel.h"
 #include "union/BestPanelDelegate.h"
 #include "union/BestUnionProtocolDef.h"
 #include "union/ContestReply.h"
 #include "union/MatchPanel.h"
-#include "union/RspBUMatchShow.h"
+#include "union/RspGetBetReward.h"
 #include "union/RspGetResultReward.h"
-#include "union/RspGetUBetReward.h"
 #include "union/UnionUi.h"
 
 #include "engine/Dictionary.h"
@@ -29,11 +29,24 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 
+#include <memory>
+
 namespace Korvane {
 
 namespace {
 
 const eng::Color3B kPale(243, 234, 160);
+
+// The windows each contest's panel opens.
+MatchPanel* newBracket(const ContestKind& kind) {
+    if (kind.isPlayerContest()) return new BSMatchPanel();
+    return new MatchPanel();
+}
+
+KvPanelV2* newRules(const ContestKind& kind) {
+    if (kind.isPlayerContest()) return new BSActRwPanel();
+    return new BNActRwPanel();
+}
 
 KvButton* commonButton(const char* key) {
     KvButton* button = KvButton::getCommonButtonV2(commonText(key), 65538, "com_click.wav");
@@ -59,7 +72,7 @@ BestUnionPanel::~BestUnionPanel() {
 bool BestUnionPanel::init() {
     const eng::Size win = eng::Director::instance()->getWinSize();
     const eng::Size size(win.width - 12, 288);
-    if (!KvPanelV2::init(m_kind.text("bestUnion_63"), size)) return false;
+    if (!KvPanelV2::init(m_kind.text(m_kind.titleText).c_str(), size)) return false;
     const float cx = size.width / 2;
     eng::Node* body = KvStretchableImage::boxOfFrame("com_box.png", eng::Size(size.width - 18, 252));
     body->setAnchorPoint(eng::Point(0.5f, 0));
@@ -82,15 +95,13 @@ bool BestUnionPanel::init() {
     const eng::Point captionAt(cx - 40, 242);
     eng::LabelTTF* caption = UnionUi::label(m_content, commonText("Requirements"), 10,
                                             eng::Color3B(240, 167, 40), eng::Point(0, 0.5f), captionAt);
-    const std::string level = GlobalConfig::getValueByName("join_best_union_need_union_lv");
-    requirementLabel = UnionUi::label(
-        m_content, ContestReply::fill(m_kind.text("bestUnion_52"), {level}), 10, kPale, eng::Point(0, 0.5f),
-        eng::Point(captionAt.x + caption->getContentSize().width + 4, captionAt.y));
+    requirementLabel =
+        UnionUi::label(m_content, m_kind.requirement(), 10, kPale, eng::Point(0, 0.5f),
+                       eng::Point(captionAt.x + caption->getContentSize().width + 4, captionAt.y));
     stageLabels.clear();
     for (int i = 0; i < 9; ++i) {
-        const std::string key = "bestUnion_" + std::to_string(64 + i);
         stageLabels.push_back(
-            UnionUi::label(m_content, m_kind.text(key.c_str()), 10, kPale, eng::Point(0, 0.5f),
+            UnionUi::label(m_content, m_kind.text(m_kind.firstStageText + i), 10, kPale, eng::Point(0, 0.5f),
                            eng::Point(captionAt.x, captionAt.y - 22.0f * static_cast<float>(i + 1))));
     }
     stageMarker = eng::Node::create();
@@ -121,17 +132,17 @@ bool BestUnionPanel::init() {
 
 void BestUnionPanel::afterShowCall() {
     KvPanelV2::afterShowCall();
-    KvHttpPost1::instance()->postToUrl(this, m_kind.getView.command, "", nullptr,
-                                       m_kind.text("bestUnion_75"));
+    const std::string waiting = m_kind.text(75);
+    KvHttpPost1::instance()->postToUrl(this, m_kind.getView.command, "", nullptr, waiting.c_str());
 }
 
 void BestUnionPanel::openMatch(int toPage, bool withoutAnimation) {
     returnPage = toPage;
     noAnimation = withoutAnimation;
     const int old = m_kind.stage() == BestUnionType::JOIN ? 1 : 0;
-    KvHttpPost1::instance()->postToUrl(this, m_kind.matchShow.command,
-                                       ContestReply::fill("&old=%d", {std::to_string(old)}).c_str(), nullptr,
-                                       m_kind.text(old == 1 ? "bestUnion_73" : "bestUnion_74"));
+    KvHttpPost1::instance()->postToUrl(
+        this, m_kind.matchShow.command, ContestReply::fill("&old=%d", {std::to_string(old)}).c_str(), nullptr,
+        m_kind.text(old == 1 ? m_kind.oldBracketText : m_kind.newBracketText).c_str());
 }
 
 MatchPanel* BestUnionPanel::getMatchPanel() const {
@@ -146,10 +157,13 @@ int BestUnionPanel::page() const {
 void BestUnionPanel::onButtonClick(KvButton* button) {
     if (!button) return;
     if (button == rulesButton) {
-        auto* rules = new BNActRwPanel();
+        KvPanelV2* rules = newRules(m_kind);
         if (rules->init()) {
             rules->autorelease();
-            rules->showInParent(this, true);
+            if (m_kind.rulesInScene)
+                rules->showInScene(true);
+            else
+                rules->showInParent(this, true);
         } else {
             rules->release();
         }
@@ -205,14 +219,14 @@ void BestUnionPanel::onHttpPostBack(PostInfo* info) {
         isCan = 0;
         updateJoinShow();
     } else if (command == &m_kind.getHaveReward) {
-        hasBetReward = ContestReply::number(member, "best_union_bet");
-        hasResultReward = ContestReply::number(member, "best_union_result");
+        hasBetReward = ContestReply::number(member, m_kind.betFlag);
+        hasResultReward = ContestReply::number(member, m_kind.resultFlag);
         getHaveRewardFinish();
     } else if (command == &m_kind.getBetReward) {
-        RspGetUBetReward rsp;
-        rsp.decode(member);
-        betRewardList = rsp.reward;
-        betUnionName = rsp.union_name();
+        std::unique_ptr<RspGetBetReward> rsp = m_kind.newBetReward();
+        rsp->decode(member);
+        betRewardList = rsp->reward;
+        betUnionName = rsp->name;
         countReply();
     } else {
         RspGetResultReward rsp;
@@ -231,23 +245,21 @@ void BestUnionPanel::updateShow(eng::Dictionary* reply) {
     if (eng::Dictionary* join = ContestReply::member(reply, module + "|joinShow")) {
         joinStatus = ContestReply::number(join, "status");
         isCan = ContestReply::number(join, "is_can");
-        isOwner = ContestReply::number(join, "is_owner");
-        return setViewStatus(BestUnionProtocolDef::JOIN_SHOW);
+        isOwner = m_kind.needsOwner ? ContestReply::number(join, "is_owner") : 0;
+        return setViewStatus(m_kind.joinView);
     }
-    if (ContestReply::member(reply, module + "|knockoutShow"))
-        return setViewStatus(BestUnionProtocolDef::KNOCKOUT_SHOW);
+    if (ContestReply::member(reply, module + "|knockoutShow")) return setViewStatus(m_kind.knockoutView);
     if (eng::Dictionary* bracket = ContestReply::member(reply, m_kind.member(m_kind.matchShow)))
         showBracket(bracket);
 }
 
 void BestUnionPanel::showBracket(eng::Dictionary* member) {
-    RspBUMatchShow rsp;
-    rsp.decode(member);
+    const ContestBracket rsp = m_kind.decodeBracket(member);
     if (MatchPanel* shown = getMatchPanel()) shown->removeFromParentAndCleanup(true);
     if (matchPanel) matchPanel->release();
     matchPanel = nullptr;
-    auto* panel = new MatchPanel(m_kind);
-    panel->supportUnionId = rsp.bet_union;
+    MatchPanel* panel = newBracket(m_kind);
+    panel->supportUnionId = rsp.bet;
     if (!panel->init(rsp.old)) {
         eng::logWarning("BestUnionPanel", "the bracket could not be built");
         panel->release();
@@ -265,11 +277,11 @@ void BestUnionPanel::showBracket(eng::Dictionary* member) {
 void BestUnionPanel::setViewStatus(const char* key) {
     m_viewStatus = key;
     const std::string view = key;
-    if (view == BestUnionProtocolDef::JOIN_SHOW) {
+    if (view == m_kind.joinView) {
         joinShow();
-    } else if (view == BestUnionProtocolDef::KNOCKOUT_SHOW) {
+    } else if (view == m_kind.knockoutView) {
         knockoutShow();
-    } else if (view == BestUnionProtocolDef::MATCH_HOW) {
+    } else if (view == m_kind.matchView) {
         matchShow();
     } else if (view == BestUnionProtocolDef::BET_SHOW) {
         betShow();
@@ -314,7 +326,7 @@ void BestUnionPanel::onUserDataSel() {
     const bool typed = m_kind.stageBit == UserData::BEST_USER_STATUS ? user->getBestUserTypeFlag() != 0
                                                                      : user->getBestUnionTypeFlag() != 0;
     if (!typed) return;
-    setViewStatus(BestUnionProtocolDef::MATCH_HOW);
+    setViewStatus(m_kind.matchView);
     updateMatchShow();
 }
 
@@ -353,7 +365,7 @@ std::string BestUnionPanel::rewardText() const {
         std::string items;
         for (const ItemInfo& item : betRewardList)
             items += (items.empty() ? "" : ",") + std::to_string(item.num) + getItemName(item);
-        text = ContestReply::fill(m_kind.text("bestUnion_40"), {KvRCHelper::serverText(betUnionName), items});
+        text = ContestReply::fill(m_kind.text(40), {KvRCHelper::serverText(betUnionName), items});
     }
     // A reward of prestige alone is still a reward: its line stays.
     if (!resultRewardList.empty() || resultPrestige != 0) {
@@ -362,30 +374,30 @@ std::string BestUnionPanel::rewardText() const {
         if (resultPrestige != 0) items = std::to_string(resultPrestige) + commonText("Prestige");
         for (const ItemInfo& item : resultRewardList)
             items += (items.empty() ? "" : ",") + getItemName(item) + "×" + std::to_string(item.num);
-        const char* rankKey = nullptr;
+        int rankText = 0;
         switch (resultRank) {
         case 1:
-            rankKey = "bestUnion_47";
+            rankText = 47;
             break;
         case 2:
-            rankKey = "bestUnion_46";
+            rankText = 46;
             break;
         case 4:
-            rankKey = "bestUnion_45";
+            rankText = 45;
             break;
         case 8:
-            rankKey = "bestUnion_44";
+            rankText = 44;
             break;
         case 16:
-            rankKey = "bestUnion_43";
+            rankText = 43;
             break;
         case 32:
-            rankKey = "bestUnion_42";
+            rankText = 42;
             break;
         default:
             break;
         }
-        text += ContestReply::fill(m_kind.text("bestUnion_41"), {rankKey ? m_kind.text(rankKey) : "", items});
+        text += ContestReply::fill(m_kind.text(41), {rankText ? m_kind.text(rankText) : "", items});
     }
     return text;
 }
@@ -423,7 +435,7 @@ void BestUnionPanel::updateJoinShow() {
         joinButton->setTitle(commonText("HaveSigned"));
         joinButton->setVisible(true);
     } else {
-        joinButton->setVisible(isCan != 0 && isOwner != 0);
+        joinButton->setVisible(isCan != 0 && (!m_kind.needsOwner || isOwner != 0));
     }
 }
 

@@ -2,7 +2,8 @@
 // the running one, and the sign-up, bracket and reward buttons as the server's view and the stage
 // allow; it opens the rules and the bracket and passes a fight picked there up to the scene. It asks
 // for its view once shown and follows every stage change the player state reports. Owned by the
-// contest scene; main thread only.
+// contest scene; main thread only. The player contest's panel is the same body with the player
+// contest's values (ContestKind).
 #pragma once
 
 #include "frame/net/KvHttpPost1Delegate.h"

@@ -14,6 +14,11 @@ BestUnionRewardList* BestUnionRewardList::instance() {
     return s_instance;
 }
 
+BestUnionRewardList::BestUnionRewardList() = default;
+
+BestUnionRewardList::BestUnionRewardList(const char* betTable, const char* resultTable, const char* tag)
+    : m_betTable(betTable), m_resultTable(resultTable), m_tag(tag) {}
+
 void BestUnionRewardList::init() {
     if (loaded) return;
     initBetRewardListSheet();
@@ -51,10 +56,10 @@ void BestUnionRewardList::initBetRewardListSheet() {
     betRewards.clear();
     KvDatabase* db = KvDatabase::shareDataBase();
     if (!db->open()) {
-        eng::logWarning("BestUnionRewardList", "no configuration database: no support rewards");
+        eng::logWarning(m_tag, "no configuration database: no support rewards");
         return;
     }
-    if (KvDBReader* reader = db->executeReader("select * from best_union_bet_reward")) {
+    if (KvDBReader* reader = db->executeReader((std::string("select * from ") + m_betTable).c_str())) {
         while (reader->next()) {
             BetRewardInfo row;
             row.id = reader->getInt("id");
@@ -69,10 +74,10 @@ void BestUnionRewardList::initResultRewardListSheet() {
     resultRewards.clear();
     KvDatabase* db = KvDatabase::shareDataBase();
     if (!db->open()) {
-        eng::logWarning("BestUnionRewardList", "no configuration database: no result rewards");
+        eng::logWarning(m_tag, "no configuration database: no result rewards");
         return;
     }
-    if (KvDBReader* reader = db->executeReader("select * from best_union_result_reward")) {
+    if (KvDBReader* reader = db->executeReader((std::string("select * from ") + m_resultTable).c_str())) {
         while (reader->next()) {
             ResultRewardInfo row;
             row.id = reader->getInt("id");

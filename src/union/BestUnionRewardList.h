@@ -1,6 +1,6 @@
 // The union contest's two reward tables of the configuration database ("best_union_bet_reward",
 // "best_union_result_reward"), read once. A singleton created on first use, never destroyed; main
-// thread only.
+// thread only. The player contest's tables are read the same way (BestUserRewardList).
 #pragma once
 
 #include "union/ResultRewardInfo.h"
@@ -31,10 +31,18 @@ public:
     std::vector<BetRewardInfo> betRewards;
     std::vector<ResultRewardInfo> resultRewards;
 
-private:
-    BestUnionRewardList() = default;
+protected:
+    // The contest's two tables.
+    BestUnionRewardList(const char* betTable, const char* resultTable, const char* tag);
     void initBetRewardListSheet();
     void initResultRewardListSheet();
+
+private:
+    BestUnionRewardList();
+
+    const char* m_betTable = "best_union_bet_reward";
+    const char* m_resultTable = "best_union_result_reward";
+    const char* m_tag = "BestUnionRewardList";
 };
 
 } // namespace Korvane

@@ -1,19 +1,19 @@
 // The union contest scene: the panel, the replay road and the way back to the hub.
 #include "union/BestUnionScene.h"
 
-#include "frame/KvLoading.h"
 #include "frame/KvTextManage.h"
 #include "home/KvFirstScene.h"
-#include "home/KvHubSeams.h"
 #include "model/KvReportInfo.h"
 #include "union/BestUnionPanel.h"
+#include "union/ContestReplayRoad.h"
 
 #include "engine/Director.h"
-#include "engine/Log.h"
-
-#include <cstdlib>
 
 namespace Korvane {
+
+namespace {
+using Road = ContestReplayRoad<BestUnionScene, BestUnionPanel>;
+}
 
 BestUnionScene::~BestUnionScene() {
     if (KvReportInfo::s_ReportInfo.getDelegate() == this) KvReportInfo::s_ReportInfo.setDelegate(nullptr);
@@ -29,19 +29,7 @@ bool BestUnionScene::init() {
 }
 
 void BestUnionScene::createBest(bool afterFight) {
-    if (contestPanel) return;
-    auto* panel = new BestUnionPanel();
-    if (!panel->init()) {
-        eng::logWarning("BestUnionScene", "the contest panel could not be built");
-        panel->release();
-        return;
-    }
-    panel->autorelease();
-    panel->bestPanelDelegate = this;
-    panel->fightPanelDelegate = this;
-    contestPanel = panel;
-    panel->showInParent(this, !afterFight);
-    if (afterFight) panel->openMatch(returnPage, true);
+    Road::createBest(*this, afterFight);
 }
 
 void BestUnionScene::onBestClose() {
@@ -54,37 +42,19 @@ void BestUnionScene::onFightPanelSel(WarInfo fight) {
 }
 
 void BestUnionScene::getWarReportBack() {
-    if (contestPanel) {
-        returnPage = contestPanel->page();
-        contestPanel->removeFromParentAndCleanup(true);
-        contestPanel = nullptr;
-    }
-    KvLoading* loading = KvLoading::creat();
-    if (!loading) return;
-    loading->setDelegate(this);
-    loading->setTag(kLoadingTag);
-    loading->setAutoLoad(0.02f, static_cast<unsigned char>(40 + lrand48() % 10), 100);
-    loading->showInScene(false);
+    Road::reportBack(*this);
 }
 
 void BestUnionScene::onLoadingHalf(KvLoading*) {
-    if (fightLayer) return;
-    fightLayer = KvHubSeams::fightLayers().call(KvHubSeams::kFightLayer, kFightMode, this);
+    Road::loadingHalf(*this);
 }
 
 void BestUnionScene::onLoadingCompleted(KvLoading*) {
-    if (fightLayer) {
-        if (!fightLayer->getParent()) addChild(fightLayer);
-        return;
-    }
-    // No replay could be built: without a panel the scene would be a dead end.
-    eng::logWarning("BestUnionScene", "no battle layer for the report: back to the bracket");
-    createBest(true);
+    Road::loadingCompleted(*this);
 }
 
 void BestUnionScene::onFightClose() {
-    eng::clearRef(fightLayer);
-    createBest(true);
+    Road::fightClose(*this);
 }
 
 } // namespace Korvane

@@ -26,6 +26,7 @@ class BestUnionScene : public KvScene,
 public:
     static constexpr int kLoadingTag = 2;
     static constexpr int kFightMode = 0;
+    static constexpr bool kPopInOnReopen = false;
 
     using KvSceneSingleton<BestUnionScene>::scene;
     using KvSceneSingleton<BestUnionScene>::releasescene;

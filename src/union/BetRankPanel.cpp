@@ -23,7 +23,8 @@ BetRankPanel::~BetRankPanel() {
 
 bool BetRankPanel::init() {
     const eng::Size size(198, 276);
-    if (!KvPanelV2::init(m_kind.text("bestUnion_58"), size)) return false;
+    // Both contests show the union contest's title and row texts.
+    if (!KvPanelV2::init(ContestKind::unionContest().text("bestUnion_58"), size)) return false;
     if (m_closeButton) m_closeButton->setVisible(false);
     eng::Node* divider = UnionUi::sprite("common_un_line.png");
     divider->setScaleX(2.6f);
@@ -32,8 +33,11 @@ bool BetRankPanel::init() {
     touchLayer = KvUILayer::create();
     touchLayer->setContentSize(size);
     touchLayer->setTouchDelegate(this);
-    m_content->addChild(touchLayer, -1);
-    listNode = BetRankListNode::create(eng::Size(188, 236), m_kind.textTable);
+    if (m_touchOnPanel)
+        addChild(touchLayer, -1);
+    else
+        m_content->addChild(touchLayer, -1);
+    listNode = BetRankListNode::create(eng::Size(188, 236), ContestKind::unionContest().textTable);
     if (!listNode) return false;
     listNode->setPosition(0, 6);
     m_content->addChild(listNode, 1);
@@ -45,13 +49,13 @@ void BetRankPanel::onTouchDown(eng::Node*, KvTouchEvent*) {
     onClose();
 }
 
-std::vector<RankInfo> BetRankPanel::decodeRanks(const eng::Dictionary* member) {
+std::vector<RankInfo> BetRankPanel::decodeRanks(const eng::Dictionary* member, const char* idKey) {
     std::vector<RankInfo> out;
-    ContestReply::objects(member, "rank_info", "BetRankPanel", [&out](const eng::Dictionary* entry) {
+    ContestReply::objects(member, "rank_info", "BetRankPanel", [&out, idKey](const eng::Dictionary* entry) {
         RankInfo row;
         replyText(entry, "name", row.name);
         replyInt(entry, "num", row.num);
-        replyInt(entry, "union_id", row.id);
+        replyInt(entry, idKey, row.id);
         row.index = static_cast<int>(out.size()) + 1;
         out.push_back(row);
     });
@@ -59,6 +63,10 @@ std::vector<RankInfo> BetRankPanel::decodeRanks(const eng::Dictionary* member) {
 }
 
 void BetRankPanel::onHttpPostBack(PostInfo* info) {
+    showRanks(info, "union_id");
+}
+
+void BetRankPanel::showRanks(PostInfo* info, const char* idKey) {
     if (!info || info->status != PostInfo::Success || info->cmdId != commandId(m_kind.getBetRank.command))
         return;
     eng::Dictionary* member = ContestReply::member(KvJsonParser::readJsonObject(info->reply.c_str()),
@@ -68,7 +76,7 @@ void BetRankPanel::onHttpPostBack(PostInfo* info) {
                         m_kind.member(m_kind.getBetRank).c_str());
         return ContestReply::badData();
     }
-    listNode->setRes(decodeRanks(member));
+    listNode->setRes(decodeRanks(member, idKey));
     listNode->show();
 }
 

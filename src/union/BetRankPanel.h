@@ -30,11 +30,16 @@ public:
     void onHttpPostBack(PostInfo* info) override;
     void getBetRankFinish() {}
 
-    // The rows of "rank_info", numbered from 1.
-    static std::vector<RankInfo> decodeRanks(const eng::Dictionary* member);
+    // The rows of "rank_info", numbered from 1, each with its id from idKey.
+    static std::vector<RankInfo> decodeRanks(const eng::Dictionary* member, const char* idKey = "union_id");
 
     KvUILayer* touchLayer = nullptr; // descendants
     BetRankListNode* listNode = nullptr;
+
+protected:
+    // The reply of the ranking request shown, the rows' ids read from idKey.
+    void showRanks(PostInfo* info, const char* idKey);
+    bool m_touchOnPanel = false; // the touch layer behind the panel rather than its content
 
 private:
     const ContestKind& m_kind;

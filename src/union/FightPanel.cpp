@@ -73,6 +73,11 @@ bool FightPanel::init(std::string pos, int old) {
 }
 
 void FightPanel::onHttpPostBack(PostInfo* info) {
+    RspMatchResult2 rsp;
+    showFights(info, rsp);
+}
+
+void FightPanel::showFights(PostInfo* info, RspMatchResult& rsp) {
     if (!info || info->status != PostInfo::Success || info->cmdId != commandId(m_kind.matchResult.command))
         return;
     eng::Dictionary* member = ContestReply::member(KvJsonParser::readJsonObject(info->reply.c_str()),
@@ -82,7 +87,6 @@ void FightPanel::onHttpPostBack(PostInfo* info) {
                         m_kind.member(m_kind.matchResult).c_str());
         return ContestReply::badData();
     }
-    RspMatchResult2 rsp;
     rsp.decode(member);
     leftName->setString(KvRCHelper::serverText(rsp.sideA.name));
     rightName->setString(KvRCHelper::serverText(rsp.sideB.name));

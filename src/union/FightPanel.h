@@ -18,6 +18,7 @@ namespace Korvane {
 
 class FightListNode;
 class FightPanelDelegate;
+class RspMatchResult;
 
 class FightPanel : public KvPanelV2, public FightListDelegate, public KvHttpPost1Delegate {
 public:
@@ -35,6 +36,10 @@ public:
     eng::LabelTTF* leftName = nullptr;
     eng::LabelTTF* rightName = nullptr;
     FightPanelDelegate* fightPanelDelegate = nullptr; // not owned
+
+protected:
+    // The reply of the fight request read into the contest's record and shown.
+    void showFights(PostInfo* info, RspMatchResult& rsp);
 
 private:
     const ContestKind& m_kind;

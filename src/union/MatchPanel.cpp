@@ -137,17 +137,17 @@ bool MatchPanel::init(int old) {
     isOld = old;
     const eng::Size win = eng::Director::instance()->getWinSize();
     const eng::Size size(win.width - 10, 288);
-    if (!KvPanelV2::init(m_kind.text("bestUnion_63"), size)) return false;
+    if (!KvPanelV2::init(m_kind.text(m_kind.titleText).c_str(), size)) return false;
     eng::Node* body = KvStretchableImage::boxOfFrame("com_box.png", eng::Size(size.width - 17, 249));
     body->setAnchorPoint(eng::Point(0.5f, 0));
     body->setPosition(size.width / 2, 10);
     m_content->addChild(body);
-    eng::Node* ground = UnionUi::picture(this, "best_union32_BG.png");
+    eng::Node* ground = UnionUi::picture(this, m_background);
     ground->setPosition(size.width / 2, 10 + 249 / 2.0f);
     m_content->addChild(ground);
 
     rankButton = imageButton("best_union32_pop.png");
-    selfButton = imageButton("best_union32_myunion.png");
+    selfButton = imageButton(m_selfFrame);
     leftArrow = imageButton("sale_add.png");
     rightArrow = imageButton("sale_add.png");
     if (!rankButton || !selfButton || !leftArrow || !rightArrow) return false;
@@ -162,8 +162,10 @@ bool MatchPanel::init(int old) {
         button->m_delegate = this;
         m_content->addChild(button, button == leftArrow || button == rightArrow ? 1 : 2);
     }
-    KvAnimationPlayer::sharedAnimationPlayer()->slowFloatY(leftArrow, 3);
-    KvAnimationPlayer::sharedAnimationPlayer()->slowFloatY(rightArrow, 3);
+    if (m_arrowsBob) {
+        KvAnimationPlayer::sharedAnimationPlayer()->slowFloatY(leftArrow, 3);
+        KvAnimationPlayer::sharedAnimationPlayer()->slowFloatY(rightArrow, 3);
+    }
     leftArrow->setVisible(false);
     rankButton->setVisible(isOld == 0);
     selfButton->setVisible(isOld == 0);
@@ -216,7 +218,8 @@ void MatchPanel::showBMatchNode() {
 
 void MatchPanel::showEMatchNode() {
     removePageNode();
-    endNode = EndMatchNode::create(m_kind.textTable);
+    // The bracket nodes read the union contest's texts in both contests.
+    endNode = EndMatchNode::create(ContestKind::unionContest().textTable);
     if (!endNode) return;
     placePage(endNode);
     renderEnd();

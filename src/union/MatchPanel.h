@@ -90,6 +90,10 @@ public:
 protected:
     void lineRender(int pos, int unused, int rank, bool supported);
     const ContestKind& m_kind;
+    // What the player contest's bracket shows differently, set before init.
+    const char* m_background = "best_union32_BG.png";
+    const char* m_selfFrame = "best_union32_myunion.png";
+    bool m_arrowsBob = true;
 
 private:
     void showAMatchNode();

@@ -17,24 +17,37 @@ bool RspBUMatchShow::isValidPos(int pos) {
 }
 
 void RspBUMatchShow::decode(const eng::Dictionary* member) {
-    match.clear();
     bet_union = ContestReply::number(member, "bet_union");
     old = ContestReply::number(member, "old");
-    ContestReply::objects(member, "match", "RspBUMatchShow", [this](const eng::Dictionary* entry) {
+    decodeMatch(member, "union_id", "union_name", "RspBUMatchShow", match);
+}
+
+void RspBUMatchShow::decodeMatch(const eng::Dictionary* member, const char* idKey, const char* nameKey,
+                                 const char* tag, std::vector<MatchInfo>& match) {
+    match.clear();
+    ContestReply::objects(member, "match", tag, [&](const eng::Dictionary* entry) {
         MatchInfo info;
         if (!replyInt(entry, "pos", info.pos) || !isValidPos(info.pos)) {
-            eng::logWarning("RspBUMatchShow", "bracket entry without a valid \"pos\": skipped");
+            eng::logWarning(tag, "bracket entry without a valid \"pos\": skipped");
             return;
         }
         const int pos = info.pos;
         if (std::any_of(match.begin(), match.end(), [pos](const MatchInfo& m) { return m.pos == pos; })) {
-            eng::logWarning("RspBUMatchShow", "second bracket entry at %d: skipped", pos);
+            eng::logWarning(tag, "second bracket entry at %d: skipped", pos);
             return;
         }
+        // Without its id an entrant can be neither supported nor told apart.
+        if (!replyInt(entry, idKey, info.id)) {
+            eng::logWarning(tag, "bracket entry at %d without \"%s\": skipped", pos, idKey);
+            return;
+        }
+        std::string name;
+        if (!replyText(entry, nameKey, name)) eng::logWarning(tag, "bracket entry at %d without a name", pos);
+        info.name = ContestReply::name(entry, nameKey);
         replyInt(entry, "result", info.result);
-        replyInt(entry, "union_id", info.id);
-        info.name = ContestReply::name(entry, "union_name");
         replyInt(entry, "rank", info.rank);
+        replyInt(entry, "officer", info.officer);
+        replyInt(entry, "bet_num", info.bet_num);
         match.push_back(info);
     });
 }

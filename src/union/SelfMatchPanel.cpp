@@ -32,7 +32,7 @@ SelfMatchPanel::~SelfMatchPanel() {
 
 bool SelfMatchPanel::init() {
     const eng::Size size(198, 276);
-    if (!KvPanelV2::init("", size)) return false;
+    if (!KvPanelV2::init(m_title.c_str(), size)) return false;
     if (m_closeButton) m_closeButton->setVisible(false);
     touchLayer = KvUILayer::create();
     touchLayer->setContentSize(getContentSize());
@@ -43,12 +43,14 @@ bool SelfMatchPanel::init() {
     divider->setScaleX(2.6f);
     divider->setPosition(size.width / 2, h - 30);
     m_content->addChild(divider);
-    eng::LabelTTF* caption =
-        UnionUi::label(m_content, m_kind.text("bestUnion_59"), 11, eng::Color3B(240, 167, 40),
-                       eng::Point(0, 0.5f), eng::Point(10, h - 14));
-    unionLabel =
-        UnionUi::label(m_content, m_kind.text("bestUnion_60"), 11, eng::Color3B(243, 234, 160),
-                       eng::Point(0, 0.5f), eng::Point(10 + caption->getContentSize().width + 4, h - 14));
+    if (m_unionHeader) {
+        eng::LabelTTF* caption =
+            UnionUi::label(m_content, m_kind.text("bestUnion_59"), 11, eng::Color3B(240, 167, 40),
+                           eng::Point(0, 0.5f), eng::Point(10, h - 14));
+        unionLabel =
+            UnionUi::label(m_content, m_kind.text("bestUnion_60"), 11, eng::Color3B(243, 234, 160),
+                           eng::Point(0, 0.5f), eng::Point(10 + caption->getContentSize().width + 4, h - 14));
+    }
     contentNode = eng::Node::create();
     contentNode->setContentSize(eng::Size(188, 236));
     contentNode->setPosition(0, 6);
@@ -66,16 +68,28 @@ void SelfMatchPanel::onTouchDown(eng::Node*, KvTouchEvent*) {
     onClose();
 }
 
-void SelfMatchPanel::onHttpPostBack(PostInfo* info) {
+eng::Dictionary* SelfMatchPanel::resultMember(PostInfo* info) const {
     if (!info || info->status != PostInfo::Success || info->cmdId != commandId(m_kind.getSelfResult.command))
-        return;
+        return nullptr;
     eng::Dictionary* member = ContestReply::member(KvJsonParser::readJsonObject(info->reply.c_str()),
                                                    m_kind.member(m_kind.getSelfResult));
     if (!member) {
         eng::logWarning("SelfMatchPanel", "results reply without \"%s\"",
                         m_kind.member(m_kind.getSelfResult).c_str());
-        return ContestReply::badData();
+        ContestReply::badData();
     }
+    return member;
+}
+
+void SelfMatchPanel::removeLines() {
+    if (scrollLayer) scrollLayer->removeFromParentAndCleanup(true);
+    scrollLayer = nullptr;
+    lines.clear();
+}
+
+void SelfMatchPanel::onHttpPostBack(PostInfo* info) {
+    eng::Dictionary* member = resultMember(info);
+    if (!member) return;
     RspGetSelfUnionMatchResult rsp;
     rsp.decode(member);
     getSelfResultFinish(rsp);
@@ -84,13 +98,12 @@ void SelfMatchPanel::onHttpPostBack(PostInfo* info) {
 void SelfMatchPanel::onUnionSel(unsigned char command) {
     UnionModel* model = UnionModel::instance();
     if (model->listener == this) model->listener = nullptr;
-    if (command == 88) unionLabel->setString(model->name);
+    if (command == 88 && unionLabel) unionLabel->setString(model->name);
 }
 
 void SelfMatchPanel::getSelfResultFinish(RspGetSelfUnionMatchResult rsp) {
-    if (scrollLayer) scrollLayer->removeFromParentAndCleanup(true);
-    scrollLayer = nullptr;
-    lines.clear();
+    removeLines();
+    if (!unionLabel) return;
     if (rsp.status == 1) {
         unionLabel->setColor(eng::Color3B(243, 234, 160));
         UnionModel* model = UnionModel::instance();

@@ -15,8 +15,9 @@
 #include <vector>
 
 namespace eng {
+class Dictionary;
 class LabelTTF;
-}
+} // namespace eng
 
 namespace Korvane {
 
@@ -51,7 +52,15 @@ public:
     KvScrollLayer* scrollLayer = nullptr;
     std::vector<KvColorLabel*> lines; // in the scroll layer
 
-private:
+protected:
+    // The results reply's member of a results reply; null (after the message box when the member
+    // is missing) for anything else.
+    eng::Dictionary* resultMember(PostInfo* info) const;
+    void removeLines();
+    // What the player contest's window shows differently, set before init.
+    std::string m_title;
+    bool m_unionHeader = true; // the union caption and name label
+
     const ContestKind& m_kind;
 };
 

@@ -1,5 +1,5 @@
 // Decoding of a match's fights.
-#include "union/RspMatchResult2.h"
+#include "union/RspMatchResult.h"
 
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
@@ -14,13 +14,13 @@ namespace Korvane {
 namespace {
 
 // [id, name]; what the element lacks stays empty.
-MInfo side(eng::Array* match, std::size_t index) {
+MInfo side(eng::Array* match, std::size_t index, const char* tag) {
     MInfo out;
     auto* text =
         match && index < match->count() ? dynamic_cast<KvString*>(match->objectAtIndex(index)) : nullptr;
     eng::Array* parts = text ? KvJsonParser::readJsonArray(text) : nullptr;
     if (!parts) {
-        eng::logWarning("RspMatchResult2", "match side %zu missing: left empty", index);
+        eng::logWarning(tag, "match side %zu missing: left empty", index);
         return out;
     }
     if (parts->count() > 0)
@@ -33,19 +33,23 @@ MInfo side(eng::Array* match, std::size_t index) {
 
 } // namespace
 
-void RspMatchResult2::decode(const eng::Dictionary* member) {
+void RspMatchResult::decode(const eng::Dictionary* member) {
     eng::Array* match = replyArray(member, "match");
-    sideA = side(match, 0);
-    sideB = side(match, 1);
+    sideA = side(match, 0, tag());
+    sideB = side(match, 1, tag());
     wars.clear();
-    ContestReply::objects(member, "war_info", "RspMatchResult2", [this](const eng::Dictionary* entry) {
+    ContestReply::objects(member, "war_info", tag(), [this](const eng::Dictionary* entry) {
         WarInfo war;
         replyInt(entry, "uid", war.uid);
-        replyText(entry, "u_name", war.u_name);
+        replyText(entry, nameKey(), war.u_name);
         replyInt(entry, "a_uid", war.a_uid);
-        replyText(entry, "a_u_name", war.a_u_name);
+        replyText(entry, aNameKey(), war.a_u_name);
         replyInt(entry, "result", war.result);
         replyInt(entry, "num", war.num);
+        if (checksNumbers() && (war.num < 1 || war.num > 3)) {
+            eng::logWarning(tag(), "fight numbered %d: left out", war.num);
+            return;
+        }
         wars.push_back(war);
     });
 }
