@@ -47,18 +47,33 @@ std::string DemoTeams::teamBlock(const Team& team) const {
            "],\"is_war\":0,\"info\":{" + info + "}}}";
 }
 
-std::string DemoTeams::listBlock() const {
-    return "\"Team_Pve|getTeamList\":{\"list\":[{\"id\":\"" + std::string(kOpenTeam) +
-           "\",\"s_id\":1,\"leader\":201,\"name\":\"Wei\",\"num\":1},{\"id\":\"t-8\",\"s_id\":2,\"leader\":"
-           "202,"
-           "\"name\":\"Shu\",\"num\":2}]}";
+std::string DemoTeams::listBlock(int stage) const {
+    struct Open {
+        std::string id;
+        int s_id;
+        int leader;
+        const char* name;
+        int num;
+    };
+    const Open open[] = {{"t-7", 1, 203, "Wu", 3}, {kOpenTeam, 1, 201, "Wei", 1}, {"t-8", 2, 202, "Shu", 2}};
+    std::string list;
+    for (const Open& team : open) {
+        if (stage != 0 && team.s_id != stage) continue;
+        if (!list.empty()) list += ",";
+        list += "{\"id\":\"" + team.id + "\",\"s_id\":" + n(team.s_id) + ",\"leader\":" + n(team.leader) +
+                ",\"name\":\"" + team.name + "\",\"num\":" + n(team.num) + "}";
+    }
+    return "\"Team_Pve|getTeamList\":{\"list\":[" + list + "]}";
 }
 
 std::string DemoTeams::armyBlock(int roleId, const Army& army) const {
+    std::string skills;
+    for (int k = 0; k < 3; ++k)
+        skills += ",\"skill_" + n(k + 1) + "\":" + n(army.skills[k]) + ",\"use_skill_" + n(k + 1) +
+                  "\":" + n(army.skills[k]);
     return "\"Team_Pve|upUserTeamCorps\":{\"info\":{\"id\":" + n(roleId * 10) + ",\"uid\":" + n(roleId) +
            ",\"pos\":1,\"g_id\":" + n(army.g_id) + ",\"s_id\":" + n(army.s_id) +
-           ",\"g_pos\":" + n(army.g_pos) + ",\"skill_1\":" + n(army.skill) +
-           ",\"use_skill_1\":1,\"war_score\":500}}";
+           ",\"g_pos\":" + n(army.g_pos) + skills + ",\"war_score\":500}}";
 }
 
 std::optional<GameReply> DemoTeams::answer(const std::string& route,
@@ -70,8 +85,9 @@ std::optional<GameReply> DemoTeams::answer(const std::string& route,
     auto found = m_teams.find(roleId);
     Team* team = found == m_teams.end() ? nullptr : &found->second;
     if (action == "getTeamList" || action == "quitTeam") {
+        const int stage = action == "quitTeam" && team ? team->stage : intOf(form, "id");
         if (action == "quitTeam") m_teams.erase(roleId);
-        return ok(listBlock());
+        return ok(listBlock(stage));
     }
     if (action == "createTeam" || action == "addTeam") {
         Team made;
@@ -96,7 +112,7 @@ std::optional<GameReply> DemoTeams::answer(const std::string& route,
     if (action == "getDataInfo") {
         // Asked without a stage while in no team: neither a team nor a list.
         if (!team && intOf(form, "id") == 0) return GameReply::json("{\"state\":\"1\"}");
-        if (!team) return ok(listBlock());
+        if (!team) return ok(listBlock(intOf(form, "id")));
         if (team->reportDue) {
             // Wei, who leads, started the battle: the member's poll carries its report alone.
             m_teams.erase(roleId);
@@ -130,7 +146,7 @@ std::optional<GameReply> DemoTeams::answer(const std::string& route,
         return ok("\"team_pve|startwar\":" + report);
     }
     if (action == "changePos" || action == "randInvite" || action == "removeMem") {
-        if (!team) return ok(listBlock());
+        if (!team) return ok(listBlock(0));
         if (action == "changePos" && team->members.size() > 1)
             std::swap(team->members[0].pos, team->members[1].pos);
         if (action == "removeMem") {
@@ -150,8 +166,9 @@ std::optional<GameReply> DemoTeams::answer(const std::string& route,
     if (action == "getUserTeamCorps") return ok(armyBlock(roleId, army));
     if (action == "setGeneral") army.g_id = intOf(form, "g_id");
     if (action == "setSoldier") army.s_id = intOf(form, "s_id");
-    if (action == "setSkill") army.skill = intOf(form, "s_id");
-    if (action == "unsetSkill") army.skill = 0;
+    const int pos = intOf(form, "pos");
+    if (action == "setSkill" && pos >= 1 && pos <= 3) army.skills[pos - 1] = intOf(form, "s_id");
+    if (action == "unsetSkill" && pos >= 1 && pos <= 3) army.skills[pos - 1] = 0;
     if (action == "setGeneral" || action == "setSoldier" || action == "setSkill" || action == "unsetSkill")
         return ok(armyBlock(roleId, army));
     if (action == "setGeneralPos") {

@@ -1,4 +1,5 @@
-// The demo world's team campaign: an open team led by Wei, the team each role forms or joins, whose
+// The demo world's team campaign: an open team led by Wei and a full one led by Wu on stage 1, one
+// led by Shu on stage 2, the team each role forms or joins, whose
 // silent poll brings a new member on its second call, the stages fought and each role's team army.
 // Called by DemoWorld under its mutex; not thread-safe on its own.
 #pragma once
@@ -45,11 +46,13 @@ private:
         int g_id = 1;
         int s_id = 1;
         int g_pos = 1;
-        int skill = 0;
+        // The skill of each slot, 0 for none; a slot's use value is its skill.
+        int skills[3] = {0, 0, 0};
     };
 
     std::string teamBlock(const Team& team) const;
-    std::string listBlock() const;
+    // The open teams of a stage (0: of every stage).
+    std::string listBlock(int stage) const;
     std::string armyBlock(int roleId, const Army& army) const;
 
     std::map<int, Team> m_teams;

@@ -18,6 +18,7 @@ namespace Korvane {
 class KvButton;
 class KvButtonDelegate;
 class KvCheckBox;
+class KvStageAwardItem;
 struct CropModel;
 struct YangSanModel;
 
@@ -39,15 +40,29 @@ public:
     KvButton* getLeaveButton() const { return m_leave; }
     KvButton* getFightButton() const { return m_fight; }
     KvCheckBox* getAutoFight() const { return m_autoFight; }
+    const std::vector<eng::Node*>& getSoldierFigures() const { return m_soldierFigures; }
+    eng::Node* getGeneralFigure() const { return m_generalFigure; }
+    const std::vector<KvStageAwardItem*>& getRewardItems() const { return m_rewardItems; }
+    static constexpr int kSoldierFigures = 30;
 
 private:
     KvYangSanDisplay() = default;
+    ~KvYangSanDisplay() override;
+    // A standing figure of the animation in place of old (null: a new one at `at`); an animation the
+    // caches lack leaves an empty node.
+    eng::Node* makeFigure(const std::string& name, int kind, eng::Node* old, const eng::Point& at);
 
-    KvButton* m_invite = nullptr;      // child
-    KvButton* m_leave = nullptr;       // child
-    KvButton* m_fight = nullptr;       // child
-    KvCheckBox* m_autoFight = nullptr; // child
-    const CropModel* m_res = nullptr;  // the model's slot
+    KvButton* m_invite = nullptr;                 // child
+    KvButton* m_leave = nullptr;                  // child
+    KvButton* m_fight = nullptr;                  // child
+    KvCheckBox* m_autoFight = nullptr;            // child
+    const CropModel* m_res = nullptr;             // the model's slot
+    eng::Node* m_rewardBox = nullptr;             // child
+    std::vector<KvStageAwardItem*> m_rewardItems; // children of the reward box
+    std::vector<eng::Node*> m_soldierFigures;     // children
+    eng::Node* m_generalFigure = nullptr;         // child
+    std::string m_soldierAnimation;
+    std::string m_generalAnimation;
     std::vector<StageAward> m_rewards;
 };
 

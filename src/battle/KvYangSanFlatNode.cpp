@@ -2,7 +2,10 @@
 
 #include "battle/KvYangSanFlatNodeDelegate.h"
 #include "frame/KvString.h"
+#include "home/KvLegionSeams.h"
 #include "model/CropModel.h"
+#include "model/GeneralInfo.h"
+#include "model/GeneralModel.h"
 #include "ui/KvButton.h"
 #include "ui/KvSprite.h"
 
@@ -47,9 +50,17 @@ bool KvYangSanFlatNode::init(int row, const eng::Size& size) {
     if (!m_select || !m_up || !m_down || !m_close) return false;
     m_select->setAnchorPoint(eng::Point(0, 0));
     addChild(m_select);
+    m_generalCell = KvLegionSeams::generalCells().call(KvLegionSeams::kPart, this);
+    float cellWidth = 0;
+    if (m_generalCell) {
+        m_generalCell->setAnchorPoint(eng::Point(1, 0.5f));
+        m_generalCell->setPosition(eng::Point(content.width - 5, content.height / 2));
+        addChild(m_generalCell, 1);
+        cellWidth = m_generalCell->getContentSize().width;
+    }
     m_army = spriteOf(KvString::format("barrack_army_%d.png", row)->m_text);
     m_army->setAnchorPoint(eng::Point(0.5f, 1));
-    m_army->setPosition(eng::Point(content.width / 2, content.height));
+    m_army->setPosition(eng::Point((content.width - cellWidth) / 2, content.height));
     addChild(m_army, 1);
     for (KvButton* b : {m_up, m_down, m_close}) {
         b->setPositionY(12);
@@ -69,6 +80,12 @@ bool KvYangSanFlatNode::init(int row, const eng::Size& size) {
 
 void KvYangSanFlatNode::setRes(const CropModel* slot, bool playerLeads) {
     m_res = slot;
+    if (m_generalCell) {
+        // A general the sheet lacks shows the empty portrait.
+        GeneralModel* general =
+            slot && slot->general && slot->general->info().id != 0 ? slot->general : nullptr;
+        KvLegionSeams::generalCellShows().call(KvLegionSeams::kPart, m_generalCell, general);
+    }
     const float a = m_army->getPositionX();
     const bool memberLeads = slot && slot->extra != 0;
     m_up->setVisible(playerLeads);

@@ -36,20 +36,23 @@ public:
     KvButton* getSelectButton() const { return m_select; }
     KvSprite* getCaptain() const { return m_captain; }
     eng::LabelTTF* getNameLabel() const { return m_name; }
+    // The portrait cell of the generals folder; null when it is not installed.
+    eng::Node* getGeneralCell() const { return m_generalCell; }
 
     KvYangSanFlatNodeDelegate* m_delegate = nullptr; // not owned
 
 private:
     KvYangSanFlatNode() = default;
 
-    KvButton* m_select = nullptr;     // child
-    KvButton* m_up = nullptr;         // child
-    KvButton* m_down = nullptr;       // child
-    KvButton* m_close = nullptr;      // child
-    KvSprite* m_army = nullptr;       // child
-    KvSprite* m_captain = nullptr;    // child
-    eng::LabelTTF* m_name = nullptr;  // child
-    const CropModel* m_res = nullptr; // the model's slot
+    KvButton* m_select = nullptr;       // child
+    KvButton* m_up = nullptr;           // child
+    KvButton* m_down = nullptr;         // child
+    KvButton* m_close = nullptr;        // child
+    KvSprite* m_army = nullptr;         // child
+    KvSprite* m_captain = nullptr;      // child
+    eng::LabelTTF* m_name = nullptr;    // child
+    eng::Node* m_generalCell = nullptr; // child, may be null
+    const CropModel* m_res = nullptr;   // the model's slot
     int m_row = 0;
 };
 

@@ -4,8 +4,11 @@
 #include "battle/KvYangSanPanelDelegate.h"
 #include "battle/KvYangSanScene.h"
 #include "battle/KvYangSanTeamDisplay.h"
+#include "battle/KvYangSanTeamList.h"
+#include "battle/KvYangSanTip.h"
 #include "engine/Log.h"
 #include "frame/KvLoading.h"
+#include "frame/KvRCManager.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "home/KvFirstScene.h"
@@ -15,16 +18,23 @@
 #include "model/YangSanModel.h"
 #include "model/YangSanModelList.h"
 #include "ui/KvButton.h"
+#include "ui/KvCartoon.h"
 #include "ui/KvClipLayer.h"
 #include "ui/KvDialog.h"
+#include "ui/KvDirectLayer.h"
 #include "ui/KvSprite.h"
+#include "ui/KvTipPanel.h"
+#include "ui/KvUILayer.h"
 #include "ui/KvUIRateLayer.h"
 #include "ui/KvXScrollLayer.h"
 
 #include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/MoveTo.h"
+#include "engine/RotateTo.h"
+#include "engine/ScaleTo.h"
 #include "engine/Scheduler.h"
 #include "engine/Sequence.h"
 
@@ -34,6 +44,7 @@ namespace {
 
 constexpr const char* kTag = "KvYangSanPanel";
 constexpr float kSlide = 0.2f;
+constexpr float kFlashFrame = 0.083f;
 
 eng::Size win() {
     return eng::Director::instance()->getWinSize();
@@ -61,6 +72,11 @@ KvYangSanPanel::~KvYangSanPanel() {
     // Late replies must reach no freed panel.
     YangSanModelList::instance()->destroy(this);
     eng::Director::instance()->getScheduler()->unscheduleAllForTarget(this);
+    KvRCManager::releaseResources(this, false);
+    if (m_tip) {
+        m_tip->m_delegate = nullptr;
+        m_tip->release();
+    }
 }
 
 void KvYangSanPanel::onExit() {
@@ -73,6 +89,10 @@ bool KvYangSanPanel::init() {
     if (!eng::Node::init()) return false;
     const eng::Size w = win();
     setContentSize(w);
+    KvRCManager::cacheResource(this, "yangsan.png", "yangsan.plist", nullptr);
+    KvRCManager::cacheResource(this, "legion.png", "legion.plist", nullptr);
+    KvRCManager::cacheResource(this, "team_shuihu_20001.jpg", nullptr, nullptr);
+    KvRCManager::cacheResource(this, "yangsan_bg.jpg", nullptr, nullptr);
     KvSprite* bg = spriteOf("yangsan_bg.jpg");
     bg->setPosition(eng::Point(w.width / 2, w.height / 2));
     addChild(bg);
@@ -80,6 +100,11 @@ bool KvYangSanPanel::init() {
     title->setAnchorPoint(eng::Point(0, 1));
     title->setPosition(eng::Point(0, w.height));
     addChild(title);
+    if (KvSprite* sword = KvSprite::spriteWithFrameName("com_sword.png")) {
+        sword->setFlipX(true);
+        sword->setPosition(eng::Point(w.width / 2, w.height - 16));
+        addChild(sword);
+    }
     m_warScore =
         eng::LabelTTF::create(std::string(commonText("emeny_warscore")) +
                                   KvString::format("%d", CropModelList::instance()->getWarScore())->m_text,
@@ -101,6 +126,15 @@ bool KvYangSanPanel::init() {
     m_stagePage->setAnchorPoint(eng::Point(0.5f, 0));
     m_stagePage->setPosition(eng::Point(w.width / 2, 0));
     addChild(m_stagePage);
+    m_swipe = KvDirectLayer::create();
+    if (m_swipe) {
+        m_swipe->m_delegate = this;
+        m_swipe->setContentSize(m_stagePage->getContentSize());
+        m_swipe->setAnchorPoint(eng::Point(0, 0));
+        m_swipe->setPosition(eng::Point(0, 0));
+        m_swipe->setVisible(false);
+        m_stagePage->addChild(m_swipe, 1);
+    }
     const eng::Point points[3] = {eng::Point(w.width / 2 - 128, 168),
                                   eng::Point(w.width / 2, w.height / 2 + 8),
                                   eng::Point(w.width / 2 + 128, 168)};
@@ -111,11 +145,22 @@ bool KvYangSanPanel::init() {
         m_pictures[k] = spriteOf("team_shuihu_20001.jpg");
         m_pictures[k]->setPosition(points[k]);
         m_stagePage->addChild(m_pictures[k]);
+        m_flashes[k] = KvCartoon::create(KvString::format("yangshan_%d", k + 1)->m_text.c_str(), 3, nullptr,
+                                         kFlashFrame);
+        if (!m_flashes[k]) continue;
+        m_flashes[k]->setAnchorPoint(eng::Point(0.5f, 0.5f));
+        m_flashes[k]->setPosition(points[k]);
+        m_flashes[k]->setVisible(false);
+        m_stagePage->addChild(m_flashes[k], 1);
     }
     m_join->m_delegate = this;
     m_join->setAnchorPoint(eng::Point(0.5f, 0));
     m_join->setPosition(eng::Point(w.width / 2, 8));
     m_stagePage->addChild(m_join, 1);
+    if (KvSprite* textBg = KvSprite::spriteWithFrameName("yangsan_textbg.png")) {
+        textBg->setPosition(eng::Point(w.width / 2, 60));
+        addChild(textBg);
+    }
 
     const int margin = static_cast<int>((w.width - 400) / 2);
     m_clip = KvClipLayer::create();
@@ -129,6 +174,10 @@ bool KvYangSanPanel::init() {
     m_pager->m_scrollEnabled = true;
     m_pager->m_delegate = this;
     m_clip->addChild(m_pager);
+    if (KvSprite* mark = KvSprite::spriteWithFrameName("yangsan_select.png")) {
+        mark->setPosition(eng::Point(w.width / 2, 60));
+        addChild(mark, 1);
+    }
 
     CropModelList::instance()->getSevData(nullptr);
     YangSanModelList* model = YangSanModelList::instance();
@@ -206,6 +255,7 @@ void KvYangSanPanel::getDataInfoBack(int kind, bool changed) {
 
 void KvYangSanPanel::getUserStageBack() {
     show();
+    if (m_swipe) m_swipe->setVisible(true);
 }
 
 void KvYangSanPanel::show() {
@@ -258,18 +308,58 @@ void KvYangSanPanel::onSliderSel(int index) {
                           KvString::format("%d", stage->res.war_score)->m_text);
     const std::string* pics[3] = {&stage->res.pic1, &stage->res.pic2, &stage->res.pic3};
     for (int k = 0; k < 3; ++k) {
+        if (m_flashes[k]) m_flashes[k]->setVisible(false);
         if (pics[k]->empty()) continue;
+        KvRCManager::cacheResource(this, pics[k]->c_str(), nullptr, nullptr);
         // A picture the cache lacks keeps the one shown.
         if (KvSprite::spriteWithFrameName(pics[k]->c_str())) m_pictures[k]->setDisplayFrameWithName(*pics[k]);
     }
+    if (m_page == kStagePage) rotate();
+}
+
+void KvYangSanPanel::rotate() {
+    m_spins = 0;
+    for (KvSprite* picture : m_pictures) {
+        picture->stopAllActions();
+        const float t = 0.2f * picture->getScale();
+        picture->runAction(eng::Sequence::create(
+            {eng::ScaleTo::create(t, 0), eng::DelayTime::create(0.1f), eng::ScaleTo::create(0.2f, 1),
+             eng::CallFunc::create(this, &KvYangSanPanel::moveRotateOver)}));
+        picture->runAction(
+            eng::Sequence::create({eng::RotateTo::create(t, -720), eng::DelayTime::create(0.1f),
+                                   eng::RotateTo::create(0.2f, 720)}));
+    }
+}
+
+void KvYangSanPanel::moveRotateOver() {
+    // The third picture is done.
+    if (m_spins++ != 2 || m_page != kStagePage) return;
+    for (KvCartoon* flash : m_flashes) {
+        if (!flash) continue;
+        flash->setVisible(true);
+        flash->playEx(false, [this, flash] { AniOverCall(flash); });
+    }
+}
+
+void KvYangSanPanel::AniOverCall(KvCartoon* cartoon) {
+    if (cartoon) cartoon->setVisible(false);
+}
+
+void KvYangSanPanel::setDisabled(bool disabled) {
+    if (!m_blocking) {
+        if (!disabled) return;
+        m_blocking = KvUILayer::create();
+        if (!m_blocking) return;
+        addChild(m_blocking, 10000);
+    }
+    m_blocking->setVisible(disabled);
 }
 
 void KvYangSanPanel::onButtonClick(KvButton* button) {
     YangSanModel* stage = selectedStage();
     if (!stage) return;
     if (button == m_scouts) {
-        // The stage tip opens the list page directly.
-        onYangSanTipFight();
+        openTip();
     } else if (button == m_join) {
         if (static_cast<unsigned>(UserData::instance()->getLastStage()) <
             static_cast<unsigned>(stage->res.need_s_id)) {
@@ -301,12 +391,54 @@ void KvYangSanPanel::moveOver() {
     const bool onStages = m_page == kStagePage;
     m_stagePage->setVisible(onStages);
     m_clip->setVisible(onStages);
+    if (m_list) m_list->setVisible(m_page == kListPage);
     if (m_display) m_display->setVisible(m_page == kMemberPage);
 }
 
+void KvYangSanPanel::openTip() {
+    YangSanModel* stage = selectedStage();
+    if (!stage) return;
+    if (!m_tip) {
+        m_tip = KvYangSanTip::create();
+        if (!m_tip) {
+            eng::logError(kTag, "the stage tip could not be built");
+            return;
+        }
+        m_tip->retain();
+        m_tip->m_delegate = this;
+        m_tip->ignoreAnchorPointForPosition(false);
+        m_tip->setAnchorPoint(eng::Point(0.5f, 1));
+    }
+    m_tip->setDatas(stage);
+    m_tip->setType(m_page);
+    KvTipPanel::tipShowInScene(m_tip);
+    m_tip->show(eng::Point(win().width / 2, win().height - 35));
+}
+
+KvYangSanTeamList* KvYangSanPanel::listPage() {
+    YangSanModel* stage = selectedStage();
+    if (m_list) {
+        if (stage) m_list->refresh(stage->res);
+        return m_list;
+    }
+    if (!stage) return nullptr;
+    m_list = KvYangSanTeamList::create(stage->res, this);
+    if (!m_list) {
+        eng::logError(kTag, "the list page could not be built");
+        return nullptr;
+    }
+    addChild(m_list, 2);
+    return m_list;
+}
+
 void KvYangSanPanel::onYangSanTipFight() {
-    m_page = kListPage;
     const float w = win().width;
+    KvYangSanTeamList* list = listPage();
+    if (!list) return;
+    list->setPositionX(w + w / 2);
+    list->setVisible(true);
+    m_page = kListPage;
+    list->runAction(eng::MoveTo::create(kSlide, eng::Point(w / 2, 0)));
     slide(nullptr, 0, m_stagePage, -w / 2);
 }
 
@@ -315,7 +447,13 @@ void KvYangSanPanel::onYangSanTeamListBack() {
     const float w = win().width;
     m_stagePage->setVisible(true);
     m_clip->setVisible(true);
+    if (m_list) m_list->runAction(eng::MoveTo::create(kSlide, eng::Point(w + w / 2, 0)));
     slide(nullptr, 0, m_stagePage, w / 2);
+}
+
+void KvYangSanPanel::getTeamListBack() {
+    YangSanModel* stage = selectedStage();
+    if (m_list && stage) m_list->refresh(stage->res);
 }
 
 void KvYangSanPanel::onYangSanTeamListSel() {
@@ -332,9 +470,15 @@ void KvYangSanPanel::onYangSanTeamListSel() {
     m_display->setPositionX(w + w / 2);
     m_display->show(selectedStage());
     m_display->setVisible(true);
+    // The page that was shown slides out: the list page, or the stage page when the team came from
+    // the stage page's join.
+    const bool fromList = m_page == kListPage && m_list;
     m_page = kMemberPage;
     m_display->runAction(eng::MoveTo::create(kSlide, eng::Point(w / 2, 0)));
-    slide(nullptr, 0, m_stagePage, -w);
+    if (fromList)
+        slide(nullptr, 0, m_list, -w / 2);
+    else
+        slide(nullptr, 0, m_stagePage, -w);
 }
 
 void KvYangSanPanel::onYangSanTeamDisplayOut() {
@@ -342,6 +486,11 @@ void KvYangSanPanel::onYangSanTeamDisplayOut() {
     YangSanModel* stage = selectedStage();
     if (stage) YangSanModelList::instance()->postgetTeamList(this, stage->id, 1, 20);
     m_page = kListPage;
+    if (KvYangSanTeamList* list = listPage()) {
+        list->setPositionX(-w / 2);
+        list->setVisible(true);
+        list->runAction(eng::MoveTo::create(kSlide, eng::Point(w / 2, 0)));
+    }
     if (m_display) slide(nullptr, 0, m_display, w + w / 2);
 }
 

@@ -9,9 +9,12 @@
 #include "model/YangSanModelList.h"
 #include "ui/KvCheckBox.h"
 #include "ui/KvSprite.h"
+#include "ui/KvStretchableImage.h"
 
 #include "engine/Director.h"
+
 #include "engine/LabelTTF.h"
+#include <algorithm>
 
 namespace Korvane {
 
@@ -43,6 +46,18 @@ bool KvYangSanTeamDisplay::init() {
     setContentSize(eng::Size(kWidth, kHeight));
     setAnchorPoint(eng::Point(0.5f, 0));
     setPosition(eng::Point(win.width / 2, 0));
+    eng::Node* box = KvStretchableImage::boxOfFrame("com_box.png", eng::Size(456, 250));
+    box->setAnchorPoint(eng::Point(0.5f, 0));
+    box->setPosition(eng::Point(234, 5));
+    addChild(box);
+    eng::Node* body = KvStretchableImage::boxOfFrame("com_dialog_body.png", eng::Size(477, 287));
+    body->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    body->setPosition(eng::Point(kWidth / 2, kHeight / 2));
+    addChild(body);
+    if (KvSprite* head = KvSprite::spriteWithFrameName("com_dialog_head.png")) {
+        head->setPosition(eng::Point(kWidth / 2, kHeight));
+        addChild(head);
+    }
     m_title = eng::LabelTTF::create("", "Arial", 18);
     m_title->setPosition(eng::Point(kWidth / 2, 265));
     addChild(m_title, 1);
@@ -50,8 +65,11 @@ bool KvYangSanTeamDisplay::init() {
     if (!m_display) return false;
     m_display->setPosition(eng::Point(kWidth - m_display->getContentSize().width - 11, 20));
     addChild(m_display, 1);
-    m_selection = KvSprite::spriteWithFrameName("yangsan_team_select.png");
-    if (!m_selection) m_selection = KvSprite::createSpriteInit();
+    // Stretched to at least the row's width.
+    const KvSprite* frame = KvSprite::spriteWithFrameName("yangsan_team_select.png");
+    const eng::Size frameSize = frame ? frame->getContentSize() : eng::Size(180, 80);
+    m_selection = KvStretchableImage::boxOfFrame(
+        "yangsan_team_select.png", eng::Size(std::max(180.f, frameSize.width), frameSize.height));
     m_selection->setAnchorPoint(eng::Point(0, 0.5f));
     for (int i = 0; i < 3; ++i) {
         m_rows[i] = KvYangSanFlatNode::create(i, eng::Size(170, 75));

@@ -62,7 +62,7 @@ private:
 
     KvYangSanFlatNode* m_rows[3] = {nullptr, nullptr, nullptr}; // children
     KvYangSanDisplay* m_display = nullptr;                      // child
-    KvSprite* m_selection = nullptr;                            // child of a row
+    eng::Node* m_selection = nullptr;                           // child of a row
     eng::LabelTTF* m_title = nullptr;                           // child
     int m_selected = 0;
     int m_remembered = 0;

@@ -5,10 +5,17 @@
 #include "general/GeneralRosterRelay.h"
 #include "general/KvBeautyPanel.h"
 #include "general/KvLegionPanel.h"
+#include "general/KvLegionSkillNode.h"
+#include "general/KvSelGeneralNode.h"
+#include "general/KvSelGeneralPanel.h"
+#include "general/KvSelSkillPanel.h"
+#include "general/KvSelSoldierPanel.h"
 #include "general/KvSkillLearnPanel.h"
 #include "general/TacticalPanel.h"
 #include "home/KvHubSeams.h"
+#include "home/KvLegionSeams.h"
 #include "home/KvMenuWindows.h"
+#include "ui/KvButton.h"
 #include "ui/KvGeneralRoster.h"
 #include "ui/KvTacticIcons.h"
 
@@ -16,7 +23,67 @@
 
 namespace Korvane {
 
+namespace {
+
+void installLegionParts() {
+    using Ask = KvLegionSeams::PickerAsk;
+    KvLegionSeams::Pickers& pickers = KvLegionSeams::pickers();
+    pickers.install(KvLegionSeams::kSoldierPicker, [](const Ask& ask) {
+        auto* picker = new KvSelSoldierPanel();
+        picker->autorelease();
+        picker->m_delegate = ask.soldiers;
+        if (!picker->init(ask.soldier)) return false;
+        picker->showInScene(true);
+        return true;
+    });
+    pickers.install(KvLegionSeams::kSkillPicker, [](const Ask& ask) {
+        auto* picker = new KvSelSkillPanel();
+        picker->autorelease();
+        if (!picker->init(ask.slot, ask.profession, ask.skill, &ask.exclude)) return false;
+        picker->m_delegate = ask.skills;
+        picker->showInScene(true);
+        return true;
+    });
+    pickers.install(KvLegionSeams::kGeneralPicker, [](const Ask& ask) {
+        auto* picker = new KvSelGeneralPanel();
+        picker->autorelease();
+        picker->m_delegate = ask.generals;
+        if (!picker->init(ask.mode)) return false;
+        picker->showInScene(true);
+        return true;
+    });
+    KvLegionSeams::skillSlots().install(KvLegionSeams::kPart,
+                                        [](KvButtonDelegate* delegate, KvButton** button) -> eng::Node* {
+                                            KvLegionSkillNode* slot = KvLegionSkillNode::create();
+                                            if (!slot) return nullptr;
+                                            slot->getButton()->m_delegate = delegate;
+                                            if (button) *button = slot->getButton();
+                                            return slot;
+                                        });
+    KvLegionSeams::skillSlotShows().install(KvLegionSeams::kPart,
+                                            [](eng::Node* node, SkillModel* skill, bool locked) {
+                                                auto* slot = dynamic_cast<KvLegionSkillNode*>(node);
+                                                if (!slot) return;
+                                                // The lock shows its own picture: the skill comes after it.
+                                                slot->setLock(locked);
+                                                slot->setSkill(skill);
+                                            });
+    KvLegionSeams::generalCells().install(KvLegionSeams::kPart, [](KvButtonDelegate* delegate) -> eng::Node* {
+        KvSelGeneralNode* cell = KvSelGeneralNode::create();
+        if (cell && cell->m_button) cell->m_button->m_delegate = delegate;
+        return cell;
+    });
+    KvLegionSeams::generalCellShows().install(KvLegionSeams::kPart,
+                                              [](eng::Node* node, GeneralModel* general) {
+                                                  if (auto* cell = dynamic_cast<KvSelGeneralNode*>(node))
+                                                      cell->setRes(general);
+                                              });
+}
+
+} // namespace
+
 void installGeneralSeams() {
+    installLegionParts();
     KvTacticIcons::icons().install(KvTacticIcons::kIcon,
                                    [](int tacticId) { return GeneralEquipSoulNode::getInfoNode(tacticId); });
     // The forging window's roster and its way to the generals window.

@@ -8,6 +8,7 @@
 #include "model/KvInvadeRes.h"
 #include "model/KvStageCorpItem.h"
 #include "model/StageModel.h"
+#include "model/YangSanModel.h"
 
 namespace Korvane {
 
@@ -34,6 +35,10 @@ void KvStageCorpShow::setRes(const StageModel* stage) {
 }
 
 void KvStageCorpShow::setRes(const KvInvadeRes* stage) {
+    createCorp(stage ? stage->id : 0);
+}
+
+void KvStageCorpShow::setRes(const YangSanModel* stage) {
     createCorp(stage ? stage->id : 0);
 }
 

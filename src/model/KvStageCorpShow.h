@@ -13,6 +13,7 @@ namespace Korvane {
 class KvStageCorpItem;
 struct KvInvadeRes;
 struct StageModel;
+struct YangSanModel;
 
 class KvStageCorpShow : public eng::Node {
 public:
@@ -24,6 +25,7 @@ public:
     bool init() override;
     void setRes(const StageModel* stage);
     void setRes(const KvInvadeRes* stage);
+    void setRes(const YangSanModel* stage);
     // Replaces the rows with the stage's and fills the three items.
     void createCorp(int stageId);
     // The row of that slot (1-3), or null.

@@ -12,6 +12,7 @@
 #include "model/KvStageRes.h"
 #include "model/KvStageTip.h"
 #include "model/StageModel.h"
+#include "model/YangSanModel.h"
 #include "ui/KvColorLabel.h"
 
 namespace Korvane {
@@ -59,16 +60,29 @@ KvStageAwardItem* KvStageDescShow::cellAt(std::size_t j) {
     while (m_cells.size() <= j) {
         KvStageAwardItem* cell = KvStageAwardItem::create(false);
         if (!cell) return nullptr;
-        std::size_t at = m_cells.size();
-        const eng::Size size = cell->getContentSize();
         cell->setAnchorPoint(eng::Point(0, 0.5f));
-        cell->setPosition(
-            eng::Point((size.width + 100) * static_cast<float>(at % 2) + 10,
-                       2 * (size.height + 10) - (size.height + 10) * static_cast<float>(at / 2) - 28));
+        placeCell(cell, m_cells.size());
         addChild(cell);
         m_cells.push_back(cell);
     }
     return m_cells[j];
+}
+
+void KvStageDescShow::placeCell(KvStageAwardItem* cell, std::size_t at) const {
+    const eng::Size size = cell->getContentSize();
+    const float row = (size.height + 10) * static_cast<float>(at / 2);
+    const float y = m_team ? 2 * (size.height + 10) + 20 - row : 2 * (size.height + 10) - row - 28;
+    cell->setPosition(eng::Point((size.width + 100) * static_cast<float>(at % 2) + 10, y));
+}
+
+void KvStageDescShow::placeAll(bool team) {
+    if (team == m_team) return;
+    m_team = team;
+    const float lift = team ? 1.f : 0.f;
+    m_score->setPosition(eng::Point(10, 80 + 63 * lift));
+    m_caption->setPosition(eng::Point(10, 66 + 53 * lift));
+    for (std::size_t j = 0; j < m_cells.size(); ++j)
+        placeCell(m_cells[j], j);
 }
 
 void KvStageDescShow::hideCellsFrom(std::size_t j) {
@@ -77,6 +91,7 @@ void KvStageDescShow::hideCellsFrom(std::size_t j) {
 }
 
 void KvStageDescShow::setRes(const StageModel* stage) {
+    placeAll(false);
     m_awards.clear();
     const KvStageRes* res = stage ? stage->res : nullptr;
     if (!res) {
@@ -101,6 +116,7 @@ void KvStageDescShow::setRes(const StageModel* stage) {
 }
 
 void KvStageDescShow::setRes(const KvInvadeRes* stage) {
+    placeAll(false);
     m_awards.clear();
     m_desc->setString(commonText("invade_desc"));
     setScore(stage ? stage->war_score : 0);
@@ -113,6 +129,37 @@ void KvStageDescShow::setRes(const KvInvadeRes* stage) {
         exp.type = 13;
         exp.num = stage->exp;
         m_awards.push_back(exp);
+    }
+    std::size_t j = 0;
+    for (; j < m_awards.size(); ++j) {
+        KvStageAwardItem* cell = cellAt(j);
+        if (cell) cell->setAward(&m_awards[j], true);
+    }
+    hideCellsFrom(j);
+    m_caption->setString(commonText("soldier_soul_stage"));
+    m_caption->setVisible(!m_awards.empty());
+}
+
+void KvStageDescShow::setRes(const YangSanModel* stage) {
+    placeAll(true);
+    m_awards.clear();
+    m_desc->setString("");
+    setScore(stage ? stage->res.war_score : 0);
+    if (stage) {
+        for (int id : stage->res.reward)
+            KvStageTip::pushAward(m_awards, id);
+        StageAward exp;
+        exp.name = commonText("experience");
+        exp.pic = "ui_exp.png";
+        exp.type = 13;
+        exp.num = stage->res.exp;
+        m_awards.push_back(exp);
+        StageAward points;
+        points.name = commonText("SkillDot");
+        points.pic = "ui_skill.png";
+        points.type = 13;
+        points.num = stage->res.skill_point;
+        m_awards.push_back(points);
     }
     std::size_t j = 0;
     for (; j < m_awards.size(); ++j) {

@@ -1,5 +1,5 @@
 // The stage tip's first page: the stage's description, the enemy war score and the rewards, for a
-// campaign stage or an invasion stage. Its reward cells are made as needed and kept for reuse.
+// campaign, invasion or team-campaign stage. Its reward cells are made as needed and kept for reuse.
 // Main thread only.
 #pragma once
 
@@ -19,6 +19,7 @@ class KvColorLabel;
 class KvStageAwardItem;
 struct KvInvadeRes;
 struct StageModel;
+struct YangSanModel;
 
 class KvStageDescShow : public eng::Node {
 public:
@@ -31,6 +32,8 @@ public:
     bool init() override;
     void setRes(const StageModel* stage);
     void setRes(const KvInvadeRes* stage);
+    // No description, the rewards with the experience and skill points, laid out higher.
+    void setRes(const YangSanModel* stage);
     // The entry of that reward id, or null.
     const StageAward* getAward(int rewardId) const;
 
@@ -44,6 +47,9 @@ private:
     KvStageDescShow() = default;
     // The cell at j, made on first need, placed in its column.
     KvStageAwardItem* cellAt(std::size_t j);
+    // Campaign and invasion places, or the team campaign's higher ones.
+    void placeAll(bool team);
+    void placeCell(KvStageAwardItem* cell, std::size_t at) const;
     void setScore(int score);
     void hideCellsFrom(std::size_t j);
 
@@ -52,6 +58,7 @@ private:
     eng::LabelTTF* m_caption = nullptr;     // child
     std::vector<KvStageAwardItem*> m_cells; // children
     std::vector<StageAward> m_awards;
+    bool m_team = false;
 };
 
 } // namespace Korvane

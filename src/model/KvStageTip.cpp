@@ -16,6 +16,7 @@
 #include "model/KvStageRes.h"
 #include "model/ReplyValue.h"
 #include "model/StageModel.h"
+#include "model/YangSanModel.h"
 #include "ui/KvClipLayer.h"
 #include "ui/KvShadowLabel.h"
 #include "ui/KvSprite.h"
@@ -164,6 +165,13 @@ void KvStageTip::setDatas(InvadeModel* invade) {
     KvInvadeRes* stage = invade ? invade->next : nullptr;
     m_pager->setPageIndex(0, false, 0);
     setTitle(stage ? stage->name : std::string());
+    m_descShow->setRes(stage);
+    m_corpShow->setRes(stage);
+}
+
+void KvStageTip::setDatas(YangSanModel* stage) {
+    m_pager->setPageIndex(0, false, 0);
+    setTitle(stage ? stage->res.name : std::string());
     m_descShow->setRes(stage);
     m_corpShow->setRes(stage);
 }

@@ -21,6 +21,7 @@ class KvStageDescShow;
 class KvXScrollLayer;
 struct InvadeModel;
 struct StageModel;
+struct YangSanModel;
 
 class KvStageTip : public KvTip, public KvScrollLayerDelegate {
 public:
@@ -44,6 +45,8 @@ public:
     virtual void setDatas(StageModel* stage);
     // The invasion's next stage.
     virtual void setDatas(InvadeModel* invade);
+    // A team-campaign stage.
+    virtual void setDatas(YangSanModel* stage);
     void onScrollPageChanged(int page) override;
 
     KvStageDescShow* getDescShow() const { return m_descShow; }

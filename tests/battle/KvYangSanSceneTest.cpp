@@ -2,130 +2,29 @@
 // join gate, the 288 answers by code, a team formed and run by the leader (moves, removal, auto-fight
 // once with three members, the replay and the way back), a member whose poll brings the leader's
 // battle, and stray or failing answers that leave the panel usable.
-#include "BattleTestKit.h"
+#include "YangSanFixture.h"
 
 #include "battle/KvFightLayer.h"
 #include "battle/KvYangSanDisplay.h"
 #include "battle/KvYangSanFlatNode.h"
 #include "battle/KvYangSanGroud.h"
-#include "battle/KvYangSanPanel.h"
-#include "battle/KvYangSanScene.h"
-#include "battle/KvYangSanTeamDisplay.h"
 #include "frame/KvLoading.h"
-#include "home/KvFirstScene.h"
-#include "model/CropModel.h"
-#include "model/YangSanModel.h"
-#include "model/YangSanModelList.h"
-#include "ui/KvButton.h"
-#include "ui/KvCheckBox.h"
-#include "ui/KvMenuLayer.h"
-#include "ui/KvShadowLabel.h"
-#include "ui/KvSprite.h"
+#include "ui/KvCartoon.h"
+#include "ui/KvDirectLayer.h"
+#include "ui/KvUILayer.h"
+#include "model/KvStageAwardItem.h"
 #include "ui/KvUIRateLayer.h"
-
-#include "DemoTeams.h"
-#include "DemoWorld.h"
 
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 
-#include <algorithm>
-
 using namespace Korvane;
+using namespace YangSanTest;
 using BattleTestKit::runUntil;
 
 namespace {
 
-std::string memberText(const std::string& body, const std::string& key) {
-    const std::string mark = "\"" + key + "\":";
-    std::size_t at = body.find(mark);
-    if (at == std::string::npos) return std::string();
-    at += mark.size();
-    if (body[at] == '"') {
-        std::size_t end = body.find('"', at + 1);
-        return body.substr(at + 1, end - at - 1);
-    }
-    std::size_t end = body.find_first_of(",}", at);
-    return body.substr(at, end - at);
-}
-
-// A two-character button title is spaced out.
-std::string unspaced(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-    return text;
-}
-
-// Hears the team commands the list page would send.
-struct Listener : YangSanModelListDelegate {
-    int created = 0;
-    void addTeamBack() override { ++created; }
-    void createTeamBack() override { ++created; }
-};
-
-class KvYangSanSceneTest : public BattleTestKit::SceneFixture {
-protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        ASSERT_TRUE(world.start());
-        SetFile::instance()->domin = world.host();
-        auto passport = world.answer({"POST", "user/doPassportLogin", "", "act=demo&pwd=demo"});
-        const std::string session = memberText(passport->body, "sess_id");
-        auto role = world.answer({"POST", "user/doLogin", "", "sess_id=" + session + "&account=demo"});
-        uid = std::atoi(memberText(role->body, "uid").c_str());
-        UserData* user = UserData::instance();
-        user->setUid(uid);
-        user->setSessId(session);
-        user->setVerify("vf" + std::to_string(uid));
-        YangSanModelList::instance()->clearData();
-        // The fixture dropped the roster the last test's army pointed into: forget it unread.
-        CropModel& own = YangSanModelList::instance()->ownArmy();
-        own.general = nullptr;
-        own.soldier = nullptr;
-        for (SkillModel*& skill : own.skills)
-            skill = nullptr;
-        own.uid = 0;
-        yang = KvYangSanScene::scene();
-        ASSERT_NE(yang, nullptr);
-        eng::TestKit::runScene(yang);
-        ASSERT_NE(panel(), nullptr);
-        settle();
-    }
-    void TearDown() override {
-        settle();
-        KvHttpPost1::instance()->clearPostList();
-        KvYangSanScene::releasescene();
-        KvFirstScene::reset();
-        world.stop();
-        runUntil([] { return KvHttpConnection::runningTransfers() == 0; });
-        SceneFixture::TearDown();
-    }
-    KvYangSanPanel* panel() const { return yang->getPanel(); }
-    void settle() {
-        runUntil([] { return BattleTestKit::channelIdle(); });
-        eng::TestKit::advance(0.3f);
-        runUntil([] { return BattleTestKit::channelIdle(); });
-    }
-    // One 5-second poll and its answer.
-    void poll() {
-        eng::TestKit::advance(KvYangSanPanel::kPollInterval, 0.1f);
-        settle();
-    }
-    void formTeam(bool join) {
-        Listener made;
-        if (join)
-            YangSanModelList::instance()->postaddTeam(&made, 1, devserver::DemoTeams::kOpenTeam);
-        else
-            YangSanModelList::instance()->postcreateTeam(&made, 1, 1);
-        ASSERT_TRUE(runUntil([&] { return made.created == 1; }));
-        YangSanModelList::instance()->destroy(&made);
-        panel()->onYangSanTeamListSel();
-        settle();
-    }
-
-    devserver::DemoWorld world;
-    KvYangSanScene* yang = nullptr;
-    int uid = 0;
-};
+class KvYangSanSceneTest : public YangSanFixture {};
 
 } // namespace
 
@@ -147,6 +46,42 @@ TEST_F(KvYangSanSceneTest, EnteringWithoutATeamBuildsTheStripWithTheWonStagesAnd
     p->onScrollPageChanged(-1);
     p->onScrollPageChanged(4);
     EXPECT_EQ(p->getSelectedTile(), p->getTiles()[2]);
+}
+
+TEST_F(KvYangSanSceneTest, SelectingAStageSpinsItsPicturesOnceAndFlashesThem) {
+    KvYangSanPanel* p = panel();
+    // The won stages came: swipes are caught over the stage page.
+    ASSERT_NE(p->getSwipeLayer(), nullptr);
+    EXPECT_TRUE(p->getSwipeLayer()->isVisible());
+    p->onScrollPageChanged(1);
+    EXPECT_EQ(p->getSpinCount(), 0);
+    eng::TestKit::advance(0.1f, 0.05f);
+    EXPECT_LT(p->getPicture(0)->getScale(), 1.f);
+    for (int i = 0; i < 20 && p->getSpinCount() < 3; ++i)
+        eng::TestKit::advance(0.02f, 0.02f);
+    EXPECT_EQ(p->getSpinCount(), 3);
+    EXPECT_EQ(p->getPicture(0)->getScale(), 1.f);
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_NE(p->getFlash(k), nullptr);
+        EXPECT_TRUE(p->getFlash(k)->isVisible());
+    }
+    // Three frames of 0.083 s, then each flash hides.
+    eng::TestKit::advance(0.5f, 0.05f);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FALSE(p->getFlash(k)->isVisible());
+    // The selected tile again: no new spin.
+    p->onScrollPageChanged(1);
+    EXPECT_EQ(p->getSpinCount(), 3);
+    EXPECT_EQ(p->getPicture(0)->numberOfRunningActions(), 0u);
+
+    // The blocking layer is made on first need and only hidden afterwards.
+    p->setDisabled(false);
+    EXPECT_EQ(p->getBlockingLayer(), nullptr);
+    p->setDisabled(true);
+    ASSERT_NE(p->getBlockingLayer(), nullptr);
+    EXPECT_TRUE(p->getBlockingLayer()->isVisible());
+    p->setDisabled(false);
+    EXPECT_FALSE(p->getBlockingLayer()->isVisible());
 }
 
 TEST_F(KvYangSanSceneTest, JoiningBelowTheNeededStageRefusesAndJoiningAStageOpensItsList) {
@@ -311,6 +246,46 @@ TEST_F(KvYangSanSceneTest, LeavingOrLosingTheTeamGoesBackToTheListAndStrayReport
     settle();
     poll();
     EXPECT_EQ(p->getPage(), KvYangSanPanel::kListPage);
+}
+
+TEST_F(KvYangSanSceneTest, TheCorpsViewShowsTheSelectedMembersArmyAndTheStagesRewards) {
+    formTeam(false);
+    KvYangSanDisplay* view = panel()->getTeamDisplay()->getDisplay();
+    const CropModel& own = YangSanModelList::instance()->ownArmy();
+    ASSERT_NE(own.soldier, nullptr);
+    EXPECT_EQ(view->getRes(), &own);
+    ASSERT_EQ(view->getSoldierFigures().size(), 30u);
+    for (eng::Node* figure : view->getSoldierFigures())
+        EXPECT_TRUE(figure->isVisible());
+    EXPECT_TRUE(view->getGeneralFigure()->isVisible());
+    // The general in front: right of his soldiers.
+    EXPECT_EQ(view->getGeneralFigure()->getPosition(), eng::Point(own.g_pos == 1 ? 205 : 10, 150));
+    ASSERT_EQ(view->getRewardItems().size(), view->getRewardList().size());
+    for (KvStageAwardItem* item : view->getRewardItems())
+        EXPECT_TRUE(item->isVisible());
+}
+
+TEST_F(KvYangSanSceneTest, AMemberWithAnUnknownGeneralAndSoldierShowsHisNameWithoutAnArmy) {
+    formTeam(false);
+    poll();
+    KvYangSanTeamDisplay* page = panel()->getTeamDisplay();
+    const std::string me = std::to_string(uid);
+    answer(288, "\"Team_Pve|getTeamInfo\":{\"team\":{\"id\":1,\"t_id\":\"t-9\",\"leader\":" + me +
+                    ",\"mem\":[" + me + ",777],\"info\":{\"" + me +
+                    "\":{\"pos\":1,\"name\":\"Me\",\"g_id\":1,\"s_id\":1},\"777\":{\"pos\":2,\"name\":"
+                    "\"Ghost\",\"g_id\":999,\"s_id\":999}}}}");
+    ASSERT_EQ(panel()->getPage(), KvYangSanPanel::kMemberPage);
+    KvYangSanFlatNode* ghost = page->getRow(1);
+    EXPECT_EQ(ghost->getNameLabel()->getString(), "Ghost");
+    EXPECT_TRUE(ghost->getNameLabel()->isVisible());
+    page->onYangSanFlatSel(1);
+    KvYangSanDisplay* view = page->getDisplay();
+    EXPECT_FALSE(view->getGeneralFigure()->isVisible());
+    for (eng::Node* figure : view->getSoldierFigures())
+        EXPECT_FALSE(figure->isVisible());
+    // Back on the player's own row the army shows again.
+    page->onYangSanFlatSel(0);
+    EXPECT_TRUE(view->getGeneralFigure()->isVisible());
 }
 
 TEST_F(KvYangSanSceneTest, ReleasingTheSceneForgetsItsLoadingScreen) {

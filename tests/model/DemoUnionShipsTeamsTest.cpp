@@ -169,7 +169,8 @@ TEST_F(DemoUnionShipsTeamsTest, AFormedTeamFindsANewMemberAndTheOpenTeamIsJoined
     EXPECT_EQ(teams->ownArmy().extra, 1);
     logIn("solo", 111);
     ASSERT_EQ(teams->teams().size(), 2u);
-    teams->postaddTeam(&calls, 1, teams->teams()[0].id.c_str());
+    // Wu's full team comes first; Wei's is open.
+    teams->postaddTeam(&calls, 1, teams->teams()[1].id.c_str());
     ASSERT_TRUE(drain());
     EXPECT_EQ(teams->team().t_id, devserver::DemoTeams::kOpenTeam);
     EXPECT_EQ(teams->team().leader, 201);
