@@ -4,7 +4,9 @@
 # and effects' icons, and the pictures behind the world's sheets (the plists are text in iphone/):
 # "world.plist" (flags, capture banners, the HUD), "city_btn.plist", "city_label.plist", the attack
 # panels' "world_city.plist" and "wars_city.plist", the capture animation "wars_take.plist", the
-# country windows' "wars_join.plist" and "world_post.plist" and the corps tip's "world_medal.plist".
+# country windows' "wars_join.plist" and "world_post.plist", the corps tip's "world_medal.plist", the war
+# panels' "wars_prestige.plist", "wars_histroy.plist", "war_reunify.plist" and the unification
+# animation "ReunifyAnimation.plist".
 set(KV_WORLD_PICTURE_SPECS
     worldBG0.jpg 1600x1280 worldBG1.jpg 1600x1280 areaBG0.png 1600x1280 areaBG1.png 1600x1280 areaPath.png 2200x1000
     world_area_1.png 400x320 world_area_2.png 400x320 world_area_3.png 400x320 world_area_4.png 400x320
@@ -13,7 +15,9 @@ set(KV_WORLD_PICTURE_SPECS
     world.png 1024x1024 city_btn.png 512x128 city_label.png 512x128 wars_take.png 256x128
     world_city.pvr.ccz 1024x1024 wars_city.pvr.ccz 1024x1024
     wars_join.pvr.ccz 1024x1024 wars_join_bg.jpg 960x640 world_post.pvr.ccz 512x512 wars_titles.png 900x500
-    world_medal.pvr.ccz 512x512)
+    world_medal.pvr.ccz 512x512
+    wars_prestige.pvr.ccz 1024x512 wars_histroy.pvr.ccz 1024x256 war_reunify.pvr.ccz 1024x1024
+    ReunifyAnimation.png 512x256)
 set(KV_WORLD_PICTURES)
 set(i 0)
 list(LENGTH KV_WORLD_PICTURE_SPECS n)

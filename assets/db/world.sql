@@ -28,7 +28,9 @@ CREATE TABLE medals (id INTEGER PRIMARY KEY, name TEXT, need_max_rank INTEGER, n
 INSERT INTO medals VALUES
     (1, 'Gold Medal', 1, 1, '1:0:5000', '1:0:500', '1:0:20000|3:3001:2'),
     (2, 'Silver Medal', 2, 10, '1:0:3000', '1:0:300', '1:0:10000'),
-    (3, 'Bronze Medal', 11, 0, '1:0:1000', '1:0:100', '1:0:5000');
+    (3, 'Bronze Medal', 51, 0, '1:0:1000', '1:0:100', '1:0:5000'),
+    (4, 'Iron Medal', 11, 30, '1:0:2000', '1:0:200', '1:0:8000|14:0:300'),
+    (5, 'Copper Medal', 31, 50, '1:0:1500', '1:0:150', '1:0:6000|14:0:200|13:0:50|3:3001:1');
 
 CREATE TABLE national_war_props (id INTEGER PRIMARY KEY, name TEXT, icon TEXT, description TEXT,
                                  target INTEGER, effect_value TEXT);
@@ -54,7 +56,7 @@ INSERT INTO config (name, value) VALUES
     ('props_refresh_cost', '20'),
     ('max_country_action_num', '30'),
     ('props_grid_price', '1:0|2:50|3:100|4:200'),
-    ('city_type_add_medal_reward', '1:30|2:20|3:10'),
+    ('city_type_add_medal_reward', '4:0.05|3:0.03|2:0.01'),
     ('refresh_feats_shop', '20'),
     ('country_max_war_num', '20'),
     ('country_task_add_feats', '10'),

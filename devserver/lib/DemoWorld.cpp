@@ -395,6 +395,7 @@ std::optional<GameReply> DemoWorld::answer(const GameRequest& request) {
     if (std::optional<GameReply> ships = m_ships.answer(route, form, role.id)) return ships;
     if (std::optional<GameReply> teams = m_teams.answer(route, form, role.id, role.name)) return teams;
     if (std::optional<GameReply> beauty = m_beauty.answer(route, form, role.id, role.name)) return beauty;
+    if (std::optional<GameReply> panels = m_war.answer(route, form, role.id, role.name)) return panels;
     if (std::optional<GameReply> country = m_country.answer(route, form, role.id, role.name, m_chat)) return country;
     return ok("");
 }

@@ -13,6 +13,7 @@
 #include "DemoCampaign.h"
 #include "DemoContest.h"
 #include "DemoCountry.h"
+#include "DemoWar.h"
 #include "DemoElite.h"
 #include "DemoEquip.h"
 #include "DemoForge.h"
@@ -212,6 +213,7 @@ private:
     DemoTeams m_teams;
     DemoBeauty m_beauty;
     DemoCountry m_country;
+    DemoWar m_war;
     // Fans, deletes, the arena and the rankings.
     DemoPlayers m_players;
     mutable std::mutex m_mutex;

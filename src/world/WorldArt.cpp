@@ -2,23 +2,30 @@
 #include "world/WorldArt.h"
 
 #include "frame/KvJsonParser.h"
+#include "frame/KvString.h"
 #include "frame/KvTextFormat.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvCommand.h"
 #include "frame/net/PostInfo.h"
 #include "model/GlobalConfig.h"
 #include "model/ReplyValue.h"
+#include "ui/KvClipLayer.h"
 #include "ui/KvDialog.h"
+#include "ui/KvScrollLayer.h"
+#include "ui/KvXScrollLayer.h"
 #include "world/WorldConfigRows.h"
 
 #include "engine/Dictionary.h"
+#include "engine/FinishCreate.h"
 
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace Korvane {
 
@@ -54,8 +61,7 @@ bool WorldArt::cityHpText(PostInfo* info, int fullHp, std::string& out) {
     static constexpr const char* kMember = "country|getcityhp";
     eng::Dictionary* member = replyObject(KvJsonParser::readJsonObject(info->reply.c_str()), kMember);
     if (!member) {
-        eng::logWarning("WorldArt", "reply %d without \"%s\"", info->cmdId, kMember);
-        KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
+        badData("WorldArt", info->cmdId, kMember);
         return false;
     }
     int hp = 0;
@@ -69,6 +75,87 @@ std::string WorldArt::clock(int seconds) {
     char out[32];
     std::snprintf(out, sizeof out, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return out;
+}
+
+namespace {
+
+// A decimal fraction ("0.05", "1", "1.5") in ten-thousandths, read digit by digit; digits past the
+// fourth decimal are dropped.
+long long tenThousandths(const std::string& text) {
+    long long whole = 0;
+    long long fraction = 0;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (char c : text) {
+        if (c == '.' && !afterPoint) {
+            afterPoint = true;
+        } else if (c >= '0' && c <= '9') {
+            if (!afterPoint) {
+                if (whole < 1000000) whole = whole * 10 + (c - '0');
+            } else if (decimals < 4) {
+                fraction = fraction * 10 + (c - '0');
+                ++decimals;
+            }
+        } else if (c != ' ') {
+            break;
+        }
+    }
+    for (; decimals < 4; ++decimals)
+        fraction *= 10;
+    return whole * 10000 + fraction;
+}
+
+} // namespace
+
+long long WorldArt::medalBonusHundredths(int type, int count) {
+    std::vector<std::string> pairs;
+    spliteStr(GlobalConfig::getValueByName("city_type_add_medal_reward").c_str(), pairs, '|');
+    for (const std::string& pair : pairs) {
+        std::vector<std::string> parts;
+        spliteStr(pair.c_str(), parts, ':');
+        if (parts.size() != 2 || replyToInt(parts[0].c_str()) != type) continue;
+        // factor × 100 is the percentage; in hundredths of a percent that is factor × 10000.
+        return static_cast<long long>(count) * tenThousandths(parts[1]);
+    }
+    return 0;
+}
+
+std::string WorldArt::percentText(long long hundredths) {
+    return std::to_string(hundredths / 100) + "%";
+}
+
+void WorldArt::badData(const char* tag, int cmdId, const char* member) {
+    eng::logWarning(tag, "reply %d without \"%s\"", cmdId, member);
+    KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
+}
+
+KvScrollLayer* WorldArt::freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener,
+                                     int rows, float rowHeight) {
+    if (old) old->removeFromParentAndCleanup(true);
+    if (!clip) return nullptr;
+    auto* scroll = new KvScrollLayer();
+    scroll = eng::finishCreate(scroll, scroll->initWithFrameSize(clip->getContentSize()));
+    if (!scroll) return nullptr;
+    if (KvXScrollLayer* inner = scroll->getInnerLayer()) inner->m_paging = false;
+    scroll->m_delegate = listener;
+    clip->addChild(scroll);
+    scroll->setContentSize(eng::Size(clip->getContentSize().width, rowHeight * static_cast<float>(rows)));
+    return scroll;
+}
+
+WorldArt::RowWindow WorldArt::rowsInView(std::size_t count, float offset, float rowHeight,
+                                         float frameHeight) {
+    RowWindow window;
+    if (count == 0 || rowHeight <= 0) return window;
+    const float content = std::max(rowHeight * static_cast<float>(count), frameHeight);
+    // The distance of the window's top edge below the content's top.
+    const float top = std::max(0.0f, content - frameHeight + offset);
+    const std::size_t first = static_cast<std::size_t>(top / rowHeight);
+    const std::size_t last = static_cast<std::size_t>((top + frameHeight) / rowHeight) + 2;
+    window.first = first > 0 ? first - 1 : 0;
+    window.last = std::min(count, last);
+    if (window.first > window.last) window.first = window.last;
+    return window;
 }
 
 } // namespace Korvane

@@ -5,7 +5,9 @@
 
 #include "engine/Color.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace eng {
 class LabelTTF;
@@ -14,6 +16,9 @@ class Sprite;
 
 namespace Korvane {
 
+class KvClipLayer;
+class KvScrollLayer;
+class KvScrollYDelegate;
 struct CityInfoFromLocal;
 struct PostInfo;
 
@@ -31,6 +36,37 @@ public:
     static bool cityHpText(PostInfo* info, int fullHp, std::string& out);
     // "%02d:%02d:%02d" of a count of seconds.
     static std::string clock(int seconds);
+    // The medal bonus of count cities of the type from "city_type_add_medal_reward" ("type:factor"
+    // pairs joined by '|', the factor a decimal fraction), in hundredths of a percent and whole numbers
+    // (0.03 × 100 in floating point truncates to 2); 0 for a type the key does not name.
+    static long long medalBonusHundredths(int type, int count);
+    // "%d%%" of a bonus in hundredths of a percent, its integer part.
+    static std::string percentText(long long hundredths);
+    // The modal bad-data box ("CURLE_BADDATA" / "tip") and one log line for a reply without member.
+    static void badData(const char* tag, int cmdId, const char* member);
+    // Replaces old (may be null) with a new vertical scroll layer of the clip's size, without paging,
+    // reporting to listener, its content rows × rowHeight high; null when it cannot be built.
+    static KvScrollLayer* freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener,
+                                      int rows, float rowHeight);
+
+    // The rows of a long list that a frame draws: those in view at a scroll offset (0 the bottom
+    // end, frameHeight - content height the top), one more each side. Only the rows entering or
+    // leaving the window change, so a scrolled frame of a long list visits a screenful of rows.
+    struct RowWindow {
+        std::size_t first = 0;
+        std::size_t last = 0; // one past
+    };
+    template <typename Row>
+    static void showRowsInView(const std::vector<Row*>& rows, float offset, float rowHeight,
+                               float frameHeight, RowWindow& shown) {
+        const RowWindow next = rowsInView(rows.size(), offset, rowHeight, frameHeight);
+        for (std::size_t i = shown.first; i < shown.last && i < rows.size(); ++i)
+            if (i < next.first || i >= next.last) rows[i]->setVisible(false);
+        for (std::size_t i = next.first; i < next.last; ++i)
+            if (i < shown.first || i >= shown.last) rows[i]->setVisible(true);
+        shown = next;
+    }
+    static RowWindow rowsInView(std::size_t count, float offset, float rowHeight, float frameHeight);
 };
 
 } // namespace Korvane

@@ -68,6 +68,28 @@ int CityInfoFromLocal::distanceTo(int cityId) const {
     return -1;
 }
 
+std::vector<ItemInfo> MedalsFromLocal::items(const std::string& text) {
+    std::vector<ItemInfo> out;
+    if (text.empty()) return out;
+    std::vector<std::string> items;
+    spliteStr(text.c_str(), items, '|');
+    for (const std::string& item : items) {
+        std::vector<std::string> parts;
+        spliteStr(item.c_str(), parts, ':');
+        if (parts.size() < 3) {
+            eng::logWarning("WorldConfig", "reward item \"%s\" has fewer than three fields: skipped",
+                            item.c_str());
+            continue;
+        }
+        ItemInfo info;
+        info.type = replyToInt(parts[0].c_str());
+        info.id = replyToInt(parts[1].c_str());
+        info.num = replyToInt(parts[2].c_str());
+        out.push_back(info);
+    }
+    return out;
+}
+
 std::vector<int> CityInfoFromLocal::around() const {
     std::vector<int> out;
     std::vector<std::string> items;
@@ -120,8 +142,8 @@ void WorldConfig::reload() {
         row.name = text(r, "name");
         row.need_max_rank = r->getInt("need_max_rank");
         row.need_min_rank = r->getInt("need_min_rank");
-        row.reward = text(r, "reward");
-        row.day_reward = text(r, "day_reward");
+        row.reward_str = text(r, "reward");
+        row.day_reward_str = text(r, "day_reward");
         return row;
     });
     loadTable<CountryPropInfo>("national_war_props", m_props, [](KvDBReader* r) {
@@ -190,18 +212,7 @@ std::vector<UnifyAwardInfo> WorldConfig::awardList() const {
             UnifyAwardInfo award;
             award.need_min_rank = r->getInt("need_min_rank");
             award.need_max_rank = r->getInt("need_max_rank");
-            std::vector<std::string> items;
-            spliteStr(text(r, "over_rewar").c_str(), items, '|');
-            for (const std::string& item : items) {
-                if (item.empty()) continue;
-                std::vector<std::string> parts;
-                spliteStr(item.c_str(), parts, ':');
-                ItemInfo info;
-                info.type = replyToInt(parts[0].c_str());
-                info.id = parts.size() > 1 ? replyToInt(parts[1].c_str()) : 0;
-                info.num = parts.size() > 2 ? replyToInt(parts[2].c_str()) : 0;
-                award.items.push_back(info);
-            }
+            award.items = MedalsFromLocal::items(text(r, "over_rewar"));
             out.push_back(award);
         }
     }

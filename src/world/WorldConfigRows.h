@@ -3,6 +3,7 @@
 
 #include "model/ItemInfo.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,12 +55,42 @@ struct CityCorpsFromLocal {
 
 // One medal rank band: need_max_rank is its best rank, need_min_rank its worst.
 struct MedalsFromLocal {
-    std::string reward;
-    std::string day_reward;
+    // The "reward" and "day_reward" columns: reward texts.
+    std::string reward_str;
+    std::string day_reward_str;
     int id = 0;
     std::string name;
     int need_max_rank = 0;
     int need_min_rank = 0;
+
+    std::vector<ItemInfo> reward() const { return items(reward_str); }
+    std::vector<ItemInfo> dayReward() const { return items(day_reward_str); }
+    // Items "type:id:count" joined by '|', in text order; an item with fewer than three fields is
+    // skipped with a log line.
+    static std::vector<ItemInfo> items(const std::string& text);
+    // The count of the text's first item, 0 without one.
+    static int firstCount(const std::vector<ItemInfo>& items) { return items.empty() ? 0 : items[0].num; }
+};
+
+// A feats shop row of one number read as "min|max"; no table fills it yet and nothing reads it.
+struct FeatsShopFromLocal {
+    int value = 0;
+
+    // The first and second "|" pieces of the value's decimal text; a plain number has no second: 0.
+    int min_num() const { return piece(0); }
+    int max_num() const { return piece(1); }
+
+private:
+    int piece(std::size_t index) const {
+        const std::string text = std::to_string(value);
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < index; ++i) {
+            from = text.find('|', from);
+            if (from == std::string::npos) return 0;
+            ++from;
+        }
+        return std::atoi(text.c_str() + from);
+    }
 };
 
 struct CountryPropInfo {

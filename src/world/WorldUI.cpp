@@ -27,10 +27,14 @@
 #include "world/CountryPostPanel.h"
 #include "world/CountryPropBuffTip.h"
 #include "world/CountryPropTip.h"
+#include "world/FeatsShopPanel.h"
+#include "world/HistroyPanel.h"
+#include "world/MedalRankPanel.h"
 #include "world/PropItem.h"
 #include "world/PropListNode.h"
 #include "world/PropNode.h"
 #include "world/PropReplies.h"
+#include "world/WarLogPanel.h"
 #include "world/WorldArt.h"
 #include "world/WorldHelpPanel.h"
 #include "world/WorldScene.h"
@@ -361,10 +365,16 @@ void WorldUI::onClose() {
 }
 
 void WorldUI::onFriendFight(int userId, int returnMode) {
+    // The scene may take the HUD off while it is told; whoever called (a ranking's card) still
+    // reports its closing here, so the HUD lives on until the frame ends.
+    retain();
+    autorelease();
     if (m_friendDelegate) m_friendDelegate->onFriendFight(userId, returnMode);
 }
 
 void WorldUI::onFriendVisit(FriendInfo* info, int returnMode) {
+    retain();
+    autorelease();
     if (m_friendDelegate) m_friendDelegate->onFriendVisit(info, returnMode);
 }
 
@@ -416,15 +426,7 @@ void WorldUI::onButtonClick(KvButton* button) {
     if (!button) return;
     if (button == m_back) return onClose();
     for (std::size_t i = 0; i < m_features.size(); ++i)
-        if (button == m_features[i]) {
-            if (i == kTitlesButton) {
-                auto* panel = new CountryPostPanel();
-                return showFeature(button, panel, panel->init());
-            }
-            // The war log, medal ranking, feats shop and history panels come with their own work.
-            eng::logInfo("WorldUI", "world panel %zu is not available yet", i + 1);
-            return;
-        }
+        if (button == m_features[i]) return openFeature(i);
     if (button == m_buy) {
         if (SetFile::instance()->bnobuy) return post(commandId(KvCommand::CountryDoBuyAction));
         const std::string text = kvFormatText(
@@ -515,6 +517,41 @@ void WorldUI::onDialogButtonClick(KvDialog* dialog, int index) {
         char query[64];
         std::snprintf(query, sizeof query, "&num=%d&id=%d&c_id=%d", m_pendingUseGrid, 0, 0);
         return post(commandId(KvCommand::PropsUseProps), query);
+    }
+    default:
+        return;
+    }
+}
+
+void WorldUI::openFeature(std::size_t index) {
+    KvButton* button = m_features[index];
+    switch (index) {
+    case kRecordButton: {
+        auto* panel = new WarLogPanel();
+        return showFeature(button, panel, panel->init());
+    }
+    case kPrestigeButton: {
+        auto* panel = new MedalRankPanel();
+        const bool built = panel->init();
+        panel->setTag(MedalRankPanel::kTag);
+        panel->m_friendDelegate = this;
+        return showFeature(button, panel, built);
+    }
+    case kHistoryButton: {
+        auto* panel = new HistroyPanel();
+        const bool built = panel->init();
+        panel->setTag(HistroyPanel::kTag);
+        return showFeature(button, panel, built);
+    }
+    case kLotteryButton: {
+        auto* panel = new FeatsShopPanel();
+        const bool built = panel->init();
+        panel->setTag(FeatsShopPanel::kTag);
+        return showFeature(button, panel, built);
+    }
+    case kTitlesButton: {
+        auto* panel = new CountryPostPanel();
+        return showFeature(button, panel, panel->init());
     }
     default:
         return;

@@ -49,6 +49,12 @@ public:
     static constexpr int kBuyGridDialog = 7;
     static constexpr int kUsePropDialog = 8;
     static constexpr float kDrawerMove = 0.2f;
+    // The feature buttons, left to right.
+    static constexpr std::size_t kRecordButton = 0;
+    static constexpr std::size_t kPrestigeButton = 1;
+    static constexpr std::size_t kHistoryButton = 2;
+    static constexpr std::size_t kLotteryButton = 3;
+    static constexpr std::size_t kTitlesButton = 4;
 
     static WorldUI* create();
     ~WorldUI() override;
@@ -118,10 +124,9 @@ public:
 private:
     WorldUI() = default;
 
-    // The feature buttons in their order: record, prestige, history, lottery, titles.
-    static constexpr std::size_t kTitlesButton = 4;
-
     void buildInfo();
+    // Opens the panel of a feature button with this HUD as its panel delegate.
+    void openFeature(std::size_t index);
     // Shows a feature's panel with this HUD as its delegate, its button held pressed until it closes;
     // a panel that was not built is released.
     void showFeature(KvButton* button, KvDialogPanel* panel, bool built);

@@ -60,7 +60,7 @@ TEST_F(WorldConfigTest, MedalBandsHoldTheirBoundsAndAZeroWorstRankHoldsNone) {
     const struct {
         int rank;
         int band;
-    } cases[] = {{1, 1}, {2, 2}, {10, 2}, {11, 0}, {500, 0}, {0, 0}, {-1, 0}};
+    } cases[] = {{1, 1}, {2, 2}, {10, 2}, {11, 4}, {50, 5}, {51, 0}, {500, 0}, {0, 0}, {-1, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(config->getMedalsInfoByRank(c.rank).id, c.band) << "rank " << c.rank;
     EXPECT_EQ(config->getMedalsInfo(3).name, "Bronze Medal");
@@ -69,8 +69,8 @@ TEST_F(WorldConfigTest, MedalBandsHoldTheirBoundsAndAZeroWorstRankHoldsNone) {
 TEST_F(WorldConfigTest, AwardListIsReadAfreshAndSplitIntoItems) {
     const std::vector<UnifyAwardInfo> first = WorldConfig::instance()->awardList();
     const std::vector<UnifyAwardInfo> second = WorldConfig::instance()->awardList();
-    ASSERT_EQ(first.size(), 3u);
-    ASSERT_EQ(second.size(), 3u);
+    ASSERT_EQ(first.size(), 5u);
+    ASSERT_EQ(second.size(), 5u);
     ASSERT_EQ(first[0].items.size(), 2u);
     EXPECT_EQ(first[0].items[1].type, 3);
     EXPECT_EQ(first[0].items[1].id, 3001);

@@ -89,7 +89,8 @@ TEST_F(WorldSceneChainTest, UnificationAtLoadPaintsEveryCityAndWaitsForItsEnd) {
     WorldScene* world = WorldScene::scene();
     eng::Director::instance()->replaceScene(world);
     settle();
-    EXPECT_EQ(routes(), (std::vector<std::string>{"country/getCityList"}));
+    // The announcement asks for the unification's players.
+    EXPECT_EQ(routes(), (std::vector<std::string>{"country/getCityList", "country/getHistory"}));
     ASSERT_EQ(world->getCityList().size(), 9u);
     for (const Korvane::CityListInfo& city : world->getCityList())
         EXPECT_EQ(city.country, 2) << "city " << city.c_id;

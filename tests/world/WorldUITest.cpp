@@ -12,6 +12,7 @@
 #include "world/CountryPropBuffTip.h"
 #include "world/CountryPropTip.h"
 #include "world/PropItem.h"
+#include "world/PropListDelegate.h"
 #include "world/PropListNode.h"
 #include "world/PropNode.h"
 #include "world/PropReplies.h"
@@ -170,6 +171,34 @@ TEST_F(WorldUITest, GridsFillUpToTheVipAllowanceAndAnEmptyTextMakesNoPhantomGrid
     EXPECT_TRUE(Korvane::decodePropGrids("").empty());
     EXPECT_EQ(Korvane::decodePropGrids("12:1|7:2|:1|5|").size(), 2u);
     EXPECT_FALSE(Korvane::decodePropGrids("12:1|7:2")[1].used);
+}
+
+TEST_F(WorldUITest, SelectingAGridByIndexTellsTheDelegateOnceAndIgnoresIndicesOutOfRange) {
+    struct Heard : Korvane::PropListDelegate {
+        void onPropListDelegateListSel(Korvane::PropItem* item) override { items.push_back(item); }
+        std::vector<Korvane::PropItem*> items;
+    } heard;
+    WorldUI* hud = enterHud("3:0|1:0");
+    Korvane::PropListNode* list = hud->getPropNode()->getList();
+    ASSERT_EQ(list->getItems().size(), 5u);
+    list->m_delegate = &heard;
+    for (int outside : {-1, 5, 99})
+        list->setSelectIndex(outside);
+    EXPECT_TRUE(heard.items.empty());
+    EXPECT_EQ(list->getSelectedIndex(), -1);
+    EXPECT_EQ(list->selectItem(), nullptr);
+    list->setSelectIndex(1);
+    list->setSelectIndex(1);
+    ASSERT_EQ(heard.items.size(), 1u);
+    EXPECT_EQ(heard.items[0], list->getItems()[1]);
+    EXPECT_EQ(list->selectItem(), list->getItems()[1]);
+    // A rebuild keeps the index: the new item there is the selection, and selecting it tells again.
+    list->show(hud->getProps());
+    EXPECT_EQ(list->getSelectedIndex(), 1);
+    EXPECT_EQ(list->selectItem(), list->getItems()[1]);
+    list->setSelectIndex(1);
+    EXPECT_EQ(heard.items.size(), 2u);
+    list->m_delegate = hud;
 }
 
 TEST_F(WorldUITest, AnEmptyGridIsBoughtAtTheNextGridsPriceAndADrawAskedFirst) {

@@ -1,0 +1,57 @@
+// The unification rewards' list.
+#include "world/HistroyAwardListNode.h"
+
+#include "ui/KvAnimationPlayer.h"
+#include "ui/KvClipLayer.h"
+#include "ui/KvScrollLayer.h"
+#include "world/HistroyAwardItem.h"
+#include "world/WorldArt.h"
+
+#include "engine/FinishCreate.h"
+#include "engine/Sprite.h"
+
+namespace Korvane {
+
+HistroyAwardListNode* HistroyAwardListNode::create() {
+    auto* node = new HistroyAwardListNode();
+    return eng::finishCreate(node, node->init());
+}
+
+bool HistroyAwardListNode::init() {
+    if (!eng::Node::init()) return false;
+    const eng::Size size(444, 200);
+    setContentSize(size);
+    m_clip = KvClipLayer::create();
+    if (!m_clip) return false;
+    m_clip->setContentSize(size);
+    addChild(m_clip);
+    m_arrow = WorldArt::sprite("ui_arrow_one.png");
+    m_arrow->setAnchorPoint(eng::Point(0.5f, 0));
+    m_arrow->setPosition(size.width / 2, -m_arrow->getContentSize().height);
+    m_arrow->setVisible(false);
+    addChild(m_arrow, 2);
+    KvAnimationPlayer::sharedAnimationPlayer()->slowFloat(m_arrow, 3);
+    return true;
+}
+
+void HistroyAwardListNode::show() {
+    m_items.clear();
+    const int count = static_cast<int>(m_bands.size());
+    m_scroll = WorldArt::freshScroll(m_clip, m_scroll, this, count, HistroyAwardItem::kPitch);
+    if (!m_scroll) return;
+    for (int i = 0; i < count; ++i) {
+        HistroyAwardItem* item = HistroyAwardItem::create();
+        if (!item) continue;
+        item->setPosition(0, HistroyAwardItem::kPitch * static_cast<float>(i));
+        item->setRes(m_bands[static_cast<std::size_t>(i)]);
+        m_scroll->addChild(item);
+        m_items.push_back(item);
+    }
+    m_scroll->scrollToTop();
+}
+
+void HistroyAwardListNode::onScrollY(float offset) {
+    if (m_arrow) m_arrow->setVisible(offset != 0);
+}
+
+} // namespace Korvane

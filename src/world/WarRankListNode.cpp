@@ -1,0 +1,78 @@
+// The medal ranking's list.
+#include "world/WarRankListNode.h"
+
+#include "ui/KvAnimationPlayer.h"
+#include "ui/KvButton.h"
+#include "ui/KvClipLayer.h"
+#include "ui/KvScrollLayer.h"
+#include "world/WarRankItem.h"
+#include "world/WarRankListDelegate.h"
+#include "world/WorldArt.h"
+
+#include "engine/FinishCreate.h"
+#include "engine/Sprite.h"
+
+namespace Korvane {
+
+WarRankListNode* WarRankListNode::create() {
+    auto* node = new WarRankListNode();
+    return eng::finishCreate(node, node->init());
+}
+
+bool WarRankListNode::init() {
+    if (!eng::Node::init()) return false;
+    const eng::Size size(425, 120);
+    setContentSize(size);
+    m_clip = KvClipLayer::create();
+    if (!m_clip) return false;
+    m_clip->setContentSize(size);
+    addChild(m_clip);
+    m_arrow = WorldArt::sprite("ui_arrow_one.png");
+    m_arrow->setAnchorPoint(eng::Point(0.5f, 0));
+    m_arrow->setPosition(size.width / 2, -m_arrow->getContentSize().height);
+    m_arrow->setVisible(false);
+    addChild(m_arrow, 2);
+    KvAnimationPlayer::sharedAnimationPlayer()->slowFloat(m_arrow, 3);
+    return true;
+}
+
+void WarRankListNode::setRes(const std::vector<MedalInfo>& list, int type) {
+    m_list = list;
+    m_type = type;
+}
+
+void WarRankListNode::show() {
+    m_items.clear();
+    const int count = static_cast<int>(m_list.size());
+    m_scroll = WorldArt::freshScroll(m_clip, m_scroll, this, count, WarRankItem::kHeight);
+    if (!m_scroll) return;
+    for (int i = 0; i < count; ++i) {
+        WarRankItem* item = WarRankItem::create();
+        if (!item) continue;
+        item->setPosition(0, WarRankItem::kHeight * static_cast<float>(i));
+        item->setRes(m_list[static_cast<std::size_t>(i)], m_type);
+        item->getCheckButton()->m_delegate = this;
+        m_scroll->addChild(item);
+        m_items.push_back(item);
+    }
+    m_inView = WorldArt::RowWindow{0, m_items.size()};
+    m_scroll->scrollToTop();
+    const float frame = getContentSize().height;
+    WorldArt::showRowsInView(m_items, frame - m_scroll->getContentSize().height, WarRankItem::kHeight, frame,
+                             m_inView);
+}
+
+void WarRankListNode::onButtonClick(KvButton* button) {
+    for (WarRankItem* item : m_items)
+        if (item->getCheckButton() == button) {
+            if (m_delegate) m_delegate->onWarRankListSel(item);
+            return;
+        }
+}
+
+void WarRankListNode::onScrollY(float offset) {
+    if (m_arrow) m_arrow->setVisible(offset != 0);
+    WorldArt::showRowsInView(m_items, offset, WarRankItem::kHeight, getContentSize().height, m_inView);
+}
+
+} // namespace Korvane
