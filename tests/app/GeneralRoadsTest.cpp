@@ -121,7 +121,8 @@ TEST_F(GeneralRoadsTest, TheForgingCodesAndTheMenuButtonOpenTheForgingWindowOnTh
         ASSERT_NE(forging, nullptr) << c.code;
         settle();
         EXPECT_EQ(forging->getPage(), c.page) << c.code;
-        forging->removeFromParent();
+        // Closed the window's own way, which also lets the tutorial forget it.
+        forging->onClose();
         settle();
     }
     menu->onButtonClick(menu->getRightButton(1));
