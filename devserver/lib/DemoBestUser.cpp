@@ -1,10 +1,10 @@
 #include "DemoBestUser.h"
 
 #include "DemoBattle.h"
+#include "DemoContestWeek.h"
 #include "DemoWorld.h"
 
 #include <cstdlib>
-#include <vector>
 
 namespace devserver {
 
@@ -23,23 +23,10 @@ std::string str(int v) {
     return std::to_string(v);
 }
 
-const std::vector<std::string>& stages() {
-    static const std::vector<std::string> order = {
-        "join", "knockout", "knockout_end", "sixteen", "sixteen_end", "eight", "eight_end",
-        "four", "four_end", "two",          "two_end", "one",         "reward"};
-    return order;
-}
-
-int stageIndex(const std::string& stage) {
-    for (std::size_t i = 0; i < stages().size(); ++i)
-        if (stages()[i] == stage) return static_cast<int>(i);
-    return 0;
-}
-
 } // namespace
 
 void DemoBestUser::setStage(const std::string& stage) {
-    if (stageIndex(stage) == 0 && stage != "join") return;
+    if (!DemoContestWeek::isStage(stage)) return;
     m_stage = stage;
 }
 
@@ -56,40 +43,6 @@ std::string DemoBestUser::nameAt(int index, int roleId, const std::string& roleN
     return playerAt(index, roleId) == roleId ? roleName : "Player " + str(index + 1);
 }
 
-int DemoBestUser::rankAt(int index, const std::string& stage) const {
-    // Rounds decided: the first entrant of each pair goes on, so index 0 wins it all.
-    const int step = stageIndex(stage);
-    int decided = 0;
-    if (step >= stageIndex("sixteen_end")) decided = 1;
-    if (step >= stageIndex("eight_end")) decided = 2;
-    if (step >= stageIndex("four_end")) decided = 3;
-    if (step >= stageIndex("two_end")) decided = 4;
-    if (step >= stageIndex("reward")) decided = 5;
-    int rank = 32;
-    for (int round = 1; round <= decided; ++round) {
-        if (index % (1 << round) != 0) break;
-        rank /= 2;
-    }
-    return rank;
-}
-
-std::string DemoBestUser::status() const {
-    const int step = stageIndex(m_stage);
-    auto counter = [step](const char* running, const char* done, int total) {
-        if (step >= stageIndex(done)) return total;
-        if (step >= stageIndex(running)) return total / 2;
-        return 0;
-    };
-    const int knockout = step >= stageIndex("knockout_end") ? 2 : step == stageIndex("knockout") ? 1 : 0;
-    const int one = step >= stageIndex("reward") ? 2 : step == stageIndex("one") ? 1 : 0;
-    return "{\"status\":{\"knockout\":" + str(knockout) +
-           ",\"sixteen\":" + str(counter("sixteen", "sixteen_end", 16)) +
-           ",\"eight\":" + str(counter("eight", "eight_end", 8)) +
-           ",\"four\":" + str(counter("four", "four_end", 4)) +
-           ",\"two\":" + str(counter("two", "two_end", 2)) + ",\"one\":" + str(one) +
-           "},\"type\":" + (step >= stageIndex("knockout_end") ? "1" : "0") + "}";
-}
-
 std::string DemoBestUser::view(int roleId) const {
     if (m_stage == "join") {
         const bool joined = m_joined.count(roleId) != 0;
@@ -98,19 +51,19 @@ std::string DemoBestUser::view(int roleId) const {
                ",\"is_can\":" + (can ? "1" : "0") + "}";
     }
     if (m_stage == "knockout") return "\"Best_User|knockoutShow\":{\"status\":1}";
-    return "\"Best_User|getBestUserStatus\":" + status();
+    return "\"Best_User|getBestUserStatus\":" + DemoContestWeek::status(m_stage);
 }
 
 std::string DemoBestUser::bracket(bool old, int roleId, const std::string& roleName) const {
     const std::string stage = old ? "reward" : m_stage;
-    const bool known = stageIndex(stage) >= stageIndex("knockout_end");
+    const bool known = DemoContestWeek::stageIndex(stage) >= DemoContestWeek::stageIndex("knockout_end");
     std::string match;
     for (int i = 0; known && i < kPlayers; ++i) {
         const int pos = (i / 2 + 1) * 10 + i % 2;
         match += (match.empty() ? "" : ",") + std::string("{\"pos\":") + str(pos) +
                  ",\"result\":0,\"uid\":" + str(playerAt(i, roleId)) +
                  ",\"name\":" + DemoWorld::jsonText(nameAt(i, roleId, roleName)) +
-                 ",\"rank\":" + str(rankAt(i, stage)) + ",\"officer\":" + str(1 + i % 5) +
+                 ",\"rank\":" + str(DemoContestWeek::rankAt(i, stage)) + ",\"officer\":" + str(1 + i % 5) +
                  ",\"bet_num\":" + str(40 - i) + "}";
     }
     const int bet = old ? 0 : betUser(roleId);
@@ -157,7 +110,8 @@ std::optional<GameReply> DemoBestUser::answer(const std::string& route,
     const std::string prefix = "best_user/";
     if (route.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
     const std::string action = route.substr(prefix.size());
-    if (action == "getBestUserStatus") return ok("\"Best_User|getBestUserStatus\":" + status());
+    if (action == "getBestUserStatus")
+        return ok("\"Best_User|getBestUserStatus\":" + DemoContestWeek::status(m_stage));
     if (action == "getBestUser") return ok(view(roleId));
     if (action == "doJoin") {
         const bool done = m_stage == "join" && roleId != kOutsider && m_joined.insert(roleId).second;

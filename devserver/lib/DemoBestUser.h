@@ -33,14 +33,12 @@ public:
     static constexpr int kOutsider = 202;
 
 private:
-    std::string status() const;
     std::string view(int roleId) const;
     std::string bracket(bool old, int roleId, const std::string& roleName) const;
     std::string fights(const std::string& pos) const;
     std::string selfResult(int roleId, const std::string& roleName) const;
     int playerAt(int index, int roleId) const;
     std::string nameAt(int index, int roleId, const std::string& roleName) const;
-    int rankAt(int index, const std::string& stage) const;
 
     std::string m_stage = "knockout_end";
     std::set<int> m_joined;

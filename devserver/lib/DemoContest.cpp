@@ -1,6 +1,7 @@
 #include "DemoContest.h"
 
 #include "DemoBattle.h"
+#include "DemoContestWeek.h"
 #include "DemoWorld.h"
 
 #include <cstdlib>
@@ -23,25 +24,12 @@ std::string str(int v) {
     return std::to_string(v);
 }
 
-const std::vector<std::string>& stages() {
-    static const std::vector<std::string> order = {
-        "join", "knockout", "knockout_end", "sixteen", "sixteen_end", "eight", "eight_end",
-        "four", "four_end", "two",          "two_end", "one",         "reward"};
-    return order;
-}
-
-int stageIndex(const std::string& stage) {
-    for (std::size_t i = 0; i < stages().size(); ++i)
-        if (stages()[i] == stage) return static_cast<int>(i);
-    return 0;
-}
-
 } // namespace
 
 DemoContest::DemoContest() = default;
 
 void DemoContest::setStage(const std::string& stage) {
-    if (stageIndex(stage) == 0 && stage != "join") return;
+    if (!DemoContestWeek::isStage(stage)) return;
     m_stage = stage;
 }
 
@@ -53,40 +41,6 @@ int DemoContest::betUnion(int roleId) const {
 int DemoContest::unionAt(int index) const {
     // Slot 3, side 0 is the demo's own union.
     return index == 4 ? 31 : kFirstUnion + index;
-}
-
-int DemoContest::rankAt(int index, const std::string& stage) const {
-    // Rounds decided: the first entrant of each pair goes on, so index 0 wins it all.
-    const int step = stageIndex(stage);
-    int decided = 0;
-    if (step >= stageIndex("sixteen_end")) decided = 1;
-    if (step >= stageIndex("eight_end")) decided = 2;
-    if (step >= stageIndex("four_end")) decided = 3;
-    if (step >= stageIndex("two_end")) decided = 4;
-    if (step >= stageIndex("reward")) decided = 5;
-    int rank = 32;
-    for (int round = 1; round <= decided; ++round) {
-        if (index % (1 << round) != 0) break;
-        rank /= 2;
-    }
-    return rank;
-}
-
-std::string DemoContest::status() const {
-    const int step = stageIndex(m_stage);
-    auto counter = [step](const char* running, const char* done, int total) {
-        if (step >= stageIndex(done)) return total;
-        if (step >= stageIndex(running)) return total / 2;
-        return 0;
-    };
-    const int knockout = step >= stageIndex("knockout_end") ? 2 : step == stageIndex("knockout") ? 1 : 0;
-    const int one = step >= stageIndex("reward") ? 2 : step == stageIndex("one") ? 1 : 0;
-    return "{\"status\":{\"knockout\":" + str(knockout) +
-           ",\"sixteen\":" + str(counter("sixteen", "sixteen_end", 16)) +
-           ",\"eight\":" + str(counter("eight", "eight_end", 8)) +
-           ",\"four\":" + str(counter("four", "four_end", 4)) +
-           ",\"two\":" + str(counter("two", "two_end", 2)) + ",\"one\":" + str(one) +
-           "},\"type\":" + (step >= stageIndex("knockout_end") ? "1" : "0") + "}";
 }
 
 std::string DemoContest::view(int roleId, int unionId, bool owner) const {
@@ -101,12 +55,12 @@ std::string DemoContest::view(int roleId, int unionId, bool owner) const {
     }
     (void)roleId;
     if (m_stage == "knockout") return "\"Best_Union|knockoutShow\":{\"status\":1}";
-    return "\"Best_Union|getBestUnionStatus\":" + status();
+    return "\"Best_Union|getBestUnionStatus\":" + DemoContestWeek::status(m_stage);
 }
 
 std::string DemoContest::bracket(bool old) const {
     const std::string stage = old ? "reward" : m_stage;
-    const bool known = stageIndex(stage) >= stageIndex("knockout_end");
+    const bool known = DemoContestWeek::stageIndex(stage) >= DemoContestWeek::stageIndex("knockout_end");
     std::string match;
     for (int i = 0; known && i < kUnions; ++i) {
         const int slot = i / 2 + 1;
@@ -115,7 +69,7 @@ std::string DemoContest::bracket(bool old) const {
         const std::string name = id == 31 ? "Red Cliff" : "Union " + str(i + 1);
         match += (match.empty() ? "" : ",") + std::string("{\"pos\":") + str(pos) +
                  ",\"result\":0,\"union_id\":" + str(id) + ",\"union_name\":" + DemoWorld::jsonText(name) +
-                 ",\"rank\":" + str(rankAt(i, stage)) + "}";
+                 ",\"rank\":" + str(DemoContestWeek::rankAt(i, stage)) + "}";
     }
     return "{\"bet_union\":0,\"match\":[" + match + "],\"old\":" + (old ? "1" : "0") + "}";
 }
@@ -167,7 +121,8 @@ std::optional<GameReply> DemoContest::answer(const std::string& route,
     const std::string prefix = "best_union/";
     if (route.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
     const std::string action = route.substr(prefix.size());
-    if (action == "getBestUnionStatus") return ok("\"Best_Union|getBestUnionStatus\":" + status());
+    if (action == "getBestUnionStatus")
+        return ok("\"Best_Union|getBestUnionStatus\":" + DemoContestWeek::status(m_stage));
     if (action == "getBestUnion") return ok(view(roleId, unionId, owner));
     if (action == "doJoin") {
         const bool done = m_stage == "join" && owner && unionId && m_joined.insert(unionId).second;

@@ -37,14 +37,11 @@ public:
     static constexpr int kFirstUnion = 600;
 
 private:
-    std::string status() const;
     std::string view(int roleId, int unionId, bool owner) const;
     std::string bracket(bool old) const;
     std::string fights(const std::string& pos) const;
     std::string selfResult(int roleId, int unionId) const;
     int unionAt(int index) const;
-    // How far the entrant at index 0 to 31 has come in a contest that stands at the stage.
-    int rankAt(int index, const std::string& stage) const;
 
     std::string m_stage = "knockout_end";
     std::set<int> m_joined;
