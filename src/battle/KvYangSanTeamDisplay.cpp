@@ -1,5 +1,6 @@
 #include "battle/KvYangSanTeamDisplay.h"
 
+#include "battle/KvFightArt.h"
 #include "battle/KvYangSanDisplay.h"
 #include "battle/KvYangSanFlatNode.h"
 #include "battle/KvYangSanTeamDisplayDelegate.h"
@@ -50,14 +51,7 @@ bool KvYangSanTeamDisplay::init() {
     box->setAnchorPoint(eng::Point(0.5f, 0));
     box->setPosition(eng::Point(234, 5));
     addChild(box);
-    eng::Node* body = KvStretchableImage::boxOfFrame("com_dialog_body.png", eng::Size(477, 287));
-    body->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    body->setPosition(eng::Point(kWidth / 2, kHeight / 2));
-    addChild(body);
-    if (KvSprite* head = KvSprite::spriteWithFrameName("com_dialog_head.png")) {
-        head->setPosition(eng::Point(kWidth / 2, kHeight));
-        addChild(head);
-    }
+    KvFightArt::addDialogFrame(this);
     m_title = eng::LabelTTF::create("", "Arial", 18);
     m_title->setPosition(eng::Point(kWidth / 2, 265));
     addChild(m_title, 1);

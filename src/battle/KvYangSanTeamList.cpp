@@ -1,5 +1,6 @@
 #include "battle/KvYangSanTeamList.h"
 
+#include "battle/KvFightArt.h"
 #include "battle/KvYangSanLegion.h"
 #include "battle/KvYangSanList.h"
 #include "battle/KvYangSanTeamListDelegate.h"
@@ -11,7 +12,6 @@
 #include "ui/KvDialog.h"
 #include "ui/KvShadowLabel.h"
 #include "ui/KvSprite.h"
-#include "ui/KvStretchableImage.h"
 
 #include "engine/Director.h"
 
@@ -45,14 +45,7 @@ bool KvYangSanTeamList::init(const KvYangsanRes& stage) {
     setContentSize(eng::Size(kWidth, kHeight));
     setAnchorPoint(eng::Point(0.5f, 0));
     setPosition(eng::Point(win.width / 2, 0));
-    eng::Node* body = KvStretchableImage::boxOfFrame("com_dialog_body.png", eng::Size(477, 287));
-    body->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    body->setPosition(eng::Point(kWidth / 2, kHeight / 2));
-    addChild(body);
-    if (KvSprite* head = KvSprite::spriteWithFrameName("com_dialog_head.png")) {
-        head->setPosition(eng::Point(kWidth / 2, kHeight));
-        addChild(head);
-    }
+    KvFightArt::addDialogFrame(this);
     m_title = KvShadowLabel::create(m_stage.name.c_str(), "Arial", 18);
     m_legion = KvYangSanLegion::create(this);
     m_list = KvYangSanList::create(this);
