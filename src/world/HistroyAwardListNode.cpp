@@ -1,14 +1,11 @@
 // The unification rewards' list.
 #include "world/HistroyAwardListNode.h"
 
-#include "ui/KvAnimationPlayer.h"
-#include "ui/KvClipLayer.h"
 #include "ui/KvScrollLayer.h"
 #include "world/HistroyAwardItem.h"
 #include "world/WorldArt.h"
 
 #include "engine/FinishCreate.h"
-#include "engine/Sprite.h"
 
 namespace Korvane {
 
@@ -19,19 +16,10 @@ HistroyAwardListNode* HistroyAwardListNode::create() {
 
 bool HistroyAwardListNode::init() {
     if (!eng::Node::init()) return false;
-    const eng::Size size(444, 200);
-    setContentSize(size);
-    m_clip = KvClipLayer::create();
-    if (!m_clip) return false;
-    m_clip->setContentSize(size);
-    addChild(m_clip);
-    m_arrow = WorldArt::sprite("ui_arrow_one.png");
-    m_arrow->setAnchorPoint(eng::Point(0.5f, 0));
-    m_arrow->setPosition(size.width / 2, -m_arrow->getContentSize().height);
-    m_arrow->setVisible(false);
-    addChild(m_arrow, 2);
-    KvAnimationPlayer::sharedAnimationPlayer()->slowFloat(m_arrow, 3);
-    return true;
+    const WorldArt::ListFrame frame = WorldArt::dressList(this, eng::Size(444, 200), true);
+    m_clip = frame.clip;
+    m_arrow = frame.arrow;
+    return m_clip != nullptr;
 }
 
 void HistroyAwardListNode::show() {

@@ -1,9 +1,7 @@
 // The war log's list.
 #include "world/WarLogListNode.h"
 
-#include "ui/KvAnimationPlayer.h"
 #include "ui/KvButton.h"
-#include "ui/KvClipLayer.h"
 #include "ui/KvScrollLayer.h"
 #include "world/WarLogItem.h"
 #include "world/WarLogListDelegate.h"
@@ -11,7 +9,6 @@
 
 #include "engine/Director.h"
 #include "engine/FinishCreate.h"
-#include "engine/Sprite.h"
 
 namespace Korvane {
 
@@ -22,19 +19,11 @@ WarLogListNode* WarLogListNode::create() {
 
 bool WarLogListNode::init() {
     if (!eng::Node::init()) return false;
-    const eng::Size size(eng::Director::instance()->getWinSize().width - 24, 246);
-    setContentSize(size);
-    m_clip = KvClipLayer::create();
-    if (!m_clip) return false;
-    m_clip->setContentSize(size);
-    addChild(m_clip);
-    m_arrow = WorldArt::sprite("ui_arrow_one.png");
-    m_arrow->setAnchorPoint(eng::Point(0.5f, 0));
-    m_arrow->setPosition(size.width / 2, 0);
-    m_arrow->setVisible(false);
-    addChild(m_arrow, 2);
-    KvAnimationPlayer::sharedAnimationPlayer()->slowFloat(m_arrow, 3.0f);
-    return true;
+    const WorldArt::ListFrame frame = WorldArt::dressList(
+        this, eng::Size(eng::Director::instance()->getWinSize().width - 24, 246), false);
+    m_clip = frame.clip;
+    m_arrow = frame.arrow;
+    return m_clip != nullptr;
 }
 
 void WarLogListNode::show() {
@@ -52,11 +41,7 @@ void WarLogListNode::show() {
         m_scroll->addChild(item);
         m_items.push_back(item);
     }
-    m_inView = WorldArt::RowWindow{0, m_items.size()};
-    m_scroll->scrollToTop();
-    const float frame = getContentSize().height;
-    WorldArt::showRowsInView(m_items, frame - m_scroll->getContentSize().height, WarLogItem::kHeight, frame,
-                             m_inView);
+    WorldArt::showFromTop(m_items, m_scroll, WarLogItem::kHeight, getContentSize().height, m_inView);
 }
 
 void WarLogListNode::onButtonClick(KvButton* button) {

@@ -1,16 +1,13 @@
 // The medal ranking's list.
 #include "world/WarRankListNode.h"
 
-#include "ui/KvAnimationPlayer.h"
 #include "ui/KvButton.h"
-#include "ui/KvClipLayer.h"
 #include "ui/KvScrollLayer.h"
 #include "world/WarRankItem.h"
 #include "world/WarRankListDelegate.h"
 #include "world/WorldArt.h"
 
 #include "engine/FinishCreate.h"
-#include "engine/Sprite.h"
 
 namespace Korvane {
 
@@ -21,19 +18,10 @@ WarRankListNode* WarRankListNode::create() {
 
 bool WarRankListNode::init() {
     if (!eng::Node::init()) return false;
-    const eng::Size size(425, 120);
-    setContentSize(size);
-    m_clip = KvClipLayer::create();
-    if (!m_clip) return false;
-    m_clip->setContentSize(size);
-    addChild(m_clip);
-    m_arrow = WorldArt::sprite("ui_arrow_one.png");
-    m_arrow->setAnchorPoint(eng::Point(0.5f, 0));
-    m_arrow->setPosition(size.width / 2, -m_arrow->getContentSize().height);
-    m_arrow->setVisible(false);
-    addChild(m_arrow, 2);
-    KvAnimationPlayer::sharedAnimationPlayer()->slowFloat(m_arrow, 3);
-    return true;
+    const WorldArt::ListFrame frame = WorldArt::dressList(this, eng::Size(425, 120), true);
+    m_clip = frame.clip;
+    m_arrow = frame.arrow;
+    return m_clip != nullptr;
 }
 
 void WarRankListNode::setRes(const std::vector<MedalInfo>& list, int type) {
@@ -55,11 +43,7 @@ void WarRankListNode::show() {
         m_scroll->addChild(item);
         m_items.push_back(item);
     }
-    m_inView = WorldArt::RowWindow{0, m_items.size()};
-    m_scroll->scrollToTop();
-    const float frame = getContentSize().height;
-    WorldArt::showRowsInView(m_items, frame - m_scroll->getContentSize().height, WarRankItem::kHeight, frame,
-                             m_inView);
+    WorldArt::showFromTop(m_items, m_scroll, WarRankItem::kHeight, getContentSize().height, m_inView);
 }
 
 void WarRankListNode::onButtonClick(KvButton* button) {

@@ -9,6 +9,7 @@
 #include "frame/net/PostInfo.h"
 #include "model/GlobalConfig.h"
 #include "model/ReplyValue.h"
+#include "ui/KvAnimationPlayer.h"
 #include "ui/KvClipLayer.h"
 #include "ui/KvDialog.h"
 #include "ui/KvScrollLayer.h"
@@ -141,6 +142,28 @@ KvScrollLayer* WorldArt::freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvSc
     clip->addChild(scroll);
     scroll->setContentSize(eng::Size(clip->getContentSize().width, rowHeight * static_cast<float>(rows)));
     return scroll;
+}
+
+WorldArt::ListFrame WorldArt::dressList(eng::Node* list, const eng::Size& size, bool arrowBelow) {
+    list->setContentSize(size);
+    ListFrame frame;
+    frame.clip = KvClipLayer::create();
+    if (!frame.clip) return frame;
+    frame.clip->setContentSize(size);
+    list->addChild(frame.clip);
+    eng::Sprite* arrow = sprite("ui_arrow_one.png");
+    arrow->setAnchorPoint(eng::Point(0.5f, 0));
+    arrow->setPosition(size.width / 2, arrowBelow ? -arrow->getContentSize().height : 0);
+    arrow->setVisible(false);
+    list->addChild(arrow, 2);
+    KvAnimationPlayer::sharedAnimationPlayer()->slowFloat(arrow, 3);
+    frame.arrow = arrow;
+    return frame;
+}
+
+float WorldArt::scrollToTop(KvScrollLayer* scroll, float frameHeight) {
+    scroll->scrollToTop();
+    return frameHeight - scroll->getContentSize().height;
 }
 
 WorldArt::RowWindow WorldArt::rowsInView(std::size_t count, float offset, float rowHeight,

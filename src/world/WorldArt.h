@@ -11,7 +11,9 @@
 
 namespace eng {
 class LabelTTF;
+class Node;
 class Sprite;
+struct Size;
 } // namespace eng
 
 namespace Korvane {
@@ -48,6 +50,14 @@ public:
     // reporting to listener, its content rows × rowHeight high; null when it cannot be built.
     static KvScrollLayer* freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener,
                                       int rows, float rowHeight);
+    // A list of the size: a clip layer as large, and the hidden floating arrow that shows there is
+    // more, its foot on the list's foot or, arrowBelow, one arrow's height under it. The clip is null
+    // when it cannot be made.
+    struct ListFrame {
+        KvClipLayer* clip = nullptr;
+        eng::Node* arrow = nullptr;
+    };
+    static ListFrame dressList(eng::Node* list, const eng::Size& size, bool arrowBelow);
 
     // The rows of a long list that a frame draws: those in view at a scroll offset (0 the bottom
     // end, frameHeight - content height the top), one more each side. Only the rows entering or
@@ -67,6 +77,22 @@ public:
         shown = next;
     }
     static RowWindow rowsInView(std::size_t count, float offset, float rowHeight, float frameHeight);
+    // Scrolls a freshly filled list to its top, where shown starts as every row, and draws the rows
+    // in view there.
+    template <typename Row>
+    static void showFromTop(const std::vector<Row*>& rows, KvScrollLayer* scroll, float rowHeight,
+                            float frameHeight, RowWindow& shown);
+
+private:
+    // Scrolls to the top and gives the offset there.
+    static float scrollToTop(KvScrollLayer* scroll, float frameHeight);
 };
+
+template <typename Row>
+void WorldArt::showFromTop(const std::vector<Row*>& rows, KvScrollLayer* scroll, float rowHeight,
+                           float frameHeight, RowWindow& shown) {
+    shown = RowWindow{0, rows.size()};
+    showRowsInView(rows, scrollToTop(scroll, frameHeight), rowHeight, frameHeight, shown);
+}
 
 } // namespace Korvane
