@@ -3,32 +3,26 @@
 #include "world/AddCountryPanel.h"
 
 #include "frame/KvJsonParser.h"
-#include "frame/KvLoading.h"
 #include "frame/KvRCManager.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
-#include "model/Errand.h"
 #include "model/ReplyValue.h"
 #include "model/UnionModel.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
-#include "world/WorldScene.h"
 
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
-#include "engine/Ref.h"
 #include "engine/Sequence.h"
-#include "engine/TransitionFade.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 namespace Korvane {
 
@@ -39,7 +33,6 @@ constexpr int kDelayStep = 12;
 // The delays fall up to this step, then rise.
 constexpr int kTurnStep = 19;
 constexpr float kWorldDelay = 2.0f;
-constexpr float kFadeTime = 0.3f;
 } // namespace
 
 AddCountryPanel::AddCountryPanel() {
@@ -50,10 +43,6 @@ AddCountryPanel::~AddCountryPanel() {
     KvHttpPost1::instance()->destroy(this);
     unscheduleAllSelectors();
     stopAllActions();
-    if (m_loading) {
-        if (m_loading->getDelegate() == this) m_loading->setDelegate(nullptr);
-        eng::clearRef(m_loading);
-    }
     KvRCManager::releaseResources(this, false);
 }
 
@@ -199,35 +188,7 @@ void AddCountryPanel::stopOn(int country) {
 }
 
 void AddCountryPanel::addWorld() {
-    if (m_loading) return;
-    KvLoading* loading = KvLoading::creat();
-    if (!loading) {
-        eng::logWarning("AddCountryPanel", "no loading screen: the world map stays closed");
-        return;
-    }
-    eng::setRef(m_loading, loading);
-    loading->setDelegate(this);
-    loading->setAutoLoad(0.02f, static_cast<unsigned char>(40 + lrand48() % 10), 100);
-    loading->showInScene(false);
-}
-
-void AddCountryPanel::onLoadingHalf(KvLoading*) {
-    if (!m_world) m_world = WorldScene::scene();
-}
-
-void AddCountryPanel::onLoadingCompleted(KvLoading* loading) {
-    if (loading && loading == m_loading) {
-        loading->setDelegate(nullptr);
-        eng::clearRef(m_loading);
-    }
-    if (m_world && WorldScene::current() == m_world) {
-        if (eng::TransitionFade* fade =
-                eng::TransitionFade::create(kFadeTime, m_world, eng::Color3B::WHITE)) {
-            eng::Director::instance()->replaceScene(fade);
-            Errand::instance()->closeFirstOpenPanel();
-        }
-    }
-    onClose();
+    m_entry.start("AddCountryPanel");
 }
 
 } // namespace Korvane

@@ -7,11 +7,11 @@
 // parent; main thread only.
 #pragma once
 
-#include "frame/KvLoadingDelegate.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "ui/KvDialogPanel.h"
 #include "world/CountryInfo.h"
 #include "world/CountryJoinArt.h"
+#include "world/WorldEntry.h"
 
 #include <vector>
 
@@ -23,7 +23,7 @@ namespace Korvane {
 
 class WorldScene;
 
-class AddCountryPanel : public KvDialogPanel, public KvLoadingDelegate, public KvHttpPost1Delegate {
+class AddCountryPanel : public KvDialogPanel, public KvHttpPost1Delegate {
 public:
     // The first step's delay before it changes, in milliseconds.
     static constexpr int kStartDelay = 300;
@@ -39,8 +39,6 @@ public:
     void afterShowCall() override;
     void onButtonClick(KvButton* button) override;
     void onClose() override;
-    void onLoadingHalf(KvLoading* loading) override;
-    void onLoadingCompleted(KvLoading* loading) override;
     void onHttpPostBack(PostInfo* info) override;
 
     void baseClickHandler();
@@ -64,7 +62,7 @@ public:
     int getDelay() const { return m_delay; }
     bool isRolling() const { return m_rolling; }
     bool isStopped() const { return m_stopped; }
-    KvLoading* getLoading() const { return m_loading; }
+    KvLoading* getLoading() const { return m_entry.getLoading(); }
 
 private:
     void stopOn(int country);
@@ -78,8 +76,7 @@ private:
     int m_country = 0;
     bool m_rolling = false;
     bool m_stopped = false;
-    WorldScene* m_world = nullptr;  // the singleton, kept from the loading's half point
-    KvLoading* m_loading = nullptr; // retained while it reports here
+    WorldEntry m_entry{[this] { onClose(); }};
 };
 
 } // namespace Korvane

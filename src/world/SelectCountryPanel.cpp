@@ -3,36 +3,29 @@
 #include "world/SelectCountryPanel.h"
 
 #include "frame/KvJsonParser.h"
-#include "frame/KvLoading.h"
 #include "frame/KvRCManager.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
-#include "model/Errand.h"
 #include "model/ReplyValue.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
 #include "world/WorldReplies.h"
-#include "world/WorldScene.h"
 
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
-#include "engine/Ref.h"
-#include "engine/TransitionFade.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 namespace Korvane {
 
 namespace {
 constexpr std::uint8_t kDimOpacity = 200;
 constexpr const char* kShiftMember = "props|shiftcountry";
-constexpr float kFadeTime = 0.3f;
 
 void showBadData() {
     KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
@@ -45,10 +38,6 @@ SelectCountryPanel::SelectCountryPanel() {
 
 SelectCountryPanel::~SelectCountryPanel() {
     KvHttpPost1::instance()->destroy(this);
-    if (m_loading) {
-        if (m_loading->getDelegate() == this) m_loading->setDelegate(nullptr);
-        eng::clearRef(m_loading);
-    }
     KvRCManager::releaseResources(this, false);
 }
 
@@ -145,37 +134,9 @@ void SelectCountryPanel::onHttpPostBack(PostInfo* info) {
 }
 
 void SelectCountryPanel::shiftCountryFinish() {
-    if (m_loading) return;
-    KvLoading* loading = KvLoading::creat();
-    if (!loading) {
-        eng::logWarning("SelectCountryPanel", "no loading screen: the world map stays closed");
-        return;
-    }
+    if (m_entry.getLoading() || !m_entry.start("SelectCountryPanel")) return;
     if (m_closeButton) m_closeButton->setIsEnable(false);
     m_art.action->setIsEnable(false);
-    eng::setRef(m_loading, loading);
-    loading->setDelegate(this);
-    loading->setAutoLoad(0.02f, static_cast<unsigned char>(40 + lrand48() % 10), 100);
-    loading->showInScene(false);
-}
-
-void SelectCountryPanel::onLoadingHalf(KvLoading*) {
-    if (!m_world) m_world = WorldScene::scene();
-}
-
-void SelectCountryPanel::onLoadingCompleted(KvLoading* loading) {
-    if (loading && loading == m_loading) {
-        loading->setDelegate(nullptr);
-        eng::clearRef(m_loading);
-    }
-    if (m_world && WorldScene::current() == m_world) {
-        if (eng::TransitionFade* fade =
-                eng::TransitionFade::create(kFadeTime, m_world, eng::Color3B::WHITE)) {
-            eng::Director::instance()->replaceScene(fade);
-            Errand::instance()->closeFirstOpenPanel();
-        }
-    }
-    onClose();
 }
 
 } // namespace Korvane

@@ -5,10 +5,10 @@
 // The back button closes it until the loading starts. Owned by its parent; main thread only.
 #pragma once
 
-#include "frame/KvLoadingDelegate.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "ui/KvDialogPanel.h"
 #include "world/CountryJoinArt.h"
+#include "world/WorldEntry.h"
 
 namespace eng {
 class Dictionary;
@@ -19,7 +19,7 @@ namespace Korvane {
 
 class WorldScene;
 
-class SelectCountryPanel : public KvDialogPanel, public KvLoadingDelegate, public KvHttpPost1Delegate {
+class SelectCountryPanel : public KvDialogPanel, public KvHttpPost1Delegate {
 public:
     SelectCountryPanel();
     ~SelectCountryPanel() override;
@@ -28,8 +28,6 @@ public:
     bool init() override;
     void afterShowCall() override;
     void onButtonClick(KvButton* button) override;
-    void onLoadingHalf(KvLoading* loading) override;
-    void onLoadingCompleted(KvLoading* loading) override;
     void onHttpPostBack(PostInfo* info) override;
 
     void baseClickHandler();
@@ -43,7 +41,7 @@ public:
     KvButton* getConfirmButton() const { return m_art.action; }
     KvButton* getCountryButton(int index) const { return m_art.countries[static_cast<std::size_t>(index)]; }
     int getFlashed() const { return m_art.flashed(); }
-    KvLoading* getLoading() const { return m_loading; }
+    KvLoading* getLoading() const { return m_entry.getLoading(); }
 
 private:
     void applyList(eng::Dictionary* member);
@@ -51,8 +49,7 @@ private:
     CountryJoinArt m_art;
     eng::LayerColor* m_dimCover = nullptr; // child, made once
     int m_selectIndex = -1;
-    WorldScene* m_world = nullptr;  // the singleton, kept from the loading's half point
-    KvLoading* m_loading = nullptr; // retained while it reports here
+    WorldEntry m_entry{[this] { onClose(); }};
 };
 
 } // namespace Korvane
