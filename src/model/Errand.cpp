@@ -2,6 +2,7 @@
 // it opens through the tutorial's view.
 #include "model/Errand.h"
 
+#include "model/GuideConfig.h"
 #include "model/GuideOverlay.h"
 #include "model/GuideScript.h"
 #include "model/KvHomeInfo.h"
@@ -9,7 +10,6 @@
 #include "model/OfficerTaskListModel.h"
 #include "model/TaskWindow.h"
 #include "model/UserData.h"
-#include "model/GuideConfig.h"
 #include "ui/KvDialogPanel.h"
 #include "ui/KvMessageTip.h"
 
@@ -68,6 +68,7 @@ Errand* Errand::instance() {
 
 Errand::Errand() {
     MainErrandModel::instance()->listeners.push_back(this);
+    KvDialogPanel::watcher().install(this);
 }
 
 void Errand::updateCurErrandInfo(eng::Dictionary* reply) {
@@ -513,9 +514,11 @@ void Errand::removeFirstOpenPanel(KvDialogPanel* panel) {
 }
 
 void Errand::closeFirstOpenPanel() {
-    std::vector<KvDialogPanel*> panels;
-    panels.swap(m_firstOpenPanels);
-    for (KvDialogPanel* panel : panels) {
+    // One at a time: a window's removal may end others of the list (its own children), which then
+    // strike themselves off.
+    while (!m_firstOpenPanels.empty()) {
+        KvDialogPanel* panel = m_firstOpenPanels.front();
+        m_firstOpenPanels.erase(m_firstOpenPanels.begin());
         if (panel->getParent()) panel->removeFromParent();
     }
 }

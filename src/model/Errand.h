@@ -11,6 +11,7 @@
 #include "model/MainErrandDelegate.h"
 #include "model/UnLockPanelDelegate.h"
 #include "ui/KvDialogPanelDelegate.h"
+#include "ui/KvDialogPanelWatcher.h"
 
 #include <initializer_list>
 #include <map>
@@ -29,7 +30,10 @@ class GuideOverlay;
 class KvDialogPanel;
 class TaskWindow;
 
-class Errand : public KvDialogPanelDelegate, public MainErrandDelegate, public UnLockPanelDelegate {
+class Errand : public KvDialogPanelDelegate,
+               public KvDialogPanelWatcher,
+               public MainErrandDelegate,
+               public UnLockPanelDelegate {
 public:
     static constexpr int kGuidePanelTag = 2;
     static constexpr int kTaskPanelTag = 3;
@@ -87,7 +91,8 @@ public:
     void hideGuideHandAnim();
     void resetGuideNode();
 
-    // Windows opened at login that close together; not owned.
+    // Windows opened at login that close together; not owned: a window forgets its record when it is
+    // destroyed, however that comes.
     void addFirstOpenPanel(KvDialogPanel* panel);
     void removeFirstOpenPanel(KvDialogPanel* panel);
     void closeFirstOpenPanel();
@@ -133,6 +138,7 @@ public:
     void windowGone(GuideOverlay* overlay);
     void windowGone(TaskWindow* panel);
     void windowGone(KvDialogPanel* panel);
+    void onDialogPanelGone(KvDialogPanel* panel) override { windowGone(panel); }
 
     // The logout reset; the button registrations survive it.
     void clearData();

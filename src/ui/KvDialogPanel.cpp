@@ -14,6 +14,16 @@
 
 namespace Korvane {
 
+KvDialogPanel::~KvDialogPanel() {
+    if (watcher().installed()) watcher().get()->onDialogPanelGone(this);
+}
+
+KvSeamSlot<KvDialogPanelWatcher>& KvDialogPanel::watcher() {
+    // Never destroyed: panels may end during the program's exit.
+    static auto* s_slot = new KvSeamSlot<KvDialogPanelWatcher>("KvDialogPanel watcher");
+    return *s_slot;
+}
+
 bool KvDialogPanel::init() {
     return KvUILayer::init();
 }

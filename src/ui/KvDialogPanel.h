@@ -4,7 +4,9 @@
 // A panel is owned by its parent. Main thread only.
 #pragma once
 
+#include "frame/KvSeamSlot.h"
 #include "ui/KvButtonDelegate.h"
+#include "ui/KvDialogPanelWatcher.h"
 #include "ui/KvUILayer.h"
 
 namespace eng {
@@ -22,7 +24,11 @@ public:
     static constexpr int kPanelZOrder = 10000;
 
     KvDialogPanel() = default;
+    ~KvDialogPanel() override;
     bool init() override;
+
+    // The one watcher told of each panel's destruction.
+    static KvSeamSlot<KvDialogPanelWatcher>& watcher();
 
     // Runs at the end of the pop-in: the delegate hears of the opening.
     virtual void afterShowCall();

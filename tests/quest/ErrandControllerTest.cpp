@@ -502,3 +502,52 @@ TEST_F(ErrandControllerTest, HomeGuideButtonFollowsGuideOne) {
     errand->clearData();
     KvHomeScene::releasescene();
 }
+
+namespace {
+
+// A window that counts its own end.
+class CountedPanel : public KvDialogPanel {
+public:
+    explicit CountedPanel(int& ended) : m_ended(ended) {}
+    ~CountedPanel() override { ++m_ended; }
+
+private:
+    int& m_ended;
+};
+
+} // namespace
+
+TEST_F(ErrandControllerTest, FirstOpenedWindowsEndedWithoutTheirCloseAreForgotten) {
+    int ended = 0;
+    // Two windows inside a holder that goes with its clean-up: neither closes its own way.
+    eng::Node* holder = eng::Node::create();
+    scene->addChild(holder);
+    for (int i = 0; i < 2; ++i) {
+        auto* panel = new CountedPanel(ended);
+        panel->autorelease();
+        ASSERT_TRUE(panel->init());
+        panel->showInParent(holder, false);
+        errand->addFirstOpenPanel(panel);
+    }
+    holder->removeFromParentAndCleanup(true);
+    eng::AutoreleasePool::instance().drain();
+    ASSERT_EQ(ended, 2);
+    errand->closeFirstOpenPanel();
+
+    // A recorded window inside another: closing the outer ends both, and the inner is not touched after.
+    auto* outer = new CountedPanel(ended);
+    outer->autorelease();
+    ASSERT_TRUE(outer->init());
+    outer->showInScene(false);
+    auto* inner = new CountedPanel(ended);
+    inner->autorelease();
+    ASSERT_TRUE(inner->init());
+    inner->showInParent(outer, false);
+    errand->addFirstOpenPanel(outer);
+    errand->addFirstOpenPanel(inner);
+    eng::AutoreleasePool::instance().drain();
+    errand->closeFirstOpenPanel();
+    EXPECT_EQ(ended, 4);
+    errand->closeFirstOpenPanel();
+    EXPECT_EQ(ended, 4);
+}
