@@ -36,6 +36,8 @@ protected:
         user->setBoom(2500);
         user->setWage(true);
         user->setPrestige(100);
+        // Another test's sign-in record would otherwise carry over within one run.
+        user->setSignInDate({});
         OfficerTaskListModel::instance()->clearData();
     }
     void TearDown() override {
