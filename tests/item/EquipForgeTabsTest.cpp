@@ -58,6 +58,21 @@ protected:
         EquipList::instance()->addEquip(piece);
         return EquipList::instance()->getEquipByEid(id);
     }
+    // A piece of quality 1 whose one added attribute is an attack of that value.
+    static Equip* withAttribute(int id, int eId, int value) {
+        auto* piece = new Equip(EquipList::instance()->getEquipInfo(eId));
+        UpItemInfo state;
+        state.id = id;
+        state.e_id = eId;
+        state.quality = 1;
+        AddAttr attack;
+        attack.id = 1;
+        attack.value = value;
+        state.attributes = {attack};
+        piece->setData(state);
+        EquipList::instance()->addEquip(piece);
+        return EquipList::instance()->getEquipByEid(id);
+    }
     template <typename Tab> Tab* addTab() {
         Tab* tab = Tab::create();
         if (tab) m_scene->addChild(tab);
@@ -164,18 +179,8 @@ TEST_F(EquipForgeTabsTest, AMaterialTouchedInATabOpensItsTipWhoseGoButtonTakesTh
          101, 3002, Road::Campaign},
         {"re-roll", // 3004 drops in a chapter the chapter table lacks
          [this] {
-             Equip* piece = addPiece(7603, 201, 1, 0);
-             UpItemInfo state;
-             state.id = 7603;
-             state.e_id = 201;
-             state.quality = 1;
-             AddAttr attack;
-             attack.id = 1;
-             attack.value = 12;
-             state.attributes = {attack};
-             piece->setData(state);
              BaptizeNode* tab = addTab<BaptizeNode>();
-             tab->setRes(piece);
+             tab->setRes(withAttribute(7603, 201, 12));
              return tab->getNeedList()->getItems()[0]->getButton();
          },
          101, 3004, Road::Elite},
