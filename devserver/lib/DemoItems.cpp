@@ -1,6 +1,6 @@
 // The demo world's bag, depot and campaign answers. A fresh role holds a small bag (two stacks of
-// props, a beginner's pack and an equipment piece, with a second piece worn by a general in the next slot), some
-// resources, and a first invasion record.
+// props, a beginner's pack and an equipment piece, with a second piece worn by a general in the next slot,
+// then two stacks of forging stones), some resources, and a first invasion record.
 #include "DemoItems.h"
 
 #include <cstdlib>
@@ -15,6 +15,8 @@ constexpr int kMoney = 5002;
 constexpr int kFood = 5003;
 constexpr int kActionProp = 3001;
 constexpr int kBeginnerPack = 2001;
+constexpr int kStone = 3002;
+constexpr int kRerollStone = 3004;
 
 GameReply ok(const std::string& members) {
     return GameReply::json("{\"state\":\"1\"" + (members.empty() ? std::string() : "," + members) + "}");
@@ -52,6 +54,10 @@ DemoItems::Role& DemoItems::role(int roleId, int roleGold) {
     r.slots[3] = {103, 2, 102, 1, 9001};
     r.slots[4] = {104, 3, kBeginnerPack, 1, 0};
     r.slots[5] = {105, 2, 201, 1, 9002};
+    // What the forging tabs spend: strengthening stones (a quality upgrade takes five, a star a few)
+    // and re-roll stones.
+    r.slots[6] = {106, 3, kStone, 8, 0};
+    r.slots[7] = {107, 3, kRerollStone, 6, 0};
     r.pieces[9001] = {9001, 102, 2, 23, 0};
     r.pieces[9002] = {9002, 201, 1, 5, 1};
     return m_roles.emplace(roleId, r).first->second;
@@ -66,10 +72,10 @@ std::string DemoItems::slotEntry(int pos, const Slot& slot) {
 
 std::string DemoItems::pieceEntry(const Piece& piece) {
     return "{\"id\":" + n(piece.id) + ",\"e_id\":" + n(piece.eId) + ",\"quality\":" + n(piece.quality) +
-           ",\"enhanced_lv\":" + n(piece.enhanced) + ",\"star_lv\":\"" + piece.stars + "\",\"attack\":" +
-           n(piece.attack) + ",\"defense\":0,\"hp\":0,\"three\":0,\"attribute\":\"" + piece.attributes +
-           "\",\"reset_info\":\"" + piece.resets + "\",\"status\":0,\"g_id\":" +
-           n(piece.gId) + ",\"skill_atk\":0,\"skill_dfd\":0,\"war_score\":10}";
+           ",\"enhanced_lv\":" + n(piece.enhanced) + ",\"star_lv\":\"" + piece.stars +
+           "\",\"attack\":" + n(piece.attack) + ",\"defense\":0,\"hp\":0,\"three\":0,\"attribute\":\"" +
+           piece.attributes + "\",\"reset_info\":\"" + piece.resets +
+           "\",\"status\":0,\"g_id\":" + n(piece.gId) + ",\"skill_atk\":0,\"skill_dfd\":0,\"war_score\":10}";
 }
 
 std::string DemoItems::packageBlock(const Role& r, bool fresh, const std::string& changed,

@@ -3,6 +3,7 @@
 // with its own rows and delegate. Main thread only.
 #pragma once
 
+#include "item/CheckedRows.h"
 #include "model/AddAttrInfo.h"
 #include "ui/KvButtonDelegate.h"
 
@@ -14,7 +15,6 @@ namespace Korvane {
 
 class BaptizeAttributeItem;
 class BaptizeAttributeListDelegate;
-class KvCheckBox;
 
 class BaptizeAttributeListNode : public eng::Node, public KvButtonDelegate {
 public:
@@ -27,9 +27,9 @@ public:
     void setChoose(int index);
     void resetChoose();
 
-    const std::vector<BaptizeAttributeItem*>& getItems() const { return m_items; }
-    BaptizeAttributeItem* getCurrent() const { return m_current; }
-    int getIndex() const { return m_index; }
+    const std::vector<BaptizeAttributeItem*>& getItems() const { return m_choice.rows(); }
+    BaptizeAttributeItem* getCurrent() const { return m_choice.current(); }
+    int getIndex() const { return m_choice.index(); }
 
     BaptizeAttributeListDelegate* m_delegate = nullptr; // not owned
 
@@ -39,13 +39,8 @@ protected:
     virtual void tell(BaptizeAttributeItem* item);
 
 private:
-    void choose(BaptizeAttributeItem* item);
-
     std::vector<AddAttrInfo> m_rows;
-    std::vector<BaptizeAttributeItem*> m_items; // children
-    std::vector<KvCheckBox*> m_checks;          // the rows' boxes, null where a row has none
-    BaptizeAttributeItem* m_current = nullptr;
-    int m_index = -1;
+    CheckedRows<BaptizeAttributeItem> m_choice; // the row nodes, children
 };
 
 } // namespace Korvane

@@ -48,14 +48,6 @@ const Route kRoutes[] = {{commandId(KvCommand::EquipmentGetResetInfo), "equipmen
                          {commandId(KvCommand::EquipmentCancelResetInfo), "equipment|cancelresetinfo"},
                          {commandId(KvCommand::EquipmentUseResetInfo), "equipment|useresetinfo"}};
 
-eng::Node* sprite(eng::Node* parent, const char* frame, const eng::Point& at) {
-    KvSprite* s = KvSprite::spriteWithFrameName(frame);
-    eng::Node* node = s ? static_cast<eng::Node*>(s) : eng::Node::create();
-    node->setPosition(at);
-    parent->addChild(node);
-    return node;
-}
-
 } // namespace
 
 BaptizeNode* BaptizeNode::create() {
@@ -66,10 +58,7 @@ BaptizeNode* BaptizeNode::create() {
 BaptizeNode::~BaptizeNode() {
     KvHttpPost1::instance()->destroy(this);
     closeBatchDialog();
-    if (m_findTip) {
-        if (m_findTip->getGoButton()) m_findTip->getGoButton()->m_delegate = nullptr;
-        m_findTip->release();
-    }
+    EquipFindTip::forget(m_findTip);
     KvRCManager::releaseResources(this, false);
 }
 
@@ -384,12 +373,7 @@ void BaptizeNode::onHttpPostBack(PostInfo* info) {
 
 void BaptizeNode::onNeedListSel(NeedItem* item) {
     if (!item) return;
-    if (m_findTip) {
-        if (m_findTip->getGoButton()) m_findTip->getGoButton()->m_delegate = nullptr;
-        m_findTip->release();
-    }
-    m_findTip = EquipFindTip::open(item->getInfo().id, this, getParent());
-    if (m_findTip) m_findTip->retain();
+    EquipFindTip::reopen(m_findTip, item->getInfo().id, this, getParent());
 }
 
 } // namespace Korvane

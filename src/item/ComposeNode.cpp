@@ -45,10 +45,7 @@ ComposeNode* ComposeNode::create() {
 ComposeNode::~ComposeNode() {
     KvHttpPost1::instance()->destroy(this);
     ResourceListModel::instance()->destroy(this);
-    if (m_findTip) {
-        if (m_findTip->getGoButton()) m_findTip->getGoButton()->m_delegate = nullptr;
-        m_findTip->release();
-    }
+    EquipFindTip::forget(m_findTip);
     KvRCManager::releaseResources(this, false);
 }
 
@@ -115,16 +112,8 @@ void ComposeNode::onEquipAttrChange() {
     if (!p) return;
     if (p->getQuality() >= kTopQuality) return renderMaxQuality();
     const ComposeInfo row = EquipList::instance()->getEquipUpExpendInfo(p->ID());
-    if (row.e_id == 0) {
-        // No row for this piece: nothing to preview and nothing the server could make of it.
-        renderOldEquip();
-        clearNewEquip();
-        m_materials.clear();
-        m_toCheck.clear();
-        m_waiting = 0;
-        m_button->setIsEnable(false);
-        return;
-    }
+    // No row for this piece: nothing to preview and nothing the server could make of it, as at the top.
+    if (row.e_id == 0) return renderMaxQuality();
     renderReachLvCompose(row);
 }
 
@@ -297,12 +286,7 @@ void ComposeNode::onHttpPostBack(PostInfo* info) {
 
 void ComposeNode::onNeedListSel(NeedItem* item) {
     if (!item) return;
-    if (m_findTip) {
-        if (m_findTip->getGoButton()) m_findTip->getGoButton()->m_delegate = nullptr;
-        m_findTip->release();
-    }
-    m_findTip = EquipFindTip::open(item->getInfo().id, this, getParent());
-    if (m_findTip) m_findTip->retain();
+    EquipFindTip::reopen(m_findTip, item->getInfo().id, this, getParent());
 }
 
 } // namespace Korvane

@@ -32,14 +32,6 @@ namespace {
 constexpr const char* kMember = "equipment|doenhanced";
 using namespace EquipForgeText;
 
-eng::Node* sprite(eng::Node* parent, const char* frame, const eng::Point& at) {
-    KvSprite* s = KvSprite::spriteWithFrameName(frame);
-    eng::Node* node = s ? static_cast<eng::Node*>(s) : eng::Node::create();
-    node->setPosition(at);
-    parent->addChild(node);
-    return node;
-}
-
 } // namespace
 
 EnhancedNode* EnhancedNode::create() {

@@ -36,6 +36,20 @@ EquipFindTip* EquipFindTip::open(int materialId, KvButtonDelegate* delegate, eng
     return tip;
 }
 
+void EquipFindTip::reopen(EquipFindTip*& kept, int materialId, KvButtonDelegate* delegate,
+                          eng::Node* parent) {
+    forget(kept);
+    kept = open(materialId, delegate, parent);
+    if (kept) kept->retain();
+}
+
+void EquipFindTip::forget(EquipFindTip*& kept) {
+    if (!kept) return;
+    if (kept->m_go) kept->m_go->m_delegate = nullptr;
+    kept->release();
+    kept = nullptr;
+}
+
 bool EquipFindTip::init(const PropInfo& prop) {
     m_prop = prop;
     if (!KvPanelV2::init(prop.name.c_str(), eng::Size(190, 170))) return false;

@@ -20,6 +20,10 @@ public:
     bool init(const PropInfo& prop);
     // The tip of a material's prop row (any kind), shown in parent; delegate gets the go button.
     static EquipFindTip* open(int materialId, KvButtonDelegate* delegate, eng::Node* parent);
+    // The tab's kept tip: a new one in place of the old, held until forget; the old tip's go button
+    // no longer reports to the tab.
+    static void reopen(EquipFindTip*& kept, int materialId, KvButtonDelegate* delegate, eng::Node* parent);
+    static void forget(EquipFindTip*& kept);
     void goSource();
 
     KvButton* getGoButton() const { return m_go; }

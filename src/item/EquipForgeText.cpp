@@ -6,6 +6,7 @@
 #include "model/EquipList.h"
 #include "model/PackColorConfig.h"
 #include "ui/KvDialog.h"
+#include "ui/KvSprite.h"
 
 namespace Korvane {
 
@@ -40,6 +41,14 @@ eng::LabelTTF* label(eng::Node* parent, const std::string& text, float size, con
     made->setPosition(at);
     if (parent) parent->addChild(made, 2);
     return made;
+}
+
+eng::Node* sprite(eng::Node* parent, const char* frame, const eng::Point& at) {
+    KvSprite* s = KvSprite::spriteWithFrameName(frame);
+    eng::Node* node = s ? static_cast<eng::Node*>(s) : eng::Node::create();
+    node->setPosition(at);
+    if (parent) parent->addChild(node);
+    return node;
 }
 
 void showBadData(const char* tag, const char* member, const char* titleKey) {

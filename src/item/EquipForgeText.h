@@ -1,5 +1,5 @@
-// What the forging screens share: their text table, labels placed in one call, the box that says a
-// reply lacked its member, and colours given as 0xRRGGBB. Main thread only.
+// What the forging screens share: their text table, labels and pictures placed in one call, the box
+// that says a reply lacked its member, and colours given as 0xRRGGBB. Main thread only.
 #pragma once
 
 #include "engine/Color.h"
@@ -36,6 +36,9 @@ eng::Color3B generalColor(int quality);
 // An Arial label added to parent at z 2.
 eng::LabelTTF* label(eng::Node* parent, const std::string& text, float size, const eng::Color3B& color,
                      const eng::Point& at, const eng::Point& anchor);
+// The sprite of a frame at a point (an empty node where the frame is missing, so the layout holds),
+// added to parent at z 0 when one is given.
+eng::Node* sprite(eng::Node* parent, const char* frame, const eng::Point& at);
 // The modal "CURLE_BADDATA" box with "Ok", titled by a "pack_CN.json" key (or "tip" of the common
 // table when titleKey is null), after a log line naming the member.
 void showBadData(const char* tag, const char* member, const char* titleKey);

@@ -24,13 +24,6 @@ bool ofGroup(int type, int group) {
     return type == group || ItemDef::getEquipParentType(type) == group;
 }
 
-eng::Node* sprite(const char* frame, const eng::Point& at) {
-    KvSprite* s = KvSprite::spriteWithFrameName(frame);
-    eng::Node* node = s ? static_cast<eng::Node*>(s) : eng::Node::create();
-    node->setPosition(at);
-    return node;
-}
-
 } // namespace
 
 EquipSellNode* EquipSellNode::create() {
@@ -49,9 +42,9 @@ bool EquipSellNode::init(int index, GeneralModel* general, int row) {
     m_group = groupOfSlot(index);
     const float width = eng::Director::instance()->getWinSize().width - 109;
     setContentSize(eng::Size(width, 170));
-    m_frame = sprite("equipment_reload_lotground.png", eng::Point(96, 98));
+    m_frame = EquipForgeText::sprite(nullptr, "equipment_reload_lotground.png", eng::Point(96, 98));
     addChild(m_frame);
-    m_plate = sprite("equipment_common_name.png", eng::Point(96, 58));
+    m_plate = EquipForgeText::sprite(nullptr, "equipment_common_name.png", eng::Point(96, 58));
     addChild(m_plate);
     m_caption = EquipForgeText::label(this, EquipForgeText::text("pack_103"), 12, EquipForgeText::kValue,
                                       eng::Point(width - 220, 110), eng::Point(0.5f, 0.5f));
@@ -98,7 +91,7 @@ void EquipSellNode::resetData() {
                               eng::Point(plate.width / 2, plate.height / 2), eng::Point(0.5f, 0.5f));
         eng::Node* price = eng::Node::create();
         const eng::Point caption = m_caption->getPosition();
-        eng::Node* coin = sprite("common_silvercoin.png", eng::Point(0, 0));
+        eng::Node* coin = EquipForgeText::sprite(nullptr, "common_silvercoin.png", eng::Point(0, 0));
         const float coinX = caption.x + 20 + coin->getContentSize().width / 2;
         coin->setPosition(eng::Point(coinX, caption.y));
         price->addChild(coin);

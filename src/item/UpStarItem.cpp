@@ -1,8 +1,8 @@
 #include "item/UpStarItem.h"
 
+#include "item/CheckedRows.h"
 #include "item/EquipForgeText.h"
 
-#include "engine/Director.h"
 #include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "frame/KvTextFormat.h"
@@ -25,23 +25,8 @@ UpStarItem* UpStarItem::create() {
 }
 
 bool UpStarItem::init() {
-    if (!eng::Node::init()) return false;
-    const float width = eng::Director::instance()->getWinSize().width - 274;
-    setContentSize(eng::Size(width, 20));
-    setAnchorPoint(eng::Point(0, 1));
-    eng::Node* face = eng::Node::create();
-    face->setContentSize(eng::Size(width - 50, 25));
-    m_button = KvButton::buttonWithNode(face, "com_click.wav");
-    if (!m_button) return false;
-    m_button->setPosition(eng::Point((width - 50) / 2, 10));
-    addChild(m_button);
-    m_check = KvCheckBox::CheckBoxWithImages("common_unselected.png", "common_selected.png");
-    if (m_check) {
-        m_check->getButton()->setIsEnable(false);
-        m_check->setPosition(eng::Point(8, 10));
-        addChild(m_check, 2);
-    }
-    return true;
+    // The right end keeps room for the material box.
+    return eng::Node::init() && buildCheckedRow(this, 50, m_button, m_check);
 }
 
 std::string UpStarItem::getCountText() const {

@@ -3,7 +3,6 @@
 #include "item/UpStarItem.h"
 #include "item/UpStarListDelegate.h"
 #include "ui/KvButton.h"
-#include "ui/KvCheckBox.h"
 
 #include "engine/FinishCreate.h"
 
@@ -17,16 +16,14 @@ UpStarListNode* UpStarListNode::create() {
 bool UpStarListNode::init() {
     if (!eng::Node::init()) return false;
     setAnchorPoint(eng::Point(0, 1));
+    m_choice.onChoose = [this](UpStarItem* item) {
+        if (m_delegate) m_delegate->onUpStartListSel(item, false);
+    };
     return true;
 }
 
 void UpStarListNode::show() {
-    for (UpStarItem* item : m_items)
-        item->removeFromParent();
-    m_items.clear();
-    m_checks.clear();
-    m_current = nullptr;
-    m_index = -1;
+    m_choice.clear();
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         UpStarItem* item = UpStarItem::create();
         if (!item) continue;
@@ -36,48 +33,25 @@ void UpStarListNode::show() {
         item->getButton()->m_delegate = this;
         if (item->getStuffButton()) item->getStuffButton()->m_delegate = this;
         addChild(item);
-        m_items.push_back(item);
-        m_checks.push_back(item->getCheck());
+        m_choice.add(item);
     }
-}
-
-void UpStarListNode::choose(UpStarItem* item) {
-    m_current = item;
-    m_index = item->m_index;
-    for (KvCheckBox* box : m_checks)
-        if (box && box->isCheck()) box->setCheck(false);
-    if (item->getCheck() && item->getCheck()->isVisible()) item->getCheck()->setCheck(true);
-    if (m_delegate) m_delegate->onUpStartListSel(item, false);
 }
 
 void UpStarListNode::onButtonClick(KvButton* button) {
-    for (UpStarItem* item : m_items) {
-        if (item->getStuffButton() && button == item->getStuffButton()) {
-            if (m_delegate) m_delegate->onUpStartListSel(item, true);
-            return;
-        }
-        if (button != item->getButton()) continue;
-        if (item != m_current && item->isVisible()) choose(item);
+    for (UpStarItem* item : m_choice.rows()) {
+        if (!item->getStuffButton() || button != item->getStuffButton()) continue;
+        if (m_delegate) m_delegate->onUpStartListSel(item, true);
         return;
     }
+    m_choice.press(button);
 }
 
 void UpStarListNode::setChoose(int index) {
-    if (index < 0 || m_items.empty()) {
-        m_index = -1;
-        m_current = nullptr;
-        for (KvCheckBox* box : m_checks)
-            if (box && box->isCheck()) box->setCheck(false);
-        return;
-    }
-    m_index = index >= static_cast<int>(m_items.size()) ? static_cast<int>(m_items.size()) - 1 : index;
-    resetChoose();
+    m_choice.setChoose(index);
 }
 
 void UpStarListNode::resetChoose() {
-    if (m_index < 0 || m_index >= static_cast<int>(m_items.size())) return;
-    UpStarItem* item = m_items[static_cast<std::size_t>(m_index)];
-    if (item != m_current) choose(item);
+    m_choice.resetChoose();
 }
 
 } // namespace Korvane

@@ -2,6 +2,7 @@
 // check box is ticked. Main thread only.
 #pragma once
 
+#include "item/CheckedRows.h"
 #include "item/UpStartItemInfo.h"
 #include "ui/KvButtonDelegate.h"
 
@@ -11,7 +12,6 @@
 
 namespace Korvane {
 
-class KvCheckBox;
 class UpStarItem;
 class UpStarListDelegate;
 
@@ -26,20 +26,15 @@ public:
     void setChoose(int index);
     void resetChoose();
 
-    const std::vector<UpStarItem*>& getItems() const { return m_items; }
-    UpStarItem* getCurrent() const { return m_current; }
-    int getIndex() const { return m_index; }
+    const std::vector<UpStarItem*>& getItems() const { return m_choice.rows(); }
+    UpStarItem* getCurrent() const { return m_choice.current(); }
+    int getIndex() const { return m_choice.index(); }
 
     UpStarListDelegate* m_delegate = nullptr; // not owned
 
 private:
-    void choose(UpStarItem* item);
-
     std::vector<UpStartItemInfo> m_entries;
-    std::vector<UpStarItem*> m_items;  // children
-    std::vector<KvCheckBox*> m_checks; // the rows' boxes, null where a row has none
-    UpStarItem* m_current = nullptr;
-    int m_index = -1;
+    CheckedRows<UpStarItem> m_choice; // the row nodes, children
 };
 
 } // namespace Korvane

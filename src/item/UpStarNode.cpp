@@ -32,14 +32,6 @@ namespace {
 constexpr const char* kMember = "equipment|doupstar";
 using namespace EquipForgeText;
 
-eng::Node* sprite(eng::Node* parent, const char* frame, const eng::Point& at) {
-    KvSprite* s = KvSprite::spriteWithFrameName(frame);
-    eng::Node* node = s ? static_cast<eng::Node*>(s) : eng::Node::create();
-    node->setPosition(at);
-    parent->addChild(node);
-    return node;
-}
-
 } // namespace
 
 UpStarNode* UpStarNode::create() {
@@ -49,10 +41,7 @@ UpStarNode* UpStarNode::create() {
 
 UpStarNode::~UpStarNode() {
     KvHttpPost1::instance()->destroy(this);
-    if (m_findTip) {
-        if (m_findTip->getGoButton()) m_findTip->getGoButton()->m_delegate = nullptr;
-        m_findTip->release();
-    }
+    EquipFindTip::forget(m_findTip);
     KvRCManager::releaseResources(this, false);
 }
 
@@ -233,12 +222,7 @@ void UpStarNode::onUpStartListSel(UpStarItem* item, bool material) {
     if (material) {
         const std::vector<ExpendInfo>& expend = item->getInfo().info.expend;
         if (expend.empty()) return;
-        if (m_findTip) {
-            if (m_findTip->getGoButton()) m_findTip->getGoButton()->m_delegate = nullptr;
-            m_findTip->release();
-        }
-        m_findTip = EquipFindTip::open(expend.front().id, this, getParent());
-        if (m_findTip) m_findTip->retain();
+        EquipFindTip::reopen(m_findTip, expend.front().id, this, getParent());
         return;
     }
     if (item->getInfo().quality == -1) return;

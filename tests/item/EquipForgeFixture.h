@@ -1,4 +1,5 @@
-// Shared set-up of the forging window tests: the trade fixture's demo world with the role logged in,
+// Shared set-up of the forging window tests: the trade fixture's demo world with the role logged in
+// (whose bag holds eight strengthening stones and six re-roll stones),
 // the frames the forging screens name, and a stand-in for the generals folder's roster (this program
 // links no generals screens): a plain node whose rows are the generals model's, in its order, telling
 // the window as the real roster does. The generals window opener only records its calls.
@@ -46,9 +47,6 @@ protected:
                 };
                 return roster;
             });
-        // The forging stones: eight strengthening stones and six re-roll stones.
-        ASSERT_TRUE(world.grantProp("demo", 3002, 8));
-        ASSERT_TRUE(world.grantProp("demo", 3004, 6));
         Korvane::KvGeneralRoster::windows().install(Korvane::KvGeneralRoster::kRoster, [](int page, int row) {
             openedWindows.push_back({page, row});
         });

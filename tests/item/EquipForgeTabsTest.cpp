@@ -4,6 +4,8 @@
 // their queries with the batch dialog closed three ways.
 #include "EquipForgeFixture.h"
 
+#include "frame/KvLoading.h"
+#include "home/KvFirstScene.h"
 #include "item/BaptizeAttributeItem.h"
 #include "item/BaptizeAttributeListNode.h"
 #include "item/BaptizeNode.h"
@@ -19,10 +21,13 @@
 #include "item/UpStarListNode.h"
 #include "item/UpStarNode.h"
 #include "model/ResourceModel.h"
+#include "model/StageModelList.h"
 #include "ui/KvButton.h"
 #include "ui/KvColorLabel.h"
 #include "ui/KvShadowLabel.h"
 #include "ui/KvStrokeLabel.h"
+
+#include <functional>
 
 using namespace Korvane;
 
@@ -49,6 +54,21 @@ protected:
         state.quality = 2;
         state.stars = stars;
         state.attack = 50;
+        piece->setData(state);
+        EquipList::instance()->addEquip(piece);
+        return EquipList::instance()->getEquipByEid(id);
+    }
+    // A piece of quality 1 whose one added attribute is an attack of that value.
+    static Equip* withAttribute(int id, int eId, int value) {
+        auto* piece = new Equip(EquipList::instance()->getEquipInfo(eId));
+        UpItemInfo state;
+        state.id = id;
+        state.e_id = eId;
+        state.quality = 1;
+        AddAttr attack;
+        attack.id = 1;
+        attack.value = value;
+        state.attributes = {attack};
         piece->setData(state);
         EquipList::instance()->addEquip(piece);
         return EquipList::instance()->getEquipByEid(id);
@@ -129,6 +149,83 @@ TEST_F(EquipForgeTabsTest, TheSourceTipTakesThreeRoads) {
     ASSERT_NE(unknown, nullptr);
     EXPECT_TRUE(unknown->isNoChapter());
     EXPECT_EQ(unknown->getSource()->runAt(1)->getString(), "精英关卡掉落");
+}
+
+TEST_F(EquipForgeTabsTest, AMaterialTouchedInATabOpensItsTipWhoseGoButtonTakesTheRoad) {
+    ResourceListModel::instance()->getDepotResInfo();
+    drain();
+    enum class Road { Campaign, Refused, Elite };
+    // The material button of each tab's first row, after the tab was given a piece.
+    const struct {
+        const char* tab;
+        std::function<KvButton*()> material;
+        int checkPoint; // 0: the player has reached nothing yet
+        int prop;
+        Road road;
+    } cases[] = {
+        {"star", // 3002 drops in chapter 1 stage 102, not reached yet
+         [this] {
+             UpStarNode* tab = addTab<UpStarNode>();
+             tab->setRes(withStars(7601, 105, {star(2, 1)}));
+             return tab->getList()->getItems()[0]->getStuffButton();
+         },
+         0, 3002, Road::Refused},
+        {"quality", // reached now
+         [this] {
+             ComposeNode* tab = addTab<ComposeNode>();
+             tab->setRes(addPiece(7602, 101, 1, 10));
+             return tab->getNeedList()->getItems()[0]->getButton();
+         },
+         101, 3002, Road::Campaign},
+        {"re-roll", // 3004 drops in a chapter the chapter table lacks
+         [this] {
+             BaptizeNode* tab = addTab<BaptizeNode>();
+             tab->setRes(withAttribute(7603, 201, 12));
+             return tab->getNeedList()->getItems()[0]->getButton();
+         },
+         101, 3004, Road::Elite},
+    };
+    for (const auto& c : cases) {
+        if (c.checkPoint) UserData::instance()->setCheckPoint(c.checkPoint);
+        KvButton* material = c.material();
+        ASSERT_NE(material, nullptr) << c.tab;
+        tapOn(material);
+        EquipFindTip* tip = nullptr;
+        for (eng::Node* child : m_scene->getChildren())
+            if (auto* found = dynamic_cast<EquipFindTip*>(child)) tip = found;
+        ASSERT_NE(tip, nullptr) << c.tab;
+        EXPECT_EQ(tip->getProp().id, c.prop) << c.tab;
+        EXPECT_EQ(tip->isReached(), c.road == Road::Campaign) << c.tab;
+        // Let the tip's opening finish, then press its go button.
+        eng::TestKit::advance(0.5f);
+        tapOn(tip->getGoButton());
+        KvLoading* loading = KvFirstScene::s_Loading;
+        switch (c.road) {
+        case Road::Campaign: {
+            ASSERT_NE(loading, nullptr) << c.tab;
+            EXPECT_EQ(loading->getTag(), KvFirstScene::kCampaign) << c.tab;
+            const StageModelList* stages = StageModelList::instance();
+            EXPECT_EQ(stages->jumpChapterId, 1) << c.tab;
+            EXPECT_EQ(stages->jumpStageId, 102) << c.tab;
+            EXPECT_EQ(stages->returnMode, 1) << c.tab;
+            break;
+        }
+        case Road::Elite:
+            ASSERT_NE(loading, nullptr) << c.tab;
+            EXPECT_EQ(loading->getTag(), KvFirstScene::kEliteStages) << c.tab;
+            break;
+        case Road::Refused:
+            EXPECT_EQ(loading, nullptr) << c.tab;
+            ASSERT_EQ(openDialogs().size(), 1u) << c.tab;
+            openDialogs()[0]->close();
+            break;
+        }
+        KvFirstScene::reset();
+        tip->onClose();
+        for (eng::Node* child : std::vector<eng::Node*>(m_scene->getChildren()))
+            child->removeFromParent();
+        eng::TestKit::step();
+    }
 }
 
 TEST_F(EquipForgeTabsTest, QualityCheckWaitsForTheResourceAndReruns) {

@@ -201,10 +201,11 @@ TEST_F(PackPanelTest, AnEmptyTabShowsNoRowsAndTheBagStillCounts) {
 }
 
 TEST_F(PackPanelTest, RowsShowNameCutTextValueAndCountFromTheTopDown) {
-    PackPanel* panel = open(); // the demo bag: 3001 x5, 3003 x2, a piece, the beginner's pack
+    // The demo bag: 3001 x5, 3003 x2, a piece, the beginner's pack, a worn piece, 3002 x8, 3004 x6.
+    PackPanel* panel = open();
     ASSERT_NE(panel, nullptr);
     const std::vector<PackItem*>& rows = panel->getList()->getItems();
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0]->getNameLabel()->getString(), "行军令");
     EXPECT_EQ(rows[0]->getTextLabel()->getString(), "恢复5点行动力");
     EXPECT_EQ(rows[0]->getValueLabel()->getString(), "20");
@@ -461,7 +462,7 @@ TEST_F(PackPanelTest, RowsKeepPositionsSoAnEmptiedBagLeavesThemBlank) {
     press(menu->getDescButton());
     EXPECT_EQ(menu->getDescDialog(), nullptr);
     panel->getList()->show();
-    ASSERT_EQ(panel->getList()->getItems().size(), 2u);
+    ASSERT_EQ(panel->getList()->getItems().size(), 4u);
     EXPECT_EQ(panel->getList()->getItems()[0]->getNameLabel()->getString(), "");
 }
 

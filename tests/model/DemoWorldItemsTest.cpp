@@ -100,8 +100,8 @@ protected:
 TEST_F(DemoWorldItemsTest, TheBagArrivesWithPropsAPieceInItAndAWornOne) {
     ASSERT_TRUE(fetchBag());
     EXPECT_EQ(bag->getPackLen(), 40);
-    // The worn piece keeps its bag slot.
-    EXPECT_EQ(bag->getUseGridNum(), 5);
+    // The worn piece keeps its bag slot; the forging stones take two more.
+    EXPECT_EQ(bag->getUseGridNum(), 7);
     ASSERT_NE(bag->getItemByPos(1), nullptr);
     EXPECT_EQ(bag->getItemByPos(1)->name(), "行军令");
     EXPECT_EQ(bag->getItemNum(3, 3001), 5);
@@ -133,7 +133,7 @@ TEST_F(DemoWorldItemsTest, UsingThePackAndSellingThePieceReachBagDepotAndPlayer)
     ASSERT_TRUE(settle());
     EXPECT_EQ(bag->getItemByPos(3), nullptr);
     EXPECT_EQ(depot->getCoin(), 18240);
-    EXPECT_EQ(bag->getUseGridNum(), 3);
+    EXPECT_EQ(bag->getUseGridNum(), 5);
 
     // Using something the demo cannot use changes nothing.
     bag->doUseItem(2, 1);
@@ -200,7 +200,8 @@ TEST_F(DemoWorldItemsTest, EliteAndInvasionCommands) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(user->getPrestige(), 55);
     EXPECT_EQ(stages->invadeRewards().size(), 2u);
-    EXPECT_EQ(bag->getItemNum(3, 3002), 1);
+    // The reward's stone joins the role's eight.
+    EXPECT_EQ(bag->getItemNum(3, 3002), 9);
     EXPECT_EQ(calls.calls, (std::vector<std::string>{"elite", "buy", "elite", "user", "rank", "reward"}));
     stages->unloadRows();
 }
