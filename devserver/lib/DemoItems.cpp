@@ -3,6 +3,8 @@
 // then two stacks of forging stones), some resources, and a first invasion record.
 #include "DemoItems.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <vector>
 
@@ -60,6 +62,10 @@ DemoItems::Role& DemoItems::role(int roleId, int roleGold) {
     r.slots[7] = {107, 3, kRerollStone, 6, 0};
     r.pieces[9001] = {9001, 102, 2, 23, 0};
     r.pieces[9002] = {9002, 201, 1, 5, 1};
+    // New slots number on from the seeded ones: a repeated id would make the client take one stack for
+    // another.
+    for (const auto& entry : r.slots)
+        r.nextPid = std::max(r.nextPid, entry.second.pid);
     return m_roles.emplace(roleId, r).first->second;
 }
 

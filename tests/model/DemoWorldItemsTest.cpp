@@ -1,6 +1,7 @@
 // The bag, depot and campaign models against the demo world on loopback, as a logged-in role: the
 // bag fetched (33, 12) with its props, a piece in the bag and a worn one, a beginner's pack used
 // and a piece sold, the depot's members, and the elite and invasion commands.
+#include "DemoItems.h"
 #include "DemoWorld.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
@@ -204,6 +205,13 @@ TEST_F(DemoWorldItemsTest, EliteAndInvasionCommands) {
     EXPECT_EQ(bag->getItemNum(3, 3002), 9);
     EXPECT_EQ(calls.calls, (std::vector<std::string>{"elite", "buy", "elite", "user", "rank", "reward"}));
     stages->unloadRows();
+}
+
+TEST(DemoItemsSlots, APropInANewSlotTakesAnIdNoSeededSlotHas) {
+    devserver::DemoItems items;
+    // Slots 1 to 7 are seeded with ids 101 to 107; the first new one follows them.
+    const std::string changed = items.grant(1, 0, 3, 3005, 2);
+    EXPECT_NE(changed.find("{\"id\":108,\"pos\":8,"), std::string::npos) << changed;
 }
 
 } // namespace
