@@ -152,17 +152,25 @@ GameReply DemoForge::enhance(DemoItems::Piece& piece, int roleId, int roleGold, 
 
 GameReply DemoForge::recast(DemoItems::Piece& piece, int roleId, int roleGold, DemoItems& items,
                             DemoArmy& army) {
-    // The demo's one line: the bronze sword becomes the iron spear for five stones and 5000 coin.
-    if (piece.eId != 101) return GameReply::stateError("equip_quality_top");
-    if (piece.enhanced < 10) return GameReply::stateError("equip_enhanced_low");
+    // The sample quality table's two complete lines: the bronze sword becomes the iron spear, the
+    // iron spear the halberd, each for five stones and 5000 coin.
+    struct Line {
+        int from, to, enhanced, attack;
+    };
+    static const Line kLines[] = {{101, 102, 10, 20}, {102, 106, 20, 30}};
+    const Line* line = nullptr;
+    for (const Line& candidate : kLines)
+        if (candidate.from == piece.eId) line = &candidate;
+    if (!line) return GameReply::stateError("equip_quality_top");
+    if (piece.enhanced < line->enhanced) return GameReply::stateError("equip_enhanced_low");
     if (items.held(roleId, roleGold, kCoin) < 5000) return GameReply::stateError("coin_not_enough");
     std::string slots, deleted;
     if (!items.takeProp(roleId, roleGold, kStone, 5, slots, deleted))
         return GameReply::stateError("prop_not_enough");
     items.take(roleId, roleGold, kCoin, 5000);
-    piece.eId = 102;
+    piece.eId = line->to;
     piece.quality += 1;
-    piece.attack += 20;
+    piece.attack += line->attack;
     return GameReply::json(blocks("equipment|dorecasting", "{\"is_ok\":1}", piece, roleId, roleGold, items,
                                   army, true, slots, deleted));
 }

@@ -60,6 +60,15 @@ TEST_F(DemoForgeTest, ABoughtSwordEnhancedToTenBecomesTheIronSpear) {
     EXPECT_TRUE(has(upgraded, "{\"r_id\":5001,\"num\":1500}")) << upgraded;
 }
 
+TEST_F(DemoForgeTest, TheIronSpearInTheBagAtTwentyThreeBecomesTheHalberd) {
+    const std::string upgraded = answer("equipment/doRecasting", "id=9001");
+    ASSERT_TRUE(has(upgraded, "\"equipment|dorecasting\":{\"is_ok\":1}")) << upgraded;
+    EXPECT_TRUE(has(upgraded, "\"id\":9001,\"e_id\":106,\"quality\":3,\"enhanced_lv\":23")) << upgraded;
+    EXPECT_TRUE(has(upgraded, stack(3002, 3))) << upgraded;
+    // The halberd is the top of the table.
+    EXPECT_TRUE(has(answer("equipment/doRecasting", "id=9001"), "\"state\":\"0\""));
+}
+
 TEST_F(DemoForgeTest, TheWornArmourReRollsAnAttributeForOneStoneAndKeepsTheRoll) {
     const std::string rolled = answer("equipment/getResetInfo", "id=9002&pos=1&lot=0");
     ASSERT_TRUE(has(rolled, "\"equipment|getresetinfo\":{\"is_ok\":1}")) << rolled;
