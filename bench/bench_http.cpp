@@ -83,6 +83,16 @@ size_t collect(void* bytes, size_t size, size_t count, void* out) {
     return size * count;
 }
 
+// The same POST the channel sends, its reply collected into reply.
+void preparePost(CURL* handle, const std::string& url, const std::string& body, std::string& reply) {
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply);
+}
+
 void BM_BareCurlPost(benchmark::State& state) {
     curl_global_init(CURL_GLOBAL_ALL);
     std::string url = "http://" + server().host() + "/index.php?c=build&a=upBuildLv";
@@ -91,12 +101,7 @@ void BM_BareCurlPost(benchmark::State& state) {
         // A fresh handle each time, as the channel takes one per request.
         CURL* handle = curl_easy_init();
         std::string reply;
-        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.c_str());
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply);
+        preparePost(handle, url, body, reply);
         if (curl_easy_perform(handle) != CURLE_OK) state.SkipWithError("request failed");
         curl_easy_cleanup(handle);
     }
@@ -109,12 +114,7 @@ void BM_BareCurlPostReused(benchmark::State& state) {
     std::string body = "v=nmjson&sess_id=bench&u=7&vf=vf" + std::string(kQuery);
     CURL* handle = curl_easy_init();
     std::string reply;
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply);
+    preparePost(handle, url, body, reply);
     for (auto _ : state) {
         reply.clear();
         if (curl_easy_perform(handle) != CURLE_OK) state.SkipWithError("request failed");
@@ -136,12 +136,7 @@ void bareSharedPost(benchmark::State& state, bool ownThread) {
         CURL* handle = curl_easy_init();
         std::string reply;
         curl_easy_setopt(handle, CURLOPT_SHARE, share);
-        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.c_str());
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply);
+        preparePost(handle, url, body, reply);
         const bool ok = curl_easy_perform(handle) == CURLE_OK;
         curl_easy_cleanup(handle);
         return ok;
