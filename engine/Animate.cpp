@@ -25,6 +25,7 @@ bool Animate::initWithAnimation(Animation* animation) {
     initWithDuration(animation->getDuration() * float(animation->getLoops()));
     setRef(_animation, animation);
     _splitTimes.clear();
+    _splitTimes.reserve(animation->getFrames().size());
     float units = animation->getTotalDelayUnits();
     float accumulated = 0;
     for (AnimationFrame* f : animation->getFrames()) {
