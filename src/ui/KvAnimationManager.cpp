@@ -11,6 +11,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace Korvane {
@@ -27,6 +28,15 @@ struct NamePattern {
 
 NamePattern parsePattern(const char* format) {
     NamePattern pattern;
+    // The usual case, one "%d" and no other '%', is cut in two pieces instead of copied by character.
+    if (const char* number = std::strchr(format, '%')) {
+        if (number[1] == 'd' && !std::strchr(number + 2, '%')) {
+            pattern.prefix.assign(format, static_cast<std::size_t>(number - format));
+            pattern.suffix.assign(number + 2);
+            pattern.plain = true;
+            return pattern;
+        }
+    }
     bool seenNumber = false;
     for (const char* p = format; *p; ++p) {
         if (*p != '%') {
