@@ -25,6 +25,7 @@ bool Animate::initWithAnimation(Animation* animation) {
     initWithDuration(animation->getDuration() * float(animation->getLoops()));
     setRef(_animation, animation);
     _splitTimes.clear();
+    _splitTimes.reserve(animation->getFrames().size());
     float units = animation->getTotalDelayUnits();
     float accumulated = 0;
     for (AnimationFrame* f : animation->getFrames()) {
@@ -34,10 +35,21 @@ bool Animate::initWithAnimation(Animation* animation) {
     return true;
 }
 
+Sprite* Animate::targetSprite() {
+    if (_target != _castTarget) {
+        _castTarget = _target;
+        _sprite = dynamic_cast<Sprite*>(_target);
+    }
+    return _sprite;
+}
+
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
+    // Looked up afresh for every start: a new target may sit where an old one was freed.
+    _castTarget = target;
+    _sprite = dynamic_cast<Sprite*>(target);
     clearRef(_originalFrame);
-    if (auto* sprite = dynamic_cast<Sprite*>(target)) {
+    if (auto* sprite = _sprite) {
         if (_animation->getRestoreOriginalFrame()) setRef(_originalFrame, sprite->displayFrame());
     }
     _nextFrame = 0;
@@ -45,14 +57,14 @@ void Animate::startWithTarget(Node* target) {
 }
 
 void Animate::stop() {
-    auto* sprite = dynamic_cast<Sprite*>(_target);
+    auto* sprite = targetSprite();
     if (sprite && _animation->getRestoreOriginalFrame() && _originalFrame)
         sprite->setDisplayFrame(_originalFrame);
     ActionInterval::stop();
 }
 
 void Animate::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(_target);
+    auto* sprite = targetSprite();
     if (!sprite) return;
     if (t < 1.0f) {
         t *= float(_animation->getLoops());

@@ -10,6 +10,7 @@
 namespace eng {
 
 class Animation;
+class Sprite;
 class SpriteFrame;
 
 class Animate : public ActionInterval {
@@ -29,12 +30,16 @@ public:
 private:
     Animate() = default;
     bool initWithAnimation(Animation* animation);
+    // The target as a sprite, looked up once per target rather than on every frame.
+    Sprite* targetSprite();
 
     Animation* _animation = nullptr;
     std::vector<float> _splitTimes; // start of each frame, as a fraction of one loop
     int _nextFrame = 0;
     unsigned _executedLoops = 0;
     SpriteFrame* _originalFrame = nullptr;
+    Node* _castTarget = nullptr;
+    Sprite* _sprite = nullptr; // _castTarget as a sprite
 };
 
 } // namespace eng

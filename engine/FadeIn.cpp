@@ -20,7 +20,7 @@ ActionInterval* FadeIn::reverse() const {
 }
 
 void FadeIn::update(float t) {
-    if (RGBAProtocol* rgba = dynamic_cast<RGBAProtocol*>(_target))
+    if (RGBAProtocol* rgba = _target ? _target->rgbaProtocol() : nullptr)
         rgba->setOpacity(static_cast<std::uint8_t>(255 * t));
 }
 

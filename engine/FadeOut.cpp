@@ -20,7 +20,7 @@ ActionInterval* FadeOut::reverse() const {
 }
 
 void FadeOut::update(float t) {
-    if (RGBAProtocol* rgba = dynamic_cast<RGBAProtocol*>(_target)) {
+    if (RGBAProtocol* rgba = _target ? _target->rgbaProtocol() : nullptr) {
         rgba->setOpacity(static_cast<std::uint8_t>(255 * (1 - t)));
     }
 }

@@ -81,6 +81,15 @@ const FreeTypeTextMetric::Glyph& FreeTypeTextMetric::glyph(GlyphTable& table, FT
 }
 
 float FreeTypeTextMetric::measureLine(const std::string& utf8, const std::string& fontName, float fontSize) {
+    if (fontSize == _lastSize && utf8 == _lastText && fontName == _lastFont) return _lastWidth;
+    _lastWidth = measureText(utf8, fontName, fontSize);
+    _lastText = utf8;
+    _lastFont = fontName;
+    _lastSize = fontSize;
+    return _lastWidth;
+}
+
+float FreeTypeTextMetric::measureText(const std::string& utf8, const std::string& fontName, float fontSize) {
     std::u32string text = Utf8::decode(utf8);
     FT_Face primary = primaryFace(fontName);
     FT_Face fallback = face(kFallbackFont);

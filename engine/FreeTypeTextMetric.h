@@ -32,6 +32,7 @@ public:
     float lineHeight(const std::string& fontName, float fontSize) override;
 
 private:
+    float measureText(const std::string& utf8, const std::string& fontName, float fontSize);
     FT_FaceRec_* face(const std::string& path);
     FT_FaceRec_* primaryFace(const std::string& fontName);
 
@@ -52,6 +53,11 @@ private:
     std::map<std::string, FT_FaceRec_*> _faces; // null for a file that could not be opened
     std::map<std::pair<FT_FaceRec_*, long>, GlyphTable> _glyphs;
     std::map<FT_FaceRec_*, long> _sizes; // the size each face was last set to
+    // The last line measured: an outlined label measures the same text for itself and each copy.
+    std::string _lastText;
+    std::string _lastFont;
+    float _lastSize = -1;
+    float _lastWidth = 0;
 };
 
 } // namespace eng

@@ -35,9 +35,9 @@ void NodeRGBA::applyColor(Node* node, const Color3B& color, Color3B& real, Color
     real = displayed = color;
     if (!cascade) return;
     Color3B parentColor = Color3B::WHITE;
-    RGBAProtocol* parent = dynamic_cast<RGBAProtocol*>(node->getParent());
+    RGBAProtocol* parent = node->getParent() ? node->getParent()->rgbaProtocol() : nullptr;
     if (parent && parent->isCascadeColorEnabled()) parentColor = parent->getDisplayedColor();
-    dynamic_cast<RGBAProtocol*>(node)->updateDisplayedColor(parentColor);
+    node->rgbaProtocol()->updateDisplayedColor(parentColor);
 }
 
 void NodeRGBA::applyOpacity(Node* node, std::uint8_t opacity, std::uint8_t& real, std::uint8_t& displayed,
@@ -45,9 +45,9 @@ void NodeRGBA::applyOpacity(Node* node, std::uint8_t opacity, std::uint8_t& real
     real = displayed = opacity;
     if (!cascade) return;
     std::uint8_t parentOpacity = 255;
-    RGBAProtocol* parent = dynamic_cast<RGBAProtocol*>(node->getParent());
+    RGBAProtocol* parent = node->getParent() ? node->getParent()->rgbaProtocol() : nullptr;
     if (parent && parent->isCascadeOpacityEnabled()) parentOpacity = parent->getDisplayedOpacity();
-    dynamic_cast<RGBAProtocol*>(node)->updateDisplayedOpacity(parentOpacity);
+    node->rgbaProtocol()->updateDisplayedOpacity(parentOpacity);
 }
 
 void NodeRGBA::cascadeColor(Node* node, const Color3B& parentColor, const Color3B& real, Color3B& displayed,
@@ -57,7 +57,7 @@ void NodeRGBA::cascadeColor(Node* node, const Color3B& parentColor, const Color3
     displayed.b = static_cast<std::uint8_t>(real.b * parentColor.b / 255);
     if (!cascade) return;
     for (Node* child : node->getChildren()) {
-        if (RGBAProtocol* rgba = dynamic_cast<RGBAProtocol*>(child)) rgba->updateDisplayedColor(displayed);
+        if (RGBAProtocol* rgba = child->rgbaProtocol()) rgba->updateDisplayedColor(displayed);
     }
 }
 
@@ -66,7 +66,7 @@ void NodeRGBA::cascadeOpacity(Node* node, std::uint8_t parentOpacity, std::uint8
     displayed = static_cast<std::uint8_t>(real * parentOpacity / 255);
     if (!cascade) return;
     for (Node* child : node->getChildren()) {
-        if (RGBAProtocol* rgba = dynamic_cast<RGBAProtocol*>(child)) rgba->updateDisplayedOpacity(displayed);
+        if (RGBAProtocol* rgba = child->rgbaProtocol()) rgba->updateDisplayedOpacity(displayed);
     }
 }
 

@@ -30,6 +30,9 @@ Sequence::~Sequence() {
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     double total = 0;
+    // Sized once: sequences are built by the hundred in a busy battle frame.
+    _actions.reserve(_actions.size() + actions.size());
+    _starts.reserve(_starts.size() + actions.size());
     for (FiniteTimeAction* action : actions) {
         if (!action) continue; // a missing part is skipped rather than crashing the frame
         action->retain();
@@ -43,6 +46,7 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
+    copies.reserve(_actions.size());
     for (FiniteTimeAction* action : _actions)
         copies.push_back(action->clone());
     Sequence* copy = create(copies);
@@ -52,6 +56,7 @@ Sequence* Sequence::clone() const {
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
+    reversed.reserve(_actions.size());
     for (auto it = _actions.rbegin(); it != _actions.rend(); ++it) {
         FiniteTimeAction* r = (*it)->reverse();
         if (!r) return nullptr;

@@ -1,5 +1,6 @@
 #include "engine/SpriteFrameCache.h"
 
+#include "engine/Animation.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PlistValue.h"
@@ -55,6 +56,15 @@ void SpriteFrameCache::destroyInstance() {
 
 SpriteFrameCache::~SpriteFrameCache() {
     removeSpriteFrames();
+    framesChanged();
+}
+
+void SpriteFrameCache::framesChanged() {
+    for (auto& entry : _series) {
+        for (SharedAnimation& shared : entry.second.animations)
+            shared.animation->release();
+    }
+    _series.clear();
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
@@ -124,9 +134,8 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
     return it->second;
 }
 
-std::vector<SpriteFrame*> SpriteFrameCache::numberedFrames(const std::string& prefix,
+SpriteFrameCache::Series& SpriteFrameCache::numberedSeries(const std::string& prefix,
                                                            const std::string& suffix, int max) {
-    if (max <= 0) return {};
     std::string key = prefix;
     key.append(1, '\0').append(suffix);
     Series& series = _series[key];
@@ -140,9 +149,38 @@ std::vector<SpriteFrame*> SpriteFrameCache::numberedFrames(const std::string& pr
         }
         series.frames.push_back(it->second);
     }
+    return series;
+}
+
+std::vector<SpriteFrame*> SpriteFrameCache::numberedFrames(const std::string& prefix,
+                                                           const std::string& suffix, int max) {
+    if (max <= 0) return {};
+    const Series& series = numberedSeries(prefix, suffix, max);
     const std::size_t count = std::min(series.frames.size(), static_cast<std::size_t>(max));
     return std::vector<SpriteFrame*>(series.frames.begin(),
                                      series.frames.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+std::size_t SpriteFrameCache::numberedCount(const std::string& prefix, const std::string& suffix, int max) {
+    if (max <= 0) return 0;
+    return std::min(numberedSeries(prefix, suffix, max).frames.size(), static_cast<std::size_t>(max));
+}
+
+Animation* SpriteFrameCache::numberedAnimation(const std::string& prefix, const std::string& suffix, int max,
+                                               float delay) {
+    if (max <= 0) return Animation::createWithSpriteFrames({}, delay);
+    Series& series = numberedSeries(prefix, suffix, max);
+    for (const SharedAnimation& shared : series.animations) {
+        if (shared.max == max && shared.delay == delay) return shared.animation;
+    }
+    const std::size_t count = std::min(series.frames.size(), static_cast<std::size_t>(max));
+    Animation* animation = Animation::createWithSpriteFrames(
+        std::vector<SpriteFrame*>(series.frames.begin(),
+                                  series.frames.begin() + static_cast<std::ptrdiff_t>(count)),
+        delay);
+    animation->retain();
+    series.animations.push_back({max, delay, animation});
+    return animation;
 }
 
 void SpriteFrameCache::removeName(const std::string& name) {

@@ -14,6 +14,7 @@
 
 namespace eng {
 
+class Animation;
 class Texture2D;
 
 class SpriteFrameCache {
@@ -45,18 +46,32 @@ public:
     // most max of them. A battle asks for the same series for every figure and every hit, so the
     // answers are kept until a frame is added or removed.
     std::vector<SpriteFrame*> numberedFrames(const std::string& prefix, const std::string& suffix, int max);
+    // How many frames numberedFrames would give, without copying them.
+    std::size_t numberedCount(const std::string& prefix, const std::string& suffix, int max);
+    // An animation of numberedFrames(prefix, suffix, max), one delay unit a frame of delay seconds,
+    // kept with the series and shared by everyone who asks (every buff on every figure of a battle):
+    // an animate may run it, nobody may change it. Never null; empty when no frame is found.
+    Animation* numberedAnimation(const std::string& prefix, const std::string& suffix, int max, float delay);
     std::size_t count() const { return _frames.size(); }
 
 private:
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
     void removeName(const std::string& name);
-    void framesChanged() { _series.clear(); }
+    void framesChanged();
 
+    struct SharedAnimation {
+        int max = 0;
+        float delay = 0;
+        Animation* animation = nullptr; // retained
+    };
     struct Series {
         std::vector<SpriteFrame*> frames;
         bool complete = false; // ended at a missing frame, not at the most asked for
+        std::vector<SharedAnimation> animations;
     };
+    // The series filled up to max frames (or to its end).
+    Series& numberedSeries(const std::string& prefix, const std::string& suffix, int max);
 
     std::map<std::string, SpriteFrame*> _frames;
     std::map<std::string, std::string> _aliases;             // alias -> frame name

@@ -208,7 +208,7 @@ void KvFightNode::layOut(std::vector<KvArmyInfo>& armies, int mode) {
             figure->m_delegate = this;
             if (defending) figure->setFlip(true);
             addChild(figure, 2 * unit.row);
-            m_figures.push_back(figure);
+            addLiveFigure(figure);
             figure->setAction(KvFigure::Stand, nullptr);
             if (!general) {
                 figure->getHP()->setHP(unit.hp, unit.hp, mode);
@@ -385,6 +385,8 @@ void KvFightNode::clearField() {
         }
         list->clear();
     }
+    m_liveUnits.clear();
+    m_figureByUnit.clear();
     m_steps.clear();
 }
 
@@ -398,10 +400,8 @@ void KvFightNode::rePlay() {
 }
 
 KvFigure* KvFightNode::getFigure(int unitId) const {
-    for (KvFigure* figure : m_figures) {
-        if (unitOf(figure)->unitId == unitId) return figure;
-    }
-    return nullptr;
+    auto it = m_figureByUnit.find(unitId);
+    return it == m_figureByUnit.end() ? nullptr : it->second;
 }
 
 void KvFightNode::getFigure(const std::string& armyName, std::vector<KvFigure*>& out) const {
@@ -411,7 +411,7 @@ void KvFightNode::getFigure(const std::string& armyName, std::vector<KvFigure*>&
 }
 
 bool KvFightNode::isLiveFigure(const KvFigure* figure) const {
-    return figure && std::find(m_figures.begin(), m_figures.end(), figure) != m_figures.end();
+    return figure && m_liveUnits.count(figure) != 0;
 }
 
 float KvFightNode::getFattlefieldCenter() const {
@@ -680,10 +680,35 @@ void KvFightNode::dieOverCall(KvFigure* figure) {
     for (KvGeneralHead* head : m_heads) {
         if (head->dieSoldier(unit)) break;
     }
-    m_figures.erase(it);
+    dropLiveFigure(it);
     m_fading.push_back(figure);
     figure->runAction(eng::Sequence::create(
         {KvFadeOut::create(3, 0), eng::CallFunc::create([this, figure] { dieOverAniCall(figure); })}));
+}
+
+void KvFightNode::addLiveFigure(KvFigure* figure) {
+    m_figures.push_back(figure);
+    const int unitId = unitOf(figure)->unitId;
+    m_liveUnits.emplace(figure, unitId);
+    m_figureByUnit.emplace(unitId, figure);
+}
+
+void KvFightNode::dropLiveFigure(std::vector<KvFigure*>::iterator it) {
+    KvFigure* figure = *it;
+    const auto live = m_liveUnits.find(figure);
+    const int unitId = live->second;
+    m_liveUnits.erase(live);
+    m_figures.erase(it);
+    const auto byUnit = m_figureByUnit.find(unitId);
+    if (byUnit == m_figureByUnit.end() || byUnit->second != figure) return;
+    m_figureByUnit.erase(byUnit);
+    // Another figure of the same unit, if any, answers for it now, as the first in the list did before.
+    for (KvFigure* other : m_figures) {
+        if (m_liveUnits.at(other) == unitId) {
+            m_figureByUnit.emplace(unitId, other);
+            break;
+        }
+    }
 }
 
 void KvFightNode::dieOverAniCall(KvFigure* figure) {

@@ -23,6 +23,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -128,6 +129,8 @@ private:
     void shootOverCall(eng::Node* shot, int targetId, int type, int value);
     void dieOverCall(KvFigure* figure);
     void dieOverAniCall(KvFigure* figure);
+    void addLiveFigure(KvFigure* figure);
+    void dropLiveFigure(std::vector<KvFigure*>::iterator it);
     bool isLiveStep(const KvRoundStep* step) const;
     void addEffect(eng::Node* effect, eng::Node* parent, int z);
     void removeEffect(eng::Node* effect);
@@ -149,11 +152,15 @@ private:
     bool m_overReported = false;
     std::vector<KvGeneralHead*> m_heads; // retained
     std::vector<KvFigure*> m_figures;    // one reference each
-    std::vector<KvFigure*> m_fading;     // dead, fading out; one reference each
-    std::vector<eng::Node*> m_effects;   // retained
-    KvFightHPTop* m_hpTop = nullptr;     // retained
-    KvTellPanel* m_tell = nullptr;       // retained
-    KvCartoon* m_startAni = nullptr;     // retained
+    // Indexes of m_figures, kept with it: a busy frame asks for every figure by unit and checks every
+    // callback's figure. A unit id maps to its first figure in m_figures.
+    std::unordered_map<const KvFigure*, int> m_liveUnits;
+    std::unordered_map<int, KvFigure*> m_figureByUnit;
+    std::vector<KvFigure*> m_fading;   // dead, fading out; one reference each
+    std::vector<eng::Node*> m_effects; // retained
+    KvFightHPTop* m_hpTop = nullptr;   // retained
+    KvTellPanel* m_tell = nullptr;     // retained
+    KvCartoon* m_startAni = nullptr;   // retained
     // Buff sheets cached for the node, each once.
     std::set<std::string> m_buffSheets;
     // Raised by every replay and skip: callbacks of an older run do nothing.

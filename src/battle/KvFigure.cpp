@@ -24,6 +24,7 @@
 #include "engine/Sequence.h"
 #include "engine/SpriteFrameCache.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -255,8 +256,12 @@ void KvFigure::retireNumber() {
 }
 
 void KvFigure::changeHP(int hp, int delta) {
+    // Every figure of a battle can be hit in one frame: the number is written without printf.
     char text[24];
-    std::snprintf(text, sizeof text, delta >= 1 ? "+%d" : "%d", delta);
+    char* end = text;
+    if (delta >= 1) *end++ = '+';
+    end = std::to_chars(end, text + sizeof text - 1, delta).ptr;
+    *end = '\0';
     retireNumber();
     const int font = delta >= 1 ? 0 : 1;
     eng::LabelBMFont* label = m_spareNumbers[font];

@@ -11,6 +11,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace Korvane {
@@ -27,6 +28,15 @@ struct NamePattern {
 
 NamePattern parsePattern(const char* format) {
     NamePattern pattern;
+    // The usual case, one "%d" and no other '%', is cut in two pieces instead of copied by character.
+    if (const char* number = std::strchr(format, '%')) {
+        if (number[1] == 'd' && !std::strchr(number + 2, '%')) {
+            pattern.prefix.assign(format, static_cast<std::size_t>(number - format));
+            pattern.suffix.assign(number + 2);
+            pattern.plain = true;
+            return pattern;
+        }
+    }
     bool seenNumber = false;
     for (const char* p = format; *p; ++p) {
         if (*p != '%') {
@@ -76,6 +86,14 @@ std::vector<eng::SpriteFrame*> series(const char* format, int count) {
 
 eng::Animate* KvAnimationManager::createAnimate(const char* format, int frameCount, float delay,
                                                 bool pingPong) {
+    if (format && !pingPong) {
+        // The usual series: its animation is built once and shared, only the animate is new.
+        const NamePattern pattern = parsePattern(format);
+        if (pattern.plain) {
+            return eng::Animate::create(eng::SpriteFrameCache::instance()->numberedAnimation(
+                pattern.prefix, pattern.suffix, frameCount, delay));
+        }
+    }
     std::vector<eng::SpriteFrame*> frames = series(format, frameCount);
     if (pingPong)
         for (int i = static_cast<int>(frames.size()) - 2; i >= 0; --i)
@@ -98,6 +116,12 @@ std::string KvAnimationManager::firstFrameName(const char* name) {
 }
 
 int KvAnimationManager::countFrames(const char* format, int count) {
+    if (format && count > 0) {
+        const NamePattern pattern = parsePattern(format);
+        if (pattern.plain)
+            return static_cast<int>(
+                eng::SpriteFrameCache::instance()->numberedCount(pattern.prefix, pattern.suffix, count));
+    }
     return static_cast<int>(series(format, count).size());
 }
 

@@ -21,7 +21,8 @@ public:
     static constexpr float kDefaultDelay = 0.083f;
 
     // format holds one integer conversion for the frame number. With pingPong the frames found
-    // run back to frame 0 after the last. Autoreleased; never null.
+    // run back to frame 0 after the last. Autoreleased; never null. The animation under it may be
+    // shared with other animates of the same series: run it, never change it.
     static eng::Animate* createAnimate(const char* format, int frameCount, float delay, bool pingPong);
     // The series format of a base name, "name_%d.png"; a '%' in the name stays literal.
     static std::string seriesFormat(const char* name);

@@ -57,6 +57,7 @@ float randomShare() {
 // A sequence of the actions that are given; a missing call-back is simply left out.
 eng::Sequence* sequence(std::initializer_list<eng::FiniteTimeAction*> actions) {
     std::vector<eng::FiniteTimeAction*> present;
+    present.reserve(actions.size());
     for (eng::FiniteTimeAction* action : actions)
         if (action) present.push_back(action);
     return eng::Sequence::create(present);

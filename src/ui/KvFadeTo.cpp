@@ -7,7 +7,9 @@ namespace Korvane {
 
 void nodeSetChildOpacity(std::uint8_t opacity, eng::Node* node) {
     if (!node) return;
-    if (auto* rgba = dynamic_cast<eng::RGBAProtocol*>(node)) rgba->setOpacity(opacity);
+    // The node's colour side is looked up once for its life, not on every frame of every fade.
+    if (eng::RGBAProtocol* rgba = node->rgbaProtocol()) rgba->setOpacity(opacity);
+    if (node->getChildren().empty()) return;
     // A copy: a node's setOpacity may not change its children, but a subclass could.
     std::vector<eng::Node*> children = node->getChildren();
     for (eng::Node* child : children)
@@ -34,7 +36,8 @@ KvFadeTo* KvFadeTo::clone() const {
 
 void KvFadeTo::startWithTarget(eng::Node* target) {
     eng::ActionInterval::startWithTarget(target);
-    if (auto* rgba = dynamic_cast<eng::RGBAProtocol*>(target)) m_fromOpacity = rgba->getOpacity();
+    if (eng::RGBAProtocol* rgba = target ? target->rgbaProtocol() : nullptr)
+        m_fromOpacity = rgba->getOpacity();
 }
 
 void KvFadeTo::update(float t) {

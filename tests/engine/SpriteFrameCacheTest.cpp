@@ -1,5 +1,7 @@
 #include "engine/SpriteFrameCache.h"
 
+#include "engine/Animation.h"
+
 #include "PictureFixture.h"
 
 using eng::Rect;
@@ -102,4 +104,38 @@ TEST_F(SpriteFrameCacheTest, NumberedFramesFollowTheCacheAsFramesComeAndGo) {
     EXPECT_EQ(1u, cache->numberedFrames("walk_", ".png", 9).size());
     cache->removeSpriteFrames();
     EXPECT_TRUE(cache->numberedFrames("walk_", ".png", 9).empty());
+}
+
+TEST_F(SpriteFrameCacheTest, NumberedAnimationsAreSharedUntilAFrameComesOrGoes) {
+    png("ui/walk.png", 64, 64);
+    text("ui/walk.plist", sheet(frame("walk_0.png", "{{0,0},{8,8}}") + frame("walk_1.png", "{{8,0},{8,8}}") +
+                                    frame("walk_3.png", "{{16,0},{8,8}}"),
+                                "walk.png"));
+    SpriteFrameCache* cache = SpriteFrameCache::instance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("ui/walk.plist"));
+    eng::Animation* walk = cache->numberedAnimation("walk_", ".png", 9, 0.1f);
+    ASSERT_EQ(2u, walk->getFrames().size());
+    EXPECT_EQ(cache->findSpriteFrame("walk_1.png"), walk->getFrames()[1]->getSpriteFrame());
+    EXPECT_FLOAT_EQ(0.1f, walk->getDelayPerUnit());
+    EXPECT_EQ(walk, cache->numberedAnimation("walk_", ".png", 9, 0.1f));
+    // Another length or delay is another animation; an empty series gives an empty one.
+    EXPECT_EQ(1u, cache->numberedAnimation("walk_", ".png", 1, 0.1f)->getFrames().size());
+    EXPECT_FLOAT_EQ(0.2f, cache->numberedAnimation("walk_", ".png", 9, 0.2f)->getDelayPerUnit());
+    EXPECT_TRUE(cache->numberedAnimation("run_", ".png", 9, 0.1f)->getFrames().empty());
+    EXPECT_EQ(2u, cache->numberedCount("walk_", ".png", 9));
+
+    // An animate that holds the old animation keeps it whole when the cache lets it go.
+    walk->retain();
+    cache->addSpriteFrame(cache->findSpriteFrame("walk_0.png"), "walk_2.png");
+    eng::Animation* longer = cache->numberedAnimation("walk_", ".png", 9, 0.1f);
+    EXPECT_EQ(4u, longer->getFrames().size());
+    EXPECT_EQ(2u, walk->getFrames().size());
+    EXPECT_EQ(4u, cache->numberedCount("walk_", ".png", 9));
+    cache->removeSpriteFrameByName("walk_1.png");
+    EXPECT_EQ(1u, cache->numberedAnimation("walk_", ".png", 9, 0.1f)->getFrames().size());
+    cache->removeSpriteFrames();
+    EXPECT_TRUE(cache->numberedAnimation("walk_", ".png", 9, 0.1f)->getFrames().empty());
+    EXPECT_EQ(0u, cache->numberedCount("walk_", ".png", 9));
+    EXPECT_NE(nullptr, walk->getFrames()[1]->getSpriteFrame());
+    walk->release();
 }

@@ -73,6 +73,41 @@ TEST_F(KvCartoonTest, SeriesEndsAtItsFirstMissingFrame) {
     EXPECT_EQ(KvAnimationManager::seriesFormat("a%sb"), "a%%sb_%d.png");
 }
 
+TEST_F(KvCartoonTest, AnimatesOfOneSeriesShareFramesButRunApart) {
+    addSeries("smoke", 4);
+    addSeries("a%sb", 3);
+    // A '%' of the base name stays literal whichever way the format is read.
+    EXPECT_EQ(KvAnimationManager::countFrames(KvAnimationManager::seriesFormat("a%sb").c_str(), 9), 3);
+    EXPECT_EQ(
+        KvAnimationManager::createAnimate(KvAnimationManager::seriesFormat("a%sb").c_str(), 9, 0.1f, false)
+            ->getAnimation()
+            ->getFrames()
+            .size(),
+        3u);
+    eng::Sprite* first = Korvane::KvSprite::spriteWithSpriteFrame(frame("smoke_0.png"));
+    eng::Sprite* second = Korvane::KvSprite::spriteWithSpriteFrame(frame("smoke_0.png"));
+    m_scene->addChild(first);
+    m_scene->addChild(second);
+    eng::Animate* one = KvAnimationManager::createAnimate("smoke_%d.png", 4, 0.1f, false);
+    first->runAction(one);
+    eng::TestKit::step(5, 0.05f);
+    eng::Animate* two = KvAnimationManager::createAnimate("smoke_%d.png", 4, 0.1f, false);
+    EXPECT_EQ(one->getAnimation(), two->getAnimation());
+    second->runAction(two);
+    eng::TestKit::step(1, 0.05f);
+    EXPECT_EQ(shown(first, "smoke"), 2);
+    EXPECT_EQ(shown(second, "smoke"), 0);
+    // A frame that comes later starts a new animation; the running ones keep theirs.
+    addFrame("smoke_4.png", 8, 8);
+    EXPECT_EQ(
+        KvAnimationManager::createAnimate("smoke_%d.png", 9, 0.1f, false)->getAnimation()->getFrames().size(),
+        5u);
+    EXPECT_EQ(one->getAnimation()->getFrames().size(), 4u);
+    eng::TestKit::step(4, 0.05f);
+    EXPECT_EQ(shown(first, "smoke"), 3);
+    EXPECT_EQ(shown(second, "smoke"), 2);
+}
+
 TEST_F(KvCartoonTest, ShortSheetPlaysTheFramesItHas) {
     addSeries("smoke", 10);
     eng::SpriteFrameCache::instance()->removeSpriteFrameByName("smoke_7.png");
