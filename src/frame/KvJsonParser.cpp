@@ -4,6 +4,7 @@
 
 #include "engine/FileUtils.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -123,6 +124,46 @@ KvString* rawValue(const char* text, std::size_t from, std::size_t to, bool quot
     value->autorelease();
     valueText(value->m_text, text, from, to, quoted, quote);
     return value;
+}
+
+// The first lead byte (0xC0 and above) in [from, to), or to. Eight bytes at a time: a lead byte is
+// one whose top two bits are both set.
+std::size_t firstLead(const char* s, std::size_t from, std::size_t to) {
+    constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
+    while (from + 8 <= to) {
+        std::uint64_t word;
+        std::memcpy(&word, s + from, 8);
+        const std::uint64_t leads = word & (word << 1) & kTopBits;
+        if (leads) {
+            for (std::size_t k = from;; ++k)
+                if (static_cast<unsigned char>(s[k]) >= 0xC0) return k;
+        }
+        from += 8;
+    }
+    for (; from < to; ++from)
+        if (static_cast<unsigned char>(s[from]) >= 0xC0) return from;
+    return to;
+}
+
+// Where the walk through a quoted part that starts at from stops: on its own quote, or at n or past
+// it. The walk steps one byte at a time, and a lead byte steps over its whole sequence (a quote
+// inside one does not end the part); runs without lead bytes are crossed in one jump.
+std::size_t quotedEnd(const char* s, std::size_t from, std::size_t n, char open, const ByteTables& t) {
+    auto findQuote = [&](std::size_t at) {
+        const auto* quote = static_cast<const char*>(std::memchr(s + at, open, n - at));
+        return quote ? static_cast<std::size_t>(quote - s) : n;
+    };
+    if (from >= n) return from;
+    std::size_t i = from;
+    std::size_t stop = findQuote(i);
+    while (true) {
+        const std::size_t lead = firstLead(s, i, stop);
+        if (lead == stop) return stop;
+        i = lead + t.sequence[static_cast<unsigned char>(s[lead])];
+        if (i >= n) return i;
+        // Only a sequence that swallowed the quote found before needs a new search.
+        if (i > stop) stop = findQuote(i);
+    }
 }
 
 // The pre-scan's text: trimmed, CR and LF escapes first, then the escaped backslash, apostrophe and
@@ -251,12 +292,7 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
                 valueQuoted = true;
                 valueQuote = open;
             }
-            ++i;
-            while (i < n) {
-                b = static_cast<unsigned char>(s[i]);
-                if (b == static_cast<unsigned char>(open)) break;
-                i += t.sequence[b];
-            }
+            i = quotedEnd(s, i + 1, n, open, t);
             if (i >= n) break;
             ++i; // the closing quote; nothing else happens on it
             continue;
