@@ -173,6 +173,19 @@ bool needsRewrite(const char* s, std::size_t n) {
     // A backslash before any other character stays as it is, so a text already pre-scanned once (a
     // nested text read again) is left alone without a copy.
     const char* end = s + n;
+    if (n < 64) {
+        // Short texts, most of a report's: one plain pass costs less than two library searches.
+        for (const char* p = s; p < end; ++p) {
+            const char c = *p;
+            if (c == '\\' && p + 1 < end) {
+                const char next = p[1];
+                if (next == 'r' || next == 'n' || next == '\\' || next == '\'' || next == '"') return true;
+            } else if (c == 'y' && p - s >= 4 && std::memcmp(p - 4, "arra", 4) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
     for (const char* p = s; p < end;) {
         const auto* slash = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p)));
         if (!slash || slash + 1 >= end) break;
@@ -189,8 +202,12 @@ void rewrite(const char* s, std::size_t n, std::string& out) {
     const char* end = s + n;
     const char* word = findArrayWord(s, n);
     const char* p = s;
+    // Both searches are kept until passed, so a long text with many words is not searched anew
+    // from each one.
+    const auto* slash = static_cast<const char*>(std::memchr(p, '\\', n));
     while (p < end) {
-        const auto* slash = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p)));
+        if (slash && slash < p)
+            slash = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p)));
         if (word && word < p) word = findArrayWord(p, static_cast<std::size_t>(end - p));
         const char* stop = slash ? slash : end;
         if (word && word < stop) {
