@@ -12,10 +12,33 @@
 
 namespace eng {
 
+// The tree nodes of every dictionary. A large reply read in full holds tens of thousands of them
+// until the pool drains: their own cache has room for that many.
+template <typename T> struct DictionaryNodeAllocator {
+    static constexpr std::size_t kNodes = 65536;
+    using value_type = T;
+    DictionaryNodeAllocator() = default;
+    template <typename U> DictionaryNodeAllocator(const DictionaryNodeAllocator<U>&) {}
+
+    T* allocate(std::size_t n) {
+        if (n == 1) return static_cast<T*>(BlockCache<sizeof(T), kNodes>::take());
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (n == 1) {
+            BlockCache<sizeof(T), kNodes>::give(p);
+            return;
+        }
+        ::operator delete(p);
+    }
+    template <typename U> bool operator==(const DictionaryNodeAllocator<U>&) const { return true; }
+    template <typename U> bool operator!=(const DictionaryNodeAllocator<U>&) const { return false; }
+};
+
 class Dictionary : public Ref {
 public:
     using Items = std::map<std::string, Ref*, std::less<std::string>,
-                           CachedAllocator<std::pair<const std::string, Ref*>>>;
+                           DictionaryNodeAllocator<std::pair<const std::string, Ref*>>>;
 
     static Dictionary* create();
 

@@ -126,44 +126,57 @@ KvString* rawValue(const char* text, std::size_t from, std::size_t to, bool quot
     return value;
 }
 
-// The first lead byte (0xC0 and above) in [from, to), or to. Eight bytes at a time: a lead byte is
-// one whose top two bits are both set.
-std::size_t firstLead(const char* s, std::size_t from, std::size_t to) {
-    constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
-    while (from + 8 <= to) {
-        std::uint64_t word;
-        std::memcpy(&word, s + from, 8);
-        const std::uint64_t leads = word & (word << 1) & kTopBits;
-        if (leads) {
-            for (std::size_t k = from;; ++k)
-                if (static_cast<unsigned char>(s[k]) >= 0xC0) return k;
-        }
-        from += 8;
-    }
-    for (; from < to; ++from)
-        if (static_cast<unsigned char>(s[from]) >= 0xC0) return from;
-    return to;
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the eight-byte scans read the first byte lowest");
+
+// The top bit of each byte of word that equals c. Only the lowest bit set is exact, the only one read.
+inline std::uint64_t bytesEqual(std::uint64_t word, std::uint64_t c) {
+    const std::uint64_t x = word ^ c;
+    return (x - kEveryByte) & ~x & kTopBits;
 }
 
 // Where the walk through a quoted part that starts at from stops: on its own quote, or at n or past
-// it. The walk steps one byte at a time, and a lead byte steps over its whole sequence (a quote
-// inside one does not end the part); runs without lead bytes are crossed in one jump.
+// it. The walk steps one byte at a time, and a lead byte (0xC0 and above) steps over its whole
+// sequence, so a quote inside one does not end the part. Eight bytes are looked at together: a word
+// without the quote or a lead byte is crossed in one step.
 std::size_t quotedEnd(const char* s, std::size_t from, std::size_t n, char open, const ByteTables& t) {
-    auto findQuote = [&](std::size_t at) {
-        const auto* quote = static_cast<const char*>(std::memchr(s + at, open, n - at));
-        return quote ? static_cast<std::size_t>(quote - s) : n;
-    };
-    if (from >= n) return from;
+    const std::uint64_t quotes = kEveryByte * static_cast<unsigned char>(open);
     std::size_t i = from;
-    std::size_t stop = findQuote(i);
-    while (true) {
-        const std::size_t lead = firstLead(s, i, stop);
-        if (lead == stop) return stop;
-        i = lead + t.sequence[static_cast<unsigned char>(s[lead])];
-        if (i >= n) return i;
-        // Only a sequence that swallowed the quote found before needs a new search.
-        if (i > stop) stop = findQuote(i);
+    while (i + 8 <= n) {
+        std::uint64_t word;
+        std::memcpy(&word, s + i, 8);
+        const std::uint64_t stops = bytesEqual(word, quotes) | (word & (word << 1) & kTopBits);
+        if (!stops) {
+            i += 8;
+            continue;
+        }
+        i += static_cast<std::size_t>(__builtin_ctzll(stops)) / 8;
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b == static_cast<unsigned char>(open)) return i;
+        i += t.sequence[b];
     }
+    while (i < n) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b == static_cast<unsigned char>(open)) return i;
+        i += t.sequence[b];
+    }
+    return i;
+}
+
+// The first c in [from, n), or null. Eight bytes at a time for the short distances most quoted
+// parts span, then the library search.
+const char* findByte(const char* s, std::size_t from, std::size_t n, char c) {
+    const std::uint64_t pattern = kEveryByte * static_cast<unsigned char>(c);
+    const std::size_t near = n - from > 32 ? from + 32 : n;
+    std::size_t i = from;
+    for (; i + 8 <= near; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s + i, 8);
+        if (const std::uint64_t found = bytesEqual(word, pattern))
+            return s + i + static_cast<std::size_t>(__builtin_ctzll(found)) / 8;
+    }
+    return static_cast<const char*>(std::memchr(s + i, c, n - i));
 }
 
 // The pre-scan's text: trimmed, CR and LF escapes first, then the escaped backslash, apostrophe and
@@ -370,7 +383,7 @@ template <typename Add> void scanArray(const char* s, std::size_t n, Add add) {
             const char open = static_cast<char>(b);
             quoted = true;
             elementQuote = open;
-            const void* close = std::memchr(s + i + 1, open, n - i - 1);
+            const char* close = findByte(s, i + 1, n, open);
             if (!close) break;
             i = static_cast<std::size_t>(static_cast<const char*>(close) - s) + 1;
             continue;
