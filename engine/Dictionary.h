@@ -35,9 +35,19 @@ template <typename T> struct DictionaryNodeAllocator {
     template <typename U> bool operator!=(const DictionaryNodeAllocator<U>&) const { return false; }
 };
 
+// Ascending byte order, as std::less gives it. The first bytes are compared before the library
+// compare is called: the keys of one object mostly differ there.
+struct DictionaryKeyOrder {
+    bool operator()(const std::string& a, const std::string& b) const {
+        if (!a.empty() && !b.empty() && a[0] != b[0])
+            return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+        return a < b;
+    }
+};
+
 class Dictionary : public Ref {
 public:
-    using Items = std::map<std::string, Ref*, std::less<std::string>,
+    using Items = std::map<std::string, Ref*, DictionaryKeyOrder,
                            DictionaryNodeAllocator<std::pair<const std::string, Ref*>>>;
 
     static Dictionary* create();
