@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -38,7 +39,9 @@ template <typename T> struct DictionaryNodeAllocator {
 // Ascending byte order, as std::less gives it. The first bytes are compared before the library
 // compare is called: the keys of one object mostly differ there.
 struct DictionaryKeyOrder {
-    bool operator()(const std::string& a, const std::string& b) const {
+    // Keys can be looked up by a view of their bytes, without a string made for the search.
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
         if (!a.empty() && !b.empty() && a[0] != b[0])
             return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
         return a < b;
@@ -78,6 +81,8 @@ public:
     void setObject(Ref* object, const std::string& key);
     // Keeps the value already held under the key; true when the object went in.
     bool setObjectIfAbsent(Ref* object, const std::string& key);
+    // The same with the key's bytes, which must be there; the key is copied only when it goes in.
+    bool setObjectIfAbsent(Ref* object, const char* key, std::size_t length);
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
 

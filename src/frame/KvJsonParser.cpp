@@ -95,10 +95,15 @@ const char* findArrayWord(const char* s, std::size_t n) {
     return nullptr;
 }
 
-// A member's or element's raw text: trimmed, and when a quoted part was seen, stripped of that
-// quote character at both ends with its escaped characters given back.
-void valueText(std::string& out, const char* text, std::size_t from, std::size_t to, bool quoted,
-               char quote) {
+// Where a member's or element's raw text lies: trimmed, and when a quoted part was seen, stripped of
+// that quote character at both ends; restore when its escaped characters must be given back.
+struct ValueSpan {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    bool restore = false;
+};
+
+ValueSpan valueSpan(const char* text, std::size_t from, std::size_t to, bool quoted, char quote) {
     while (from < to && isBlank(text[from]))
         ++from;
     while (to > from && isBlank(text[to - 1]))
@@ -112,10 +117,16 @@ void valueText(std::string& out, const char* text, std::size_t from, std::size_t
         while (to > from && text[to - 1] == quote)
             --to;
     }
-    if (quoted && !nested && hasPlaceholder(text + from, to - from)) {
-        appendRestored(out, text + from, to - from);
+    return {from, to, quoted && !nested && hasPlaceholder(text + from, to - from)};
+}
+
+void valueText(std::string& out, const char* text, std::size_t from, std::size_t to, bool quoted,
+               char quote) {
+    const ValueSpan span = valueSpan(text, from, to, quoted, quote);
+    if (span.restore) {
+        appendRestored(out, text + span.from, span.to - span.from);
     } else {
-        out.assign(text + from, to - from);
+        out.assign(text + span.from, span.to - span.from);
     }
 }
 
@@ -298,7 +309,9 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
     char valueQuote = 0;
     std::size_t memberStart = 1;
     std::size_t valueStart = 0;
-    std::string key;
+    std::string restoredKey;
+    const char* keyText = nullptr;
+    std::size_t keyLength = 0;
 
     std::size_t i = 0;
     while (i < n) {
@@ -338,7 +351,17 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
         }
         if (keyMode) {
             if (b == ':' && bracket == 0 && brace == 1) {
-                valueText(key, s, memberStart <= i ? memberStart : i, i, keyQuoted, keyQuote);
+                // The key is read in place unless escapes must be given back.
+                const ValueSpan span =
+                    valueSpan(s, memberStart <= i ? memberStart : i, i, keyQuoted, keyQuote);
+                if (span.restore) {
+                    appendRestored(restoredKey, s + span.from, span.to - span.from);
+                    keyText = restoredKey.data();
+                    keyLength = restoredKey.size();
+                } else {
+                    keyText = s + span.from;
+                    keyLength = span.to - span.from;
+                }
                 valueStart = i + 1;
                 keyMode = false;
                 valueQuoted = false;
@@ -351,7 +374,7 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
             } else {
                 value = rawValue(s, valueStart, i, valueQuoted, valueQuote);
             }
-            result->setObjectIfAbsent(value, key);
+            result->setObjectIfAbsent(value, keyText, keyLength);
             if (b == '}') break;
             memberStart = i + 1;
             keyMode = true;
