@@ -27,6 +27,8 @@ enum ByteClass : unsigned char { Plain = 0, Structure = 1, Quote = 2, Lead = 3 }
 
 struct ByteTables {
     unsigned char kind[256] = {};
+    // The same away from the object's own level, where colons and commas change nothing.
+    unsigned char nestedKind[256] = {};
     unsigned char sequence[256] = {};
 
     ByteTables() {
@@ -38,6 +40,10 @@ struct ByteTables {
             kind[b] = Structure;
         kind[static_cast<unsigned char>('"')] = Quote;
         kind[static_cast<unsigned char>('\'')] = Quote;
+        for (int b = 0; b < 256; ++b)
+            nestedKind[b] = kind[b];
+        nestedKind[static_cast<unsigned char>(':')] = Plain;
+        nestedKind[static_cast<unsigned char>(',')] = Plain;
     }
 };
 
@@ -72,11 +78,36 @@ void appendRestored(std::string& out, const char* s, std::size_t n) {
     replaceAll(out, kQuote2, 10, '"');
 }
 
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the eight-byte scans read the first byte lowest");
+
+// The top bit of each byte of word that equals c. Only the lowest bit set is exact, the only one read.
+inline std::uint64_t bytesEqual(std::uint64_t word, std::uint64_t c) {
+    const std::uint64_t x = word ^ c;
+    return (x - kEveryByte) & ~x & kTopBits;
+}
+
+// The first c in [from, n), or null. Eight bytes at a time for the short distances most quoted
+// parts span, then the library search.
+const char* findByte(const char* s, std::size_t from, std::size_t n, char c) {
+    const std::uint64_t pattern = kEveryByte * static_cast<unsigned char>(c);
+    const std::size_t near = n - from > 64 ? from + 64 : n;
+    std::size_t i = from;
+    for (; i + 8 <= near; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s + i, 8);
+        if (const std::uint64_t found = bytesEqual(word, pattern))
+            return s + i + static_cast<std::size_t>(__builtin_ctzll(found)) / 8;
+    }
+    return static_cast<const char*>(std::memchr(s + i, c, n - i));
+}
+
 bool hasPlaceholder(const char* s, std::size_t n) {
     if (n < 9) return false;
     const char* end = s + n - 1;
     for (const char* p = s; p < end; ++p) {
-        p = static_cast<const char*>(std::memchr(p, '#', static_cast<std::size_t>(end - p)));
+        p = findByte(s, static_cast<std::size_t>(p - s), n - 1, '#');
         if (!p) return false;
         if (p[1] == '(') return true;
     }
@@ -137,16 +168,6 @@ KvString* rawValue(const char* text, std::size_t from, std::size_t to, bool quot
     return value;
 }
 
-constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
-constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the eight-byte scans read the first byte lowest");
-
-// The top bit of each byte of word that equals c. Only the lowest bit set is exact, the only one read.
-inline std::uint64_t bytesEqual(std::uint64_t word, std::uint64_t c) {
-    const std::uint64_t x = word ^ c;
-    return (x - kEveryByte) & ~x & kTopBits;
-}
-
 // Where the walk through a quoted part that starts at from stops: on its own quote, or at n or past
 // it. The walk steps one byte at a time, and a lead byte (0xC0 and above) steps over its whole
 // sequence, so a quote inside one does not end the part. Eight bytes are looked at together: a word
@@ -173,21 +194,6 @@ std::size_t quotedEnd(const char* s, std::size_t from, std::size_t n, char open,
         i += t.sequence[b];
     }
     return i;
-}
-
-// The first c in [from, n), or null. Eight bytes at a time for the short distances most quoted
-// parts span, then the library search.
-const char* findByte(const char* s, std::size_t from, std::size_t n, char c) {
-    const std::uint64_t pattern = kEveryByte * static_cast<unsigned char>(c);
-    const std::size_t near = n - from > 32 ? from + 32 : n;
-    std::size_t i = from;
-    for (; i + 8 <= near; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, s + i, 8);
-        if (const std::uint64_t found = bytesEqual(word, pattern))
-            return s + i + static_cast<std::size_t>(__builtin_ctzll(found)) / 8;
-    }
-    return static_cast<const char*>(std::memchr(s + i, c, n - i));
 }
 
 // The pre-scan's text: trimmed, CR and LF escapes first, then the escaped backslash, apostrophe and
@@ -313,8 +319,53 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
     const char* keyText = nullptr;
     std::size_t keyLength = 0;
 
+    // A quoted part: only its own quote ends it; lead bytes still stand for their sequence. Gives
+    // the position after the closing quote, n or more when there is none.
     std::size_t i = 0;
+    auto skipQuoted = [&](unsigned char open) {
+        if (keyMode) {
+            keyQuoted = true;
+            keyQuote = static_cast<char>(open);
+        } else {
+            valueQuoted = true;
+            valueQuote = static_cast<char>(open);
+        }
+        const std::size_t close = quotedEnd(s, i + 1, n, static_cast<char>(open), t);
+        return close >= n ? close : close + 1; // nothing else happens on the closing quote
+    };
+
     while (i < n) {
+        if (bracket != 0 || brace != 1) {
+            // Away from the object's own level (inside a nested value, or before the object
+            // opens) only brackets, braces, quoted parts and lead bytes count, and a closing brace
+            // matters only where it may end the object: a shorter walk until the level returns.
+            while (i < n) {
+                const auto b = static_cast<unsigned char>(s[i]);
+                const unsigned char kind = t.nestedKind[b];
+                if (kind == Plain) {
+                    ++i;
+                } else if (kind == Lead) {
+                    i += t.sequence[b];
+                } else if (kind == Quote) {
+                    i = skipQuoted(b);
+                } else {
+                    if (b == '[') {
+                        ++bracket;
+                    } else if (b == ']') {
+                        --bracket;
+                    } else if (b == '{') {
+                        ++brace;
+                    } else {
+                        if (!keyMode && brace == 1) break; // the full step below ends the object
+                        --brace;
+                    }
+                    ++i;
+                    if (bracket == 0 && brace == 1) break;
+                }
+            }
+            if (i >= n) break;
+            if (bracket == 0 && brace == 1) continue;
+        }
         auto b = static_cast<unsigned char>(s[i]);
         unsigned char kind = t.kind[b];
         if (kind == Plain) {
@@ -326,18 +377,7 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
             continue;
         }
         if (kind == Quote) {
-            // A quoted part: only its own quote ends it; lead bytes still stand for their sequence.
-            const char open = static_cast<char>(b);
-            if (keyMode) {
-                keyQuoted = true;
-                keyQuote = open;
-            } else {
-                valueQuoted = true;
-                valueQuote = open;
-            }
-            i = quotedEnd(s, i + 1, n, open, t);
-            if (i >= n) break;
-            ++i; // the closing quote; nothing else happens on it
+            i = skipQuoted(b);
             continue;
         }
         if (b == '[') {

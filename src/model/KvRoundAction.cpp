@@ -49,9 +49,11 @@ public:
     template <typename Add> bool pairs(Add add) {
         int read = 0;
         do {
-            int32_t pair[2];
-            if (!numbers(pair, 2)) return false;
-            add(pair);
+            // Two plain numbers, not an array: the pair is handed on in registers.
+            int32_t first = 0;
+            int32_t second = 0;
+            if (!number(first) || !take('&') || !number(second)) return false;
+            add(first, second);
             ++read;
         } while (take(','));
         return read >= 2 && atEnd();
@@ -94,10 +96,11 @@ bool KvRoundAction::readCompact(std::string_view record) {
         if (slot == 0) {
             if (!cursor.number(actorRead) || !cursor.atEnd()) return false;
         } else if (slot == 1) {
-            if (!cursor.pairs([](const int32_t* n) { buffsRead.push_back({n[0], n[1]}); })) return false;
+            if (!cursor.pairs([](int32_t id, int32_t value) { buffsRead.push_back({id, value}); }))
+                return false;
         } else if (slot == 2) {
-            if (!cursor.pairs([](const int32_t* n) {
-                    movesRead.push_back({static_cast<uint8_t>(n[0]), static_cast<uint8_t>(n[1])});
+            if (!cursor.pairs([](int32_t first, int32_t second) {
+                    movesRead.push_back({static_cast<uint8_t>(first), static_cast<uint8_t>(second)});
                 }))
                 return false;
         } else {
