@@ -15,7 +15,9 @@ class CompactCursor {
 public:
     CompactCursor(const char* from, const char* to) : m_at(from), m_end(to) {}
 
-    bool atEnd() const { return m_at == m_end; }
+    // The value read ends here: the record ends or its next piece follows.
+    bool atPieceEnd() const { return m_at == m_end || *m_at == ':'; }
+    const char* position() const { return m_at; }
     // The next character is sep: steps over it.
     bool take(char sep) {
         if (m_at == m_end || *m_at != sep) return false;
@@ -56,7 +58,7 @@ public:
             add(first, second);
             ++read;
         } while (take(','));
-        return read >= 2 && atEnd();
+        return read >= 2 && atPieceEnd();
     }
 
 private:
@@ -78,23 +80,16 @@ bool KvRoundAction::readCompact(std::string_view record) {
     const char* p = record.data();
     const char* const end = p + record.size();
     while (true) {
-        // A piece: its key letter, the bar, then only digits, minus signs, commas and ampersands up
-        // to the next colon; casts, other or repeated keys and anything else are the converter's.
+        // A piece: its key letter, the bar, then numbers in the form its key gives, up to the next
+        // colon; casts, other or repeated keys and anything else are the converter's.
         if (end - p < 2 || p[1] != '|') return false;
         const char key = p[0];
         const int slot = key == 'a' ? 0 : key == 'b' ? 1 : key == 'e' ? 2 : key == 'f' ? 3 : -1;
         if (slot < 0 || seen[slot]) return false;
         seen[slot] = true;
-        const char* value = p + 2;
-        const char* stop = value;
-        while (stop != end && *stop != ':') {
-            const char c = *stop;
-            if ((c < '0' || c > '9') && c != '-' && c != ',' && c != '&') return false;
-            ++stop;
-        }
-        CompactCursor cursor(value, stop);
+        CompactCursor cursor(p + 2, end);
         if (slot == 0) {
-            if (!cursor.number(actorRead) || !cursor.atEnd()) return false;
+            if (!cursor.number(actorRead) || !cursor.atPieceEnd()) return false;
         } else if (slot == 1) {
             if (!cursor.pairs([](int32_t id, int32_t value) { buffsRead.push_back({id, value}); }))
                 return false;
@@ -105,7 +100,8 @@ bool KvRoundAction::readCompact(std::string_view record) {
                 return false;
         } else {
             int32_t at[2], numbers[5];
-            if (!cursor.numbers(at, 2) || !cursor.take(',') || !cursor.numbers(numbers, 5) || !cursor.atEnd())
+            if (!cursor.numbers(at, 2) || !cursor.take(',') || !cursor.numbers(numbers, 5) ||
+                !cursor.atPieceEnd())
                 return false;
             hit.first = static_cast<uint8_t>(at[0]);
             hit.second = static_cast<uint8_t>(at[1]);
@@ -114,6 +110,7 @@ bool KvRoundAction::readCompact(std::string_view record) {
             hit.bytes[0] = static_cast<uint8_t>(numbers[3]);
             hit.bytes[1] = static_cast<uint8_t>(numbers[4]);
         }
+        const char* stop = cursor.position();
         if (stop == end) break;
         p = stop + 1;
     }
