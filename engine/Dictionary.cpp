@@ -1,5 +1,6 @@
 #include "engine/Dictionary.h"
 
+#include <tuple>
 #include <utility>
 
 namespace eng {
@@ -62,6 +63,17 @@ void Dictionary::setObject(Ref* object, const std::string& key) {
 bool Dictionary::setObjectIfAbsent(Ref* object, const std::string& key) {
     if (!object) return false;
     if (!_items.try_emplace(key, object).second) return false;
+    object->retain();
+    return true;
+}
+
+bool Dictionary::setObjectIfAbsent(Ref* object, const char* key, std::size_t length) {
+    if (!object) return false;
+    const std::string_view wanted(key, length);
+    auto at = _items.lower_bound(wanted);
+    if (at != _items.end() && !_items.key_comp()(wanted, at->first)) return false;
+    _items.emplace_hint(at, std::piecewise_construct, std::forward_as_tuple(key, length),
+                        std::forward_as_tuple(object));
     object->retain();
     return true;
 }

@@ -8,14 +8,50 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
 
+// The tree nodes of every dictionary. A large reply read in full holds tens of thousands of them
+// until the pool drains: their own cache has room for that many.
+template <typename T> struct DictionaryNodeAllocator {
+    static constexpr std::size_t kNodes = 65536;
+    using value_type = T;
+    DictionaryNodeAllocator() = default;
+    template <typename U> DictionaryNodeAllocator(const DictionaryNodeAllocator<U>&) {}
+
+    T* allocate(std::size_t n) {
+        if (n == 1) return static_cast<T*>(BlockCache<sizeof(T), kNodes>::take());
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (n == 1) {
+            BlockCache<sizeof(T), kNodes>::give(p);
+            return;
+        }
+        ::operator delete(p);
+    }
+    template <typename U> bool operator==(const DictionaryNodeAllocator<U>&) const { return true; }
+    template <typename U> bool operator!=(const DictionaryNodeAllocator<U>&) const { return false; }
+};
+
+// Ascending byte order, as std::less gives it. The first bytes are compared before the library
+// compare is called: the keys of one object mostly differ there.
+struct DictionaryKeyOrder {
+    // Keys can be looked up by a view of their bytes, without a string made for the search.
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        if (!a.empty() && !b.empty() && a[0] != b[0])
+            return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+        return a < b;
+    }
+};
+
 class Dictionary : public Ref {
 public:
-    using Items = std::map<std::string, Ref*, std::less<std::string>,
-                           CachedAllocator<std::pair<const std::string, Ref*>>>;
+    using Items = std::map<std::string, Ref*, DictionaryKeyOrder,
+                           DictionaryNodeAllocator<std::pair<const std::string, Ref*>>>;
 
     static Dictionary* create();
 
@@ -45,6 +81,8 @@ public:
     void setObject(Ref* object, const std::string& key);
     // Keeps the value already held under the key; true when the object went in.
     bool setObjectIfAbsent(Ref* object, const std::string& key);
+    // The same with the key's bytes, which must be there; the key is copied only when it goes in.
+    bool setObjectIfAbsent(Ref* object, const char* key, std::size_t length);
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
 

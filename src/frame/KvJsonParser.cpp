@@ -4,6 +4,7 @@
 
 #include "engine/FileUtils.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -26,6 +27,8 @@ enum ByteClass : unsigned char { Plain = 0, Structure = 1, Quote = 2, Lead = 3 }
 
 struct ByteTables {
     unsigned char kind[256] = {};
+    // The same away from the object's own level, where colons and commas change nothing.
+    unsigned char nestedKind[256] = {};
     unsigned char sequence[256] = {};
 
     ByteTables() {
@@ -37,6 +40,10 @@ struct ByteTables {
             kind[b] = Structure;
         kind[static_cast<unsigned char>('"')] = Quote;
         kind[static_cast<unsigned char>('\'')] = Quote;
+        for (int b = 0; b < 256; ++b)
+            nestedKind[b] = kind[b];
+        nestedKind[static_cast<unsigned char>(':')] = Plain;
+        nestedKind[static_cast<unsigned char>(',')] = Plain;
     }
 };
 
@@ -71,11 +78,36 @@ void appendRestored(std::string& out, const char* s, std::size_t n) {
     replaceAll(out, kQuote2, 10, '"');
 }
 
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the eight-byte scans read the first byte lowest");
+
+// The top bit of each byte of word that equals c. Only the lowest bit set is exact, the only one read.
+inline std::uint64_t bytesEqual(std::uint64_t word, std::uint64_t c) {
+    const std::uint64_t x = word ^ c;
+    return (x - kEveryByte) & ~x & kTopBits;
+}
+
+// The first c in [from, n), or null. Eight bytes at a time for the short distances most quoted
+// parts span, then the library search.
+const char* findByte(const char* s, std::size_t from, std::size_t n, char c) {
+    const std::uint64_t pattern = kEveryByte * static_cast<unsigned char>(c);
+    const std::size_t near = n - from > 64 ? from + 64 : n;
+    std::size_t i = from;
+    for (; i + 8 <= near; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s + i, 8);
+        if (const std::uint64_t found = bytesEqual(word, pattern))
+            return s + i + static_cast<std::size_t>(__builtin_ctzll(found)) / 8;
+    }
+    return static_cast<const char*>(std::memchr(s + i, c, n - i));
+}
+
 bool hasPlaceholder(const char* s, std::size_t n) {
     if (n < 9) return false;
     const char* end = s + n - 1;
     for (const char* p = s; p < end; ++p) {
-        p = static_cast<const char*>(std::memchr(p, '#', static_cast<std::size_t>(end - p)));
+        p = findByte(s, static_cast<std::size_t>(p - s), n - 1, '#');
         if (!p) return false;
         if (p[1] == '(') return true;
     }
@@ -94,10 +126,15 @@ const char* findArrayWord(const char* s, std::size_t n) {
     return nullptr;
 }
 
-// A member's or element's raw text: trimmed, and when a quoted part was seen, stripped of that
-// quote character at both ends with its escaped characters given back.
-void valueText(std::string& out, const char* text, std::size_t from, std::size_t to, bool quoted,
-               char quote) {
+// Where a member's or element's raw text lies: trimmed, and when a quoted part was seen, stripped of
+// that quote character at both ends; restore when its escaped characters must be given back.
+struct ValueSpan {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    bool restore = false;
+};
+
+ValueSpan valueSpan(const char* text, std::size_t from, std::size_t to, bool quoted, char quote) {
     while (from < to && isBlank(text[from]))
         ++from;
     while (to > from && isBlank(text[to - 1]))
@@ -111,10 +148,16 @@ void valueText(std::string& out, const char* text, std::size_t from, std::size_t
         while (to > from && text[to - 1] == quote)
             --to;
     }
-    if (quoted && !nested && hasPlaceholder(text + from, to - from)) {
-        appendRestored(out, text + from, to - from);
+    return {from, to, quoted && !nested && hasPlaceholder(text + from, to - from)};
+}
+
+void valueText(std::string& out, const char* text, std::size_t from, std::size_t to, bool quoted,
+               char quote) {
+    const ValueSpan span = valueSpan(text, from, to, quoted, quote);
+    if (span.restore) {
+        appendRestored(out, text + span.from, span.to - span.from);
     } else {
-        out.assign(text + from, to - from);
+        out.assign(text + span.from, span.to - span.from);
     }
 }
 
@@ -125,6 +168,34 @@ KvString* rawValue(const char* text, std::size_t from, std::size_t to, bool quot
     return value;
 }
 
+// Where the walk through a quoted part that starts at from stops: on its own quote, or at n or past
+// it. The walk steps one byte at a time, and a lead byte (0xC0 and above) steps over its whole
+// sequence, so a quote inside one does not end the part. Eight bytes are looked at together: a word
+// without the quote or a lead byte is crossed in one step.
+std::size_t quotedEnd(const char* s, std::size_t from, std::size_t n, char open, const ByteTables& t) {
+    const std::uint64_t quotes = kEveryByte * static_cast<unsigned char>(open);
+    std::size_t i = from;
+    while (i + 8 <= n) {
+        std::uint64_t word;
+        std::memcpy(&word, s + i, 8);
+        const std::uint64_t stops = bytesEqual(word, quotes) | (word & (word << 1) & kTopBits);
+        if (!stops) {
+            i += 8;
+            continue;
+        }
+        i += static_cast<std::size_t>(__builtin_ctzll(stops)) / 8;
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b == static_cast<unsigned char>(open)) return i;
+        i += t.sequence[b];
+    }
+    while (i < n) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b == static_cast<unsigned char>(open)) return i;
+        i += t.sequence[b];
+    }
+    return i;
+}
+
 // The pre-scan's text: trimmed, CR and LF escapes first, then the escaped backslash, apostrophe and
 // double quote as placeholders, then the server's bare word for an empty array. One pass gives the
 // same text as the steps one after the other: no step makes a match for a later one.
@@ -132,6 +203,19 @@ bool needsRewrite(const char* s, std::size_t n) {
     // A backslash before any other character stays as it is, so a text already pre-scanned once (a
     // nested text read again) is left alone without a copy.
     const char* end = s + n;
+    if (n < 64) {
+        // Short texts, most of a report's: one plain pass costs less than two library searches.
+        for (const char* p = s; p < end; ++p) {
+            const char c = *p;
+            if (c == '\\' && p + 1 < end) {
+                const char next = p[1];
+                if (next == 'r' || next == 'n' || next == '\\' || next == '\'' || next == '"') return true;
+            } else if (c == 'y' && p - s >= 4 && std::memcmp(p - 4, "arra", 4) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
     for (const char* p = s; p < end;) {
         const auto* slash = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p)));
         if (!slash || slash + 1 >= end) break;
@@ -148,8 +232,12 @@ void rewrite(const char* s, std::size_t n, std::string& out) {
     const char* end = s + n;
     const char* word = findArrayWord(s, n);
     const char* p = s;
+    // Both searches are kept until passed, so a long text with many words is not searched anew
+    // from each one.
+    const auto* slash = static_cast<const char*>(std::memchr(p, '\\', n));
     while (p < end) {
-        const auto* slash = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p)));
+        if (slash && slash < p)
+            slash = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p)));
         if (word && word < p) word = findArrayWord(p, static_cast<std::size_t>(end - p));
         const char* stop = slash ? slash : end;
         if (word && word < stop) {
@@ -227,10 +315,57 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
     char valueQuote = 0;
     std::size_t memberStart = 1;
     std::size_t valueStart = 0;
-    std::string key;
+    std::string restoredKey;
+    const char* keyText = nullptr;
+    std::size_t keyLength = 0;
 
+    // A quoted part: only its own quote ends it; lead bytes still stand for their sequence. Gives
+    // the position after the closing quote, n or more when there is none.
     std::size_t i = 0;
+    auto skipQuoted = [&](unsigned char open) {
+        if (keyMode) {
+            keyQuoted = true;
+            keyQuote = static_cast<char>(open);
+        } else {
+            valueQuoted = true;
+            valueQuote = static_cast<char>(open);
+        }
+        const std::size_t close = quotedEnd(s, i + 1, n, static_cast<char>(open), t);
+        return close >= n ? close : close + 1; // nothing else happens on the closing quote
+    };
+
     while (i < n) {
+        if (bracket != 0 || brace != 1) {
+            // Away from the object's own level (inside a nested value, or before the object
+            // opens) only brackets, braces, quoted parts and lead bytes count, and a closing brace
+            // matters only where it may end the object: a shorter walk until the level returns.
+            while (i < n) {
+                const auto b = static_cast<unsigned char>(s[i]);
+                const unsigned char kind = t.nestedKind[b];
+                if (kind == Plain) {
+                    ++i;
+                } else if (kind == Lead) {
+                    i += t.sequence[b];
+                } else if (kind == Quote) {
+                    i = skipQuoted(b);
+                } else {
+                    if (b == '[') {
+                        ++bracket;
+                    } else if (b == ']') {
+                        --bracket;
+                    } else if (b == '{') {
+                        ++brace;
+                    } else {
+                        if (!keyMode && brace == 1) break; // the full step below ends the object
+                        --brace;
+                    }
+                    ++i;
+                    if (bracket == 0 && brace == 1) break;
+                }
+            }
+            if (i >= n) break;
+            if (bracket == 0 && brace == 1) continue;
+        }
         auto b = static_cast<unsigned char>(s[i]);
         unsigned char kind = t.kind[b];
         if (kind == Plain) {
@@ -242,23 +377,7 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
             continue;
         }
         if (kind == Quote) {
-            // A quoted part: only its own quote ends it; lead bytes still stand for their sequence.
-            const char open = static_cast<char>(b);
-            if (keyMode) {
-                keyQuoted = true;
-                keyQuote = open;
-            } else {
-                valueQuoted = true;
-                valueQuote = open;
-            }
-            ++i;
-            while (i < n) {
-                b = static_cast<unsigned char>(s[i]);
-                if (b == static_cast<unsigned char>(open)) break;
-                i += t.sequence[b];
-            }
-            if (i >= n) break;
-            ++i; // the closing quote; nothing else happens on it
+            i = skipQuoted(b);
             continue;
         }
         if (b == '[') {
@@ -272,7 +391,17 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
         }
         if (keyMode) {
             if (b == ':' && bracket == 0 && brace == 1) {
-                valueText(key, s, memberStart <= i ? memberStart : i, i, keyQuoted, keyQuote);
+                // The key is read in place unless escapes must be given back.
+                const ValueSpan span =
+                    valueSpan(s, memberStart <= i ? memberStart : i, i, keyQuoted, keyQuote);
+                if (span.restore) {
+                    appendRestored(restoredKey, s + span.from, span.to - span.from);
+                    keyText = restoredKey.data();
+                    keyLength = restoredKey.size();
+                } else {
+                    keyText = s + span.from;
+                    keyLength = span.to - span.from;
+                }
                 valueStart = i + 1;
                 keyMode = false;
                 valueQuoted = false;
@@ -285,7 +414,7 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
             } else {
                 value = rawValue(s, valueStart, i, valueQuoted, valueQuote);
             }
-            result->setObjectIfAbsent(value, key);
+            result->setObjectIfAbsent(value, keyText, keyLength);
             if (b == '}') break;
             memberStart = i + 1;
             keyMode = true;
@@ -317,7 +446,7 @@ template <typename Add> void scanArray(const char* s, std::size_t n, Add add) {
             const char open = static_cast<char>(b);
             quoted = true;
             elementQuote = open;
-            const void* close = std::memchr(s + i + 1, open, n - i - 1);
+            const char* close = findByte(s, i + 1, n, open);
             if (!close) break;
             i = static_cast<std::size_t>(static_cast<const char*>(close) - s) + 1;
             continue;

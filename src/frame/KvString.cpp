@@ -33,15 +33,20 @@ template <typename Container> KvString* joinNumbers(const Container* numbers, ch
     return result;
 }
 
+// A large reply walked in full holds some tens of thousands of texts until the pool drains: room
+// for all of them, so a walk costs no heap call for its text objects in steady state.
+constexpr std::size_t kTextBlocks = 65536;
+using TextBlocks = eng::BlockCache<sizeof(KvString), kTextBlocks>;
+
 } // namespace
 
 void* KvString::operator new(std::size_t size) {
-    return size == sizeof(KvString) ? eng::BlockCache<sizeof(KvString)>::take() : ::operator new(size);
+    return size == sizeof(KvString) ? TextBlocks::take() : ::operator new(size);
 }
 
 void KvString::operator delete(void* block, std::size_t size) {
     if (size == sizeof(KvString)) {
-        eng::BlockCache<sizeof(KvString)>::give(block);
+        TextBlocks::give(block);
         return;
     }
     ::operator delete(block);

@@ -212,10 +212,7 @@ bool KvReportInfo::load(const std::string& path) {
     loadPlaybackData();
     readArmies(ReportFields::text(report, "atkArmy"), m_atkArmies, false, false);
     readArmies(ReportFields::text(report, "dfdArmy"), m_dfdArmies, true, false);
-    for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(report, "report"))) {
-        KvRoundInfo round;
-        if (round.read(ReportFields::text(item))) m_rounds.push_back(std::move(round));
-    }
+    readRounds(ReportFields::text(report, "report"));
     m_loaded = true;
     return true;
 }
@@ -223,7 +220,25 @@ bool KvReportInfo::load(const std::string& path) {
 void KvReportInfo::clear() {
     m_atkArmies.clear();
     m_dfdArmies.clear();
+    if (m_spareRounds.empty()) m_spareRounds.swap(m_rounds);
     m_rounds.clear();
+}
+
+void KvReportInfo::readRounds(const char* text) {
+    std::vector<KvRoundInfo> rounds;
+    rounds.swap(m_spareRounds);
+    std::size_t read = 0;
+    for (eng::Ref* item : *KvJsonParser::readJsonArray(text)) {
+        if (read == rounds.size()) rounds.emplace_back();
+        if (rounds[read].readInPlace(ReportFields::text(item))) ++read;
+    }
+    rounds.resize(read);
+    if (m_rounds.empty()) {
+        m_rounds.swap(rounds);
+    } else {
+        m_rounds.insert(m_rounds.end(), std::make_move_iterator(rounds.begin()),
+                        std::make_move_iterator(rounds.end()));
+    }
 }
 
 void KvReportInfo::onHttpPostBack(PostInfo* info) {
@@ -293,10 +308,7 @@ void KvReportInfo::readArmiesAndRounds(eng::Dictionary* report) {
     m_bgId = static_cast<uint8_t>(ReportFields::number(report, "bg_id"));
     readArmies(ReportFields::text(report, "atk_army"), m_atkArmies, false, false);
     readArmies(ReportFields::text(report, "dfd_army"), m_dfdArmies, true, m_targetId != 0);
-    for (eng::Ref* item : *KvJsonParser::readJsonArray(ReportFields::text(report, "report"))) {
-        KvRoundInfo round;
-        if (round.read(ReportFields::text(item))) m_rounds.push_back(std::move(round));
-    }
+    readRounds(ReportFields::text(report, "report"));
     if (eng::Dictionary* result = parseObject(ReportFields::text(report, "result"))) {
         m_result = static_cast<uint8_t>(ReportFields::number(result, "atk"));
     }

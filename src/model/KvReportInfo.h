@@ -114,6 +114,7 @@ private:
     void post(KvReportInfoDelegate* delegate, int targetId, int kind, KvCommand command,
               const std::string& query);
     void readArmiesAndRounds(eng::Dictionary* report);
+    void readRounds(const char* text);
     // Defenders are shown by their defend animation; npc makes their figures the NPC records.
     void readArmies(const char* text, std::vector<KvArmyInfo>& out, bool defenders, bool npc);
     // The soldier model's show table and the skill model's offsets and buffs, before the first decode.
@@ -157,6 +158,9 @@ private:
     std::vector<KvArmyInfo> m_atkArmies;
     std::vector<KvArmyInfo> m_dfdArmies;
     std::vector<KvRoundInfo> m_rounds;
+    // The rounds clear() dropped, kept as room for the next decode: a report is read into the lists
+    // of the one before instead of thousands of new ones.
+    std::vector<KvRoundInfo> m_spareRounds;
 };
 
 } // namespace Korvane

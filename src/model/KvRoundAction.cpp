@@ -5,101 +5,123 @@
 #include "frame/KvJsonParser.h"
 #include "model/ReportFields.h"
 
-#include <algorithm>
-#include <type_traits>
-
 namespace Korvane {
 
 namespace {
 
-// A number of at most nine digits with an optional minus, as the reply readers would read it.
-bool plainNumber(std::string_view text, int32_t& out) {
-    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
-    if (text.size() == i || text.size() - i > 9) return false;
-    int32_t value = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    out = text[0] == '-' ? -value : value;
-    return true;
-}
+// One pass over a compact record's value. Numbers are at most nine digits with an optional minus, as
+// the reply readers would read them; each must end exactly where the record's form puts a separator.
+class CompactCursor {
+public:
+    CompactCursor(const char* from, const char* to) : m_at(from), m_end(to) {}
 
-// Exactly count numbers joined by '&'.
-bool plainNumbers(std::string_view text, int32_t* out, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t end = i + 1 < count ? text.find('&') : std::string_view::npos;
-        if (i + 1 < count && end == std::string_view::npos) return false;
-        if (!plainNumber(text.substr(0, end), out[i])) return false;
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    // The value read ends here: the record ends or its next piece follows.
+    bool atPieceEnd() const { return m_at == m_end || *m_at == ':'; }
+    const char* position() const { return m_at; }
+    // The next character is sep: steps over it.
+    bool take(char sep) {
+        if (m_at == m_end || *m_at != sep) return false;
+        ++m_at;
+        return true;
     }
-    return true;
-}
+    bool number(int32_t& out) {
+        const bool negative = m_at != m_end && *m_at == '-';
+        if (negative) ++m_at;
+        const char* digits = m_at;
+        int32_t value = 0;
+        while (m_at != m_end && *m_at >= '0' && *m_at <= '9') {
+            if (m_at - digits == 9) return false;
+            value = value * 10 + (*m_at - '0');
+            ++m_at;
+        }
+        if (m_at == digits) return false;
+        out = negative ? -value : value;
+        return true;
+    }
+    // count numbers joined by '&'.
+    bool numbers(int32_t* out, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (i > 0 && !take('&')) return false;
+            if (!number(out[i])) return false;
+        }
+        return true;
+    }
+    // Two or more pairs joined by ','. One pair alone is left to the converter: the compact text
+    // writes a one-element list like the element itself.
+    template <typename Add> bool pairs(Add add) {
+        int read = 0;
+        do {
+            // Two plain numbers, not an array: the pair is handed on in registers.
+            int32_t first = 0;
+            int32_t second = 0;
+            if (!number(first) || !take('&') || !number(second)) return false;
+            add(first, second);
+            ++read;
+        } while (take(','));
+        return read >= 2 && atPieceEnd();
+    }
 
-// Two or more pairs of numbers joined by ','. One pair alone is left to the converter: the compact
-// text writes a one-element list like the element itself.
-template <typename Pair> bool plainPairs(std::string_view text, std::vector<Pair>& out) {
-    if (text.find(',') == std::string_view::npos) return false;
-    out.reserve(out.size() + 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')));
-    while (true) {
-        const std::size_t end = text.find(',');
-        int32_t numbers[2];
-        if (!plainNumbers(text.substr(0, end), numbers, 2)) return false;
-        if constexpr (std::is_same_v<Pair, KvMovePos>)
-            out.push_back({static_cast<uint8_t>(numbers[0]), static_cast<uint8_t>(numbers[1])});
-        else
-            out.push_back({numbers[0], numbers[1]});
-        if (end == std::string_view::npos) return true;
-        text = text.substr(end + 1);
-    }
-}
+private:
+    const char* m_at;
+    const char* m_end;
+};
 
 } // namespace
 
 bool KvRoundAction::readCompact(std::string_view record) {
-    KvRoundAction read;
-    bool seen[5] = {false, false, false, false, false}; // a, b, e, f, d
+    // Read aside first: a record that turns out not to be plain leaves this action as it was.
+    thread_local std::vector<KvEffectBuff> buffsRead;
+    thread_local std::vector<KvMovePos> movesRead;
+    buffsRead.clear();
+    movesRead.clear();
+    int32_t actorRead = 0;
+    KvActionAttack hit;
+    bool seen[4] = {false, false, false, false}; // a, b, e, f
+    const char* p = record.data();
+    const char* const end = p + record.size();
     while (true) {
-        const std::size_t end = record.find(':');
-        const std::string_view piece = record.substr(0, end);
-        const std::size_t bar = piece.find('|');
-        if (bar != 1 || piece.find('|', bar + 1) != std::string_view::npos) return false;
-        const std::string_view value = piece.substr(2);
-        for (char c : value)
-            if ((c < '0' || c > '9') && c != '-' && c != ',' && c != '&') return false;
-        const char key = piece[0];
+        // A piece: its key letter, the bar, then numbers in the form its key gives, up to the next
+        // colon; casts, other or repeated keys and anything else are the converter's.
+        if (end - p < 2 || p[1] != '|') return false;
+        const char key = p[0];
         const int slot = key == 'a' ? 0 : key == 'b' ? 1 : key == 'e' ? 2 : key == 'f' ? 3 : -1;
-        if (slot < 0 || seen[slot]) return false; // casts, other or repeated keys: the converter's
+        if (slot < 0 || seen[slot]) return false;
         seen[slot] = true;
-        if (key == 'a') {
-            if (!plainNumber(value, read.actor)) return false;
-        } else if (key == 'b') {
-            if (!plainPairs(value, read.buffs)) return false;
-        } else if (key == 'e') {
-            if (!plainPairs(value, read.moves)) return false;
+        CompactCursor cursor(p + 2, end);
+        if (slot == 0) {
+            if (!cursor.number(actorRead) || !cursor.atPieceEnd()) return false;
+        } else if (slot == 1) {
+            if (!cursor.pairs([](int32_t id, int32_t value) { buffsRead.push_back({id, value}); }))
+                return false;
+        } else if (slot == 2) {
+            if (!cursor.pairs([](int32_t first, int32_t second) {
+                    movesRead.push_back({static_cast<uint8_t>(first), static_cast<uint8_t>(second)});
+                }))
+                return false;
         } else {
-            const std::size_t comma = value.find(',');
-            if (comma == std::string_view::npos || value.find(',', comma + 1) != std::string_view::npos)
+            int32_t at[2], numbers[5];
+            if (!cursor.numbers(at, 2) || !cursor.take(',') || !cursor.numbers(numbers, 5) ||
+                !cursor.atPieceEnd())
                 return false;
-            int32_t at[2], hit[5];
-            if (!plainNumbers(value.substr(0, comma), at, 2) ||
-                !plainNumbers(value.substr(comma + 1), hit, 5))
-                return false;
-            KvActionAttack attack;
-            attack.first = static_cast<uint8_t>(at[0]);
-            attack.second = static_cast<uint8_t>(at[1]);
+            hit.first = static_cast<uint8_t>(at[0]);
+            hit.second = static_cast<uint8_t>(at[1]);
             for (int i = 0; i < 3; ++i)
-                attack.numbers[i] = hit[i];
-            attack.bytes[0] = static_cast<uint8_t>(hit[3]);
-            attack.bytes[1] = static_cast<uint8_t>(hit[4]);
-            read.attack.push_back(attack);
+                hit.numbers[i] = numbers[i];
+            hit.bytes[0] = static_cast<uint8_t>(numbers[3]);
+            hit.bytes[1] = static_cast<uint8_t>(numbers[4]);
         }
-        if (end == std::string_view::npos) break;
-        record = record.substr(end + 1);
+        const char* stop = cursor.position();
+        if (stop == end) break;
+        p = stop + 1;
     }
     if (!seen[0]) return false;
-    *this = std::move(read);
+    // Assigned rather than swapped in, so an action read again keeps its lists' room.
+    actor = actorRead;
+    buffs.assign(buffsRead.begin(), buffsRead.end());
+    skills.clear();
+    moves.assign(movesRead.begin(), movesRead.end());
+    attack.clear();
+    if (seen[3]) attack.push_back(hit);
     return true;
 }
 

@@ -9,40 +9,73 @@
 
 namespace Korvane {
 
+namespace {
+
+// An action slot emptied for read(), which only adds to what it finds; its lists keep their room.
+void emptyAction(KvRoundAction& action) {
+    action.actor = 0;
+    action.buffs.clear();
+    action.skills.clear();
+    action.moves.clear();
+    action.attack.clear();
+}
+
+} // namespace
+
 bool KvRoundInfo::read(const char* entry) {
-    eng::Array* parts = KvJsonParser::readJsonArray(entry);
-    const std::size_t count = parts->count();
-    if (count < 2) return false;
+    if (skills.empty() && actions.empty() && mana.empty()) return readInPlace(entry);
+    KvRoundInfo more;
+    if (!more.readInPlace(entry)) return false;
+    skills.insert(skills.end(), std::make_move_iterator(more.skills.begin()),
+                  std::make_move_iterator(more.skills.end()));
+    actions.insert(actions.end(), std::make_move_iterator(more.actions.begin()),
+                   std::make_move_iterator(more.actions.end()));
+    mana.insert(mana.end(), std::make_move_iterator(more.mana.begin()),
+                std::make_move_iterator(more.mana.end()));
+    return true;
+}
 
-    // Conversions go into texts kept for the next round.
-    thread_local std::string converted;
-    thread_local std::string last;
-    for (eng::Ref* item : *ReportFields::array(parts, 0)) {
-        KvRoundSkill skill;
-        reportTextToJsonInto(ReportFields::text(item), 0, converted);
-        skill.read(converted.c_str());
-        skills.push_back(std::move(skill));
-    }
-
-    reportTextToJsonInto(ReportFields::text(parts, count - 1), 0, last);
-    eng::Dictionary* tail = KvJsonParser::readJsonObject(last.c_str());
+bool KvRoundInfo::readInPlace(const char* entry) {
+    // The entry's texts, conversions and small lists go into room kept for the next round.
+    thread_local KvJsonTexts parts;
+    thread_local KvJsonTexts casts;
     thread_local KvJsonTexts list;
     thread_local KvJsonTexts pair;
+    thread_local std::string converted;
+    thread_local std::string last;
+    KvJsonParser::readJsonArray(entry, parts);
+    const std::size_t count = parts.size();
+    if (count < 2) return false;
+
+    ReportFields::array(parts, 0, casts);
+    skills.resize(casts.size());
+    for (std::size_t i = 0; i < casts.size(); ++i) {
+        KvRoundSkill skill;
+        reportTextToJsonInto(casts.text(i), 0, converted);
+        skill.read(converted.c_str());
+        skills[i] = std::move(skill);
+    }
+
+    reportTextToJsonInto(parts.text(count - 1), 0, last);
+    eng::Dictionary* tail = KvJsonParser::readJsonObject(last.c_str());
+    mana.clear();
     KvJsonParser::readJsonArray(ReportFields::text(tail, "b"), list);
     for (std::size_t i = 0; i < list.size(); ++i) {
         ReportFields::array(list, i, pair);
         mana.push_back({pair.text(0), ReportFields::number(pair, 1)});
     }
 
+    actions.resize(count - 1);
     for (std::size_t i = 1; i < count; ++i) {
-        KvRoundAction action;
+        KvRoundAction& action = actions[i - 1];
         if (i == count - 1) {
+            emptyAction(action);
             action.read(last.c_str());
-        } else if (!action.readCompact(ReportFields::text(parts, i))) {
-            reportTextToJsonInto(ReportFields::text(parts, i), 0, converted);
+        } else if (!action.readCompact(parts.text(i))) {
+            reportTextToJsonInto(parts.text(i), 0, converted);
+            emptyAction(action);
             action.read(converted.c_str());
         }
-        actions.push_back(std::move(action));
     }
     return true;
 }

@@ -18,6 +18,9 @@ struct KvRoundInfo {
     // From one round entry of the report (a JSON array of compact texts). False, with nothing read,
     // for an entry of fewer than two elements.
     bool read(const char* entry);
+    // The same read replacing what the round held, its lists' room kept: the decoder recycles the
+    // rounds of the report before. False, with nothing read, for a short entry.
+    bool readInPlace(const char* entry);
 };
 
 } // namespace Korvane

@@ -84,4 +84,31 @@ TEST(Dictionary, ReplacesReleasesAndKeepsKeysOrdered) {
     EXPECT_EQ(deaths, 2);
 }
 
+// Keys walk in ascending byte order whatever their first bytes (empty, shared, prefixes, bytes above
+// 0x7F); a key given by its bytes goes in only when absent, and only then is its object retained.
+TEST(Dictionary, KeysInByteOrderAndAbsentOnlyInsertByBytes) {
+    int deaths = 0;
+    auto* dict = new eng::Dictionary();
+    auto* first = new Probe(&deaths);
+    auto* second = new Probe(&deaths);
+    const std::string keys[] = {"b",   "ab",  "a", "", "\xe5\x90\x8d", "B", std::string("a\0b", 3),
+                                "abc", "\x7f"};
+    for (const std::string& key : keys)
+        EXPECT_TRUE(dict->setObjectIfAbsent(first, key.data(), key.size())) << key;
+    EXPECT_FALSE(dict->setObjectIfAbsent(second, "ab", 2));
+    EXPECT_FALSE(dict->setObjectIfAbsent(second, std::string("a\0b", 3)));
+    EXPECT_FALSE(dict->setObjectIfAbsent(nullptr, "zz", 2));
+    EXPECT_EQ(dict->keys(), (std::vector<std::string>{"", "B", "a", std::string("a\0b", 3), "ab", "abc", "b",
+                                                      "\x7f", "\xe5\x90\x8d"}));
+    EXPECT_EQ(dict->objectForKey("ab"), first);
+    EXPECT_TRUE(dict->containsKey(std::string("a\0b", 3)));
+    EXPECT_EQ(first->getReferenceCount(), 1u + 9u);
+    EXPECT_EQ(second->getReferenceCount(), 1u);
+    first->release();
+    second->release();
+    EXPECT_EQ(deaths, 1);
+    dict->release();
+    EXPECT_EQ(deaths, 2);
+}
+
 } // namespace

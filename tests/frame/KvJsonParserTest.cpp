@@ -197,3 +197,28 @@ TEST_F(KvJsonParserTest, HostileInputsEndQuietly) {
     EXPECT_EQ(members(KvJsonParser::readJsonObject("{:}")), (Members{{"", ""}}));
     EXPECT_EQ(members(KvJsonParser::readJsonObject("{\"a\":1,}")), (Members{{"a", "1"}}));
 }
+
+// In an object a lead byte stands for its whole sequence, inside quoted parts too: a quote that falls
+// inside one does not end the string, however long the string is. The array scan reads byte by byte.
+TEST_F(KvJsonParserTest, LeadBytesInQuotedPartsOfAnyLength) {
+    const std::string run = "0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz";
+    struct Case {
+        std::string in;
+        Members out;
+    };
+    const Case cases[] = {
+        {"{\"a\":\"x\xC3\",\"b\":\"1\",\"c\":2}", {}},
+        {"{\"a\":\"" + run + "\xE4\",\"b\":\"7\",\"c\":\"8\"}", {}},
+        {"{\"a\":\"" + run + "\xE4\xB8\xAD\xE6\x96\x87 end\",\"b\":\"\xF0\x9F\x98\x80\"}",
+         {{"a", run + "\xE4\xB8\xAD\xE6\x96\x87 end"}, {"b", "\xF0\x9F\x98\x80"}}},
+        {"{\"a\":\"" + run + " #(QUOTE2)# end\",\"b\":[\"x\",\"" + run + "\"]}",
+         {{"a", run + " \" end"}, {"b", "[\"x\",\"" + run + "\"]"}}},
+        {"{\"k\":{\"n\":[1,{\"x\":\"}\"}],\"m\":\"]\"},\"z\":3}",
+         {{"k", "{\"n\":[1,{\"x\":\"}\"}],\"m\":\"]\"}"}, {"z", "3"}}},
+        {"{\"k\":[1,2}],\"z\":3}", {{"k", "[1,2"}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(members(KvJsonParser::readJsonObject(c.in.c_str())), c.out) << c.in;
+    EXPECT_EQ(elements(KvJsonParser::readJsonArray(("[\"" + run + "\xE4\",\"b\"]").c_str())),
+              (std::vector<std::string>{run + "\xE4", "b"}));
+}

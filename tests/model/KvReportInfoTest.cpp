@@ -2,7 +2,6 @@
 // decodes, and the side effects on the player state. Replies are handed to the model as the channel
 // would hand them over.
 #include "model/KvReportInfo.h"
-#include "support/TempFolder.h"
 #include "engine/AutoreleasePool.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvRCHelper.h"
@@ -12,6 +11,7 @@
 #include "model/ShipModelList.h"
 #include "model/UserData.h"
 #include "model/UserDataDelegate.h"
+#include "support/TempFolder.h"
 #include "ui/KvDialog.h"
 
 #include "ModelTestEnv.h"
@@ -147,6 +147,67 @@ TEST_F(KvReportInfoTest, CampaignReportDecodesArmiesRoundsAndResults) {
     std::vector<KvRoundInfo> rounds;
     model.copyRounds(rounds);
     EXPECT_EQ(rounds.size(), 3u);
+}
+
+// Everything a round holds, for comparing two reads of it.
+std::string describe(const KvRoundInfo& round) {
+    std::string text;
+    auto add = [&text](long long n) { text += std::to_string(n) + ' '; };
+    for (const KvRoundSkill& cast : round.skills) {
+        add(cast.a);
+        for (const KvActionSkill& skill : cast.skills) {
+            add(skill.skillId), add(skill.first), add(skill.second);
+            for (const KvEffectSkill& effect : skill.effects)
+                text += effect.name + ' ', add(effect.kind), add(effect.numbers[0]), add(effect.numbers[2]);
+        }
+    }
+    text += "| ";
+    for (const KvRoundAction& action : round.actions) {
+        add(action.actor);
+        for (const KvEffectBuff& buff : action.buffs)
+            add(buff.id), add(buff.value);
+        for (const KvMovePos& move : action.moves)
+            add(move.first), add(move.second);
+        for (const KvActionAttack& hit : action.attack)
+            add(hit.first), add(hit.numbers[0]), add(hit.numbers[2]), add(hit.bytes[1]);
+        add(static_cast<long long>(action.skills.size()));
+        text += "; ";
+    }
+    for (const KvRoundMpData& mana : round.mana)
+        text += mana.name + ' ', add(mana.value);
+    return text;
+}
+
+// The rounds of a report are read into the room of the report before: a smaller report after a
+// larger one reads exactly as each of its rounds read alone, with nothing left of the earlier one.
+TEST_F(KvReportInfoTest, ReportAfterALargerOneReadsAsIfAlone) {
+    deliver(104, ReportSample::reply("war|campaign", ReportSample::report(2, 4, 5, 6)));
+    ASSERT_EQ(model.getRounds().size(), 5u);
+
+    const std::string casts =
+        R"([["a|1:d|2*3&101&x^1^2^3^4"],"a|5:d|2*3&101&y^1^2^3^4","a|99:b|atk&50,dfd&60"])";
+    const std::string plain = ReportSample::round(2, 1);
+    const std::string report = "{\"atk_name\":\"A\",\"dfd_name\":\"D\",\"bg_id\":1,\"atk_army\":" +
+                               ReportSample::armies("atk", 1, 2) +
+                               ",\"dfd_army\":" + ReportSample::armies("dfd", 1, 2) + ",\"report\":[" +
+                               casts + ",[\"short\"]," + plain + "],\"result\":{\"atk\":0}}";
+    deliver(104, ReportSample::reply("war|campaign", report));
+    ASSERT_EQ(model.getRounds().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        KvRoundInfo alone;
+        ASSERT_TRUE(alone.read((i == 0 ? casts : plain).c_str()));
+        EXPECT_EQ(describe(model.getRounds()[i]), describe(alone)) << i;
+    }
+    EXPECT_FALSE(model.getRounds()[0].actions[0].skills.empty());
+    EXPECT_TRUE(model.getRounds()[0].actions[0].buffs.empty());
+
+    // Read again into a round that already holds one, a round adds to what it has.
+    KvRoundInfo twice;
+    ASSERT_TRUE(twice.read(plain.c_str()));
+    ASSERT_TRUE(twice.read(casts.c_str()));
+    EXPECT_EQ(twice.actions.size(), 2u + 2u);
+    EXPECT_EQ(twice.skills.size(), 2u);
+    EXPECT_EQ(twice.mana.size(), 4u);
 }
 
 TEST_F(KvReportInfoTest, AttributesAreReadAndAbsentOnesReadZero) {
