@@ -2,6 +2,8 @@
 // the same reply text (envelope and nested report, the compact texts left as strings) in the same
 // run. Prints both and the ratio.
 #include "engine/AutoreleasePool.h"
+#include "engine/FileUtils.h"
+#include "engine/TestKit.h"
 #include "frame/net/PostInfo.h"
 #include "model/KvReportInfo.h"
 #include "tests/model/ReportSample.h"
@@ -10,6 +12,7 @@
 #include <rapidjson/document.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -21,7 +24,18 @@ const std::string& largeReply() {
     return reply;
 }
 
+// The game's sample assets, as at start-up: the figures' records come from the configuration
+// database, read once and kept, as on a device (without it every decode retried the database).
+void useSampleAssets() {
+    const char* binary = std::getenv("KV_BINARY_DIR");
+    eng::FileUtils* files = eng::FileUtils::instance();
+    files->setAssetsRoot(std::string(binary ? binary : KV_BINARY_DIR) + "/assets/");
+    files->setSearchPaths({"iphone"});
+    files->setWritablePath(eng::TestKit::writableFolder());
+}
+
 void BM_ReportDecode(benchmark::State& state) {
+    useSampleAssets();
     Korvane::PostInfo* info = Korvane::PostInfo::create();
     info->retain();
     info->cmdId = 104;
