@@ -1,6 +1,7 @@
 // The vertical scroll view; see KvScrollLayer.h.
 #include "ui/KvScrollLayer.h"
 
+#include "ui/KvClipLayer.h"
 #include "ui/KvXScrollLayer.h"
 
 #include "frame/KvNodeHelper.h"
@@ -9,6 +10,7 @@
 
 #include "engine/EaseOut.h"
 #include "engine/EaseSineOut.h"
+#include "engine/FinishCreate.h"
 #include "engine/MoveTo.h"
 #include "engine/Sequence.h"
 
@@ -53,6 +55,20 @@ bool KvScrollLayer::initWithFrameSize(const eng::Size& size) {
     KvUILayer::addChild(inner, 0, 0);
     m_inner = inner;
     return true;
+}
+
+KvScrollLayer* KvScrollLayer::freshInClip(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener,
+                                          int rows, float rowHeight) {
+    if (old) old->removeFromParentAndCleanup(true);
+    if (!clip) return nullptr;
+    auto* scroll = new KvScrollLayer();
+    scroll = eng::finishCreate(scroll, scroll->initWithFrameSize(clip->getContentSize()));
+    if (!scroll) return nullptr;
+    if (KvXScrollLayer* inner = scroll->getInnerLayer()) inner->m_paging = false;
+    scroll->m_delegate = listener;
+    clip->addChild(scroll);
+    scroll->setContentSize(eng::Size(clip->getContentSize().width, rowHeight * static_cast<float>(rows)));
+    return scroll;
 }
 
 void KvScrollLayer::addChild(eng::Node* node) {

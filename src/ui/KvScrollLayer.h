@@ -17,6 +17,7 @@ class FiniteTimeAction;
 
 namespace Korvane {
 
+class KvClipLayer;
 class KvXScrollLayer;
 
 class KvScrollLayer : public KvUILayer, public KvTouchDelegate {
@@ -31,6 +32,10 @@ public:
     // A scroll layer needs its frame size: initWithFrameSize.
     bool init() override;
     bool initWithFrameSize(const eng::Size& size);
+    // A list's scroll layer: replaces old (may be null) with a new one of the clip's size, without
+    // paging, reporting to listener, its content rows x rowHeight high; null when it cannot be built.
+    static KvScrollLayer* freshInClip(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener,
+                                      int rows, float rowHeight);
 
     // Every child goes to the inner layer.
     void addChild(eng::Node* node) override;

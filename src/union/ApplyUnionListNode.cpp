@@ -36,7 +36,7 @@ bool ApplyUnionListNode::init(const eng::Size& size) {
 void ApplyUnionListNode::show() {
     m_items.clear();
     const int count = static_cast<int>(m_rows.size());
-    m_scroll = UnionUi::freshScroll(m_clip, m_scroll, this, count, ApplyUnionItem::kHeight);
+    m_scroll = KvScrollLayer::freshInClip(m_clip, m_scroll, this, count, ApplyUnionItem::kHeight);
     if (!m_scroll) return;
     for (int i = 0; i < count; ++i) {
         const std::string pic = UnionModel::instance()->getUnionVipInfo(m_rows[i].unionInfo.vip_lv).pic;

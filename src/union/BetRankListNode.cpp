@@ -35,7 +35,7 @@ void BetRankListNode::show() {
     rows.clear();
     m_first = 0;
     const int count = static_cast<int>(ranks.size());
-    scrollLayer = UnionUi::freshScroll(clipLayer, scrollLayer, this, count, BetRankItem::kHeight);
+    scrollLayer = KvScrollLayer::freshInClip(clipLayer, scrollLayer, this, count, BetRankItem::kHeight);
     if (!scrollLayer) return;
     const int fit =
         static_cast<int>(std::ceil(clipLayer->getContentSize().height / BetRankItem::kHeight)) + 1;

@@ -44,7 +44,7 @@ void FightListNode::resetSize() {
 void FightListNode::show() {
     rows.clear();
     const int count = static_cast<int>(wars.size());
-    scrollLayer = UnionUi::freshScroll(clipLayer, scrollLayer, this, count, FightItem::kHeight);
+    scrollLayer = KvScrollLayer::freshInClip(clipLayer, scrollLayer, this, count, FightItem::kHeight);
     if (!scrollLayer) return;
     for (int i = 0; i < count; ++i) {
         FightItem* row = FightItem::create();

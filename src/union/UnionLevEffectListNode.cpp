@@ -39,7 +39,7 @@ bool UnionLevEffectListNode::init(const std::vector<UnionLvInfo>& levels) {
 void UnionLevEffectListNode::show() {
     m_items.clear();
     const int count = static_cast<int>(m_levels.size());
-    m_scroll = UnionUi::freshScroll(m_clip, m_scroll, this, count, UnionLevEffectItem::kHeight + 6);
+    m_scroll = KvScrollLayer::freshInClip(m_clip, m_scroll, this, count, UnionLevEffectItem::kHeight + 6);
     if (!m_scroll) return;
     for (int i = 0; i < count; ++i) {
         UnionLevEffectItem* item = UnionLevEffectItem::create(m_levels[i], getContentSize().width - 12);

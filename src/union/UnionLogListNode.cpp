@@ -35,7 +35,7 @@ bool UnionLogListNode::init(const eng::Size& size) {
 void UnionLogListNode::show() {
     m_items.clear();
     const int count = static_cast<int>(m_lines.size());
-    m_scroll = UnionUi::freshScroll(m_clip, m_scroll, this, count, UnionLogItem::kHeight);
+    m_scroll = KvScrollLayer::freshInClip(m_clip, m_scroll, this, count, UnionLogItem::kHeight);
     if (!m_scroll) return;
     for (int i = 0; i < count; ++i) {
         UnionLogItem* item = UnionLogItem::create(m_lines[i], getContentSize().width);

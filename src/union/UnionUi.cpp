@@ -4,14 +4,10 @@
 #include "frame/KvRCManager.h"
 #include "frame/KvTextManage.h"
 #include "model/ReplyValue.h"
-#include "ui/KvClipLayer.h"
 #include "ui/KvDialog.h"
-#include "ui/KvScrollLayer.h"
 #include "ui/KvStretchableImage.h"
-#include "ui/KvXScrollLayer.h"
 
 #include "engine/Dictionary.h"
-#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -90,20 +86,6 @@ void UnionUi::placeRow(eng::Node* row, int i, float rowHeight) {
     if (!row) return;
     row->setAnchorPoint(eng::Point(0, 0));
     row->setPosition(eng::Point(0, rowHeight * static_cast<float>(i)));
-}
-
-KvScrollLayer* UnionUi::freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener,
-                                    int rows, float rowHeight) {
-    if (old) old->removeFromParentAndCleanup(true);
-    if (!clip) return nullptr;
-    auto* scroll = new KvScrollLayer();
-    scroll = eng::finishCreate(scroll, scroll->initWithFrameSize(clip->getContentSize()));
-    if (!scroll) return nullptr;
-    if (KvXScrollLayer* inner = scroll->getInnerLayer()) inner->m_paging = false;
-    scroll->m_delegate = listener;
-    clip->addChild(scroll);
-    scroll->setContentSize(eng::Size(clip->getContentSize().width, rowHeight * static_cast<float>(rows)));
-    return scroll;
 }
 
 eng::Node* UnionUi::sprite(const std::string& frame) {

@@ -17,9 +17,6 @@ class Node;
 } // namespace eng
 
 namespace Korvane {
-class KvClipLayer;
-class KvScrollLayer;
-class KvScrollYDelegate;
 } // namespace Korvane
 
 namespace Korvane {
@@ -48,10 +45,6 @@ public:
     static eng::Dictionary* member(const eng::Dictionary* reply, const char* key);
     // Places row i of rows rowHeight apart in a scroll layer's content, which measures from its top.
     static void placeRow(eng::Node* row, int i, float rowHeight);
-    // A fresh scroll layer of the clip layer's size in it (the old one removed), its content tall
-    // enough for the rows and the listener set; scroll to the top once the rows are in.
-    static KvScrollLayer* freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener,
-                                      int rows, float rowHeight);
     // A sprite of a cached frame, or an empty node of no size when the frame is missing.
     static eng::Node* sprite(const std::string& frame);
     // Caches a single-frame picture under owner and makes its sprite (an empty node without it).

@@ -25,7 +25,7 @@ bool HistroyAwardListNode::init() {
 void HistroyAwardListNode::show() {
     m_items.clear();
     const int count = static_cast<int>(m_bands.size());
-    m_scroll = WorldArt::freshScroll(m_clip, m_scroll, this, count, HistroyAwardItem::kPitch);
+    m_scroll = KvScrollLayer::freshInClip(m_clip, m_scroll, this, count, HistroyAwardItem::kPitch);
     if (!m_scroll) return;
     for (int i = 0; i < count; ++i) {
         HistroyAwardItem* item = HistroyAwardItem::create();

@@ -19,8 +19,8 @@ WarLogListNode* WarLogListNode::create() {
 
 bool WarLogListNode::init() {
     if (!eng::Node::init()) return false;
-    const WorldArt::ListFrame frame = WorldArt::dressList(
-        this, eng::Size(eng::Director::instance()->getWinSize().width - 24, 246), false);
+    const WorldArt::ListFrame frame =
+        WorldArt::dressList(this, eng::Size(eng::Director::instance()->getWinSize().width - 24, 246), false);
     m_clip = frame.clip;
     m_arrow = frame.arrow;
     return m_clip != nullptr;
@@ -30,7 +30,7 @@ void WarLogListNode::show() {
     m_items.clear();
     m_lastSel = nullptr;
     const int count = static_cast<int>(m_entries.size());
-    m_scroll = WorldArt::freshScroll(m_clip, m_scroll, this, count, WarLogItem::kHeight);
+    m_scroll = KvScrollLayer::freshInClip(m_clip, m_scroll, this, count, WarLogItem::kHeight);
     if (!m_scroll) return;
     for (int i = 0; i < count; ++i) {
         WarLogItem* item = WarLogItem::create();

@@ -32,7 +32,7 @@ void WarRankListNode::setRes(const std::vector<MedalInfo>& list, int type) {
 void WarRankListNode::show() {
     m_items.clear();
     const int count = static_cast<int>(m_list.size());
-    m_scroll = WorldArt::freshScroll(m_clip, m_scroll, this, count, WarRankItem::kHeight);
+    m_scroll = KvScrollLayer::freshInClip(m_clip, m_scroll, this, count, WarRankItem::kHeight);
     if (!m_scroll) return;
     for (int i = 0; i < count; ++i) {
         WarRankItem* item = WarRankItem::create();

@@ -13,11 +13,9 @@
 #include "ui/KvClipLayer.h"
 #include "ui/KvDialog.h"
 #include "ui/KvScrollLayer.h"
-#include "ui/KvXScrollLayer.h"
 #include "world/WorldConfigRows.h"
 
 #include "engine/Dictionary.h"
-#include "engine/FinishCreate.h"
 
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -128,20 +126,6 @@ std::string WorldArt::percentText(long long hundredths) {
 void WorldArt::badData(const char* tag, int cmdId, const char* member) {
     eng::logWarning(tag, "reply %d without \"%s\"", cmdId, member);
     KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
-}
-
-KvScrollLayer* WorldArt::freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener,
-                                     int rows, float rowHeight) {
-    if (old) old->removeFromParentAndCleanup(true);
-    if (!clip) return nullptr;
-    auto* scroll = new KvScrollLayer();
-    scroll = eng::finishCreate(scroll, scroll->initWithFrameSize(clip->getContentSize()));
-    if (!scroll) return nullptr;
-    if (KvXScrollLayer* inner = scroll->getInnerLayer()) inner->m_paging = false;
-    scroll->m_delegate = listener;
-    clip->addChild(scroll);
-    scroll->setContentSize(eng::Size(clip->getContentSize().width, rowHeight * static_cast<float>(rows)));
-    return scroll;
 }
 
 WorldArt::ListFrame WorldArt::dressList(eng::Node* list, const eng::Size& size, bool arrowBelow) {

@@ -20,7 +20,6 @@ namespace Korvane {
 
 class KvClipLayer;
 class KvScrollLayer;
-class KvScrollYDelegate;
 struct CityInfoFromLocal;
 struct PostInfo;
 
@@ -46,10 +45,6 @@ public:
     static std::string percentText(long long hundredths);
     // The modal bad-data box ("CURLE_BADDATA" / "tip") and one log line for a reply without member.
     static void badData(const char* tag, int cmdId, const char* member);
-    // Replaces old (may be null) with a new vertical scroll layer of the clip's size, without paging,
-    // reporting to listener, its content rows × rowHeight high; null when it cannot be built.
-    static KvScrollLayer* freshScroll(KvClipLayer* clip, KvScrollLayer* old, KvScrollYDelegate* listener,
-                                      int rows, float rowHeight);
     // A list of the size: a clip layer as large, and the hidden floating arrow that shows there is
     // more, its foot on the list's foot or, arrowBelow, one arrow's height under it. The clip is null
     // when it cannot be made.
