@@ -78,27 +78,12 @@ bool MedalRankPanel::init() {
     const eng::Size size(468, 288);
     if (!KvPanelV2::init("", size)) return false;
     eng::Node* content = getContent();
-    if (eng::Node* line = KvStretchableImage::boxOfFrame("com_op_line.png", eng::Size(size.width - 20, 2))) {
-        line->setPosition(size.width / 2, 254);
-        content->addChild(line, 2);
-    }
     if (eng::Node* box = KvStretchableImage::boxOfFrame("com_box.png", eng::Size(size.width - 16, 220))) {
         box->setAnchorPoint(eng::Point(0.5f, 0));
         box->setPosition(234, 31);
         content->addChild(box);
     }
-    for (int i = 0; i < 2; ++i) {
-        m_tabs[i] = KvButton::buttonWithTitleImages(WorldArt::text(i == 0 ? "world_91" : "world_92"),
-                                                    "com_tab_normal.png", "com_tab_choose.png",
-                                                    "com_tab_disable.png", "com_click.wav");
-        if (!m_tabs[i]) return false;
-        m_tabs[i]->setAnchorPoint(eng::Point(0, 0));
-        m_tabs[i]->setPosition(12 + 65.3f * static_cast<float>(i), 254);
-        m_tabs[i]->m_delegate = this;
-        content->addChild(m_tabs[i], 1);
-    }
-    m_tabs[0]->m_heldState = KvButtonStatePressed;
-    m_tabs[0]->showDisplayFrameByState(KvButtonStatePressed);
+    if (!WorldArt::addTabs(content, size.width, "world_91", "world_92", this, m_tabs)) return false;
     eng::Sprite* header = WorldArt::sprite("wars_prestige_list.png");
     header->setPosition(234, 242);
     content->addChild(header, 2);
@@ -241,18 +226,10 @@ void MedalRankPanel::onButtonClick(KvButton* button) {
             break;
         }
     }
-    for (int i = 0; i < 2; ++i)
-        if (button == m_tabs[i]) {
-            if (i == m_selectedTab) break;
-            m_tabs[m_selectedTab]->m_heldState = KvButtonStateNormal;
-            m_tabs[m_selectedTab]->showDisplayFrameByState(KvButtonStateNormal);
-            m_tabs[i]->m_heldState = KvButtonStatePressed;
-            m_tabs[i]->showDisplayFrameByState(KvButtonStatePressed);
-            m_selectedTab = i;
-            m_type = i == 0 ? 1 : 2;
-            getPage();
-            break;
-        }
+    if (WorldArt::switchTab(m_tabs, button, m_selectedTab) >= 0) {
+        m_type = m_selectedTab == 0 ? 1 : 2;
+        getPage();
+    }
     KvPanelV2::onButtonClick(button);
 }
 

@@ -10,9 +10,11 @@
 #include "model/GlobalConfig.h"
 #include "model/ReplyValue.h"
 #include "ui/KvAnimationPlayer.h"
+#include "ui/KvButton.h"
 #include "ui/KvClipLayer.h"
 #include "ui/KvDialog.h"
 #include "ui/KvScrollLayer.h"
+#include "ui/KvStretchableImage.h"
 #include "world/WorldConfigRows.h"
 
 #include "engine/Dictionary.h"
@@ -126,6 +128,41 @@ std::string WorldArt::percentText(long long hundredths) {
 void WorldArt::badData(const char* tag, int cmdId, const char* member) {
     eng::logWarning(tag, "reply %d without \"%s\"", cmdId, member);
     KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
+}
+
+bool WorldArt::addTabs(eng::Node* content, float width, const char* first, const char* second,
+                       KvButtonDelegate* listener, KvButton* (&tabs)[2]) {
+    if (eng::Node* line = KvStretchableImage::boxOfFrame("com_op_line.png", eng::Size(width - 20, 2))) {
+        line->setPosition(width / 2, 254);
+        content->addChild(line, 2);
+    }
+    for (int i = 0; i < 2; ++i) {
+        tabs[i] =
+            KvButton::buttonWithTitleImages(text(i == 0 ? first : second), "com_tab_normal.png",
+                                            "com_tab_choose.png", "com_tab_disable.png", "com_click.wav");
+        if (!tabs[i]) return false;
+        tabs[i]->setAnchorPoint(eng::Point(0, 0));
+        tabs[i]->setPosition(12 + 65.3f * static_cast<float>(i), 254);
+        tabs[i]->m_delegate = listener;
+        content->addChild(tabs[i], 1);
+    }
+    tabs[0]->m_heldState = KvButtonStatePressed;
+    tabs[0]->showDisplayFrameByState(KvButtonStatePressed);
+    return true;
+}
+
+int WorldArt::switchTab(KvButton* (&tabs)[2], const KvButton* button, int& selected) {
+    for (int i = 0; i < 2; ++i) {
+        if (button != tabs[i]) continue;
+        if (i == selected) return -1;
+        tabs[selected]->m_heldState = KvButtonStateNormal;
+        tabs[selected]->showDisplayFrameByState(KvButtonStateNormal);
+        tabs[i]->m_heldState = KvButtonStatePressed;
+        tabs[i]->showDisplayFrameByState(KvButtonStatePressed);
+        selected = i;
+        return i;
+    }
+    return -1;
 }
 
 WorldArt::ListFrame WorldArt::dressList(eng::Node* list, const eng::Size& size, bool arrowBelow) {

@@ -18,6 +18,8 @@ struct Size;
 
 namespace Korvane {
 
+class KvButton;
+class KvButtonDelegate;
 class KvClipLayer;
 class KvScrollLayer;
 struct CityInfoFromLocal;
@@ -48,6 +50,14 @@ public:
     // A list of the size: a clip layer as large, and the hidden floating arrow that shows there is
     // more, its foot on the list's foot or, arrowBelow, one arrow's height under it. The clip is null
     // when it cannot be made.
+    // A two-page panel's title line across its content of the given width and its two tabs on it,
+    // titled by the "world_CN.json" keys, reporting to listener, the first held; false when a tab
+    // cannot be made.
+    static bool addTabs(eng::Node* content, float width, const char* first, const char* second,
+                        KvButtonDelegate* listener, KvButton* (&tabs)[2]);
+    // When button is the tab not held, moves the held face to it, makes it the selected one and gives
+    // its index; -1 for any other button.
+    static int switchTab(KvButton* (&tabs)[2], const KvButton* button, int& selected);
     struct ListFrame {
         KvClipLayer* clip = nullptr;
         eng::Node* arrow = nullptr;
