@@ -3,6 +3,7 @@
 // its stage; failed and broken replies that leave the map usable; a second report that makes no
 // second replay; an advice button that leaves for the hub's feature.
 #include "BattleTestKit.h"
+#include "WorldFixture.h"
 
 #include "battle/KvFightLayer.h"
 #include "battle/KvFightNode.h"
@@ -29,34 +30,13 @@ using BattleTestKit::runUntil;
 
 namespace {
 
-std::string memberText(const std::string& body, const std::string& key) {
-    const std::string mark = "\"" + key + "\":";
-    std::size_t at = body.find(mark);
-    if (at == std::string::npos) return std::string();
-    at += mark.size();
-    if (body[at] == '"') {
-        std::size_t end = body.find('"', at + 1);
-        return body.substr(at + 1, end - at - 1);
-    }
-    std::size_t end = body.find_first_of(",}", at);
-    return body.substr(at, end - at);
-}
-
 class KvWarSceneTest : public BattleTestKit::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
         ASSERT_TRUE(world.start());
         SetFile::instance()->domin = world.host();
-        // The session the login chain would have made.
-        auto passport = world.answer({"POST", "user/doPassportLogin", "", "act=demo&pwd=demo"});
-        const std::string session = memberText(passport->body, "sess_id");
-        auto role = world.answer({"POST", "user/doLogin", "", "sess_id=" + session + "&account=demo"});
-        const int uid = std::atoi(memberText(role->body, "uid").c_str());
-        UserData* user = UserData::instance();
-        user->setUid(uid);
-        user->setSessId(session);
-        user->setVerify("vf" + std::to_string(uid));
+        BattleTestKit::logInDemo(world);
         war = KvWarScene::scene();
         ASSERT_NE(war, nullptr);
         eng::TestKit::runScene(war);

@@ -24,6 +24,20 @@ inline std::string memberOf(const std::string& body, const std::string& key) {
     return body.substr(at, end - at);
 }
 
+// Logs the demo role in on the stand-in as the login chain would and gives the player its session;
+// the role's uid.
+inline int logInDemo(devserver::DemoWorld& world) {
+    auto passport = world.answer({"POST", "user/doPassportLogin", "", "act=demo&pwd=demo"});
+    const std::string session = memberOf(passport->body, "sess_id");
+    auto role = world.answer({"POST", "user/doLogin", "", "sess_id=" + session + "&account=demo"});
+    const int uid = std::atoi(memberOf(role->body, "uid").c_str());
+    Korvane::UserData* user = Korvane::UserData::instance();
+    user->setUid(uid);
+    user->setSessId(session);
+    user->setVerify("vf" + std::to_string(uid));
+    return uid;
+}
+
 class WorldFixture : public SceneFixture {
 protected:
     void SetUp() override {
@@ -31,14 +45,7 @@ protected:
         ASSERT_TRUE(world.start());
         Korvane::SetFile::instance()->domin = world.host();
         Korvane::SetFile::instance()->bnobuy = false;
-        auto passport = world.answer({"POST", "user/doPassportLogin", "", "act=demo&pwd=demo"});
-        const std::string session = memberOf(passport->body, "sess_id");
-        auto role = world.answer({"POST", "user/doLogin", "", "sess_id=" + session + "&account=demo"});
-        const int uid = std::atoi(memberOf(role->body, "uid").c_str());
-        Korvane::UserData* user = Korvane::UserData::instance();
-        user->setUid(uid);
-        user->setSessId(session);
-        user->setVerify("vf" + std::to_string(uid));
+        logInDemo(world);
     }
     void TearDown() override {
         closeBoxes();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BattleTestKit.h"
+#include "WorldFixture.h"
 
 #include "battle/KvFightLayer.h"
 #include "battle/KvYangSanDisplay.h"
@@ -37,19 +38,6 @@ namespace YangSanTest {
 using namespace Korvane;
 using BattleTestKit::runUntil;
 
-inline std::string memberText(const std::string& body, const std::string& key) {
-    const std::string mark = "\"" + key + "\":";
-    std::size_t at = body.find(mark);
-    if (at == std::string::npos) return std::string();
-    at += mark.size();
-    if (body[at] == '"') {
-        std::size_t end = body.find('"', at + 1);
-        return body.substr(at + 1, end - at - 1);
-    }
-    std::size_t end = body.find_first_of(",}", at);
-    return body.substr(at, end - at);
-}
-
 // A two-character button title is spaced out.
 inline std::string unspaced(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
@@ -69,14 +57,7 @@ protected:
         SceneFixture::SetUp();
         ASSERT_TRUE(world.start());
         SetFile::instance()->domin = world.host();
-        auto passport = world.answer({"POST", "user/doPassportLogin", "", "act=demo&pwd=demo"});
-        const std::string session = memberText(passport->body, "sess_id");
-        auto role = world.answer({"POST", "user/doLogin", "", "sess_id=" + session + "&account=demo"});
-        uid = std::atoi(memberText(role->body, "uid").c_str());
-        UserData* user = UserData::instance();
-        user->setUid(uid);
-        user->setSessId(session);
-        user->setVerify("vf" + std::to_string(uid));
+        uid = BattleTestKit::logInDemo(world);
         YangSanModelList::instance()->clearData();
         // The fixture dropped the roster the last test's army pointed into: forget it unread.
         CropModel& own = YangSanModelList::instance()->ownArmy();
