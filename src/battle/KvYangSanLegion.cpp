@@ -17,6 +17,7 @@
 #include "ui/KvButton.h"
 #include "ui/KvSprite.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 
 namespace Korvane {
@@ -53,12 +54,7 @@ void sprite(eng::Node* parent, const char* frame, const eng::Point& at) {
 KvYangSanLegion* KvYangSanLegion::create(KvButtonDelegate* backDelegate) {
     auto* legion = new KvYangSanLegion();
     legion->m_backDelegate = backDelegate;
-    if (!legion->init()) {
-        delete legion;
-        return nullptr;
-    }
-    legion->autorelease();
-    return legion;
+    return eng::finishCreate(legion, legion->init());
 }
 
 KvYangSanLegion::~KvYangSanLegion() {

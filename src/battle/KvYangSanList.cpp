@@ -13,6 +13,7 @@
 
 #include "engine/Array.h"
 #include "engine/DelayTime.h"
+#include "engine/FinishCreate.h"
 #include "engine/Sequence.h"
 
 namespace Korvane {
@@ -27,12 +28,7 @@ const eng::Size kBox(232, 197);
 KvYangSanList* KvYangSanList::create(KvYangSanListDelegate* delegate) {
     auto* list = new KvYangSanList();
     list->m_delegate = delegate;
-    if (!list->init()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return eng::finishCreate(list, list->init());
 }
 
 bool KvYangSanList::init() {

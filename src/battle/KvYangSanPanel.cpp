@@ -31,6 +31,7 @@
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/MoveTo.h"
 #include "engine/RotateTo.h"
@@ -60,12 +61,7 @@ KvSprite* spriteOf(const char* frame) {
 KvYangSanPanel* KvYangSanPanel::create(KvMenuLayer* hud) {
     auto* panel = new KvYangSanPanel();
     panel->m_hud = hud;
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init());
 }
 
 KvYangSanPanel::~KvYangSanPanel() {

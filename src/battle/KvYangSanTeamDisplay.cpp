@@ -14,6 +14,7 @@
 
 #include "engine/Director.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include <algorithm>
 
@@ -29,12 +30,7 @@ constexpr float kRowY[3] = {176.5f, 91.5f, 6.5f};
 
 KvYangSanTeamDisplay* KvYangSanTeamDisplay::create() {
     auto* page = new KvYangSanTeamDisplay();
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return eng::finishCreate(page, page->init());
 }
 
 KvYangSanTeamDisplay::~KvYangSanTeamDisplay() {

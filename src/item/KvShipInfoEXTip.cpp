@@ -2,6 +2,7 @@
 #include "item/KvShipInfoEXTip.h"
 
 #include "engine/Clock.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "frame/KvDataHelper.h"
 #include "frame/KvString.h"
@@ -35,12 +36,7 @@ eng::Color3B colourOf(const KvShipRes* type) {
 
 KvShipInfoEXTip* KvShipInfoEXTip::create() {
     auto* tip = new KvShipInfoEXTip();
-    if (!tip->init()) {
-        delete tip;
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return eng::finishCreate(tip, tip->init());
 }
 
 bool KvShipInfoEXTip::init() {

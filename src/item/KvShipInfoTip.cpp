@@ -1,6 +1,7 @@
 // The ship type tip.
 #include "item/KvShipInfoTip.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "frame/KvDataHelper.h"
 #include "frame/KvString.h"
@@ -23,12 +24,7 @@ eng::LabelTTF* label(eng::Node* parent, const char* text, float x, float y) {
 
 KvShipInfoTip* KvShipInfoTip::create() {
     auto* tip = new KvShipInfoTip();
-    if (!tip->init()) {
-        delete tip;
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return eng::finishCreate(tip, tip->init());
 }
 
 bool KvShipInfoTip::init() {

@@ -3,6 +3,7 @@
 
 #include "engine/Array.h"
 #include "engine/DelayTime.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sequence.h"
 #include "frame/KvNodeHelper.h"
@@ -28,12 +29,7 @@ constexpr float kRowHeight = 19;
 
 KvTributeReport::ScrollItem* KvTributeReport::ScrollItem::create() {
     auto* item = new ScrollItem();
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return eng::finishCreate(item, item->init());
 }
 
 bool KvTributeReport::ScrollItem::init() {

@@ -14,6 +14,7 @@
 #include "ui/KvSprite.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 
 #include <cstdlib>
@@ -33,12 +34,7 @@ ActiveRewardItem* ActiveRewardItem::create(int rewardType, int index) {
     auto* item = new ActiveRewardItem();
     item->m_rewardType = rewardType;
     item->m_index = index;
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return eng::finishCreate(item, item->init());
 }
 
 std::vector<ItemInfo> ActiveRewardItem::itemsOf(const ItemInfo& tier) {

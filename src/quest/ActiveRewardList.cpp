@@ -12,6 +12,7 @@
 #include "ui/KvXScrollLayer.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 
 namespace Korvane {
 
@@ -20,12 +21,7 @@ using namespace RewardParts;
 ActiveRewardList* ActiveRewardList::create(int rewardType) {
     auto* list = new ActiveRewardList();
     list->m_rewardType = rewardType;
-    if (!list->init()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return eng::finishCreate(list, list->init());
 }
 
 ActiveRewardList::~ActiveRewardList() {

@@ -23,6 +23,7 @@
 #include "engine/Array.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sequence.h"
@@ -42,12 +43,7 @@ constexpr int kFadedRows = 6;
 
 KvActivePanel::ScrollItem* KvActivePanel::ScrollItem::create() {
     auto* item = new ScrollItem();
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return eng::finishCreate(item, item->init());
 }
 
 bool KvActivePanel::ScrollItem::init() {

@@ -9,6 +9,7 @@
 #include "ui/KvColorLabel.h"
 #include "ui/KvSprite.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 
 #include <cstdlib>
@@ -19,12 +20,7 @@ using namespace RewardParts;
 
 KvActiveTip* KvActiveTip::create() {
     auto* tip = new KvActiveTip();
-    if (!tip->init()) {
-        delete tip;
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return eng::finishCreate(tip, tip->init());
 }
 
 bool KvActiveTip::init() {

@@ -6,6 +6,7 @@
 #include "world/WorldArt.h"
 #include "world/WorldConfig.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 
@@ -20,12 +21,7 @@ const eng::Color3B kValue(243, 234, 160);
 
 AttackItem* AttackItem::create() {
     auto* item = new AttackItem();
-    if (!item->init()) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return eng::finishCreate(item, item->init());
 }
 
 bool AttackItem::init() {

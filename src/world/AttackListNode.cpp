@@ -5,16 +5,13 @@
 #include "world/AttackItem.h"
 #include "world/AttackListDelegate.h"
 
+#include "engine/FinishCreate.h"
+
 namespace Korvane {
 
 AttackListNode* AttackListNode::create() {
     auto* node = new AttackListNode();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return eng::finishCreate(node, node->init());
 }
 
 void AttackListNode::setNpcData(const std::vector<npc_info>& ids) {

@@ -5,6 +5,7 @@
 #include "world/WorldArt.h"
 #include "world/WorldConfig.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 
@@ -14,12 +15,7 @@ namespace Korvane {
 
 CountryPropBuffRender* CountryPropBuffRender::create() {
     auto* row = new CountryPropBuffRender();
-    if (!row->init()) {
-        row->release();
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
+    return eng::finishCreate(row, row->init());
 }
 
 bool CountryPropBuffRender::init() {

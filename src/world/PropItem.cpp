@@ -6,6 +6,7 @@
 #include "world/WorldArt.h"
 #include "world/WorldConfig.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/Sprite.h"
 
 namespace Korvane {
@@ -16,12 +17,7 @@ const eng::Color3B kUsedGrey(166, 166, 166);
 
 PropItem* PropItem::create() {
     auto* item = new PropItem();
-    if (!item->init()) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return eng::finishCreate(item, item->init());
 }
 
 PropItem::~PropItem() {

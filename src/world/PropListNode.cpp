@@ -5,16 +5,13 @@
 #include "world/PropItem.h"
 #include "world/PropListDelegate.h"
 
+#include "engine/FinishCreate.h"
+
 namespace Korvane {
 
 PropListNode* PropListNode::create() {
     auto* node = new PropListNode();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return eng::finishCreate(node, node->init());
 }
 
 void PropListNode::show(const std::vector<PropData>& list) {

@@ -8,18 +8,14 @@
 #include "world/PropListNode.h"
 #include "world/WorldArt.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/Sprite.h"
 
 namespace Korvane {
 
 PropNode* PropNode::create() {
     auto* node = new PropNode();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return eng::finishCreate(node, node->init());
 }
 
 bool PropNode::init() {

@@ -21,12 +21,7 @@ namespace Korvane {
 
 WorldHelpPanel* WorldHelpPanel::create() {
     auto* panel = new WorldHelpPanel();
-    if (!panel->init()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init());
 }
 
 WorldHelpPanel::~WorldHelpPanel() {

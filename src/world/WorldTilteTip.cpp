@@ -9,6 +9,7 @@
 #include "ui/KvStretchableImage.h"
 #include "world/WorldArt.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 
@@ -18,12 +19,7 @@ namespace Korvane {
 
 WorldTilteTip* WorldTilteTip::create() {
     auto* tip = new WorldTilteTip();
-    if (!tip->init()) {
-        tip->release();
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return eng::finishCreate(tip, tip->init());
 }
 
 std::string WorldTilteTip::getCountryTipContent() {

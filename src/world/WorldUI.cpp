@@ -47,6 +47,7 @@
 #include "engine/Director.h"
 #include "engine/FadeIn.h"
 #include "engine/FadeOut.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/MoveTo.h"
@@ -110,12 +111,7 @@ int configInt(const char* name) {
 
 WorldUI* WorldUI::create() {
     auto* hud = new WorldUI();
-    if (!hud->init()) {
-        hud->release();
-        return nullptr;
-    }
-    hud->autorelease();
-    return hud;
+    return eng::finishCreate(hud, hud->init());
 }
 
 WorldUI::~WorldUI() {
