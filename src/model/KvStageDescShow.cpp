@@ -130,14 +130,7 @@ void KvStageDescShow::setRes(const KvInvadeRes* stage) {
         exp.num = stage->exp;
         m_awards.push_back(exp);
     }
-    std::size_t j = 0;
-    for (; j < m_awards.size(); ++j) {
-        KvStageAwardItem* cell = cellAt(j);
-        if (cell) cell->setAward(&m_awards[j], true);
-    }
-    hideCellsFrom(j);
-    m_caption->setString(commonText("soldier_soul_stage"));
-    m_caption->setVisible(!m_awards.empty());
+    showAllAwards();
 }
 
 void KvStageDescShow::setRes(const YangSanModel* stage) {
@@ -161,6 +154,10 @@ void KvStageDescShow::setRes(const YangSanModel* stage) {
         points.num = stage->res.skill_point;
         m_awards.push_back(points);
     }
+    showAllAwards();
+}
+
+void KvStageDescShow::showAllAwards() {
     std::size_t j = 0;
     for (; j < m_awards.size(); ++j) {
         KvStageAwardItem* cell = cellAt(j);

@@ -52,6 +52,8 @@ private:
     void placeCell(KvStageAwardItem* cell, std::size_t at) const;
     void setScore(int score);
     void hideCellsFrom(std::size_t j);
+    // Every entry in its cell, with its count, and the caption when there is one.
+    void showAllAwards();
 
     KvColorLabel* m_score = nullptr;        // child
     eng::LabelTTF* m_desc = nullptr;        // child
