@@ -12,4 +12,18 @@ inline constexpr eng::Color3B kColorPale(243, 234, 160);
 // Loading tips and progress.
 inline constexpr eng::Color3B kColorYellow(255, 255, 0);
 
+// A ranking row's colour: ranks 1 to 3 have their own, every other rank the bronze one.
+inline eng::Color3B rankColor(int rank) {
+    switch (rank) {
+    case 1:
+        return eng::Color3B(246, 0, 255);
+    case 2:
+        return eng::Color3B(0, 132, 255);
+    case 3:
+        return eng::Color3B(16, 204, 43);
+    default:
+        return eng::Color3B(171, 140, 70);
+    }
+}
+
 } // namespace Korvane

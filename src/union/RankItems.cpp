@@ -1,6 +1,7 @@
 // The ranking rows' columns.
 #include "union/RankItems.h"
 
+#include "frame/KvColors.h"
 #include "model/OfficerInfo.h"
 #include "model/UserData.h"
 
@@ -23,24 +24,11 @@ std::string num(int value) {
 
 } // namespace
 
-eng::Color3B rankRowColor(int rank) {
-    switch (rank) {
-    case 1:
-        return eng::Color3B(246, 0, 255);
-    case 2:
-        return eng::Color3B(0, 132, 255);
-    case 3:
-        return eng::Color3B(16, 204, 43);
-    default:
-        return eng::Color3B(171, 140, 70);
-    }
-}
-
 void RankItem::setColumns(int rank, const std::vector<std::pair<float, std::string>>& columns) {
     for (eng::LabelTTF* label : m_labels)
         label->removeFromParentAndCleanup(true);
     m_labels.clear();
-    const eng::Color3B color = rankRowColor(rank);
+    const eng::Color3B color = rankColor(rank);
     for (const auto& column : columns) {
         eng::LabelTTF* label = eng::LabelTTF::create(column.second, "Arial", 14);
         label->setColor(color);

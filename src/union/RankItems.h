@@ -16,9 +16,6 @@ class LabelTTF;
 
 namespace Korvane {
 
-// The colour of a ranking row.
-eng::Color3B rankRowColor(int rank);
-
 // What every row does: its labels at their columns.
 class RankItem : public eng::Node {
 public:

@@ -1,6 +1,7 @@
 // A row of the medal ranking.
 #include "world/WarRankItem.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvRCHelper.h"
 #include "ui/KvButton.h"
 #include "world/WorldArt.h"
@@ -29,19 +30,6 @@ bool WarRankItem::init() {
     m_check->setPosition(411, -16);
     addChild(m_check, 1);
     return true;
-}
-
-eng::Color3B WarRankItem::rankColor(int rank) {
-    switch (rank) {
-    case 1:
-        return eng::Color3B(246, 0, 255);
-    case 2:
-        return eng::Color3B(0, 132, 255);
-    case 3:
-        return eng::Color3B(16, 204, 43);
-    default:
-        return eng::Color3B(171, 140, 70);
-    }
 }
 
 void WarRankItem::setRes(const MedalInfo& info, int type) {

@@ -24,8 +24,6 @@ public:
     bool init() override;
     // Type 1 shows the band's "reward" count, any other type its "day_reward" count.
     void setRes(const MedalInfo& info, int type);
-    // Ranks 1 to 3 have their own colours.
-    static eng::Color3B rankColor(int rank);
 
     const MedalInfo& getInfo() const { return m_info; }
     KvButton* getCheckButton() const { return m_check; }

@@ -5,6 +5,7 @@
 // unification history's bands and pages; the unification announcement.
 #include "WorldNetFixture.h"
 
+#include "frame/KvColors.h"
 #include "frame/KvDataHelper.h"
 #include "frame/KvTextFormat.h"
 #include "frame/KvTextManage.h"
@@ -482,7 +483,7 @@ TEST_F(MedalRankTest, BothTabsAskForEveryRankedPlayerAndColourTheRowsByRank) {
         for (int cell = 0; cell < 4; ++cell)
             EXPECT_EQ(rows[i]->getCell(cell)->getColor(), colours[i]) << i;
     }
-    EXPECT_EQ(Korvane::WarRankItem::rankColor(3), eng::Color3B(16, 204, 43));
+    EXPECT_EQ(Korvane::rankColor(3), eng::Color3B(16, 204, 43));
 
     allRoutes();
     answer("country/getMedalRank", ranking("7"));
