@@ -4,7 +4,6 @@
 
 #include "union/RankInfos.h"
 
-#include "engine/Color.h"
 #include "engine/Node.h"
 
 #include <string>

@@ -5,7 +5,6 @@
 
 #include "world/WarReplies.h"
 
-#include "engine/Color.h"
 #include "engine/Node.h"
 
 namespace eng {
