@@ -262,9 +262,7 @@ TEST_F(AttackTest, AnAttackIsReplayedOverTheSceneAndTheMapComesBackOnTheClickedC
     world->setCityCountry(8, 1, 3);
     world->captrue(8, 1);
 
-    answer("country/getCityList", cityList());
-    answer("country/getCountry", countries());
-    answer("country/getBaseInfo", baseInfo(1));
+    answerChain();
     world->onFightClose();
     EXPECT_EQ(world->getFightLayer(), nullptr);
     eng::TestKit::advance(3.0f);
@@ -285,9 +283,7 @@ TEST_F(AttackTest, WithoutAReplayTheMapComesBackAtOnce) {
     world->doWar(5, 0, true);
     settle();
     EXPECT_EQ(world->getMapLayer(), nullptr);
-    answer("country/getCityList", cityList());
-    answer("country/getCountry", countries());
-    answer("country/getBaseInfo", baseInfo(1));
+    answerChain();
     eng::TestKit::advance(3.0f);
     settle();
     settle();
@@ -314,9 +310,7 @@ TEST_F(AttackTest, AFriendsDuelAndVisitLeaveTheMapAndComeBackToIt) {
     EXPECT_EQ(Korvane::StageModelList::instance()->returnMode, 4);
     eng::TestKit::advance(3.0f);
     EXPECT_EQ(world->getFightLayer(), made);
-    answer("country/getCityList", cityList());
-    answer("country/getCountry", countries());
-    answer("country/getBaseInfo", baseInfo(1));
+    answerChain();
     world->onFightClose();
     eng::TestKit::advance(3.0f);
     settle();
@@ -334,9 +328,7 @@ TEST_F(AttackTest, AFriendsDuelAndVisitLeaveTheMapAndComeBackToIt) {
     ASSERT_NE(world->getHomeLayer(), nullptr);
     EXPECT_TRUE(world->getHomeLayer()->isVisit());
     EXPECT_EQ(world->getHomeLayer()->getCityId(), 9);
-    answer("country/getCityList", cityList());
-    answer("country/getCountry", countries());
-    answer("country/getBaseInfo", baseInfo(1));
+    answerChain();
     world->onHomeClose();
     EXPECT_EQ(world->getHomeLayer(), nullptr);
     eng::TestKit::advance(3.0f);

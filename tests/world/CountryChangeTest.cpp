@@ -135,9 +135,7 @@ TEST_F(CountryChangeTest, AChosenCountryIsSentAndAnAcceptedChangeEntersTheWorld)
     EXPECT_EQ(find(), panel);
 
     answer("props/shiftCountry", ok("\"props|shiftcountry\":{\"is_ok\":\"1\"}"));
-    answer("country/getCityList", cityList());
-    answer("country/getCountry", countries());
-    answer("country/getBaseInfo", baseInfo(3));
+    answerChain(3);
     panel->retain();
     panel->onButtonClick(panel->getConfirmButton());
     settle();

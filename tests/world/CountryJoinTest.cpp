@@ -124,9 +124,7 @@ TEST_F(CountryJoinTest, TheHubRollsToTheAssignedCountryAndEntersTheWorld) {
     EXPECT_EQ(Korvane::UnionModel::instance()->country, 3);
 
     // Two seconds later the loading screen, then the world map through the fade.
-    answer("country/getCityList", cityList());
-    answer("country/getCountry", countries());
-    answer("country/getBaseInfo", baseInfo(3));
+    answerChain(3);
     eng::TestKit::advance(1.9f);
     EXPECT_EQ(panel->getLoading(), nullptr);
     eng::TestKit::advance(0.2f);

@@ -259,9 +259,7 @@ TEST_F(WarPanelsTest, ALoggedBattleIsReplayedWithItsNameEncodedAndTheMapComesBac
     ASSERT_NE(m_replay, nullptr);
     EXPECT_EQ(world->getFightLayer(), m_replay);
 
-    answer("country/getCityList", cityList());
-    answer("country/getCountry", countries());
-    answer("country/getBaseInfo", baseInfo(1));
+    answerChain();
     world->onFightClose();
     eng::TestKit::advance(3.0f);
     settle();

@@ -258,9 +258,7 @@ TEST_F(WorldMapTest, AUnifiedWorldHidesTheHudsFiguresAndItsWayBackUntilTheEnd) {
     EXPECT_FALSE(world->getHud()->getBack()->isVisible());
     for (City* city : cities(world)->getCities())
         EXPECT_EQ(city->getCountry(), 3) << city->getInfo().id;
-    answer("country/getCityList", cityList());
-    answer("country/getCountry", countries());
-    answer("country/getBaseInfo", baseInfo(1));
+    answerChain();
     eng::TestKit::advance(601);
     settle();
     settle();

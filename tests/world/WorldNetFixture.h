@@ -140,11 +140,15 @@ protected:
             "\",\"action\":\"25\",\"feats\":\"300\",\"medal\":\"40\",\"use_num\":\"1\",\"shift_num\":\"2\","
             "\"shift_time\":\"0\",\"day_medal\":\"6\",\"post\":\"3\",\"post_num\":\"1\",\"win_num\":\"9\"}");
     }
-    // Enters the world map with the chain answered, and runs it as the scene.
-    Korvane::WorldScene* enter(int country = 1, int wei = 3, int liang = 2, int wu = 3) {
+    // The world map's loading chain answered once: the cities, the countries' counts, the base info.
+    void answerChain(int country = 1, int wei = 3, int liang = 2, int wu = 3) {
         answer("country/getCityList", cityList());
         answer("country/getCountry", countries(wei, liang, wu));
         answer("country/getBaseInfo", baseInfo(country));
+    }
+    // Enters the world map with the chain answered, and runs it as the scene.
+    Korvane::WorldScene* enter(int country = 1, int wei = 3, int liang = 2, int wu = 3) {
+        answerChain(country, wei, liang, wu);
         Korvane::WorldScene* world = Korvane::WorldScene::scene();
         eng::Director::instance()->replaceScene(world);
         settle();

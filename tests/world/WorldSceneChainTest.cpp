@@ -102,9 +102,7 @@ TEST_F(WorldSceneChainTest, UnificationAtLoadPaintsEveryCityAndWaitsForItsEnd) {
     EXPECT_TRUE(panel->getSend());
 
     // At its end the city list is read again; this time the war goes on.
-    answer("country/getCityList", cityList());
-    answer("country/getCountry", countries());
-    answer("country/getBaseInfo", baseInfo(1));
+    answerChain();
     eng::TestKit::advance(3601);
     settle();
     settle();
@@ -160,9 +158,7 @@ TEST_F(WorldSceneChainTest, RepliesWithoutTheirMemberShowTheTipAndStopTheChain) 
         EXPECT_EQ(eng::Director::instance()->getRunningScene(), world);
         closeDialogs();
         // The map stays usable: asking again runs the chain.
-        answer("country/getCityList", cityList());
-        answer("country/getCountry", countries());
-        answer("country/getBaseInfo", baseInfo(1));
+        answerChain();
         world->refreshHandler();
         settle();
         settle();
@@ -260,9 +256,7 @@ TEST_F(WorldSceneChainTest, TheMidnightResetRefreshesOnlyAnExistingWorld) {
 
     enter(1);
     routes();
-    answer("country/getCityList", cityList());
-    answer("country/getCountry", countries());
-    answer("country/getBaseInfo", baseInfo(1));
+    answerChain();
     UserData::dailyResets().callAll();
     settle();
     settle();
