@@ -1,5 +1,6 @@
 #include "general/GeneralHeritageInfoNode.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "frame/KvJsonParser.h"
@@ -179,11 +180,7 @@ void GeneralHeritageInfoNode::onButtonClick(KvButton* button) {
     if (m_generalId != 0) excluded.push_back(m_generalId);
     auto* picker = new GeneralSelectHeritagePanel();
     picker->m_caller = this;
-    if (!picker->init(m_side, m_sourceId, excluded)) {
-        picker->release();
-        return;
-    }
-    picker->autorelease();
+    if (!eng::finishCreate(picker, picker->init(m_side, m_sourceId, excluded))) return;
     picker->showInScene(true);
 }
 

@@ -1,6 +1,7 @@
 #include "general/GeneralInfoNode.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvTextManage.h"
@@ -122,11 +123,7 @@ void GeneralInfoNode::setRes(GeneralModel* general) {
 void GeneralInfoNode::onButtonClick(KvButton* button) {
     if (button == m_heritage) {
         auto* panel = new GeneralHeritagePanel();
-        if (!panel->init(m_general ? m_general->g_id : 0)) {
-            panel->release();
-            return;
-        }
-        panel->autorelease();
+        if (!eng::finishCreate(panel, panel->init(m_general ? m_general->g_id : 0))) return;
         panel->showInScene(true);
     } else if (button == m_fire && m_general) {
         KvHttpPost1::instance()->postToUrl(this, KvCommand::GeneralDoFire,
@@ -157,11 +154,7 @@ void GeneralInfoNode::onTalentListSel(TalentItem* item) {
 void GeneralInfoNode::PostGeneralData(bool loaded) {
     if (!loaded) return;
     auto* detail = new GeneralDetail();
-    if (!detail->init()) {
-        detail->release();
-        return;
-    }
-    detail->autorelease();
+    if (!eng::finishCreate(detail, detail->init())) return;
     detail->showInScene(true);
 }
 

@@ -26,6 +26,7 @@
 #include "ui/KvMessageTip.h"
 #include "ui/KvXScrollLayer.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -262,11 +263,7 @@ void GeneralTrainNode::onTrianPosSel(TrianPosInfo info) {
         m_picking = chosen->pos();
         auto* panel = new GeneralSelectPanel();
         panel->m_caller = this;
-        if (!panel->init()) {
-            panel->release();
-            return;
-        }
-        panel->autorelease();
+        if (!eng::finishCreate(panel, panel->init())) return;
         panel->showInScene(true);
         return;
     }
@@ -361,11 +358,7 @@ void GeneralTrainNode::onButtonClick(KvButton* button) {
         collectFrom(0);
     } else if (button == m_help) {
         auto* panel = new GeneralTrainHelpPanel();
-        if (!panel->init()) {
-            panel->release();
-            return;
-        }
-        panel->autorelease();
+        if (!eng::finishCreate(panel, panel->init())) return;
         panel->showInScene(true);
     }
 }

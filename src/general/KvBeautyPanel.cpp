@@ -697,11 +697,7 @@ void KvBeautyPanel::onButtonClick(KvButton* button) {
         auto* other = new KvBeautyPanel();
         other->m_otherUid = uid;
         onClose();
-        if (!other->init()) {
-            other->release();
-            return;
-        }
-        other->autorelease();
+        if (!eng::finishCreate(other, other->init())) return;
         other->showInScene(true);
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
@@ -403,11 +404,7 @@ void TacticalPanel::onButtonClick(KvButton* button) {
         onClose();
     } else if (button == m_link) {
         auto* swap = new TacticalSwapPanel();
-        if (!swap->init()) {
-            swap->release();
-            return;
-        }
-        swap->autorelease();
+        if (!eng::finishCreate(swap, swap->init())) return;
         swap->showInScene(true);
     } else {
         KvDialogPanel::onButtonClick(button);

@@ -1,6 +1,5 @@
 #include "item/ItemSeams.h"
 
-#include "ui/KvFightScenes.h"
 #include "home/KvMenuWindows.h"
 #include "item/EquipPanel.h"
 #include "item/EquipSellPanel.h"
@@ -8,18 +7,21 @@
 #include "item/GetColdToCoinPanel.h"
 #include "item/PackPanel.h"
 #include "item/TraderPanel.h"
+#include "ui/KvFightScenes.h"
 
 #include "frame/net/KvPushHandlers.h"
 #include "frame/net/KvPushMessage.h"
 #include "home/KvFirstScene.h"
 #include "home/KvHomeSeams.h"
 #include "home/KvHubSeams.h"
-#include "ui/KvEquipWindows.h"
 #include "item/KvTributePanel.h"
 #include "item/KvTributeScene.h"
 #include "item/MarketPanel.h"
+#include "ui/KvEquipWindows.h"
 
 #include <string>
+
+#include "engine/FinishCreate.h"
 
 namespace Korvane {
 
@@ -27,11 +29,7 @@ void installItemSeams() {
     // The home city's market, over its menu.
     KvHomeSeams::windows().install(KvHomeSeams::kMarket, [](eng::Node* parent, int page) {
         auto* panel = new MarketPanel();
-        if (!panel->init(page)) {
-            panel->release();
-            return;
-        }
-        panel->autorelease();
+        if (!eng::finishCreate(panel, panel->init(page))) return;
         panel->showInParent(parent, true);
     });
     KvHubSeams::Openers& openers = KvHubSeams::openers();

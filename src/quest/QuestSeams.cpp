@@ -21,6 +21,8 @@
 #include "quest/TaskDialog.h"
 #include "quest/UnLockPanel.h"
 
+#include "engine/FinishCreate.h"
+
 namespace Korvane {
 
 namespace {
@@ -98,11 +100,7 @@ void installQuestSeams() {
     // The home city's officer window over its menu, and the VIP window from its build queue.
     KvHomeSeams::windows().install(KvHomeSeams::kOfficer, [](eng::Node* parent, int) {
         auto* panel = new OfficerPanel();
-        if (!panel->init()) {
-            panel->release();
-            return;
-        }
-        panel->autorelease();
+        if (!eng::finishCreate(panel, panel->init())) return;
         panel->showInParent(parent, true);
     });
     KvHomeSeams::windows().install(KvHomeSeams::kVip, [](eng::Node*, int) { KvVipPanel::openVipPanel(); });

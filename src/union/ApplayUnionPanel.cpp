@@ -23,6 +23,7 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 namespace Korvane {
@@ -155,11 +156,7 @@ void ApplayUnionPanel::onFindClick() {
 
 void ApplayUnionPanel::onCreateClick() {
     auto* panel = new CreateUnionPanel();
-    if (!panel->init()) {
-        panel->release();
-        return;
-    }
-    panel->autorelease();
+    if (!eng::finishCreate(panel, panel->init())) return;
     panel->showInScene(true);
     onClose();
 }

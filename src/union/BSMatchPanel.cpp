@@ -6,6 +6,7 @@
 #include "union/BSFightPanel.h"
 #include "union/BSSelfMatchPanel.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 namespace Korvane {
@@ -48,21 +49,13 @@ void BSMatchPanel::openFightBox(std::string pos) {
 
 void BSMatchPanel::rankHandler() {
     auto* panel = new BSBetRankPanel();
-    if (!panel->init()) {
-        panel->release();
-        return;
-    }
-    panel->autorelease();
+    if (!eng::finishCreate(panel, panel->init())) return;
     panel->showInScene(true);
 }
 
 void BSMatchPanel::selfHandler() {
     auto* panel = new BSSelfMatchPanel();
-    if (!panel->init()) {
-        panel->release();
-        return;
-    }
-    panel->autorelease();
+    if (!eng::finishCreate(panel, panel->init())) return;
     panel->showInScene(true);
 }
 

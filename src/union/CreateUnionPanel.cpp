@@ -20,6 +20,7 @@
 #include "union/UnionUi.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 
@@ -115,11 +116,7 @@ void CreateUnionPanel::openEditor(bool mark) {
     if (slot && slot->getParent()) slot->onClose();
     dropEditor(slot);
     CreateUnionNamePanel* editor = mark ? new CreateSimpleNamePanel() : new CreateUnionNamePanel();
-    if (!editor->init()) {
-        editor->release();
-        return;
-    }
-    editor->autorelease();
+    if (!eng::finishCreate(editor, editor->init())) return;
     editor->showInScene(true);
     editor->getOkButton()->m_delegate = this;
     editor->retain();

@@ -18,6 +18,7 @@
 #include "union/KvShieldTab.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 
 namespace Korvane {
 
@@ -100,11 +101,7 @@ void KvFriendPanel::onButtonClick(KvButton* button) {
     }
     if (button == m_addButton) {
         auto* panel = new KvAddFriendPanel();
-        if (!panel->init()) {
-            panel->release();
-            return;
-        }
-        panel->autorelease();
+        if (!eng::finishCreate(panel, panel->init())) return;
         panel->m_panelDelegate = this;
         panel->m_addDelegate = this;
         m_addFriendPanel = panel;

@@ -26,6 +26,7 @@
 
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 
@@ -470,21 +471,13 @@ void MatchPanel::onFightPanelSel(WarInfo fight) {
 
 void MatchPanel::rankHandler() {
     auto* panel = new BetRankPanel(m_kind);
-    if (!panel->init()) {
-        panel->release();
-        return;
-    }
-    panel->autorelease();
+    if (!eng::finishCreate(panel, panel->init())) return;
     panel->showInScene(true);
 }
 
 void MatchPanel::selfHandler() {
     auto* panel = new SelfMatchPanel(m_kind);
-    if (!panel->init()) {
-        panel->release();
-        return;
-    }
-    panel->autorelease();
+    if (!eng::finishCreate(panel, panel->init())) return;
     panel->showInScene(true);
 }
 

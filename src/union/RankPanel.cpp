@@ -9,6 +9,7 @@
 #include "union/RankKindNodes.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 
 namespace Korvane {
 
@@ -92,11 +93,7 @@ void RankPanel::onButtonClick(KvButton* button) {
     if (!button) return;
     if (button == m_helpButton) {
         auto* help = new RankHelpPanel();
-        if (!help->init()) {
-            help->release();
-            return;
-        }
-        help->autorelease();
+        if (!eng::finishCreate(help, help->init())) return;
         help->showInParent(m_content, true);
         return;
     }

@@ -11,6 +11,7 @@
 #include "union/UnionVipLvUpNode.h"
 
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 
 namespace Korvane {
 
@@ -79,11 +80,7 @@ void UnionInfoPanel::onButtonClick(KvButton* button) {
         showPage(1);
     } else if (button == m_post->getEditButton()) {
         auto* editor = new FixDescPanel();
-        if (!editor->init()) {
-            editor->release();
-            return;
-        }
-        editor->autorelease();
+        if (!eng::finishCreate(editor, editor->init())) return;
         editor->showInParent(this, true);
         // A contribution window opened meanwhile took the slot; the saved text must still show here.
         UnionModel::instance()->listener = this;

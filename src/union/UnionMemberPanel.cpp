@@ -26,6 +26,7 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -191,11 +192,7 @@ void UnionMemberPanel::onButtonClick(KvButton* button) {
         m_menu->setVisible(false);
         closeChooser();
         auto* chooser = new SetOfficerPanel();
-        if (!chooser->init(member.uid)) {
-            chooser->release();
-            return;
-        }
-        chooser->autorelease();
+        if (!eng::finishCreate(chooser, chooser->init(member.uid))) return;
         chooser->showInScene(true);
         chooser->getOkButton()->m_delegate = this;
         chooser->retain();
@@ -209,22 +206,14 @@ void UnionMemberPanel::onButtonClick(KvButton* button) {
     } else if (button == m_owner) {
         closePrompt();
         auto* prompt = new UnsetOwnerPanel();
-        if (!prompt->init()) {
-            prompt->release();
-            return;
-        }
-        prompt->autorelease();
+        if (!eng::finishCreate(prompt, prompt->init())) return;
         prompt->showInScene(true);
         prompt->getOkButton()->m_delegate = this;
         prompt->retain();
         m_prompt = prompt;
     } else if (button == m_apply) {
         auto* review = new CheckApplyPanel();
-        if (!review->init()) {
-            review->release();
-            return;
-        }
-        review->autorelease();
+        if (!eng::finishCreate(review, review->init())) return;
         review->m_panelDelegate = this;
         review->setTag(1);
         review->showInScene(true);

@@ -1,24 +1,25 @@
 #include "union/UnionSeams.h"
 
-#include "ui/KvFightScenes.h"
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/TransitionFade.h"
 #include "home/KvMenuWindows.h"
+#include "ui/KvFightScenes.h"
 #include "union/KvFriendPanel.h"
 #include "union/RankPanel.h"
 
 #include "home/KvHubSeams.h"
-#include "model/Errand.h"
-#include "model/UnionModel.h"
 #include "home/KvPlayerCard.h"
+#include "model/Errand.h"
 #include "model/SetFile.h"
+#include "model/UnionModel.h"
 #include "ui/KvButton.h"
+#include "union/ApplayUnionPanel.h"
 #include "union/BestUnionScene.h"
 #include "union/BestUserScene.h"
-#include "union/ApplayUnionPanel.h"
 #include "union/KvFriendTip.h"
-#include "union/UnionPanel.h"
 #include "union/SportsScene.h"
+#include "union/UnionPanel.h"
 
 namespace Korvane {
 
@@ -65,11 +66,7 @@ class UnionWindows : public UnionWindowDelegate {
 public:
     void openUnionHome() override {
         auto* panel = new UnionPanel();
-        if (!panel->init()) {
-            panel->release();
-            return;
-        }
-        panel->autorelease();
+        if (!eng::finishCreate(panel, panel->init())) return;
         panel->showInScene(true);
         Errand::instance()->addFirstOpenPanel(panel);
     }
@@ -102,11 +99,7 @@ void installUnionSeams() {
         KvFirstMenuLayer* menu = hub ? hub->getMenu() : nullptr;
         if (!menu) return;
         auto* panel = new KvFriendPanel();
-        if (!panel->init()) {
-            panel->release();
-            return;
-        }
-        panel->autorelease();
+        if (!eng::finishCreate(panel, panel->init())) return;
         panel->setFriendDelegate(menu->getFriendDelegate());
         panel->m_panelDelegate = menu;
         panel->showInParent(menu, true);

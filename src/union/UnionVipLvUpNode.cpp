@@ -128,21 +128,13 @@ void UnionVipLvUpNode::onButtonClick(KvButton* button) {
     if (!button) return;
     if (button == m_contribute) {
         auto* panel = new ContributeGoldPanel();
-        if (!panel->init()) {
-            panel->release();
-            return;
-        }
-        panel->autorelease();
+        if (!eng::finishCreate(panel, panel->init())) return;
         panel->showInScene(true);
     } else if (button == m_rename) {
         if (m_editor && m_editor->getParent()) m_editor->onClose();
         dropEditor();
         auto* editor = new CreateSimpleNamePanel();
-        if (!editor->init()) {
-            editor->release();
-            return;
-        }
-        editor->autorelease();
+        if (!eng::finishCreate(editor, editor->init())) return;
         editor->showInScene(true);
         editor->getOkButton()->m_delegate = this;
         editor->retain();

@@ -28,6 +28,7 @@
 
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
@@ -197,11 +198,7 @@ void MedalRankPanel::onButtonClick(KvButton* button) {
     if (!button) return;
     if (button == m_daily) {
         auto* panel = new MedalInfoPanel();
-        if (!panel->init()) {
-            panel->release();
-            return;
-        }
-        panel->autorelease();
+        if (!eng::finishCreate(panel, panel->init())) return;
         panel->showInScene(true);
         return;
     }

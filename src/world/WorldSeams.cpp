@@ -1,7 +1,7 @@
 #include "world/WorldSeams.h"
 
-#include "ui/KvFightScenes.h"
 #include "home/KvMenuWindows.h"
+#include "ui/KvFightScenes.h"
 #include "world/AddCountryPanel.h"
 #include "world/SelectCountryPanel.h"
 
@@ -12,6 +12,8 @@
 #include "home/KvHubSeams.h"
 #include "model/UserData.h"
 #include "world/WorldScene.h"
+
+#include "engine/FinishCreate.h"
 
 namespace Korvane {
 
@@ -35,11 +37,7 @@ void installWorldSeams() {
     // The bag's change-country prop, once confirmed, opens the change over the running scene.
     KvHubSeams::sceneWindows().install(KvHubSeams::kChangeCountry, [] {
         auto* panel = new SelectCountryPanel();
-        if (!panel->init()) {
-            panel->release();
-            return;
-        }
-        panel->autorelease();
+        if (!eng::finishCreate(panel, panel->init())) return;
         panel->showInScene(true);
     });
     KvHubSeams::destinations().install(KvFirstScene::kWorldMap, [] { return WorldScene::scene(); });
