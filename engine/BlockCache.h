@@ -80,25 +80,27 @@ private:
     }
 };
 
-// A standard allocator whose single-object allocations (tree and list nodes) go through the cache.
-template <typename T> struct CachedAllocator {
+// A standard allocator whose single-object allocations (tree and list nodes) go through the cache,
+// which keeps up to Limit spare blocks.
+template <typename T, std::size_t Limit = kBlockCacheLimit> struct CachedAllocator {
     using value_type = T;
+    template <typename U> struct rebind { using other = CachedAllocator<U, Limit>; };
     CachedAllocator() = default;
-    template <typename U> CachedAllocator(const CachedAllocator<U>&) {}
+    template <typename U> CachedAllocator(const CachedAllocator<U, Limit>&) {}
 
     T* allocate(std::size_t n) {
-        if (n == 1) return static_cast<T*>(BlockCache<sizeof(T)>::take());
+        if (n == 1) return static_cast<T*>(BlockCache<sizeof(T), Limit>::take());
         return static_cast<T*>(::operator new(n * sizeof(T)));
     }
     void deallocate(T* p, std::size_t n) {
         if (n == 1) {
-            BlockCache<sizeof(T)>::give(p);
+            BlockCache<sizeof(T), Limit>::give(p);
             return;
         }
         ::operator delete(p);
     }
-    template <typename U> bool operator==(const CachedAllocator<U>&) const { return true; }
-    template <typename U> bool operator!=(const CachedAllocator<U>&) const { return false; }
+    template <typename U> bool operator==(const CachedAllocator<U, Limit>&) const { return true; }
+    template <typename U> bool operator!=(const CachedAllocator<U, Limit>&) const { return false; }
 };
 
 } // namespace eng

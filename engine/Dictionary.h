@@ -13,29 +13,6 @@
 
 namespace eng {
 
-// The tree nodes of every dictionary. A large reply read in full holds tens of thousands of them
-// until the pool drains: their own cache has room for that many.
-template <typename T> struct DictionaryNodeAllocator {
-    static constexpr std::size_t kNodes = 65536;
-    using value_type = T;
-    DictionaryNodeAllocator() = default;
-    template <typename U> DictionaryNodeAllocator(const DictionaryNodeAllocator<U>&) {}
-
-    T* allocate(std::size_t n) {
-        if (n == 1) return static_cast<T*>(BlockCache<sizeof(T), kNodes>::take());
-        return static_cast<T*>(::operator new(n * sizeof(T)));
-    }
-    void deallocate(T* p, std::size_t n) {
-        if (n == 1) {
-            BlockCache<sizeof(T), kNodes>::give(p);
-            return;
-        }
-        ::operator delete(p);
-    }
-    template <typename U> bool operator==(const DictionaryNodeAllocator<U>&) const { return true; }
-    template <typename U> bool operator!=(const DictionaryNodeAllocator<U>&) const { return false; }
-};
-
 // Ascending byte order, as std::less gives it. The first bytes are compared before the library
 // compare is called: the keys of one object mostly differ there.
 struct DictionaryKeyOrder {
@@ -50,8 +27,11 @@ struct DictionaryKeyOrder {
 
 class Dictionary : public Ref {
 public:
+    // A large reply read in full holds tens of thousands of tree nodes until the pool drains: their
+    // cache has room for that many.
+    static constexpr std::size_t kSpareNodes = 65536;
     using Items = std::map<std::string, Ref*, DictionaryKeyOrder,
-                           DictionaryNodeAllocator<std::pair<const std::string, Ref*>>>;
+                           CachedAllocator<std::pair<const std::string, Ref*>, kSpareNodes>>;
 
     static Dictionary* create();
 
