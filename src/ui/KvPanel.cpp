@@ -1,43 +1,152 @@
+// The older framed window's two forms and its light dim cover.
 #include "ui/KvPanel.h"
 
 #include "ui/KvButton.h"
+#include "ui/KvShadowLabel.h"
+#include "ui/KvSprite.h"
 #include "ui/KvStretchableImage.h"
+#include "ui/KvUILayer.h"
 
+#include "engine/Director.h"
 #include "engine/LayerColor.h"
 #include "engine/SpriteFrameCache.h"
 
 namespace Korvane {
 
-bool KvPanel::init(const eng::Size& size, const char* bodyFrame, bool dimming) {
+namespace {
+
+constexpr int kDimOpacity = 80;
+
+KvStretchableImage* stretched(const char* frameName) {
+    eng::SpriteFrame* frame =
+        frameName ? eng::SpriteFrameCache::instance()->spriteFrameByName(frameName) : nullptr;
+    return frame ? KvStretchableImage::stretchableImage(frame, false) : nullptr;
+}
+
+// The close button of the untitled forms, its top right corner at topRight of the frame.
+const char* const kCloseUp = "ui_dialogclose_normal.png";
+const char* const kCloseDown = "ui_dialogclose_touch.png";
+const char* const kCloseLocked = "ui_dialogclose_lock.png";
+
+} // namespace
+
+bool KvPanel::build(const eng::Size& size) {
     if (!KvDialogPanel::init()) return false;
     m_size = size;
-    const eng::Size window = getContentSize();
-    if (dimming) {
-        m_dimCover = eng::LayerColor::create(eng::Color4B(0, 0, 0, 160), window.width, window.height);
-        addChild(m_dimCover);
-    }
+    m_frame = eng::Node::create();
+    m_frame->setContentSize(size);
+    m_frame->ignoreAnchorPointForPosition(false);
+    m_frame->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    m_frame->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+    addChild(m_frame);
+    return true;
+}
+
+void KvPanel::addContent() {
     m_content = eng::Node::create();
-    m_content->setContentSize(size);
+    m_content->setContentSize(m_size);
     m_content->ignoreAnchorPointForPosition(false);
     m_content->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    m_content->setPosition(window.width / 2, window.height / 2);
-    addChild(m_content);
-    eng::SpriteFrame* frame =
-        bodyFrame ? eng::SpriteFrameCache::instance()->spriteFrameByName(bodyFrame) : nullptr;
-    if (frame && (m_body = KvStretchableImage::stretchableImage(frame, false))) {
+    m_content->setPosition(m_size.width / 2, m_size.height / 2);
+    m_frame->addChild(m_content);
+}
+
+bool KvPanel::init(const eng::Size& size, const char* bodyFrame, bool dimming) {
+    if (!build(size)) return false;
+    m_dimming = dimming;
+    if ((m_cover = KvUILayer::create())) {
+        m_cover->setVisible(false);
+        m_frame->addChild(m_cover, -1);
+    }
+    if ((m_body = stretched(bodyFrame))) {
         m_body->setContentSize(size);
         m_body->ignoreAnchorPointForPosition(false);
         m_body->setAnchorPoint(eng::Point(0.5f, 0.5f));
         m_body->setPosition(size.width / 2, size.height / 2);
-        m_content->addChild(m_body);
+        m_frame->addChild(m_body);
     }
-    addCloseButton("com_dialog_close_up.png", "com_dialog_close_down.png", "com_dialog_close_disable.png",
-                   m_content, eng::Point(size.width, size.height));
+    addCloseButton(kCloseUp, kCloseDown, kCloseLocked, m_frame,
+                   eng::Point(size.width - 3.5f, size.height - 2));
+    addContent();
     return true;
+}
+
+bool KvPanel::init(const char* title, const eng::Size& size, const char* titlePicture) {
+    if (!build(size)) return false;
+    if ((m_head = stretched("ui_dialog_sys_head.png"))) {
+        m_headHeight = m_head->getContentSize().height;
+        m_head->ignoreAnchorPointForPosition(false);
+        m_head->setAnchorPoint(eng::Point(0.5f, 1));
+        m_head->setContentSize(eng::Size(size.width, m_headHeight));
+        m_head->setPosition(size.width / 2, size.height);
+        m_frame->addChild(m_head);
+    }
+    if ((m_body = stretched("ui_dialog_sys_body.png"))) {
+        m_body->ignoreAnchorPointForPosition(false);
+        m_body->setAnchorPoint(eng::Point(0.5f, 0));
+        m_body->setContentSize(eng::Size(size.width, size.height - m_headHeight));
+        m_body->setPosition(size.width / 2, 0);
+        m_frame->addChild(m_body);
+    }
+    if (title && *title) {
+        m_title = KvShadowLabel::create(title, "Arial", 18);
+        if (m_title) {
+            m_title->setColor(eng::Color3B(255, 255, 218));
+            m_title->setAnchorPoint(eng::Point(0, 0.5f));
+            m_title->setPosition(25, size.height - 18);
+            m_frame->addChild(m_title, 1);
+        }
+        addCloseButton("ui_dialog_close_normal.png", "ui_dialog_close_touch.png", nullptr, m_frame,
+                       eng::Point(size.width - 6.5f, size.height - 4));
+    } else {
+        if (titlePicture && *titlePicture) {
+            m_titleNode = eng::Node::create();
+            m_titleNode->ignoreAnchorPointForPosition(false);
+            m_titleNode->setAnchorPoint(eng::Point(0.5f, 0.5f));
+            for (const char* picture : {"base_title_bg.png", "base_title_pattern.png", titlePicture}) {
+                KvSprite* sprite = KvSprite::spriteWithFrameName(picture);
+                if (!sprite) continue;
+                const eng::Size& own = sprite->getContentSize();
+                if (own.width > m_titleNode->getContentSize().width) m_titleNode->setContentSize(own);
+                m_titleNode->addChild(sprite);
+            }
+            // Every piece of the title centred on the node, which sits on the frame's top edge.
+            const eng::Size& node = m_titleNode->getContentSize();
+            for (eng::Node* child : m_titleNode->getChildren())
+                child->setPosition(node.width / 2, node.height / 2);
+            m_titleNode->setPosition(size.width / 2, size.height);
+            m_frame->addChild(m_titleNode, 1);
+        }
+        addCloseButton(kCloseUp, kCloseDown, kCloseLocked, m_frame,
+                       eng::Point(size.width - 3.5f, size.height));
+    }
+    addContent();
+    return true;
+}
+
+void KvPanel::afterShowCall() {
+    m_shown = true;
+    if (m_dimming && !m_dimCover) {
+        const eng::Size win = eng::Director::instance()->getWinSize();
+        m_dimCover = eng::LayerColor::create(eng::Color4B(0, 0, 0, kDimOpacity), win.width, win.height);
+        m_dimCover->ignoreAnchorPointForPosition(false);
+        m_dimCover->setAnchorPoint(eng::Point(0.5f, 0.5f));
+        m_dimCover->setPosition(m_content->getPosition());
+        m_frame->addChild(m_dimCover, -1);
+    }
+    KvDialogPanel::afterShowCall();
 }
 
 void KvPanel::onButtonClick(KvButton* button) {
     KvDialogPanel::onButtonClick(button);
+}
+
+void KvPanel::setHeadShow(bool visible) {
+    if (m_head) m_head->setVisible(visible);
+    if (m_title) m_title->setVisible(visible);
+    if (m_body)
+        m_body->setContentSize(
+            eng::Size(m_size.width, visible ? m_size.height - m_headHeight : m_size.height));
 }
 
 } // namespace Korvane
