@@ -35,9 +35,6 @@ unsigned level(const GeneralModel* g) {
 
 GeneralHeritagePanel::~GeneralHeritagePanel() {
     KvHttpPost1::instance()->destroy(this);
-    // A confirmation still open must not report to a closed window.
-    for (KvDialog* dialog : KvDialog::s_allDialogs)
-        if (dialog->getDelegate() == this) dialog->setDelegate(nullptr);
 }
 
 bool GeneralHeritagePanel::init(int generalId) {

@@ -53,10 +53,6 @@ const char* KvRegisterPanel::codeText(int code) {
 
 KvRegisterPanel::~KvRegisterPanel() {
     KvHttpPost1::instance()->destroy(this);
-    // A success dialog still open must not call back into a closed form.
-    if (m_listened && std::find(KvDialog::s_allDialogs.begin(), KvDialog::s_allDialogs.end(), m_listened) !=
-                          KvDialog::s_allDialogs.end())
-        m_listened->setDelegate(nullptr);
 }
 
 bool KvRegisterPanel::init() {

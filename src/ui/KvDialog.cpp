@@ -68,6 +68,11 @@ KvDialog::~KvDialog() {
     setIsTouchEnable(false);
 }
 
+void KvDialog::forgetDelegate(const KvDialogDelegate* delegate) {
+    for (KvDialog* dialog : s_allDialogs)
+        if (dialog->m_delegate == delegate) dialog->m_delegate = nullptr;
+}
+
 bool KvDialog::init() {
     eng::Size win = eng::Director::instance()->getWinSize();
     if (!initWithColor(eng::Color4B(0, 0, 0, 255), win.width, win.height)) return false;

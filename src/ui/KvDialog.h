@@ -70,6 +70,8 @@ public:
     void onButtonIndex(int index);
 
     void setDelegate(KvDialogDelegate* delegate) { m_delegate = delegate; }
+    // Every live dialog reporting to the delegate reports to nobody from now on.
+    static void forgetDelegate(const KvDialogDelegate* delegate);
     KvDialogDelegate* getDelegate() const { return m_delegate; }
     void setModal(bool modal) { m_modal = modal; }
     bool isModal() const { return m_modal; }

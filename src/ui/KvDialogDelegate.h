@@ -1,4 +1,6 @@
-// What the owner of a dialog implements to learn which button closed it. Main thread only.
+// What the owner of a dialog implements to learn which button closed it. A delegate that goes away
+// first is forgotten by every live dialog, so a box closed after its window never calls into it.
+// Main thread only.
 #pragma once
 
 namespace Korvane {
@@ -7,7 +9,7 @@ class KvDialog;
 
 class KvDialogDelegate {
 public:
-    virtual ~KvDialogDelegate() = default;
+    virtual ~KvDialogDelegate();
 
     // index is the button's place in the row, -1 for the close button.
     virtual void onDialogButtonClick(KvDialog* dialog, int index) {

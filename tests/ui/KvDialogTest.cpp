@@ -240,6 +240,30 @@ TEST_F(KvDialogTest, ASceneChangeEndsAShownDialogWithOneCloseNotice) {
     dialog->release();
 }
 
+TEST_F(KvDialogTest, AWindowGoneBeforeItsBoxIsForgottenByTheBox) {
+    // Two boxes report to a window that goes first; a third reports elsewhere.
+    auto* window = new DialogLog();
+    DialogLog other;
+    KvDialog* closedByButton = KvDialog::dialogWithText("Sure?", "A", nullptr);
+    KvDialog* endedByScene = KvDialog::dialogWithText("Sure?", "A", nullptr);
+    KvDialog* elsewhere = KvDialog::dialogWithText("Sure?", "A", nullptr);
+    closedByButton->setDelegate(window);
+    endedByScene->setDelegate(window);
+    elsewhere->setDelegate(&other);
+    for (KvDialog* dialog : {closedByButton, endedByScene, elsewhere})
+        dialog->showModalDialog();
+    eng::TestKit::advance(0.3f);
+    delete window;
+    EXPECT_EQ(nullptr, closedByButton->getDelegate());
+    EXPECT_EQ(nullptr, endedByScene->getDelegate());
+    EXPECT_EQ(&other, elsewhere->getDelegate());
+
+    closedByButton->close();
+    eng::TestKit::advance(0.3f);
+    eng::TestKit::runScene(eng::Scene::create());
+    EXPECT_EQ(1, other.closes);
+}
+
 TEST_F(KvDialogTest, AKeyboardEventReplacesAModalDialogOverTheVisiblePartAndIsNotClaimed) {
     KvDialog* dialog = KvDialog::dialogWithText("Type", "A", nullptr);
     dialog->showModalDialog();
