@@ -1,10 +1,8 @@
 // The number picker.
 #include "ui/KvNumSlider.h"
 
-#include "ui/KvClipLayer.h"
 #include "ui/KvNumSliderDelegate.h"
 #include "ui/KvSNum.h"
-#include "ui/KvSprite.h"
 #include "ui/KvXScrollLayer.h"
 
 #include "engine/FinishCreate.h"
@@ -14,44 +12,13 @@
 
 namespace Korvane {
 
-namespace {
-KvSprite* picture(const char* name) {
-    if (!name || !*name) return nullptr;
-    KvSprite* sprite = KvSprite::spriteWithFrameName(name);
-    return sprite ? sprite : KvSprite::spriteWithFile(name);
-}
-} // namespace
-
 KvNumSlider* KvNumSlider::create(float width, const char* background, const char* foreground) {
     auto* slider = new KvNumSlider();
     return eng::finishCreate(slider, slider->init(width, background, foreground));
 }
 
 bool KvNumSlider::init(float width, const char* background, const char* foreground) {
-    if (!eng::Node::init()) return false;
-    KvSprite* back = picture(background);
-    if (!back) {
-        eng::logWarning("KvNumSlider", "no background picture %s", background ? background : "(null)");
-        return false;
-    }
-    const eng::Size size = back->getContentSize();
-    setContentSize(size);
-    ignoreAnchorPointForPosition(false);
-    back->setPosition(eng::Point(size.width / 2, size.height / 2));
-    addChild(back);
-    m_window = eng::Size(width, size.height);
-    m_clip = KvClipLayer::create();
-    if (!m_clip) return false;
-    m_clip->setContentSize(m_window);
-    m_clip->ignoreAnchorPointForPosition(false);
-    m_clip->setAnchorPoint(eng::Point(0, 0));
-    m_clip->setPosition(eng::Point((size.width - width) * 0.5f, 0));
-    addChild(m_clip);
-    if (KvSprite* front = picture(foreground)) {
-        front->setPosition(eng::Point(size.width / 2, size.height / 2));
-        addChild(front);
-    }
-    return true;
+    return initStrip("KvNumSlider", width, background, foreground, WindowPlace::BottomLeft, 0);
 }
 
 void KvNumSlider::creatList(const std::vector<int>& values, int lastIndex, int visibleCount, float fontSize,
@@ -66,10 +33,7 @@ void KvNumSlider::creatList(const std::vector<int>& values, int lastIndex, int v
     m_pager = nullptr;
     m_tiles.clear();
     m_selected = nullptr;
-    m_pager = KvXScrollLayer::create();
-    m_pager->setAnchorPoint(eng::Point(0, 0));
-    m_pager->setPosition(eng::Point(0, 0));
-    m_clip->addChild(m_pager);
+    addPager();
 
     m_lastIndex = lastIndex;
     float t = m_window.width / static_cast<float>(visible);
@@ -85,12 +49,10 @@ void KvNumSlider::creatList(const std::vector<int>& values, int lastIndex, int v
         m_tiles.push_back(tile);
     }
     int tiles = static_cast<int>(m_tiles.size());
-    m_pager->setContentSize(eng::Size(lead * 2 + t * static_cast<float>(tiles), m_window.height));
-    m_pager->m_pageWidth = static_cast<int>(m_window.width / static_cast<float>(visible));
-    m_pager->m_paging = true;
-    m_pager->m_delegate = this;
     // A limit past the last tile would let the strip rest on a page that shows nothing.
-    m_pager->m_pageCount = std::max(1, std::min(lastIndex + 1, tiles));
+    setPaging(lead * 2 + t * static_cast<float>(tiles),
+              static_cast<int>(m_window.width / static_cast<float>(visible)),
+              std::max(1, std::min(lastIndex + 1, tiles)));
     if (!m_tiles.empty()) select(m_tiles.front());
 }
 
@@ -121,12 +83,6 @@ void KvNumSlider::setNum(int number, bool animated) {
 
 int KvNumSlider::getNum() const {
     return m_selected ? m_selected->getNum() : 0;
-}
-
-void KvNumSlider::setIsEnable(bool enabled) {
-    if (!m_pager) return;
-    m_pager->m_scrollEnabled = enabled;
-    m_pager->setIsTouchEnable(enabled);
 }
 
 void KvNumSlider::onScrollPageChanged(int page) {

@@ -3,23 +3,17 @@
 // are drawn locked and cannot be reached. The delegate is not owned. Main thread only.
 #pragma once
 
-#include "ui/KvScrollLayerDelegate.h"
-
-#include "engine/Node.h"
+#include "ui/KvSliderStrip.h"
 
 #include <vector>
 
 namespace Korvane {
 
-class KvClipLayer;
 class KvNumSliderDelegate;
 class KvSNum;
-class KvXScrollLayer;
 
-class KvNumSlider : public eng::Node, public KvScrollLayerDelegate {
+class KvNumSlider : public KvSliderStrip {
 public:
-    static constexpr float kPageTime = 0.3f;
-
     // Autoreleased; null when init fails (a background that is not cached among them).
     static KvNumSlider* create(float width, const char* background, const char* foreground);
     using eng::Node::init;
@@ -36,16 +30,10 @@ public:
     void setNum(int number, bool animated);
     // The selected tile's number, 0 when none.
     int getNum() const;
-    void setIsEnable(bool enabled);
-
     void onScrollPageChanged(int page) override;
 
-    const eng::Size& getWindowSize() const { return m_window; }
-    KvXScrollLayer* getPager() const { return m_pager; }
-    KvClipLayer* getClip() const { return m_clip; }
     const std::vector<KvSNum*>& getTiles() const { return m_tiles; }
     KvSNum* getSelected() const { return m_selected; }
-    int getLastIndex() const { return m_lastIndex; }
 
     KvNumSliderDelegate* m_delegate = nullptr; // not owned
 
@@ -53,12 +41,8 @@ private:
     KvNumSlider() = default;
     void select(KvSNum* tile);
 
-    eng::Size m_window;
-    KvXScrollLayer* m_pager = nullptr; // child of the clip
-    std::vector<KvSNum*> m_tiles;      // children of the pager
-    KvClipLayer* m_clip = nullptr;     // child
-    KvSNum* m_selected = nullptr;      // one of the tiles
-    int m_lastIndex = 0;
+    std::vector<KvSNum*> m_tiles; // children of the pager
+    KvSNum* m_selected = nullptr; // one of the tiles
 };
 
 } // namespace Korvane
