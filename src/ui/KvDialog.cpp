@@ -55,6 +55,15 @@ std::vector<std::string> titlesFrom(const char* first, va_list args) {
     return titles;
 }
 
+std::vector<KvButton*> buttonsFrom(KvButton* first, va_list args) {
+    std::vector<KvButton*> buttons;
+    if (!first) return buttons;
+    buttons.push_back(first);
+    while (KvButton* button = va_arg(args, KvButton*))
+        buttons.push_back(button);
+    return buttons;
+}
+
 } // namespace
 
 KvDialog::KvDialog() : KvTouchResponder(this) {
@@ -122,28 +131,18 @@ KvDialog* KvDialog::dialogWithContent(eng::Node* content, const char* firstTitle
 }
 
 bool KvDialog::initWithContentButtons(eng::Node* content, KvButton* firstButton, ...) {
-    std::vector<KvButton*> buttons;
-    if (firstButton) {
-        buttons.push_back(firstButton);
-        va_list args;
-        va_start(args, firstButton);
-        while (KvButton* button = va_arg(args, KvButton*))
-            buttons.push_back(button);
-        va_end(args);
-    }
+    va_list args;
+    va_start(args, firstButton);
+    std::vector<KvButton*> buttons = buttonsFrom(firstButton, args);
+    va_end(args);
     return initWithContent(content, buttons);
 }
 
 bool KvDialog::initWithTextButtons(const char* text, KvButton* firstButton, ...) {
-    std::vector<KvButton*> buttons;
-    if (firstButton) {
-        buttons.push_back(firstButton);
-        va_list args;
-        va_start(args, firstButton);
-        while (KvButton* button = va_arg(args, KvButton*))
-            buttons.push_back(button);
-        va_end(args);
-    }
+    va_list args;
+    va_start(args, firstButton);
+    std::vector<KvButton*> buttons = buttonsFrom(firstButton, args);
+    va_end(args);
     m_text = text ? text : "";
     return initWithContent(dialogTextWithBackground(text), buttons);
 }

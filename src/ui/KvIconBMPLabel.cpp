@@ -7,7 +7,6 @@
 #include "engine/FinishCreate.h"
 #include "engine/LabelBMFont.h"
 
-#include <algorithm>
 
 namespace Korvane {
 
@@ -24,21 +23,12 @@ bool KvIconBMPLabel::initWithIconString(const char* iconFrame, const char* text,
     if (!m_icon) m_icon = KvSprite::createSpriteInit();
     m_label = eng::LabelBMFont::create(text ? text : "", fontFile ? fontFile : "");
     if (!m_icon || !m_label) return false;
-    m_icon->setAnchorPoint(eng::Point(0, 0.5f));
-    m_label->setAnchorPoint(eng::Point(0, 0.5f));
-    addChild(m_icon);
-    addChild(m_label);
-    resize();
+    KvIconLabel::attach(this, m_icon, m_label);
     return true;
 }
 
 void KvIconBMPLabel::resize() {
-    const eng::Size icon = m_icon->getContentSize();
-    const eng::Size text = m_label->getContentSize();
-    float height = std::max(icon.height, text.height);
-    setContentSize(eng::Size(icon.width + KvIconLabel::kGap + text.width, height));
-    m_icon->setPosition(eng::Point(0, height / 2));
-    m_label->setPosition(eng::Point(icon.width + KvIconLabel::kGap, height / 2));
+    KvIconLabel::layOut(this, m_icon, m_label);
 }
 
 void KvIconBMPLabel::setLabelOffsetY(float dy) {

@@ -38,21 +38,29 @@ bool KvIconLabel::initWithIconTitle(const char* iconFrame, const char* text, con
     m_icon = iconOf(iconFrame);
     m_label = eng::LabelTTF::create(text ? text : "", font ? font : "Arial", fontSize);
     if (!m_icon || !m_label) return false;
-    m_icon->setAnchorPoint(eng::Point(0, 0.5f));
-    m_label->setAnchorPoint(eng::Point(0, 0.5f));
-    addChild(m_icon);
-    addChild(m_label);
-    resize();
+    attach(this, m_icon, m_label);
     return true;
 }
 
+void KvIconLabel::layOut(eng::Node* owner, eng::Node* icon, eng::Node* label) {
+    const eng::Size iconSize = icon->getContentSize();
+    const eng::Size text = label->getContentSize();
+    float height = std::max(iconSize.height, text.height);
+    owner->setContentSize(eng::Size(iconSize.width + kGap + text.width, height));
+    icon->setPosition(eng::Point(0, height / 2));
+    label->setPosition(eng::Point(iconSize.width + kGap, height / 2));
+}
+
+void KvIconLabel::attach(eng::Node* owner, eng::Node* icon, eng::Node* label) {
+    icon->setAnchorPoint(eng::Point(0, 0.5f));
+    label->setAnchorPoint(eng::Point(0, 0.5f));
+    owner->addChild(icon);
+    owner->addChild(label);
+    layOut(owner, icon, label);
+}
+
 void KvIconLabel::resize() {
-    const eng::Size icon = m_icon->getContentSize();
-    const eng::Size text = m_label->getContentSize();
-    float height = std::max(icon.height, text.height);
-    setContentSize(eng::Size(icon.width + kGap + text.width, height));
-    m_icon->setPosition(eng::Point(0, height / 2));
-    m_label->setPosition(eng::Point(icon.width + kGap, height / 2));
+    layOut(this, m_icon, m_label);
 }
 
 void KvIconLabel::setDisplayFrame(const char* frameName) {

@@ -27,6 +27,11 @@ public:
 
     // The label after the icon; the node takes the width of both and the taller height.
     void resize();
+    // The layout of every icon label: the icon at the left edge, the label kGap to its right, both
+    // centred on the owner, which takes the width of both and the taller height.
+    static void layOut(eng::Node* owner, eng::Node* icon, eng::Node* label);
+    // Anchors both at their left middle, adds them to the owner and lays them out.
+    static void attach(eng::Node* owner, eng::Node* icon, eng::Node* label);
     // A new icon frame; the layout stays as it was.
     void setDisplayFrame(const char* frameName);
 

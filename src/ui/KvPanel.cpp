@@ -2,26 +2,17 @@
 #include "ui/KvPanel.h"
 
 #include "ui/KvButton.h"
+#include "ui/KvPanelFrame.h"
 #include "ui/KvShadowLabel.h"
 #include "ui/KvSprite.h"
 #include "ui/KvStretchableImage.h"
 #include "ui/KvUILayer.h"
-
-#include "engine/Director.h"
-#include "engine/LayerColor.h"
-#include "engine/SpriteFrameCache.h"
 
 namespace Korvane {
 
 namespace {
 
 constexpr int kDimOpacity = 80;
-
-KvStretchableImage* stretched(const char* frameName) {
-    eng::SpriteFrame* frame =
-        frameName ? eng::SpriteFrameCache::instance()->spriteFrameByName(frameName) : nullptr;
-    return frame ? KvStretchableImage::stretchableImage(frame, false) : nullptr;
-}
 
 // The close button of the untitled forms, its top right corner at topRight of the frame.
 const char* const kCloseUp = "ui_dialogclose_normal.png";
@@ -33,22 +24,8 @@ const char* const kCloseLocked = "ui_dialogclose_lock.png";
 bool KvPanel::build(const eng::Size& size) {
     if (!KvDialogPanel::init()) return false;
     m_size = size;
-    m_frame = eng::Node::create();
-    m_frame->setContentSize(size);
-    m_frame->ignoreAnchorPointForPosition(false);
-    m_frame->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    m_frame->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-    addChild(m_frame);
+    m_frame = KvPanelFrame::addFrame(this, size);
     return true;
-}
-
-void KvPanel::addContent() {
-    m_content = eng::Node::create();
-    m_content->setContentSize(m_size);
-    m_content->ignoreAnchorPointForPosition(false);
-    m_content->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    m_content->setPosition(m_size.width / 2, m_size.height / 2);
-    m_frame->addChild(m_content);
 }
 
 bool KvPanel::init(const eng::Size& size, const char* bodyFrame, bool dimming) {
@@ -58,7 +35,7 @@ bool KvPanel::init(const eng::Size& size, const char* bodyFrame, bool dimming) {
         m_cover->setVisible(false);
         m_frame->addChild(m_cover, -1);
     }
-    if ((m_body = stretched(bodyFrame))) {
+    if ((m_body = KvPanelFrame::stretched(bodyFrame))) {
         m_body->setContentSize(size);
         m_body->ignoreAnchorPointForPosition(false);
         m_body->setAnchorPoint(eng::Point(0.5f, 0.5f));
@@ -67,13 +44,13 @@ bool KvPanel::init(const eng::Size& size, const char* bodyFrame, bool dimming) {
     }
     addCloseButton(kCloseUp, kCloseDown, kCloseLocked, m_frame,
                    eng::Point(size.width - 3.5f, size.height - 2));
-    addContent();
+    m_content = KvPanelFrame::addContent(m_frame, m_size);
     return true;
 }
 
 bool KvPanel::init(const char* title, const eng::Size& size, const char* titlePicture) {
     if (!build(size)) return false;
-    if ((m_head = stretched("ui_dialog_sys_head.png"))) {
+    if ((m_head = KvPanelFrame::stretched("ui_dialog_sys_head.png"))) {
         m_headHeight = m_head->getContentSize().height;
         m_head->ignoreAnchorPointForPosition(false);
         m_head->setAnchorPoint(eng::Point(0.5f, 1));
@@ -81,7 +58,7 @@ bool KvPanel::init(const char* title, const eng::Size& size, const char* titlePi
         m_head->setPosition(size.width / 2, size.height);
         m_frame->addChild(m_head);
     }
-    if ((m_body = stretched("ui_dialog_sys_body.png"))) {
+    if ((m_body = KvPanelFrame::stretched("ui_dialog_sys_body.png"))) {
         m_body->ignoreAnchorPointForPosition(false);
         m_body->setAnchorPoint(eng::Point(0.5f, 0));
         m_body->setContentSize(eng::Size(size.width, size.height - m_headHeight));
@@ -120,20 +97,13 @@ bool KvPanel::init(const char* title, const eng::Size& size, const char* titlePi
         addCloseButton(kCloseUp, kCloseDown, kCloseLocked, m_frame,
                        eng::Point(size.width - 3.5f, size.height));
     }
-    addContent();
+    m_content = KvPanelFrame::addContent(m_frame, m_size);
     return true;
 }
 
 void KvPanel::afterShowCall() {
     m_shown = true;
-    if (m_dimming && !m_dimCover) {
-        const eng::Size win = eng::Director::instance()->getWinSize();
-        m_dimCover = eng::LayerColor::create(eng::Color4B(0, 0, 0, kDimOpacity), win.width, win.height);
-        m_dimCover->ignoreAnchorPointForPosition(false);
-        m_dimCover->setAnchorPoint(eng::Point(0.5f, 0.5f));
-        m_dimCover->setPosition(m_content->getPosition());
-        m_frame->addChild(m_dimCover, -1);
-    }
+    if (m_dimming && !m_dimCover) m_dimCover = KvPanelFrame::addDimCover(m_frame, m_content, kDimOpacity);
     KvDialogPanel::afterShowCall();
 }
 

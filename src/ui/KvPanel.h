@@ -65,7 +65,6 @@ protected:
 
 private:
     bool build(const eng::Size& size);
-    void addContent();
 };
 
 } // namespace Korvane

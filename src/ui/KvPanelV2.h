@@ -54,7 +54,6 @@ protected:
 private:
     bool build(const eng::Size& size);
     void addCloseButton(const eng::Size& size);
-    void addContent();
 };
 
 } // namespace Korvane
