@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -29,12 +30,21 @@ bool isRegularFile(const std::string& path) {
     return !path.empty() && fs::is_regular_file(path, error);
 }
 
-// Until the host or a test sets one, a folder of this process under the system's temp folder.
-std::string defaultWritablePath() {
+// Until the host or a test sets one, a scratch folder of this process under the system's temp folder,
+// made only when something asks for it and removed when the process ends.
+const std::string& defaultWritablePath() {
+    static const std::string path = [] {
+        std::error_code error;
+        fs::path base = fs::temp_directory_path(error);
+        if (error) base = "/tmp";
+        return withSlash((base / ("korvane-writable-" + std::to_string(::getpid()))).string());
+    }();
+    return path;
+}
+
+void removeDefaultWritable() {
     std::error_code error;
-    fs::path base = fs::temp_directory_path(error);
-    if (error) base = "/tmp";
-    return (base / ("korvane-writable-" + std::to_string(::getpid()))).string();
+    fs::remove_all(defaultWritablePath(), error);
 }
 
 } // namespace
@@ -44,9 +54,7 @@ FileUtils* FileUtils::instance() {
     return utils;
 }
 
-FileUtils::FileUtils() {
-    setWritablePath(defaultWritablePath());
-}
+FileUtils::FileUtils() : _writablePath(defaultWritablePath()) {}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     _searchPaths = paths;
@@ -80,6 +88,11 @@ std::string FileUtils::getWritablePath() const {
         _writableMade = true;
         std::error_code error;
         fs::create_directories(_writablePath, error);
+        static bool removalSet = false;
+        if (!error && !removalSet && _writablePath == defaultWritablePath()) {
+            removalSet = true;
+            std::atexit(removeDefaultWritable);
+        }
         if (error)
             logError("FileUtils", "cannot make the writable folder %s: %s", _writablePath.c_str(),
                      error.message().c_str());

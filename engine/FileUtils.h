@@ -24,7 +24,8 @@ public:
     // The packaged assets folder (the app's assets).
     void setAssetsRoot(const std::string& folder);
     const std::string& getAssetsRoot() const { return _assetsRoot; }
-    // The writable folder, always ending with "/"; made when set or first asked for.
+    // The writable folder, always ending with "/"; made when set or first asked for. Until one is
+    // set, a scratch folder of the process, removed when it ends.
     void setWritablePath(const std::string& folder);
     std::string getWritablePath() const;
     void setSearchWritableFirst(bool first) { _writableFirst = first; }

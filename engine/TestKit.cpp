@@ -60,7 +60,8 @@ std::string makeFolder() {
         logError("TestKit", "cannot make a writable folder for the test");
         return std::string();
     }
-    return std::string(buffer.data());
+    // Ending with a separator, so a name joined to it lands inside.
+    return std::string(buffer.data()) + "/";
 }
 
 void touch(void (TouchDispatcher::*handle)(const std::vector<TouchInput>&), int id, const Point& location,

@@ -3,15 +3,16 @@
 // depot resources as the request channel does after every successful reply. Each input is tried
 // as a whole reply and as the value of every block member; the bag is emptied after each run.
 // With KV_BINARY_DIR set, the sample configuration database gives the sheets real rows.
+#include "FuzzScratch.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "frame/KvJsonParser.h"
 #include "model/DepotResInfo.h"
-#include "model/ServerPackInfo.h"
 #include "model/EquipList.h"
 #include "model/PackList.h"
 #include "model/ResourceListModel.h"
+#include "model/ServerPackInfo.h"
 #include "model/UpItemInfo.h"
 
 #include <cstddef>
@@ -36,8 +37,8 @@ void setUpOnce() {
         files->setAssetsRoot(std::string(binary) + "/assets");
         files->setSearchPaths({"iphone"});
     }
-    static char pattern[] = "/tmp/kvfuzzitems.XXXXXX";
-    if (const char* dir = mkdtemp(pattern)) files->setWritablePath(dir);
+    const std::string& scratch = KvFuzz::scratchFolder("kv-fuzz-items");
+    if (!scratch.empty()) files->setWritablePath(scratch);
 }
 
 void apply(eng::Dictionary* reply) {

@@ -2,6 +2,7 @@
 // requester hands its parsed reply to them: the roster, the legion members and corps, the skills and
 // the tactics. The models keep their state between inputs, so slots, roster and tactics meet every
 // order of blocks; each input ends with the reset a logout makes.
+#include "FuzzScratch.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
 #include "frame/KvJsonParser.h"
@@ -28,8 +29,8 @@ void setUpOnce() {
     if (const char* binary = std::getenv("KV_BINARY_DIR"))
         files->setAssetsRoot(std::string(binary) + "/assets");
     files->setSearchPaths({"iphone"});
-    static char pattern[] = "/tmp/kvfuzz.XXXXXX";
-    if (const char* dir = mkdtemp(pattern)) files->setWritablePath(dir);
+    const std::string& scratch = KvFuzz::scratchFolder("kv-fuzz-blocks");
+    if (!scratch.empty()) files->setWritablePath(scratch);
 }
 
 // Each shared block's reader, in the order a battle or formation reply applies them.

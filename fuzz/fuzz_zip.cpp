@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the zip unpacker as a package and checks that nothing is written outside
 // its folder: the folder and its staging sibling live in a private parent that is emptied each run.
+#include "FuzzScratch.h"
 #include "engine/ZipUnpacker.h"
 
 #include <cstddef>
@@ -11,10 +12,8 @@
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::string parent = [] {
-        std::string pattern = (fs::temp_directory_path() / "kv-fuzz-zip-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()));
-    }();
+    static const std::string parent = KvFuzz::scratchFolder("kv-fuzz-zip");
+    if (parent.empty()) return 0;
     std::string folder = parent + "/res";
     eng::ZipUnpacker::unpackMemory(data, size, folder);
     for (const auto& e : fs::directory_iterator(parent))
