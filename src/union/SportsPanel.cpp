@@ -21,6 +21,7 @@
 #include "ui/KvFloatMessage.h"
 #include "ui/KvShadowLabel.h"
 #include "ui/KvSprite.h"
+#include "union/ClampedInt.h"
 #include "union/SportsItem.h"
 #include "union/SportsListNode.h"
 #include "union/SportsLogNode.h"
@@ -39,6 +40,8 @@
 #include "engine/Sequence.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace Korvane {
 
@@ -282,7 +285,7 @@ void SportsPanel::onHttpPostBack(PostInfo* info) {
     m_claimButton->setIsEnable(false);
     UserData* user = UserData::instance();
     user->setSportsDay(0);
-    user->setPrestige(user->getPrestige() + rsp.get_prestige);
+    user->setPrestige(clampedToInt(static_cast<long long>(user->getPrestige()) + rsp.get_prestige));
     std::vector<ItemInfo> items = rsp.rewards;
     ItemInfo prestige;
     prestige.type = 13;
@@ -336,10 +339,12 @@ void SportsPanel::updateTop() {
 void SportsPanel::updateCount() {
     m_rankLabel->setString(std::to_string(m_ranking));
     m_winsLabel->setString(std::to_string(m_winNum));
-    m_freeLeft = static_cast<std::int16_t>(std::max(0, m_freePerDay - m_used));
+    // The fights used come from the server: the counts are taken in 64 bits.
+    const long long free = std::max(0LL, static_cast<long long>(m_freePerDay) - m_used);
+    m_freeLeft = static_cast<std::int16_t>(std::min<long long>(free, INT16_MAX));
     m_freeLabel->setString(std::to_string(m_freeLeft));
-    const int left = m_purchasable + m_freePerDay - m_used;
-    const int buyable = std::max(0, std::min(m_purchasable, left));
+    const long long left = static_cast<long long>(m_purchasable) + m_freePerDay - m_used;
+    const long long buyable = std::max(0LL, std::min<long long>(m_purchasable, left));
     m_buyLabel->setString(std::to_string(buyable) + "/" + std::to_string(m_purchasable));
     for (SportsItem* row : m_listNode->getRows())
         row->setIsChallenge(left >= 1);
@@ -357,11 +362,12 @@ void SportsPanel::tick(float) {
 }
 
 void SportsPanel::renderFightCD() {
-    const int remaining = m_fightCD - UserData::instance()->getServerTime();
+    const long long remaining = static_cast<long long>(m_fightCD) - UserData::instance()->getServerTime();
     if (m_fightCD > 0 && remaining > 0) {
         m_cooldownLabel->setColor(eng::Color3B(255, 0, 0));
         const std::string clock =
-            KvString::format("%02d:%02d:%02d", remaining / 3600, remaining % 3600 / 60, remaining % 60)
+            KvString::format("%02d:%02d:%02d", static_cast<int>(remaining / 3600),
+                             static_cast<int>(remaining % 3600 / 60), static_cast<int>(remaining % 60))
                 ->getCString();
         m_cooldownLabel->setString(filled(sportsText("sports_14"), clock));
     } else {

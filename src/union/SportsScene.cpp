@@ -12,6 +12,7 @@
 #include "model/ReplyValue.h"
 #include "model/UserData.h"
 #include "ui/KvDialog.h"
+#include "union/ClampedInt.h"
 #include "union/SportsItem.h"
 #include "union/SportsListNode.h"
 #include "union/SportsLogNode.h"
@@ -71,7 +72,8 @@ void SportsScene::onSportsListSel(SportsItem* item) {
     const int free = configNumber("sport_can_war_num");
     const int used = UserData::instance()->getUseSports();
     if (used < free) return deSports(m_targetRank);
-    const int cost = Formula::gold_sports(static_cast<unsigned>(used - free + 1));
+    const int cost =
+        Formula::gold_sports(static_cast<unsigned>(clampedToInt(static_cast<long long>(used) - free + 1)));
     std::string text = KvTextManage::instance()->get("sports_CN.json", "sports_3");
     const std::size_t at = text.find("%d");
     if (at == std::string::npos)
@@ -102,8 +104,8 @@ void SportsScene::onSportsLogListSel(SportsLogitem* item) {
 
 void SportsScene::sportsWarBack() {
     UserData* user = UserData::instance();
-    user->setUseSports(user->getUseSports() + 1);
-    fightCD = configNumber("sports_atk_time") + user->getServerTime();
+    user->setUseSports(clampedToInt(static_cast<long long>(user->getUseSports()) + 1));
+    fightCD = clampedToInt(static_cast<long long>(configNumber("sports_atk_time")) + user->getServerTime());
     sportsReportBack();
 }
 

@@ -127,7 +127,8 @@ void UnionMemberPanel::setMembers(const std::vector<UnionMember>& members, int p
     for (const UnionMember& member : members) {
         if (member.uid == self) m_apply->setVisible(member.rank == 9 || member.rank == 10);
         if (member.uid == owner)
-            m_absence->setVisible(UserData::instance()->getServerTime() - member.last_login_time >
+            m_absence->setVisible(static_cast<long long>(UserData::instance()->getServerTime()) -
+                                      member.last_login_time >
                                   kOwnerAbsence);
     }
     const bool isOwner = self == owner;
@@ -294,6 +295,11 @@ void UnionMemberPanel::onHttpPostBack(PostInfo* info) {
             if (!replyIsObjectText(list->objectAtIndex(i))) {
                 eng::logWarning(kTag, "member %zu is no object, skipped", i);
                 continue;
+            }
+            // The page has room for its own number of rows; more would lie over the buttons below.
+            if (members.size() == static_cast<std::size_t>(kPageSize)) {
+                eng::logWarning(kTag, "a page of %zu members: the first %d shown", list->count(), kPageSize);
+                break;
             }
             UnionMember one;
             one.decode(replyElementObject(list->objectAtIndex(i)));
