@@ -15,6 +15,9 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Korvane {
 
 CheckApplyPanel::~CheckApplyPanel() {
@@ -64,7 +67,12 @@ void CheckApplyPanel::getUnionApply(int page) {
 }
 
 void CheckApplyPanel::setRecs(const RspGetUnionApply& page) {
-    m_list->show(page.list);
+    // The page has room for its own number of rows; more would run off the window.
+    const std::size_t rows = std::min(page.list.size(), static_cast<std::size_t>(kPageSize));
+    if (rows < page.list.size())
+        eng::logWarning("CheckApplyPanel", "a page of %zu applications: the first %zu shown",
+                        page.list.size(), rows);
+    m_list->show(std::vector<UnionApplyRec>(page.list.begin(), page.list.begin() + static_cast<long>(rows)));
     m_page = page.c_page;
     m_pages = page.count_page;
     resetBtn();
