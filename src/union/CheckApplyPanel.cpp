@@ -46,11 +46,8 @@ bool CheckApplyPanel::init() {
     m_list->setPosition(eng::Point((c - 455) / 2, 224));
     m_list->m_delegate = this;
     content->addChild(m_list);
-    m_prev = KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", nullptr);
-    m_prev->setPosition(eng::Point(12, 144));
-    m_next = KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", nullptr);
-    m_next->setScaleX(-1);
-    m_next->setPosition(eng::Point(w - 12, 144));
+    m_prev = UnionUi::pageArrow(false, w);
+    m_next = UnionUi::pageArrow(true, w);
     for (KvButton* button : {m_prev, m_next}) {
         button->m_delegate = this;
         content->addChild(button, 1);

@@ -27,6 +27,7 @@
 #include "union/SportsLogNode.h"
 #include "union/SportsPanelDelegate.h"
 #include "union/SportsRewardList.h"
+#include "union/SportsText.h"
 
 #include "engine/CallFunc.h"
 #include "engine/Dictionary.h"
@@ -46,19 +47,6 @@
 namespace Korvane {
 
 namespace {
-
-const char* sportsText(const char* key) {
-    return KvTextManage::instance()->get("sports_CN.json", key);
-}
-
-// A table text with one "%s" or "%d", filled without handing the value to printf.
-std::string filled(const char* pattern, const std::string& value) {
-    std::string out = pattern ? pattern : "";
-    std::size_t at = out.find("%s");
-    if (at == std::string::npos) at = out.find("%d");
-    if (at == std::string::npos) return out + value;
-    return out.replace(at, 2, value);
-}
 
 std::string itemLine(const ItemInfo& item) {
     return getItemName(item) + "×" + std::to_string(item.num);
@@ -91,7 +79,7 @@ SportsPanel::~SportsPanel() {
 }
 
 eng::LabelTTF* SportsPanel::addCaptionValue(const char* key, const eng::Point& at) {
-    eng::LabelTTF* caption = eng::LabelTTF::create(sportsText(key), "Arial", 11);
+    eng::LabelTTF* caption = eng::LabelTTF::create(SportsText::get(key), "Arial", 11);
     caption->setColor(kColorGold);
     caption->setAnchorPoint(eng::Point(0, 0.5f));
     caption->setPosition(at);
@@ -156,8 +144,8 @@ bool SportsPanel::init() {
     m_cooldownLabel->setPosition(w - 148, 282);
     m_content->addChild(m_cooldownLabel, 2);
 
-    std::string notes = sportsText("sports_20");
-    notes += sportsText("sports_21");
+    std::string notes = SportsText::get("sports_20");
+    notes += SportsText::get("sports_21");
     eng::LabelTTF* noteLabel = eng::LabelTTF::create(notes, "Arial", 11);
     noteLabel->setColor(kColorGold);
     noteLabel->setAnchorPoint(eng::Point(0, 0.5f));
@@ -220,7 +208,7 @@ void SportsPanel::afterShowCall() {
 
 void SportsPanel::getSportsInfo() {
     KvHttpPost1::instance()->postToUrl(this, KvCommand::SportsGetSportsInfo, "", nullptr,
-                                       sportsText("sports_23"));
+                                       SportsText::get("sports_23"));
 }
 
 void SportsPanel::getRewardClickHandler() {
@@ -369,10 +357,10 @@ void SportsPanel::renderFightCD() {
             KvString::format("%02d:%02d:%02d", static_cast<int>(remaining / 3600),
                              static_cast<int>(remaining % 3600 / 60), static_cast<int>(remaining % 60))
                 ->getCString();
-        m_cooldownLabel->setString(filled(sportsText("sports_14"), clock));
+        m_cooldownLabel->setString(SportsText::filled(SportsText::get("sports_14"), clock));
     } else {
         m_cooldownLabel->setColor(eng::Color3B(0, 255, 0));
-        m_cooldownLabel->setString(sportsText("sports_15"));
+        m_cooldownLabel->setString(SportsText::get("sports_15"));
     }
 }
 

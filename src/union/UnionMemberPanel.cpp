@@ -76,11 +76,8 @@ bool UnionMemberPanel::init() {
     m_list->m_delegate = this;
     content->addChild(m_list);
 
-    m_prev = KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", nullptr);
-    m_prev->setPosition(eng::Point(12, 144));
-    m_next = KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", nullptr);
-    m_next->setScaleX(-1);
-    m_next->setPosition(eng::Point(w - 12, 144));
+    m_prev = UnionUi::pageArrow(false, w);
+    m_next = UnionUi::pageArrow(true, w);
     m_quit = KvButton::getCommonButtonV2(UnionUi::text("union_38"), 65538, nullptr);
     m_owner = KvButton::getCommonButtonV2(UnionUi::text("union_39"), 65538, nullptr);
     m_apply = KvButton::getCommonButtonV2(UnionUi::text("union_33"), 65538, nullptr);
