@@ -48,6 +48,9 @@ public:
     int getRowCount() const { return m_count; }
     KvScrollLayer* getScroll() const { return m_scroll; }
     KvClipLayer* getClip() const { return m_clip; }
+    // The same, for lists whose public fields name them.
+    KvScrollLayer* const& scrollField() const { return m_scroll; }
+    KvClipLayer* const& clipField() const { return m_clip; }
 
     void onScrollY(float offset) override { follow(offset); }
     void update(float) override {

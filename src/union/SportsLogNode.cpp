@@ -4,6 +4,7 @@
 #include "union/SportsLogListDelegate.h"
 
 #include "engine/FinishCreate.h"
+#include "engine/Log.h"
 
 namespace Korvane {
 
@@ -14,6 +15,12 @@ SportsLogNode* SportsLogNode::create() {
 
 bool SportsLogNode::init() {
     return initRows(eng::Size(kWidth, kHeight));
+}
+
+void SportsLogNode::show(const std::vector<SportsLogInfo>& records) {
+    if (records.size() <= static_cast<std::size_t>(kShownRows)) return SportsRowsNode::show(records);
+    eng::logInfo("SportsLogNode", "a log of %zu fights: the first %d shown", records.size(), kShownRows);
+    SportsRowsNode::show(std::vector<SportsLogInfo>(records.begin(), records.begin() + kShownRows));
 }
 
 void SportsLogNode::place(SportsLogitem* row, int i) {
