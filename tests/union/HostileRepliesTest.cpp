@@ -5,8 +5,9 @@
 // channel hands them over (a PostInfo of the command with the reply's text), the first few of each
 // window's first command go the whole road through the channel to the stand-in on loopback. After
 // each variant a few frames run and failure boxes are closed; the window must still be in the tree
-// or have closed on its own, no handler call may take a second, and at the end the window must still
-// take a tap on its close button.
+// or have closed on its own (then it is opened again), no handler call may take a second, the
+// well-formed reply must still read after all of them, and at the end the window must still close
+// by a tap on its way out (whatever it opened over itself closed the same way first).
 #include "ContestFixture.h"
 
 #include "support/HostileReplies.h"
@@ -74,8 +75,8 @@ struct Command {
     KvCommand command;
     const char* route; // "controller/action" on the stand-in
     std::string sample;
-    // Where the reply is handed when that is not the window itself (a model the window listens to,
-    // a tab's node); it may prepare the window for the reply first.
+    // Where the reply is handed: the window itself, a model the window listens to, or one of its
+    // nodes; it may first prepare the window as its own request would (a listener, a tab).
     Target target;
 };
 
@@ -91,9 +92,8 @@ struct Window {
 // A union object of the union lists and of the union model.
 std::string unionObject(int id, const char* name) {
     return "{\"id\":\"" + std::to_string(id) + "\",\"name\":\"" + name +
-           "\",\"simple_name\":\"R\",\"lv\":\"3\",\"vip_lv\":\"1\",\"member_num\":\"7\",\"member_max\":"
-           "\"30\","
-           "\"owner_uid\":\"101\",\"owner_name\":\"Liang\",\"country\":\"1\"}";
+           "\",\"simple_name\":\"R\",\"lv\":\"3\",\"vip_lv\":\"1\",\"member_num\":\"7\","
+           "\"member_max\":\"30\",\"owner_uid\":\"101\",\"owner_name\":\"Liang\",\"country\":\"1\"}";
 }
 
 const std::string kUnionList = "\"union|getunionlist\":{\"info\":[" + unionObject(31, "Red Cliff") + "," +
