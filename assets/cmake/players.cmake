@@ -5,7 +5,7 @@
 set(KV_PLAYERS_PICTURE_SPECS
     friend.pvr.ccz 512x90 playerinfo.pvr.ccz 512x20 sports.png 512x145 rank.png 512x158
     arena_effects_0.png 160x40 arena_effects_1.png 160x40 arena_effects_2.png 160x40
-    arena_ground_0.jpg 480x320 top_bg.jpg 480x320 jjc.png 128x16)
+    arena_ground_0.jpg 480x320 top_bg.jpg 960x640 jjc.png 128x16)
 set(KV_PLAYERS_PICTURES)
 set(i 0)
 list(LENGTH KV_PLAYERS_PICTURE_SPECS n)

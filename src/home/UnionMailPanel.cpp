@@ -152,10 +152,13 @@ bool UnionMailPanel::init(int mode, const char* name) {
     m_bodyClip->addChild(m_bodyLabel);
 
     m_restingHeight = H / 2;
+    // A union mail goes to every member: its receiver line names them and cannot be changed, even
+    // when the opener gave no name.
+    if (!name && mode == kUnionMode) name = unionText("union_53");
     if (name) {
         if (KvTextInput* input = m_receiver->getInput()) input->setText(name);
-        if (mode == kUnionMode) m_receiver->setIsTouchEnable(false);
     }
+    if (mode == kUnionMode) m_receiver->setIsTouchEnable(false);
     return true;
 }
 
@@ -268,10 +271,11 @@ void UnionMailPanel::onSendClick() {
     const std::string receiver = textOf(m_receiver);
     const std::string subject = textOf(m_subject);
     const std::string body = m_bodyLabel->getString();
-    const char* missing = blank(receiver)  ? "union_80"
-                          : blank(subject) ? "union_13"
-                          : blank(body)    ? "union_14"
-                                           : nullptr;
+    // A union mail carries no receiver: its fixed line is not checked.
+    const char* missing = m_mode != kUnionMode && blank(receiver) ? "union_80"
+                          : blank(subject)                        ? "union_13"
+                          : blank(body)                           ? "union_14"
+                                                                  : nullptr;
     if (missing) {
         KvMessageTip::showWithMessage(KvMessageTipFailure, "", unionText(missing));
         return;

@@ -46,7 +46,7 @@ public:
     void onBlur(KvTextField* field) override;
     void onHttpPostBack(PostInfo* info) override;
     // Builds the form; false when the panel base fails. A given name (also an empty one) fills the
-    // receiver; in mode 1 the receiver cannot be changed.
+    // receiver; in mode 1 the receiver cannot be changed and, without a name, reads "union_53".
     virtual bool init(int mode, const char* name);
 
     void onResetClick();

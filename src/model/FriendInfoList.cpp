@@ -9,15 +9,16 @@
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/KvUrlEncoder.h"
 #include "frame/net/PostInfo.h"
+#include "model/FriendInfo.h"
 #include "model/ReplyValue.h"
 #include "ui/KvDialog.h"
-#include "model/FriendInfo.h"
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 
 #include <string>
+#include <unordered_set>
 
 namespace Korvane {
 
@@ -70,16 +71,21 @@ bool holds(const eng::Array* list, int uid) {
     return false;
 }
 
-// Appends the records whose uid the list does not hold yet; no records empty it.
+// Appends the records whose uid the list does not hold yet; no records empty it. Linear in both, so
+// a list of any length merges in one pass.
 void merge(eng::Array*& list, const eng::Array* records) {
     if (!list) eng::setRef(list, eng::Array::create());
     if (!records || records->count() == 0) {
         list->removeAllObjects();
         return;
     }
+    std::unordered_set<int> held;
+    for (std::size_t i = 0; i < list->count(); ++i)
+        if (const auto* info = dynamic_cast<const FriendInfo*>(list->objectAtIndex(i)))
+            held.insert(info->uid);
     for (std::size_t i = 0; i < records->count(); ++i) {
         FriendInfo* info = dynamic_cast<FriendInfo*>(records->objectAtIndex(i));
-        if (info && !holds(list, info->uid)) list->addObject(info);
+        if (info && held.insert(info->uid).second) list->addObject(info);
     }
 }
 
@@ -217,6 +223,13 @@ void FriendInfoList::readList(eng::Array*& list, eng::Dictionary* member, const 
 }
 
 void FriendInfoList::readCard(eng::Dictionary* member) {
+    // Each card describes one player: what this reply leaves out reads as 0 or empty, never as the
+    // value of the player looked up before. The uid is the caller's, not the card's.
+    m_card = FriendInfoEx();
+    m_card.info = m_cardInfo;
+    m_cardInfo->name.clear();
+    m_cardInfo->officer = 0;
+    m_cardInfo->v_id = 0;
     std::string text;
     if (replyText(member, "union_name", text)) m_card.union_name = KvRCHelper::serverText(text);
     replyInt(member, "country", m_card.country);

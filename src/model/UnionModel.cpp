@@ -290,10 +290,14 @@ void UnionModel::onHttpPostBack(PostInfo* info) {
     if (!info || info->status != PostInfo::Success) return;
     KvHttpPost1::instance()->destroy(this);
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
+    // The open flag belongs to the one request that asked to open a window: a second reply (a late
+    // or repeated one) must not open another.
+    const bool open = m_open;
     if (info->cmdId == commandId(KvCommand::UnionGetSelfUnionInfo)) {
+        m_open = false;
         if (replyMember(reply, kSelfUnion)) {
             readSelfUnion(replyObject(reply, kSelfUnion));
-            if (m_open && UserData::instance()->getUnionId() != 0) {
+            if (open && UserData::instance()->getUnionId() != 0) {
                 if (UnionWindowDelegate* open = windows().get()) open->openUnionHome();
             }
             updateFinish();
@@ -303,7 +307,7 @@ void UnionModel::onHttpPostBack(PostInfo* info) {
     }
     parserEftInfo(reply);
     parserLogInfo(reply);
-    if (m_open && isparserApply(reply)) {
+    if (open && isparserApply(reply)) {
         if (UnionWindowDelegate* open = windows().get()) open->openUnionList(parserUnionList(reply));
     }
 }

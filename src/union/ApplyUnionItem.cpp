@@ -13,17 +13,6 @@
 
 namespace Korvane {
 
-namespace {
-
-std::string countryName(int country) {
-    if (country == 0) return UnionUi::text("union_26");
-    const std::string key = "country_n_" + std::to_string(country);
-    const char* name = KvTextManage::instance()->get("world_CN.json", key.c_str());
-    return name ? name : "";
-}
-
-} // namespace
-
 ApplyUnionItem* ApplyUnionItem::create() {
     auto* item = new ApplyUnionItem();
     return eng::finishCreate(item, item->init());
@@ -63,7 +52,7 @@ void ApplyUnionItem::setRes(const WaitUnion& row) {
     // The union list's texts were made readable when they were read.
     const eng::Point mid(0.5f, 0.5f);
     UnionUi::label(this, one.name, 10, UnionUi::kValue, mid, eng::Point(78, y));
-    UnionUi::label(this, countryName(one.country), 10, UnionUi::kValue, mid, eng::Point(151, y));
+    UnionUi::label(this, UnionUi::countryName(one.country), 10, UnionUi::kValue, mid, eng::Point(151, y));
     UnionUi::label(this, one.owner_name, 10, UnionUi::kValue, mid, eng::Point(220, y));
     UnionUi::label(this, std::to_string(one.lv), 10, UnionUi::kValue, mid, eng::Point(295, y));
     UnionUi::label(this, std::to_string(one.member_num), 10, UnionUi::kValue, mid, eng::Point(362, y));

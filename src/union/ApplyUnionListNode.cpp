@@ -4,11 +4,7 @@
 #include "frame/KvRCManager.h"
 #include "model/UnionModel.h"
 #include "ui/KvButton.h"
-#include "ui/KvClipLayer.h"
-#include "ui/KvScrollLayer.h"
 #include "union/ApplyUnionDelegate.h"
-#include "union/ApplyUnionItem.h"
-#include "union/UnionUi.h"
 
 #include "engine/FinishCreate.h"
 
@@ -24,46 +20,27 @@ ApplyUnionListNode::~ApplyUnionListNode() {
 }
 
 bool ApplyUnionListNode::init(const eng::Size& size) {
-    if (!eng::Node::init()) return false;
-    setContentSize(size);
-    m_clip = KvClipLayer::create();
-    if (!m_clip) return false;
-    m_clip->setContentSize(size);
-    addChild(m_clip);
-    return true;
+    return initList(size);
 }
 
 void ApplyUnionListNode::show() {
-    m_items.clear();
-    const int count = static_cast<int>(m_rows.size());
-    m_scroll = KvScrollLayer::freshInClip(m_clip, m_scroll, this, count, ApplyUnionItem::kHeight);
-    if (!m_scroll) return;
-    for (int i = 0; i < count; ++i) {
-        const std::string pic = UnionModel::instance()->getUnionVipInfo(m_rows[i].unionInfo.vip_lv).pic;
-        if (!pic.empty()) KvRCManager::cacheResource(this, pic.c_str(), nullptr, nullptr);
-        ApplyUnionItem* item = ApplyUnionItem::create();
-        if (!item) continue;
-        UnionUi::placeRow(item, i, ApplyUnionItem::kHeight);
-        item->setRes(m_rows[i]);
-        item->getApplyButton()->m_delegate = this;
-        item->getCancelButton()->m_delegate = this;
-        m_scroll->addChild(item);
-        m_items.push_back(item);
-    }
-    m_scroll->scrollToTop();
-    onScrollY(m_scroll->getPositionY());
+    showRows(static_cast<int>(m_rows.size()), ApplyUnionItem::kHeight, [this](int i) { return makeRow(i); });
 }
 
-void ApplyUnionListNode::onScrollY(float offset) {
-    const float frame = m_clip ? m_clip->getContentSize().height : 0;
-    for (ApplyUnionItem* item : m_items) {
-        const float bottom = item->getPositionY() + offset;
-        item->setVisible(bottom + ApplyUnionItem::kHeight > 0 && bottom < frame);
-    }
+ApplyUnionItem* ApplyUnionListNode::makeRow(int i) {
+    const WaitUnion& row = m_rows[static_cast<std::size_t>(i)];
+    const std::string pic = UnionModel::instance()->getUnionVipInfo(row.unionInfo.vip_lv).pic;
+    if (!pic.empty()) KvRCManager::cacheResource(this, pic.c_str(), nullptr, nullptr);
+    ApplyUnionItem* item = ApplyUnionItem::create();
+    if (!item) return nullptr;
+    item->setRes(row);
+    item->getApplyButton()->m_delegate = this;
+    item->getCancelButton()->m_delegate = this;
+    return item;
 }
 
 void ApplyUnionListNode::onButtonClick(KvButton* button) {
-    for (ApplyUnionItem* item : m_items) {
+    for (ApplyUnionItem* item : getItems()) {
         if (button == item->getApplyButton()) {
             if (m_delegate) m_delegate->onApplyUnionSel(item, true);
             return;

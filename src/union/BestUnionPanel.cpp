@@ -18,6 +18,7 @@
 #include "union/BSMatchPanel.h"
 #include "union/BestPanelDelegate.h"
 #include "union/BestUnionProtocolDef.h"
+#include "union/ClampedInt.h"
 #include "union/ContestReply.h"
 #include "union/MatchPanel.h"
 #include "union/RspGetBetReward.h"
@@ -233,7 +234,7 @@ void BestUnionPanel::onHttpPostBack(PostInfo* info) {
         rsp.decode(member);
         resultPrestige = rsp.get_prestige;
         UserData* user = UserData::instance();
-        user->setPrestige(user->getPrestige() + rsp.get_prestige);
+        user->setPrestige(clampedToInt(static_cast<long long>(user->getPrestige()) + rsp.get_prestige));
         resultRank = rsp.rank;
         resultRewardList = rsp.reward;
         countReply();

@@ -31,7 +31,9 @@ bool BetRankPanel::init() {
     divider->setPosition(size.width / 2, size.height - 30);
     m_content->addChild(divider);
     touchLayer = KvUILayer::create();
-    touchLayer->setContentSize(size);
+    // Behind the content or behind the whole panel, it covers what it lies behind: a touch anywhere
+    // on the window closes it.
+    touchLayer->setContentSize(m_touchOnPanel ? getContentSize() : size);
     touchLayer->setTouchDelegate(this);
     if (m_touchOnPanel)
         addChild(touchLayer, -1);

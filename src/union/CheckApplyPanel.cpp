@@ -15,6 +15,9 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Korvane {
 
 CheckApplyPanel::~CheckApplyPanel() {
@@ -43,11 +46,8 @@ bool CheckApplyPanel::init() {
     m_list->setPosition(eng::Point((c - 455) / 2, 224));
     m_list->m_delegate = this;
     content->addChild(m_list);
-    m_prev = KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", nullptr);
-    m_prev->setPosition(eng::Point(12, 144));
-    m_next = KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", nullptr);
-    m_next->setScaleX(-1);
-    m_next->setPosition(eng::Point(w - 12, 144));
+    m_prev = UnionUi::pageArrow(false, w);
+    m_next = UnionUi::pageArrow(true, w);
     for (KvButton* button : {m_prev, m_next}) {
         button->m_delegate = this;
         content->addChild(button, 1);
@@ -64,7 +64,12 @@ void CheckApplyPanel::getUnionApply(int page) {
 }
 
 void CheckApplyPanel::setRecs(const RspGetUnionApply& page) {
-    m_list->show(page.list);
+    // The page has room for its own number of rows; more would run off the window.
+    const std::size_t rows = std::min(page.list.size(), static_cast<std::size_t>(kPageSize));
+    if (rows < page.list.size())
+        eng::logWarning("CheckApplyPanel", "a page of %zu applications: the first %zu shown",
+                        page.list.size(), rows);
+    m_list->show(std::vector<UnionApplyRec>(page.list.begin(), page.list.begin() + static_cast<long>(rows)));
     m_page = page.c_page;
     m_pages = page.count_page;
     resetBtn();

@@ -2,6 +2,7 @@
 #include "union/ContestKind.h"
 
 #include "frame/KvTextManage.h"
+#include "frame/net/KvHttpRoute.h"
 #include "model/GlobalConfig.h"
 #include "model/UserData.h"
 #include "union/BestUnionProtocolDef.h"
@@ -10,6 +11,8 @@
 #include "union/RspBUMatchShow.h"
 #include "union/RspGetUBetReward.h"
 #include "union/RspMatchShow.h"
+
+#include <cstring>
 
 namespace Korvane {
 
@@ -54,16 +57,16 @@ const ContestKind& ContestKind::unionContest() {
         k.keyPrefix = "bestUnion_";
         k.sheet = "bestUnion";
         k.stageBit = UserData::BEST_UNION_STATUS;
-        k.doBet = {KvCommand::BestUnionDoBetUnion, "doBetUnion"};
-        k.doJoin = {KvCommand::BestUnionDoJoin, "doJoin"};
-        k.getView = {KvCommand::BestUnionGetBestUnion, "getBestUnion"};
-        k.getBetRank = {KvCommand::BestUnionGetBetRank, "getBetRank"};
-        k.getBetReward = {KvCommand::BestUnionGetBetReward, "getBetReward"};
-        k.getHaveReward = {KvCommand::BestUnionGetHaveReward, "getHaveReward"};
-        k.getResultReward = {KvCommand::BestUnionGetUnionReward, "getUnionReward"};
-        k.getSelfResult = {KvCommand::BestUnionGetSelfUnionMatchResult, "getSelfUnionMatchResult"};
-        k.matchResult = {KvCommand::BestUnionMatchResult, "matchResult"};
-        k.matchShow = {KvCommand::BestUnionMatchShow, "matchShow"};
+        k.doBet = {KvCommand::BestUnionDoBetUnion};
+        k.doJoin = {KvCommand::BestUnionDoJoin};
+        k.getView = {KvCommand::BestUnionGetBestUnion};
+        k.getBetRank = {KvCommand::BestUnionGetBetRank};
+        k.getBetReward = {KvCommand::BestUnionGetBetReward};
+        k.getHaveReward = {KvCommand::BestUnionGetHaveReward};
+        k.getResultReward = {KvCommand::BestUnionGetUnionReward};
+        k.getSelfResult = {KvCommand::BestUnionGetSelfUnionMatchResult};
+        k.matchResult = {KvCommand::BestUnionMatchResult};
+        k.matchShow = {KvCommand::BestUnionMatchShow};
         k.betQuery = "&union_id=%d";
         k.joinView = BestUnionProtocolDef::JOIN_SHOW;
         k.knockoutView = BestUnionProtocolDef::KNOCKOUT_SHOW;
@@ -92,16 +95,16 @@ const ContestKind& ContestKind::playerContest() {
         k.keyPrefix = "bestUser_";
         k.sheet = "bestUser";
         k.stageBit = UserData::BEST_USER_STATUS;
-        k.doBet = {KvCommand::BestUserDoBetUser, "doBetUser"};
-        k.doJoin = {KvCommand::BestUserDoJoin, "doJoin"};
-        k.getView = {KvCommand::BestUserGetBestUser, "getBestUser"};
-        k.getBetRank = {KvCommand::BestUserGetBetRank, "getBetRank"};
-        k.getBetReward = {KvCommand::BestUserGetBetReward, "getBetReward"};
-        k.getHaveReward = {KvCommand::BestUserGetHaveReward, "getHaveReward"};
-        k.getResultReward = {KvCommand::BestUserGetResultReward, "getResultReward"};
-        k.getSelfResult = {KvCommand::BestUserGetSelfMatchResult, "getSelfMatchResult"};
-        k.matchResult = {KvCommand::BestUserMatchResult, "matchResult"};
-        k.matchShow = {KvCommand::BestUserMatchShow, "matchShow"};
+        k.doBet = {KvCommand::BestUserDoBetUser};
+        k.doJoin = {KvCommand::BestUserDoJoin};
+        k.getView = {KvCommand::BestUserGetBestUser};
+        k.getBetRank = {KvCommand::BestUserGetBetRank};
+        k.getBetReward = {KvCommand::BestUserGetBetReward};
+        k.getHaveReward = {KvCommand::BestUserGetHaveReward};
+        k.getResultReward = {KvCommand::BestUserGetResultReward};
+        k.getSelfResult = {KvCommand::BestUserGetSelfMatchResult};
+        k.matchResult = {KvCommand::BestUserMatchResult};
+        k.matchShow = {KvCommand::BestUserMatchShow};
         k.betQuery = "&id=%d";
         k.joinView = BestUserProtocolDef::JOIN_SHOW;
         k.knockoutView = BestUserProtocolDef::KNOCKOUT_SHOW;
@@ -123,7 +126,9 @@ const ContestKind& ContestKind::playerContest() {
 }
 
 std::string ContestKind::member(const ContestCommand& command) const {
-    return std::string(module) + "|" + command.action;
+    const char* path = KvHttpRoute::path(commandId(command.command));
+    const char* action = path ? std::strstr(path, "&a=") : nullptr;
+    return std::string(module) + "|" + (action ? action + 3 : "");
 }
 
 const char* ContestKind::text(const char* key) const {

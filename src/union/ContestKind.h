@@ -1,6 +1,6 @@
-// Which weekly contest a screen serves, as a value: its commands with their actions (reply members
-// are "<Module>|<action>", tried as written and then lower-cased), its text table, sheet and
-// observer bit, its current stage key, and the places where the contest panel of one contest
+// Which weekly contest a screen serves, as a value: its commands (reply members are "<Module>|"
+// followed by the command's action in the route table, tried as written and then lower-cased), its text
+// table, sheet and observer bit, its current stage key, and the places where the contest panel of one contest
 // differs from the other's (texts, entry rule, reward flags, the owner flag, the bracket and the
 // rules window). The contest screens read everything that differs between the union and the player
 // contest from here. Main thread only.
@@ -21,9 +21,9 @@ namespace Korvane {
 
 class RspGetBetReward;
 
+// A command of the contest; its action is the route table's.
 struct ContestCommand {
     KvCommand command = KvCommand::BestUnionGetBestUnion;
-    const char* action = "";
 };
 
 // A bracket reply as the contest panel needs it.
@@ -75,7 +75,7 @@ struct ContestKind {
     static const ContestKind& unionContest();
     static const ContestKind& playerContest();
 
-    // "<module>|<action>".
+    // "<module>|<action>", the action as the command's route names it.
     std::string member(const ContestCommand& command) const;
     // A text of the contest's table; the key itself when the table lacks it.
     const char* text(const char* key) const;

@@ -1,7 +1,7 @@
-// What every contest screen repeats when it reads a reply or fills a table text: the member tried
-// as written and then lower-cased, lists of objects that skip anything else, reward items of three
-// numbers, server names decoded, and table formats filled without handing data to printf.
-// Stateless; main thread only.
+// What the contest, arena and ranking screens repeat when they read a reply or fill a table text:
+// the member tried as written and then lower-cased, lists of objects that skip anything else (also
+// as records that decode themselves), reward items of three numbers, server names decoded, and table
+// formats filled without handing data to printf. Stateless; main thread only.
 #pragma once
 
 #include "model/ItemInfo.h"
@@ -24,6 +24,18 @@ public:
     // Each object of the array member in order; other elements are logged (under tag) and skipped.
     static void objects(const eng::Dictionary* dict, const char* key, const char* tag,
                         const std::function<void(const eng::Dictionary*)>& each);
+    // The records of the array member in order, each read by its own decode(entry); elements that
+    // are no objects are logged (under tag) and skipped.
+    template <class Record>
+    static std::vector<Record> records(const eng::Dictionary* dict, const char* key, const char* tag) {
+        std::vector<Record> out;
+        objects(dict, key, tag, [&out](const eng::Dictionary* entry) {
+            Record record;
+            record.decode(entry);
+            out.push_back(record);
+        });
+        return out;
+    }
     // The array of [type, id, count] arrays; an element short of a number is logged and skipped.
     static std::vector<ItemInfo> items(const eng::Dictionary* dict, const char* key, const char* tag);
     // The member as a number, 0 when absent or not a number.

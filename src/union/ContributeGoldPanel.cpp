@@ -13,6 +13,7 @@
 #include "ui/KvDialog.h"
 #include "ui/KvShadowLabel.h"
 #include "ui/KvStretchableImage.h"
+#include "union/ClampedInt.h"
 #include "union/UnionUi.h"
 
 #include "engine/Director.h"
@@ -293,8 +294,8 @@ void ContributeGoldPanel::onHttpPostBack(PostInfo* info) {
         replyInt(member, "is_ok", ok);
         if (ok == 0 || m_pending == 0) return;
         UserData* user = UserData::instance();
-        user->setPrestige(user->getPrestige() +
-                          UnionModel::instance()->getUnionVipPropInfo(m_pending).add_prestige);
+        user->setPrestige(clampedToInt(static_cast<long long>(user->getPrestige()) +
+                                       UnionModel::instance()->getUnionVipPropInfo(m_pending).add_prestige));
         UnionModel::instance()->getSelfUnionInfo(false);
     }
 }

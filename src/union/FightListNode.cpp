@@ -3,9 +3,6 @@
 
 #include "ui/KvAnimationPlayer.h"
 #include "ui/KvButton.h"
-#include "ui/KvClipLayer.h"
-#include "ui/KvScrollLayer.h"
-#include "union/FightItem.h"
 #include "union/FightListDelegate.h"
 #include "union/UnionUi.h"
 
@@ -19,14 +16,7 @@ FightListNode* FightListNode::create(const eng::Size& size) {
 }
 
 bool FightListNode::initWith(const eng::Size& size) {
-    if (!eng::Node::init()) return false;
-    setContentSize(size);
-    clipLayer = KvClipLayer::create();
-    if (!clipLayer) return false;
-    clipLayer->setAnchorPoint(eng::Point(0, 0));
-    clipLayer->setPosition(0, 0);
-    clipLayer->setContentSize(size);
-    addChild(clipLayer);
+    if (!initList(size)) return false;
     downArrow = UnionUi::sprite("ui_arrow_one.png");
     downArrow->setAnchorPoint(eng::Point(0.5f, 0));
     downArrow->setPosition(size.width / 2, 0);
@@ -42,20 +32,13 @@ void FightListNode::resetSize() {
 }
 
 void FightListNode::show() {
-    rows.clear();
-    const int count = static_cast<int>(wars.size());
-    scrollLayer = KvScrollLayer::freshInClip(clipLayer, scrollLayer, this, count, FightItem::kHeight);
-    if (!scrollLayer) return;
-    for (int i = 0; i < count; ++i) {
+    showRows(static_cast<int>(wars.size()), FightItem::kHeight, [this](int i) -> FightItem* {
         FightItem* row = FightItem::create();
-        if (!row) continue;
-        UnionUi::placeRow(row, i, FightItem::kHeight);
+        if (!row) return nullptr;
         row->setRes(wars[static_cast<std::size_t>(i)]);
         row->viewButton->m_delegate = this;
-        scrollLayer->addChild(row);
-        rows.push_back(row);
-    }
-    scrollLayer->scrollToTop();
+        return row;
+    });
 }
 
 void FightListNode::onButtonClick(KvButton* button) {
@@ -67,6 +50,7 @@ void FightListNode::onButtonClick(KvButton* button) {
 }
 
 void FightListNode::onScrollY(float offset) {
+    ScrollRowList::onScrollY(offset);
     if (downArrow) downArrow->setVisible(offset != 0);
 }
 

@@ -1,23 +1,21 @@
 // A match's fights in a clipped scroll layer, rebuilt from the top on each show, with an arrow shown
-// once the list is scrolled; a row's view button is reported to the listener. Main thread only.
+// once the list is scrolled; a row's view button is reported to the listener. Only the fights in
+// view exist as rows, so a match of any length costs a frame no more than a clipful. Main thread
+// only.
 #pragma once
 
 #include "ui/KvButtonDelegate.h"
-#include "ui/KvScrollYDelegate.h"
+#include "union/FightItem.h"
+#include "union/ScrollRowList.h"
 #include "union/WarInfo.h"
-
-#include "engine/Node.h"
 
 #include <vector>
 
 namespace Korvane {
 
-class FightItem;
 class FightListDelegate;
-class KvClipLayer;
-class KvScrollLayer;
 
-class FightListNode : public eng::Node, public KvScrollYDelegate, public KvButtonDelegate {
+class FightListNode : public ScrollRowList<FightItem>, public KvButtonDelegate {
 public:
     static FightListNode* create(const eng::Size& size);
 
@@ -25,14 +23,15 @@ public:
     void onScrollY(float offset) override;
     virtual void show();
     void setRes(const std::vector<WarInfo>& list) { wars = list; }
+    // The clip layer takes the node's size, after the panel has resized the node.
     void resetSize();
 
-    KvClipLayer* clipLayer = nullptr; // children
-    eng::Node* downArrow = nullptr;
-    KvScrollLayer* scrollLayer = nullptr;
+    KvClipLayer* const& clipLayer = clipField();       // child
+    eng::Node* downArrow = nullptr;                    // child
+    KvScrollLayer* const& scrollLayer = scrollField(); // child of the clip layer
     std::vector<WarInfo> wars;
-    std::vector<FightItem*> rows;
-    FightListDelegate* listener = nullptr; // not owned
+    const std::vector<FightItem*>& rows = getRows(); // the rows in view, top first
+    FightListDelegate* listener = nullptr;           // not owned
 
 private:
     bool initWith(const eng::Size& size);

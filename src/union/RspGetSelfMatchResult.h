@@ -2,23 +2,15 @@
 // "best_user|getselfmatchresult"): whether he takes part (status 1) and his fights in order, each
 // with its round (rank, as its number of places, or 65), its number within its match (1 to 3) and
 // the opponent (a_id 0 for none). "result" reads as 1 when absent; other missing members read as 0
-// or empty. Names are decoded for display; decided is left clear.
+// or empty. Names are decoded for display; decided is left clear. The union contest's record read
+// under the player contest's keys.
 #pragma once
 
-#include "union/SelfMatchInfo.h"
-
-#include <vector>
-
-namespace eng {
-class Dictionary;
-}
+#include "union/RspGetSelfUnionMatchResult.h"
 
 namespace Korvane {
 
-struct RspGetSelfMatchResult {
-    int status = 0;
-    std::vector<SelfMatchInfo> info;
-
+struct RspGetSelfMatchResult : RspGetSelfUnionMatchResult {
     void decode(const eng::Dictionary* member);
 };
 

@@ -2,35 +2,25 @@
 // the listener with the row. Rebuilt on each show. Main thread only.
 #pragma once
 
-#include "ui/KvButtonDelegate.h"
 #include "union/SportsInfos.h"
-
-#include "engine/Node.h"
-
-#include <vector>
+#include "union/SportsItem.h"
+#include "union/SportsRowsNode.h"
 
 namespace Korvane {
 
-class SportsItem;
 class SportsListDelegate;
 
-class SportsListNode : public eng::Node, public KvButtonDelegate {
+class SportsListNode : public SportsRowsNode<SportsItem, SportsListInfo> {
 public:
     static SportsListNode* create();
     bool init() override;
-    void onButtonClick(KvButton* button) override;
-    virtual void show(const std::vector<SportsListInfo>& records);
-
-    const std::vector<SportsItem*>& getRows() const { return m_rows; }
-    const std::vector<SportsListInfo>& getRecords() const { return m_records; }
 
     SportsListDelegate* m_delegate = nullptr; // not owned: the scene
 
-private:
-    std::vector<SportsListInfo> m_records;
-    std::vector<SportsItem*> m_rows;  // children
-    std::vector<KvButton*> m_buttons; // index i belongs to row i
-    eng::Node* m_rowLayer = nullptr;  // child
+protected:
+    KvButton* buttonOf(SportsItem* row) const override { return row->getAttackButton(); }
+    void place(SportsItem* row, int i) override;
+    void selected(SportsItem* row) override;
 };
 
 } // namespace Korvane

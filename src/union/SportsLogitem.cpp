@@ -8,25 +8,9 @@
 #include "ui/KvColorLabel.h"
 #include "ui/KvColorMarkup.h"
 #include "ui/KvStretchableImage.h"
+#include "union/SportsText.h"
 
 namespace Korvane {
-
-namespace {
-
-const char* sportsText(const char* key) {
-    return KvTextManage::instance()->get("sports_CN.json", key);
-}
-
-// A table text with one "%s" or "%d", filled without handing outside text to printf.
-std::string filled(const char* pattern, const std::string& value) {
-    std::string out = pattern ? pattern : "";
-    std::size_t at = out.find("%s");
-    if (at == std::string::npos) at = out.find("%d");
-    if (at == std::string::npos) return out + value;
-    return out.replace(at, 2, value);
-}
-
-} // namespace
 
 SportsLogitem* SportsLogitem::create() {
     auto* item = new SportsLogitem();
@@ -39,17 +23,17 @@ std::string SportsLogitem::getContent() const {
     const std::string name = KvColorMarkup::plainText(m_info.name);
     const bool attacked = m_info.type == 1;
     const bool won = m_info.result == 1;
-    std::string text = filled(sportsText(attacked ? "sports_9" : "sports_12"), name);
+    std::string text = SportsText::filled(SportsText::get(attacked ? "sports_9" : "sports_12"), name);
     int before = attacked ? m_info.atk_ranking : m_info.dfd_ranking;
     int after = before;
     if (attacked) {
-        text += sportsText(won ? "sports_10" : "sports_11");
+        text += SportsText::get(won ? "sports_10" : "sports_11");
         if (won && m_info.atk_ranking >= m_info.dfd_ranking) after = m_info.dfd_ranking;
     } else {
-        text += sportsText(won ? "sports_11" : "sports_10");
+        text += SportsText::get(won ? "sports_11" : "sports_10");
         if (won && m_info.dfd_ranking <= m_info.atk_ranking) after = m_info.atk_ranking;
     }
-    if (after != before) text += filled(sportsText("sports_13"), std::to_string(after));
+    if (after != before) text += SportsText::filled(SportsText::get("sports_13"), std::to_string(after));
     text += "<c=161,156,112>";
     text += KvDataHelper::secToTimeString(m_info.time);
     text += "</c>";

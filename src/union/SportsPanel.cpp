@@ -21,11 +21,13 @@
 #include "ui/KvFloatMessage.h"
 #include "ui/KvShadowLabel.h"
 #include "ui/KvSprite.h"
+#include "union/ClampedInt.h"
 #include "union/SportsItem.h"
 #include "union/SportsListNode.h"
 #include "union/SportsLogNode.h"
 #include "union/SportsPanelDelegate.h"
 #include "union/SportsRewardList.h"
+#include "union/SportsText.h"
 
 #include "engine/CallFunc.h"
 #include "engine/Dictionary.h"
@@ -39,23 +41,12 @@
 #include "engine/Sequence.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace Korvane {
 
 namespace {
-
-const char* sportsText(const char* key) {
-    return KvTextManage::instance()->get("sports_CN.json", key);
-}
-
-// A table text with one "%s" or "%d", filled without handing the value to printf.
-std::string filled(const char* pattern, const std::string& value) {
-    std::string out = pattern ? pattern : "";
-    std::size_t at = out.find("%s");
-    if (at == std::string::npos) at = out.find("%d");
-    if (at == std::string::npos) return out + value;
-    return out.replace(at, 2, value);
-}
 
 std::string itemLine(const ItemInfo& item) {
     return getItemName(item) + "×" + std::to_string(item.num);
@@ -88,7 +79,7 @@ SportsPanel::~SportsPanel() {
 }
 
 eng::LabelTTF* SportsPanel::addCaptionValue(const char* key, const eng::Point& at) {
-    eng::LabelTTF* caption = eng::LabelTTF::create(sportsText(key), "Arial", 11);
+    eng::LabelTTF* caption = eng::LabelTTF::create(SportsText::get(key), "Arial", 11);
     caption->setColor(kColorGold);
     caption->setAnchorPoint(eng::Point(0, 0.5f));
     caption->setPosition(at);
@@ -153,8 +144,8 @@ bool SportsPanel::init() {
     m_cooldownLabel->setPosition(w - 148, 282);
     m_content->addChild(m_cooldownLabel, 2);
 
-    std::string notes = sportsText("sports_20");
-    notes += sportsText("sports_21");
+    std::string notes = SportsText::get("sports_20");
+    notes += SportsText::get("sports_21");
     eng::LabelTTF* noteLabel = eng::LabelTTF::create(notes, "Arial", 11);
     noteLabel->setColor(kColorGold);
     noteLabel->setAnchorPoint(eng::Point(0, 0.5f));
@@ -217,7 +208,7 @@ void SportsPanel::afterShowCall() {
 
 void SportsPanel::getSportsInfo() {
     KvHttpPost1::instance()->postToUrl(this, KvCommand::SportsGetSportsInfo, "", nullptr,
-                                       sportsText("sports_23"));
+                                       SportsText::get("sports_23"));
 }
 
 void SportsPanel::getRewardClickHandler() {
@@ -282,7 +273,7 @@ void SportsPanel::onHttpPostBack(PostInfo* info) {
     m_claimButton->setIsEnable(false);
     UserData* user = UserData::instance();
     user->setSportsDay(0);
-    user->setPrestige(user->getPrestige() + rsp.get_prestige);
+    user->setPrestige(clampedToInt(static_cast<long long>(user->getPrestige()) + rsp.get_prestige));
     std::vector<ItemInfo> items = rsp.rewards;
     ItemInfo prestige;
     prestige.type = 13;
@@ -336,10 +327,12 @@ void SportsPanel::updateTop() {
 void SportsPanel::updateCount() {
     m_rankLabel->setString(std::to_string(m_ranking));
     m_winsLabel->setString(std::to_string(m_winNum));
-    m_freeLeft = static_cast<std::int16_t>(std::max(0, m_freePerDay - m_used));
+    // The fights used come from the server: the counts are taken in 64 bits.
+    const long long free = std::max(0LL, static_cast<long long>(m_freePerDay) - m_used);
+    m_freeLeft = static_cast<std::int16_t>(std::min<long long>(free, INT16_MAX));
     m_freeLabel->setString(std::to_string(m_freeLeft));
-    const int left = m_purchasable + m_freePerDay - m_used;
-    const int buyable = std::max(0, std::min(m_purchasable, left));
+    const long long left = static_cast<long long>(m_purchasable) + m_freePerDay - m_used;
+    const long long buyable = std::max(0LL, std::min<long long>(m_purchasable, left));
     m_buyLabel->setString(std::to_string(buyable) + "/" + std::to_string(m_purchasable));
     for (SportsItem* row : m_listNode->getRows())
         row->setIsChallenge(left >= 1);
@@ -357,16 +350,17 @@ void SportsPanel::tick(float) {
 }
 
 void SportsPanel::renderFightCD() {
-    const int remaining = m_fightCD - UserData::instance()->getServerTime();
+    const long long remaining = static_cast<long long>(m_fightCD) - UserData::instance()->getServerTime();
     if (m_fightCD > 0 && remaining > 0) {
         m_cooldownLabel->setColor(eng::Color3B(255, 0, 0));
         const std::string clock =
-            KvString::format("%02d:%02d:%02d", remaining / 3600, remaining % 3600 / 60, remaining % 60)
+            KvString::format("%02d:%02d:%02d", static_cast<int>(remaining / 3600),
+                             static_cast<int>(remaining % 3600 / 60), static_cast<int>(remaining % 60))
                 ->getCString();
-        m_cooldownLabel->setString(filled(sportsText("sports_14"), clock));
+        m_cooldownLabel->setString(SportsText::filled(SportsText::get("sports_14"), clock));
     } else {
         m_cooldownLabel->setColor(eng::Color3B(0, 255, 0));
-        m_cooldownLabel->setString(sportsText("sports_15"));
+        m_cooldownLabel->setString(SportsText::get("sports_15"));
     }
 }
 

@@ -1,22 +1,23 @@
 // The arena scene: challenges, replays and the way back to the hub.
 #include "union/SportsScene.h"
 
-#include "frame/KvLoading.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "home/KvFirstScene.h"
-#include "home/KvHubSeams.h"
 #include "model/Formula.h"
 #include "model/GlobalConfig.h"
 #include "model/KvReportInfo.h"
 #include "model/ReplyValue.h"
 #include "model/UserData.h"
 #include "ui/KvDialog.h"
+#include "union/ClampedInt.h"
+#include "union/ReplayRoad.h"
 #include "union/SportsItem.h"
 #include "union/SportsListNode.h"
 #include "union/SportsLogNode.h"
 #include "union/SportsLogitem.h"
 #include "union/SportsPanel.h"
+#include "union/SportsText.h"
 
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -71,13 +72,9 @@ void SportsScene::onSportsListSel(SportsItem* item) {
     const int free = configNumber("sport_can_war_num");
     const int used = UserData::instance()->getUseSports();
     if (used < free) return deSports(m_targetRank);
-    const int cost = Formula::gold_sports(static_cast<unsigned>(used - free + 1));
-    std::string text = KvTextManage::instance()->get("sports_CN.json", "sports_3");
-    const std::size_t at = text.find("%d");
-    if (at == std::string::npos)
-        text += std::to_string(cost);
-    else
-        text.replace(at, 2, std::to_string(cost));
+    const int cost =
+        Formula::gold_sports(static_cast<unsigned>(clampedToInt(static_cast<long long>(used) - free + 1)));
+    const std::string text = SportsText::filled(SportsText::get("sports_3"), std::to_string(cost));
     KvDialog* dialog =
         KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
     if (!dialog) return;
@@ -102,8 +99,8 @@ void SportsScene::onSportsLogListSel(SportsLogitem* item) {
 
 void SportsScene::sportsWarBack() {
     UserData* user = UserData::instance();
-    user->setUseSports(user->getUseSports() + 1);
-    fightCD = configNumber("sports_atk_time") + user->getServerTime();
+    user->setUseSports(clampedToInt(static_cast<long long>(user->getUseSports()) + 1));
+    fightCD = clampedToInt(static_cast<long long>(configNumber("sports_atk_time")) + user->getServerTime());
     sportsReportBack();
 }
 
@@ -112,27 +109,15 @@ void SportsScene::sportsReportBack() {
         m_panel->removeFromParentAndCleanup(true);
         m_panel = nullptr;
     }
-    KvLoading* loading = KvLoading::creat();
-    if (!loading) return;
-    loading->setDelegate(this);
-    loading->setTag(kLoadingTag);
-    loading->setAutoLoad(0.02f, static_cast<unsigned char>(40 + lrand48() % 10), 100);
-    loading->showInScene(false);
+    ReplayRoad::showLoading(this);
 }
 
 void SportsScene::onLoadingHalf(KvLoading*) {
-    if (m_fightLayer) return;
-    m_fightLayer = KvHubSeams::fightLayers().call(KvHubSeams::kFightLayer, kFightMode, this);
+    m_fightLayer = ReplayRoad::layerAtHalf(m_fightLayer, kFightMode, this);
 }
 
 void SportsScene::onLoadingCompleted(KvLoading*) {
-    if (m_fightLayer) {
-        if (!m_fightLayer->getParent()) addChild(m_fightLayer);
-        return;
-    }
-    // No replay could be built: without a panel the scene would be a dead end.
-    eng::logWarning("SportsScene", "no battle layer for the report: back to the arena");
-    createSports();
+    if (!ReplayRoad::showLayer(this, m_fightLayer)) createSports();
 }
 
 void SportsScene::onFightClose() {

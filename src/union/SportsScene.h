@@ -11,6 +11,7 @@
 #include "ui/KvDialogDelegate.h"
 #include "ui/KvScene.h"
 #include "ui/KvSceneSingleton.h"
+#include "union/ReplayRoad.h"
 #include "union/SportsListDelegate.h"
 #include "union/SportsLogListDelegate.h"
 #include "union/SportsPanelDelegate.h"
@@ -30,7 +31,7 @@ class SportsScene : public KvScene,
                     private KvSceneSingleton<SportsScene> {
 public:
     static constexpr int kGoldTag = 1;
-    static constexpr int kLoadingTag = 2;
+    static constexpr int kLoadingTag = ReplayRoad::kLoadingTag;
     static constexpr int kFightMode = 1;
 
     using KvSceneSingleton<SportsScene>::scene;

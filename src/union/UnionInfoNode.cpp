@@ -1,7 +1,6 @@
 // The basic facts block.
 #include "union/UnionInfoNode.h"
 
-#include "frame/KvTextManage.h"
 #include "model/UnionModel.h"
 #include "ui/KvButton.h"
 #include "ui/KvStretchableImage.h"
@@ -12,17 +11,6 @@
 
 namespace Korvane {
 
-namespace {
-
-std::string countryName(int country) {
-    if (country == 0) return UnionUi::text("union_26");
-    const std::string key = "country_n_" + std::to_string(country);
-    const char* name = KvTextManage::instance()->get("world_CN.json", key.c_str());
-    return name ? name : "";
-}
-
-} // namespace
-
 UnionInfoNode* UnionInfoNode::create(const eng::Size& size) {
     auto* node = new UnionInfoNode();
     return eng::finishCreate(node, node->init(size));
@@ -32,19 +20,13 @@ bool UnionInfoNode::init(const eng::Size& size) {
     if (!eng::Node::init()) return false;
     setContentSize(size);
     const UnionModel* model = UnionModel::instance();
-    eng::Node* title = UnionUi::sprite("union_baseinfo_title1.png");
-    title->setPosition(eng::Point(size.width / 2, 257));
-    addChild(title);
-    eng::Node* line = UnionUi::sprite("common_un_line.png");
-    line->setScaleX(3);
-    line->setPosition(eng::Point(size.width / 2, 247));
-    addChild(line);
+    UnionUi::blockTitle(this, "union_baseinfo_title1.png");
     const char* captions[7] = {"union_60", "union_61", "union_62", "union_63",
                                "union_64", "union_65", "union_66"};
     // The model's names were made readable when the union reply was read.
     const std::string values[7] = {model->name,
                                    model->owner_name,
-                                   countryName(model->country),
+                                   UnionUi::countryName(model->country),
                                    std::to_string(model->lv),
                                    "",
                                    std::to_string(model->member_num) + "/" +

@@ -32,12 +32,9 @@ bool UnionInfoPanel::init() {
     eng::Node* divider = UnionUi::sprite("vip_line.png");
     divider->setPosition(eng::Point(c / 2, 144));
     content->addChild(divider);
-    m_left = KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", nullptr);
-    m_left->setPosition(eng::Point(12, 144));
+    m_left = UnionUi::pageArrow(false, w);
     m_left->setVisible(false);
-    m_right = KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", nullptr);
-    m_right->setScaleX(-1);
-    m_right->setPosition(eng::Point(w - 12, 144));
+    m_right = UnionUi::pageArrow(true, w);
     for (KvButton* button : {m_left, m_right}) {
         button->m_delegate = this;
         content->addChild(button, 2);

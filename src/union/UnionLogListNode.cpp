@@ -2,9 +2,6 @@
 #include "union/UnionLogListNode.h"
 
 #include "ui/KvAnimationPlayer.h"
-#include "ui/KvClipLayer.h"
-#include "ui/KvScrollLayer.h"
-#include "union/UnionLogItem.h"
 #include "union/UnionUi.h"
 
 #include "engine/FinishCreate.h"
@@ -17,12 +14,7 @@ UnionLogListNode* UnionLogListNode::create(const eng::Size& size) {
 }
 
 bool UnionLogListNode::init(const eng::Size& size) {
-    if (!eng::Node::init()) return false;
-    setContentSize(size);
-    m_clip = KvClipLayer::create();
-    if (!m_clip) return false;
-    m_clip->setContentSize(size);
-    addChild(m_clip);
+    if (!initList(size)) return false;
     m_arrow = UnionUi::sprite("ui_arrow_one.png");
     m_arrow->setAnchorPoint(eng::Point(0.5f, 0));
     m_arrow->setPosition(eng::Point(size.width / 2, 0));
@@ -33,21 +25,14 @@ bool UnionLogListNode::init(const eng::Size& size) {
 }
 
 void UnionLogListNode::show() {
-    m_items.clear();
-    const int count = static_cast<int>(m_lines.size());
-    m_scroll = KvScrollLayer::freshInClip(m_clip, m_scroll, this, count, UnionLogItem::kHeight);
-    if (!m_scroll) return;
-    for (int i = 0; i < count; ++i) {
-        UnionLogItem* item = UnionLogItem::create(m_lines[i], getContentSize().width);
-        if (!item) continue;
-        UnionUi::placeRow(item, i, UnionLogItem::kHeight);
-        m_scroll->addChild(item);
-        m_items.push_back(item);
-    }
-    m_scroll->scrollToTop();
+    const float width = getContentSize().width;
+    showRows(static_cast<int>(m_lines.size()), UnionLogItem::kHeight, [this, width](int i) {
+        return UnionLogItem::create(m_lines[static_cast<std::size_t>(i)], width);
+    });
 }
 
 void UnionLogListNode::onScrollY(float offset) {
+    ScrollRowList::onScrollY(offset);
     if (m_arrow) m_arrow->setVisible(offset != 0);
 }
 

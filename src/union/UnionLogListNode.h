@@ -1,21 +1,17 @@
 // The union log's lines in a clipped scroll layer, rebuilt from the top on each show, with the
-// arrow shown once the list is scrolled. Main thread only.
+// arrow shown once the list is scrolled. Only the lines in view exist as nodes, so a log of any
+// length costs a frame no more than a clipful of lines. Main thread only.
 #pragma once
 
 #include "model/UnionLog.h"
-#include "ui/KvScrollYDelegate.h"
-
-#include "engine/Node.h"
+#include "union/ScrollRowList.h"
+#include "union/UnionLogItem.h"
 
 #include <vector>
 
 namespace Korvane {
 
-class KvClipLayer;
-class KvScrollLayer;
-class UnionLogItem;
-
-class UnionLogListNode : public eng::Node, public KvScrollYDelegate {
+class UnionLogListNode : public ScrollRowList<UnionLogItem> {
 public:
     static UnionLogListNode* create(const eng::Size& size);
     using eng::Node::init;
@@ -24,16 +20,13 @@ public:
     virtual void show();
     void setInfo(const std::vector<UnionLog>& lines) { m_lines = lines; }
 
-    const std::vector<UnionLogItem*>& getItems() const { return m_items; }
+    // The lines in view, top first.
+    const std::vector<UnionLogItem*>& getItems() const { return getRows(); }
     eng::Node* getArrow() const { return m_arrow; }
-    KvScrollLayer* getScroll() const { return m_scroll; }
 
 private:
     std::vector<UnionLog> m_lines;
-    std::vector<UnionLogItem*> m_items;
-    KvClipLayer* m_clip = nullptr;
-    KvScrollLayer* m_scroll = nullptr;
-    eng::Node* m_arrow = nullptr;
+    eng::Node* m_arrow = nullptr; // child
 };
 
 } // namespace Korvane

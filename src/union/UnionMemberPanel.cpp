@@ -76,11 +76,8 @@ bool UnionMemberPanel::init() {
     m_list->m_delegate = this;
     content->addChild(m_list);
 
-    m_prev = KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", nullptr);
-    m_prev->setPosition(eng::Point(12, 144));
-    m_next = KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", nullptr);
-    m_next->setScaleX(-1);
-    m_next->setPosition(eng::Point(w - 12, 144));
+    m_prev = UnionUi::pageArrow(false, w);
+    m_next = UnionUi::pageArrow(true, w);
     m_quit = KvButton::getCommonButtonV2(UnionUi::text("union_38"), 65538, nullptr);
     m_owner = KvButton::getCommonButtonV2(UnionUi::text("union_39"), 65538, nullptr);
     m_apply = KvButton::getCommonButtonV2(UnionUi::text("union_33"), 65538, nullptr);
@@ -127,7 +124,8 @@ void UnionMemberPanel::setMembers(const std::vector<UnionMember>& members, int p
     for (const UnionMember& member : members) {
         if (member.uid == self) m_apply->setVisible(member.rank == 9 || member.rank == 10);
         if (member.uid == owner)
-            m_absence->setVisible(UserData::instance()->getServerTime() - member.last_login_time >
+            m_absence->setVisible(static_cast<long long>(UserData::instance()->getServerTime()) -
+                                      member.last_login_time >
                                   kOwnerAbsence);
     }
     const bool isOwner = self == owner;
@@ -294,6 +292,11 @@ void UnionMemberPanel::onHttpPostBack(PostInfo* info) {
             if (!replyIsObjectText(list->objectAtIndex(i))) {
                 eng::logWarning(kTag, "member %zu is no object, skipped", i);
                 continue;
+            }
+            // The page has room for its own number of rows; more would lie over the buttons below.
+            if (members.size() == static_cast<std::size_t>(kPageSize)) {
+                eng::logWarning(kTag, "a page of %zu members: the first %d shown", list->count(), kPageSize);
+                break;
             }
             UnionMember one;
             one.decode(replyElementObject(list->objectAtIndex(i)));

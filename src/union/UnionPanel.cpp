@@ -104,7 +104,8 @@ void UnionPanel::onButtonClick(KvButton* button) {
     } else if (button == m_effect) {
         open<UnionEffectPanel>(nullptr);
     } else if (button == m_mail) {
-        if (UnionMailPanel* mail = UnionMailPanel::create(UnionMailPanel::kUnionMode, nullptr)) {
+        if (UnionMailPanel* mail =
+                UnionMailPanel::create(UnionMailPanel::kUnionMode, UnionUi::text("union_53"))) {
             if (KvShadowLabel* title = mail->getTitle()) title->setString(UnionUi::text("union_53"));
             mail->showInScene(true);
         }

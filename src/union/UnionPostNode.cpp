@@ -20,13 +20,7 @@ UnionPostNode* UnionPostNode::create(const eng::Size& size) {
 bool UnionPostNode::init(const eng::Size& size) {
     if (!eng::Node::init()) return false;
     setContentSize(size);
-    eng::Node* title = UnionUi::sprite("union_baseinfo_title3.png");
-    title->setPosition(eng::Point(size.width / 2, 257));
-    addChild(title);
-    eng::Node* line = UnionUi::sprite("common_un_line.png");
-    line->setScaleX(3);
-    line->setPosition(eng::Point(size.width / 2, 247));
-    addChild(line);
+    UnionUi::blockTitle(this, "union_baseinfo_title3.png");
     m_desc = eng::LabelTTF::create("", "Arial", 11, eng::Size(200, 230), eng::TextHAlignment::Left);
     m_desc->setColor(UnionUi::kValue);
     m_desc->setAnchorPoint(eng::Point(0, 1));

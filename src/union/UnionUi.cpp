@@ -4,6 +4,7 @@
 #include "frame/KvRCManager.h"
 #include "frame/KvTextManage.h"
 #include "model/ReplyValue.h"
+#include "ui/KvButton.h"
 #include "ui/KvDialog.h"
 #include "ui/KvStretchableImage.h"
 
@@ -51,6 +52,31 @@ eng::LabelTTF* UnionUi::label(eng::Node* parent, const std::string& text, float 
     label->setPosition(at);
     if (parent) parent->addChild(label);
     return label;
+}
+
+std::string UnionUi::countryName(int country) {
+    if (country == 0) return text("union_26");
+    const std::string key = "country_n_" + std::to_string(country);
+    const char* name = KvTextManage::instance()->get("world_CN.json", key.c_str());
+    return name ? name : "";
+}
+
+void UnionUi::blockTitle(eng::Node* block, const std::string& picture) {
+    const float mid = block->getContentSize().width / 2;
+    eng::Node* title = sprite(picture);
+    title->setPosition(eng::Point(mid, 257));
+    block->addChild(title);
+    eng::Node* line = sprite("common_un_line.png");
+    line->setScaleX(3);
+    line->setPosition(eng::Point(mid, 247));
+    block->addChild(line);
+}
+
+KvButton* UnionUi::pageArrow(bool next, float w) {
+    KvButton* arrow = KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", nullptr);
+    if (next) arrow->setScaleX(-1);
+    arrow->setPosition(eng::Point(next ? w - 12 : 12, 144));
+    return arrow;
 }
 
 void UnionUi::badData(const char* titleKey) {

@@ -1,6 +1,6 @@
-// What every union window repeats: texts of the union table, labels, the bad-reply box, the
-// experience bar rule, list rows placed from the top and the member object of a reply. Stateless;
-// main thread only.
+// What every union window repeats: texts of the union table, country names, labels, block titles,
+// page arrows, the bad-reply box, the experience bar rule, list rows placed from the top and the
+// member object of a reply. Stateless; main thread only.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -17,9 +17,8 @@ class Node;
 } // namespace eng
 
 namespace Korvane {
-} // namespace Korvane
 
-namespace Korvane {
+class KvButton;
 
 class UnionUi {
 public:
@@ -36,6 +35,13 @@ public:
     // An Arial label added to parent (when given), anchored and placed as told.
     static eng::LabelTTF* label(eng::Node* parent, const std::string& text, float size,
                                 const eng::Color3B& color, const eng::Point& anchor, const eng::Point& at);
+    // The name of a country of "world_CN.json", "union_26" for none (0).
+    static std::string countryName(int country);
+    // The title picture of an information block at its top middle, the divider 10 below it.
+    static void blockTitle(eng::Node* block, const std::string& picture);
+    // A page arrow of the union windows: "sale_add.png" at (12, 144), or mirrored at (w - 12, 144) for
+    // the next page; not yet added.
+    static KvButton* pageArrow(bool next, float w);
     // The box every union window shows for a reply that lacks its member.
     static void badData(const char* titleKey = "tip");
     // Sizes a bar's fill: the fraction current / need clamped to 0..1, full when need is 0 or less.

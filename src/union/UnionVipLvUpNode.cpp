@@ -40,13 +40,7 @@ bool UnionVipLvUpNode::init(const eng::Size& size) {
     setContentSize(size);
     const UnionModel* model = UnionModel::instance();
     const float mid = size.width / 2;
-    eng::Node* title = UnionUi::sprite("union_baseinfo_title2.png");
-    title->setPosition(eng::Point(mid, 257));
-    addChild(title);
-    eng::Node* line = UnionUi::sprite("common_un_line.png");
-    line->setScaleX(3);
-    line->setPosition(eng::Point(mid, 247));
-    addChild(line);
+    UnionUi::blockTitle(this, "union_baseinfo_title2.png");
 
     const bool contributes = UserData::instance()->getOffer() >= UnionPanel::signetOfficer();
     const bool owner = UserData::instance()->getUid() == model->owner_uid;

@@ -213,6 +213,18 @@ TEST_F(UnionMailPanelTest, AUnionMailReachesEveryMemberAndTheReceiverIsFixed) {
         EXPECT_NE(mail.subject, "Muster");
 }
 
+TEST_F(UnionMailPanelTest, AUnionMailOpenedWithoutANameStillNamesTheUnionAndSends) {
+    ASSERT_NE(open(1, nullptr), nullptr);
+    EXPECT_EQ(std::string(composer->getReceiverField()->getString()), unionText("union_53"));
+    EXPECT_FALSE(composer->getReceiverField()->isTouchEnable());
+    composer->getSubjectField()->getInput()->setText("Muster");
+    typeInto(composer->getBodyField(), "At dawn");
+    composer->onButtonClick(composer->getSendButton());
+    settle();
+    ASSERT_EQ(sends().size(), 1u);
+    EXPECT_EQ(sends()[0].route, "union/sendMail");
+}
+
 TEST_F(UnionMailPanelTest, ARepliedWithoutItsMemberOrFailedSendKeepsTheForm) {
     world.game().reply("mail/sendMail", devserver::GameReply::json(R"({"state":"1"})"));
     world.game().reply("mail/sendMail", devserver::GameReply::stateError("report_msg_9"));

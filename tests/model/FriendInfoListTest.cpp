@@ -11,10 +11,10 @@
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/FriendInfo.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
 #include "ui/KvDialog.h"
-#include "model/FriendInfo.h"
 
 #include "DemoWorld.h"
 
@@ -214,9 +214,15 @@ TEST_F(FriendInfoListTest, CardReadsItsMembersAndKeepsTheUid) {
     EXPECT_EQ(card->info->name, "Wei");
     EXPECT_EQ(card->info->officer, 5);
     EXPECT_EQ(card->info->uid, 55);
-    // Without its members the card keeps what it showed.
+    // A card without its members is the card of a player who has none of them: nothing of the
+    // player looked up before stays on it.
     deliver(KvCommand::RelationGetFriendInfo, R"({"state":1,"relation|getfriendinfo":{}})");
-    EXPECT_EQ(card->info->name, "Wei");
+    EXPECT_EQ(card->union_name, "");
+    EXPECT_EQ(card->ranking, 0);
+    EXPECT_EQ(card->country, 0);
+    EXPECT_EQ(card->info->name, "");
+    EXPECT_EQ(card->info->v_id, 0);
+    EXPECT_EQ(card->info->uid, 55);
     EXPECT_EQ(listener.calls.size(), 2u);
 }
 

@@ -1,7 +1,8 @@
 // The union list against the stand-in: the rows follow the unions and the player's applications
 // (a full union offers nothing, the later of two applications counts), the search is encoded and
 // a blank one sends nothing, the clear button brings the full list back, apply and withdraw resend
-// the applications only on success, and broken replies show the bad-data box and change nothing.
+// the applications only on success, broken replies show the bad-data box and change nothing, and a
+// long list holds only the rows in view, whose buttons act on their own unions.
 #include "UnionScreensFixture.h"
 
 #include "ui/KvButton.h"
@@ -10,6 +11,8 @@
 #include "union/ApplayUnionPanel.h"
 #include "union/ApplyUnionItem.h"
 #include "union/ApplyUnionListNode.h"
+
+#include "ui/KvScrollLayer.h"
 
 #include <memory>
 
@@ -134,6 +137,34 @@ TEST_F(ApplayUnionPanelTest, AnEmptyListKeepsTheRowsAndABrokenReplyShowsTheBox) 
     ASSERT_TRUE(drain());
     EXPECT_NE(lastDialogText().find("数据"), std::string::npos) << lastDialogText();
     EXPECT_EQ(panel->getListNode()->getItems().size(), 2u);
+}
+
+TEST_F(ApplayUnionPanelTest, ALongListMakesTheRowsInViewAndTheirButtonsActOnTheirUnions) {
+    std::string unions;
+    for (int id = 1; id <= 1000; ++id)
+        unions += std::string(id > 1 ? "," : "") + "{\"id\":" + std::to_string(id) + ",\"name\":\"U" +
+                  std::to_string(id) + "\",\"member_num\":1,\"member_max\":30}";
+    reply("union/getUserApply",
+          "\"union|getuserapply\":{\"info\":[]},\"union|getunionlist\":{\"info\":[" + unions + "]}");
+    ApplayUnionPanel* panel = openList();
+    ASSERT_TRUE(drain());
+    ApplyUnionListNode* list = panel->getListNode();
+    ASSERT_EQ(panel->getUnions().size(), 1000u);
+    // 160 points of 32-point rows.
+    ASSERT_EQ(list->getItems().size(), 5u);
+    EXPECT_EQ(list->getItems()[0]->getRes().unionInfo.id, 1);
+    // The layer jumped to the end shows the last rows.
+    KvScrollLayer* scroll = list->getScroll();
+    scroll->scrollTo(eng::Point(0, 0), false, nullptr);
+    eng::TestKit::step();
+    ASSERT_EQ(list->getItems().size(), 5u);
+    ApplyUnionItem* last = list->getItems().back();
+    EXPECT_EQ(last->getRes().unionInfo.id, 1000);
+    reply("union/applyAddUnion", "\"union|applyaddunion\":{\"is_ok\":0}");
+    tapOn(last->getApplyButton());
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(routes().back(), "union/applyAddUnion");
+    EXPECT_EQ(lastField("union_id"), "1000");
 }
 
 } // namespace

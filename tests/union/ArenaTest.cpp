@@ -272,6 +272,22 @@ TEST_F(ArenaTest, LogTextsTellTheFightFromThePlayersSideAndShowNamesAsTyped) {
     EXPECT_NE(shown.find("<c=255,000,000>red</c>"), std::string::npos) << shown;
 }
 
+TEST_F(ArenaTest, TheLogShowsTheFightsItsBoxCanHold) {
+    std::string log;
+    for (int i = 0; i < 12; ++i)
+        log += std::string(i ? "," : "") + "{\"type\":1,\"uid\":7,\"name\":\"F" + std::to_string(i) +
+               "\",\"result\":1,\"time\":1700000000,\"report\":\"r" + std::to_string(i) +
+               "\",\"atk_ranking\":12,\"dfd_ranking\":9}";
+    openPanel(arenaReply(5, ladder(1, 3), log));
+    const auto& rows = panel->getLogNode()->getRows();
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(SportsLogNode::kShownRows));
+    EXPECT_EQ(rows.front()->getInfo().report, "r0");
+    EXPECT_EQ(rows.back()->getInfo().report, "r7");
+    // The last one still starts inside the box; the next would start below it.
+    EXPECT_GT(rows.back()->getPositionY(), -SportsLogNode::kHeight);
+    EXPECT_LE(-20 - 38.0f * SportsLogNode::kShownRows, -SportsLogNode::kHeight);
+}
+
 TEST_F(ArenaTest, ClaimTakesTheDayRewardOnceAndRaisesThePrestige) {
     SportsPanel* p = openPanel(arenaReply(2, ladder(1, 3)));
     UserData::instance()->setPrestige(100);

@@ -18,6 +18,7 @@
 
 #include "engine/LabelTTF.h"
 
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 
@@ -178,6 +179,29 @@ TEST_F(ContestPanelTest, RewardsAreClaimedWithOneRequestPerKindAndShownTogether)
     EXPECT_EQ(shownDialog()->getText(), commonText("CURLE_BADDATA"));
     EXPECT_TRUE(panel->rewardButton->isVisible());
     EXPECT_EQ(panel->receivedReplies, 0);
+}
+
+TEST_F(ContestPanelTest, APrestigeGrantAtTheEndOfTheRangeStopsThere) {
+    stage("join");
+    struct Case {
+        int before;
+        const char* granted;
+        int after;
+    };
+    const Case cases[] = {{2147483000, "2147483647", INT_MAX}, {-5, "-2147483648", INT_MIN}, {7, "-3", 4}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.granted);
+        UserData::instance()->setPrestige(one.before);
+        answer("best_union/getHaveReward", haveReward(0, 1));
+        BestUnionPanel* panel = open(joinView(0, 0, 0));
+        answer("best_union/getUnionReward", ok("\"best_union|getunionreward\":{\"rank\":4,\"get_prestige\":" +
+                                               std::string(one.granted) + "}"));
+        panel->onButtonClick(panel->rewardButton);
+        settle();
+        EXPECT_EQ(UserData::instance()->getPrestige(), one.after);
+        closeDialogs();
+        panel->removeFromParent();
+    }
 }
 
 TEST_F(ContestPanelTest, TheStageBarMarksTheLabelOfEachKey) {

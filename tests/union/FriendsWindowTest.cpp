@@ -281,6 +281,30 @@ TEST_F(FriendsWindowTest, TheCardOfARowKeepsItsUidAndItsButtonsActOnIt) {
     EXPECT_EQ(tip->friendInfo()->uid, 11);
 }
 
+TEST_F(FriendsWindowTest, ACardWithoutUnionAndRankShowsNoneNotThePreviousPlayers) {
+    KvFriendPanel* w = open();
+    answer("relation/getFriendInfo",
+           ok("\"relation|getfriendinfo\":{\"union_name\":\"Wu\",\"ranking\":5,\"country\":2,"
+              "\"name\":\"Zhao\",\"officer\":5,\"v_id\":7}"));
+    tapOn(rowOf(w->getFriendTab(), 0)->cardButton);
+    settle();
+    KvFriendTip* tip = w->getTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getUnionLabel()->runAt(1)->getString(), "Wu");
+    EXPECT_NE(tip->getRankLabel()->runAt(1)->getString(), commonText("None"));
+    tip->hide();
+    answer("relation/getFriendInfo", ok("\"relation|getfriendinfo\":{\"name\":\"Qian\",\"officer\":2}"));
+    w->onFriendTabTip(static_cast<FriendInfo*>(FriendInfoList::instance()->friendList()->objectAtIndex(1)));
+    settle();
+    EXPECT_EQ(tip->getNameLabel()->getString(), "Qian");
+    EXPECT_EQ(tip->getUnionLabel()->runAt(1)->getString(), commonText("None"));
+    EXPECT_EQ(tip->getRankLabel()->runAt(1)->getString(), commonText("None"));
+    EXPECT_EQ(tip->getCountryLabel()->getString(), commonText("None"));
+    // Nor the city of the player before.
+    EXPECT_EQ(tip->friendInfo()->uid, 12);
+    EXPECT_EQ(tip->friendInfo()->v_id, 0);
+}
+
 TEST_F(FriendsWindowTest, RowsAreReusedAndRefilled) {
     std::string many;
     for (int i = 0; i < 20; ++i)

@@ -5,6 +5,7 @@
 // another status leaving the title alone without a union request.
 #include "PlayerContestFixture.h"
 
+#include "frame/KvNodeHelper.h"
 #include "model/UnionModel.h"
 #include "ui/KvColorLabel.h"
 #include "ui/KvColorMarkup.h"
@@ -179,6 +180,14 @@ TEST_F(PlayerContestViewsTest, TheRankingTakesItsIdsFromUid) {
     EXPECT_EQ(panel->touchLayer->getParent(), panel);
     EXPECT_EQ(panel->touchLayer->getZOrder(), -1);
     EXPECT_NE(allText(panel).find(text("bestUnion_58")), std::string::npos);
+    // A touch on the window's title strip, right of its middle, closes it.
+    eng::Node* content = panel->getContent();
+    panel->retain();
+    eng::TestKit::tap(KvNodeHelper::getCenterPositionInScreen(content) +
+                      eng::Point(40, content->getContentSize().height / 2 - 8));
+    eng::TestKit::step(30);
+    EXPECT_EQ(panel->getParent(), nullptr);
+    panel->release();
 }
 
 TEST_F(PlayerContestViewsTest, DecidedFlagsAndOutcomesAsOneTable) {

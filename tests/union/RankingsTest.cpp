@@ -1,7 +1,7 @@
 // The rankings window headless against the game stand-in: the tabs (the shown one asks nothing, each
-// other one builds a fresh node at page 1), the paging edges, clamped jumps from the page field
-// (numbers out of range, no number, ten or more digits), the own place with the union tab's "no
-// union", the rows' colours, a broken reply, and the help text with and without its file.
+// other one builds a fresh node at page 1, each taken by a tap where the screen shows it), the paging edges,
+// clamped jumps from the page field (numbers out of range, no number, ten or more digits), the own place with
+// the union tab's "no union", the rows' colours, a broken reply, and the help text with and without its file.
 #include "UnionNetFixture.h"
 
 #include "frame/KvTextManage.h"
@@ -99,6 +99,23 @@ TEST_F(RankingsTest, OpensOnTheCitiesTabAndEachOtherTabStartsAFreshNodeAtPageOne
         EXPECT_EQ(node()->getCurrentPage(), 1);
         for (int t = 0; t < RankPanel::kTabCount; ++t)
             EXPECT_EQ(w->getTab(t)->isEnable(), t != i);
+    }
+}
+
+TEST_F(RankingsTest, TheTabsStandWhereTheDesignScreenPutsThemAndTakeTaps) {
+    RankPanel* w = open();
+    routes();
+    // The sample background fills the 480 x 320 design screen: the tabs sit on its top strip.
+    EXPECT_EQ(w->getContent()->getContentSize(), eng::Size(480, 320));
+    const float xs[RankPanel::kTabCount] = {240 - 153, 240 - 57, 240 + 57, 240 + 153};
+    for (int i : {2, 3, 1, 0}) {
+        SCOPED_TRACE(i);
+        answer(kKinds[i].route, page(kKinds[i], 1, 2, 3));
+        eng::TestKit::tap(eng::Point(xs[i], 279));
+        eng::TestKit::step();
+        settle();
+        EXPECT_EQ(routes(), std::vector<std::string>{kKinds[i].route});
+        EXPECT_FALSE(w->getTab(i)->isEnable());
     }
 }
 

@@ -1,6 +1,7 @@
 // The union home and its information window against the stand-in: the board by officer rank, the
-// blocks by owner and rank, the bar rule, the top levels, the mark change, and the announcement
-// refreshed after a save even when a contribution window took the model's listener slot meanwhile.
+// union mail sent from the board, the blocks by owner and rank, the bar rule, the top levels, the
+// mark change, and the announcement refreshed after a save even when a contribution window took the
+// model's listener slot meanwhile.
 #include "UnionScreensFixture.h"
 
 #include "ui/KvButton.h"
@@ -16,6 +17,8 @@
 #include "union/UnionPostNode.h"
 #include "union/UnionUi.h"
 #include "union/UnionVipLvUpNode.h"
+
+#include "home/UnionMailPanel.h"
 
 #include "engine/Director.h"
 
@@ -46,6 +49,31 @@ TEST_F(UnionHomeTest, TheBoardHasASignetFromItsOfficerRankOn) {
         home->onClose();
         eng::TestKit::step(30);
     }
+}
+
+TEST_F(UnionHomeTest, TheMailButtonSendsAUnionMailToEveryMember) {
+    UnionPanel* home = open<UnionPanel>();
+    ASSERT_NE(home, nullptr);
+    tapOn(home->getMailButton());
+    eng::TestKit::step(30);
+    UnionMailPanel* mail = find<UnionMailPanel>();
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->getMode(), UnionMailPanel::kUnionMode);
+    KvTextField* receiver = mail->getReceiverField();
+    EXPECT_STREQ(receiver->getString(), UnionUi::text("union_53"));
+    // A tap on the receiver line leaves it as it is.
+    tapOn(receiver);
+    EXPECT_FALSE(receiver->isFocused());
+    mail->getSubjectField()->getInput()->setText("Muster");
+    mail->getBodyField()->getInput()->setString("At dawn");
+    reply("union/sendMail", "\"union|sendmail\":{\"is_ok\":1}");
+    tapOn(mail->getSendButton());
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(routes(), std::vector<std::string>{"union/sendMail"});
+    EXPECT_EQ(lastField("name"), "");
+    EXPECT_EQ(lastField("subject"), "Muster");
+    EXPECT_EQ(lastField("content"), "At%20dawn");
+    EXPECT_EQ(toastText(), "");
 }
 
 TEST_F(UnionHomeTest, TheBarRuleClampsAndFillsAnEmptyNeed) {

@@ -1,6 +1,7 @@
 // The union model's own-union reply opens the real windows through the union seams: a member gets the
 // union home, recorded with the tutorial controller; a player without a union gets the union list
-// with the reply's unions; without the open flag nothing opens.
+// with the reply's unions; without the open flag nothing opens, nor does a second reply to one open
+// request.
 #include "UnionTestFixture.h"
 
 #include "frame/net/KvCommand.h"
@@ -60,6 +61,21 @@ TEST_F(UnionModelWindowsTest, AMemberGetsTheRecordedUnionHome) {
     Errand::instance()->closeFirstOpenPanel();
     EXPECT_EQ(home->getParent(), nullptr);
     home->release();
+}
+
+TEST_F(UnionModelWindowsTest, ARepliedAgainOwnUnionOpensNoSecondHome) {
+    const std::string reply =
+        "{\"state\":\"1\",\"union|getselfunioninfo\":{\"union_info\":{\"id\":31,\"name\":\"Red Cliff\"}}}";
+    deliver(true, reply);
+    // The same reply once more, as a late or repeated one: the one request that asked to open has
+    // had its window.
+    PostInfo* again = PostInfo::create();
+    again->cmdId = commandId(KvCommand::UnionGetSelfUnionInfo);
+    again->status = PostInfo::Success;
+    again->reply = reply;
+    UnionModel::instance()->onHttpPostBack(again);
+    eng::TestKit::step();
+    EXPECT_EQ(windows<UnionPanel>().size(), 1u);
 }
 
 TEST_F(UnionModelWindowsTest, APlayerWithoutAUnionGetsTheListOfTheReply) {

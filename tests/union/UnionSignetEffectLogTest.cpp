@@ -2,7 +2,7 @@
 // buttons by VIP level and contributions left (a count past the allowance still closes them), a
 // contribution adding prestige and redrawing from the union reply, the top signet level, the money
 // lines, the effect pairs each listed once at the level that first has them, ragged level sheets,
-// and the log as the model holds it.
+// the log as the model holds it, and a long log that holds only the lines in view as it is dragged.
 #include "UnionScreensFixture.h"
 
 #include "model/UnionLvInfo.h"
@@ -17,6 +17,9 @@
 #include "union/UnionLogListNode.h"
 #include "union/UnionLogPanel.h"
 #include "union/UnionUi.h"
+
+#include "frame/KvNodeHelper.h"
+#include "ui/KvScrollLayer.h"
 
 using namespace Korvane;
 
@@ -171,6 +174,42 @@ TEST_F(UnionSignetEffectLogTest, TheLogShowsTheModelsLinesInOrder) {
     log = open<UnionLogPanel>();
     ASSERT_TRUE(drain());
     EXPECT_TRUE(log->getListNode()->getItems().empty());
+}
+
+TEST_F(UnionSignetEffectLogTest, ALongLogHoldsTheLinesInViewFromTheTopAsItIsDragged) {
+    std::string lines;
+    for (int i = 0; i < 2000; ++i)
+        lines +=
+            std::string(i ? "," : "") + "{\"content\":\"line " + std::to_string(i) + "\",\"log_time\":\"t\"}";
+    reply("union/getUnionLog", "\"union|getunionlog\":{\"log_info\":[" + lines + "]}");
+    UnionLogPanel* log = open<UnionLogPanel>();
+    ASSERT_TRUE(drain());
+    UnionLogListNode* list = log->getListNode();
+    // 246 points of 38-point lines: seven lines, the seventh cut by the clip.
+    const auto& top = list->getItems();
+    ASSERT_EQ(top.size(), 7u);
+    EXPECT_EQ(top[0]->getLabel()->getString(), "t   line 0");
+    EXPECT_EQ(top[6]->getLabel()->getString(), "t   line 6");
+    EXPECT_EQ(list->getFirstRow(), 0);
+    EXPECT_TRUE(list->getArrow()->isVisible());
+    // A drag up by 380 points brings lines 10 to 16 into view, each where it stood in the content.
+    const eng::Point at = KvNodeHelper::getCenterPositionInScreen(list);
+    eng::TestKit::touchBegin(0, at, 0);
+    for (int step = 1; step <= 10; ++step) {
+        eng::TestKit::touchMove(0, at + eng::Point(0, 38.0f * static_cast<float>(step)), 0.5 * step);
+        eng::TestKit::step();
+    }
+    eng::TestKit::touchEnd(0, at + eng::Point(0, 380), 6);
+    eng::TestKit::step(30);
+    const auto& moved = list->getItems();
+    ASSERT_FALSE(moved.empty());
+    EXPECT_EQ(list->getFirstRow(), 10);
+    EXPECT_LE(moved.size(), 8u);
+    EXPECT_EQ(moved[0]->getLabel()->getString(), "t   line 10");
+    const float contentTop = list->getScroll()->getContentSize().height;
+    EXPECT_FLOAT_EQ(moved[0]->getPositionY(), contentTop - 38 * 11);
+    // Nothing but the lines in view hangs in the scroll layer.
+    EXPECT_EQ(list->getScroll()->getChildren().size(), moved.size());
 }
 
 } // namespace
