@@ -9,6 +9,7 @@
 #include "world/WorldConfig.h"
 #include "world/WorldScene.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -26,27 +27,13 @@ const eng::Color3B kValue(243, 234, 160);
 
 eng::LabelTTF* leftLabel(eng::Node* parent, const std::string& text, const eng::Color3B& color, float x,
                          float y) {
-    eng::LabelTTF* label = WorldArt::label(text, 10, color);
-    label->setAnchorPoint(eng::Point(0, 0.5f));
-    label->setPosition(x, y);
-    parent->addChild(label, 1);
-    return label;
-}
-
-void showFrame(eng::Sprite* sprite, const std::string& frame) {
-    if (eng::SpriteFrame* f = eng::SpriteFrameCache::instance()->spriteFrameByName(frame))
-        sprite->setDisplayFrame(f);
+    return WorldArt::leftLabel(parent, text, 10, color, x, y);
 }
 } // namespace
 
 AttackPanel* AttackPanel::create(int cityId) {
     auto* panel = new AttackPanel();
-    if (!panel->init(cityId)) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init(cityId));
 }
 
 AttackPanel::~AttackPanel() {
@@ -101,9 +88,7 @@ void AttackPanel::setData(int cityId) {
     m_info = WorldConfig::instance()->getCityInfo(cityId);
     m_name->setString(m_info.name);
     m_name2->setString(m_info.name);
-    char key[24];
-    std::snprintf(key, sizeof key, "city_type_%d", m_info.type);
-    m_type->setString(WorldArt::text(key));
+    m_type->setString(WorldArt::cityTypeText(m_info.type));
     WorldScene* world = WorldScene::current();
     const int owner = world ? world->getCityCountry(cityId) : 0;
     bool siege = true;
@@ -112,10 +97,8 @@ void AttackPanel::setData(int cityId) {
         siege = world && world->getCountryInfo(m_info.country).city_num == 1;
     m_siege->setVisible(siege);
     m_attack->setVisible(!siege);
-    showFrame(m_picture, siege ? "wars_city_siege.png" : "wars_city_attack.png");
-    char flag[40];
-    std::snprintf(flag, sizeof flag, "wars_country_%d.png", owner + 1);
-    showFrame(m_flag, flag);
+    WorldArt::showFrame(m_picture, siege ? "wars_city_siege.png" : "wars_city_attack.png");
+    WorldArt::showFrame(m_flag, WorldArt::flagFrame(owner));
     m_regeneration->setString(WorldArt::regeneration(m_info));
     refresh();
 }
@@ -125,9 +108,7 @@ void AttackPanel::refresh() {
 }
 
 void AttackPanel::reqGetCityHp(int cityId) {
-    char query[24];
-    std::snprintf(query, sizeof query, "&id=%d", cityId);
-    KvHttpPost1::instance()->postToUrl(this, KvCommand::CountryGetCityHp, query, nullptr, "");
+    WorldArt::reqGetCityHp(this, cityId);
 }
 
 void AttackPanel::reqDoWar(int cityId, int defenderId) {

@@ -11,6 +11,7 @@
 #include "world/WorldConfig.h"
 #include "world/WorldScene.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -29,22 +30,13 @@ const eng::Color3B kCountdown(0, 255, 0);
 
 eng::LabelTTF* leftLabel(eng::Node* parent, const std::string& text, const eng::Color3B& color, float x,
                          float y) {
-    eng::LabelTTF* label = WorldArt::label(text, 10, color);
-    label->setAnchorPoint(eng::Point(0, 0.5f));
-    label->setPosition(x, y);
-    parent->addChild(label, 1);
-    return label;
+    return WorldArt::leftLabel(parent, text, 10, color, x, y);
 }
 } // namespace
 
 AttackRandom* AttackRandom::create(int cityId, bool npc) {
     auto* panel = new AttackRandom();
-    if (!panel->init(cityId, npc)) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init(cityId, npc));
 }
 
 AttackRandom::~AttackRandom() {
@@ -93,19 +85,11 @@ bool AttackRandom::init(int cityId, bool npc) {
 void AttackRandom::setData(int cityId) {
     m_info = WorldConfig::instance()->getCityInfo(cityId);
     m_name->setString(m_info.name);
-    char key[24];
-    std::snprintf(key, sizeof key, "city_type_%d", m_info.type);
-    m_type->setString(WorldArt::text(key));
+    m_type->setString(WorldArt::cityTypeText(m_info.type));
     WorldScene* world = WorldScene::current();
-    char flag[40];
-    std::snprintf(flag, sizeof flag, "wars_country_%d.png", (world ? world->getCityCountry(cityId) : 0) + 1);
-    if (eng::SpriteFrame* f = eng::SpriteFrameCache::instance()->spriteFrameByName(flag))
-        m_flag->setDisplayFrame(f);
+    WorldArt::showFrame(m_flag, WorldArt::flagFrame(world ? world->getCityCountry(cityId) : 0));
     m_regeneration->setString(WorldArt::regeneration(m_info));
-    if (cityId == 0) return;
-    char query[24];
-    std::snprintf(query, sizeof query, "&id=%d", cityId);
-    KvHttpPost1::instance()->postToUrl(this, KvCommand::CountryGetCityHp, query, nullptr, "");
+    if (cityId != 0) WorldArt::reqGetCityHp(this, cityId);
 }
 
 void AttackRandom::setRspDoGetWarId(const RspDoGetWarId& reply) {

@@ -219,7 +219,7 @@ void CountryTasksTip::onHttpPostBack(PostInfo* info) {
         return getCountryTaskFinish(rsp);
     }
     UserData* user = UserData::instance();
-    user->setWfeats(user->getWfeats() + configInt("country_task_add_feats"));
+    user->setWfeats(WorldArt::addClamped(user->getWfeats(), configInt("country_task_add_feats")));
     // Collected: the same task cannot be claimed twice from this window.
     m_task.use_task = m_task.id;
     m_rewardButton->setIsEnable(false);
