@@ -20,6 +20,7 @@
 #include "world/City.h"
 #include "world/CityObject.h"
 #include "world/CityPanel.h"
+#include "world/WorldArt.h"
 #include "world/WorldConfig.h"
 #include "world/WorldReplies.h"
 #include "world/WorldScene.h"
@@ -318,11 +319,7 @@ void CityLayer::onHttpPostBack(PostInfo* info) {
     if (info->cmdId != commandId(KvCommand::CountryDoGetWarId)) return;
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     eng::Dictionary* member = replyObject(reply, RspDoGetWarId::kMember);
-    if (!member) {
-        eng::logWarning("CityLayer", "reply %d without \"%s\"", info->cmdId, RspDoGetWarId::kMember);
-        KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
-        return;
-    }
+    if (!member) return WorldArt::badData("CityLayer", info->cmdId, RspDoGetWarId::kMember);
     onWarId(member);
 }
 

@@ -194,11 +194,7 @@ void CountryRationsPanel::onHttpPostBack(PostInfo* info) {
     if (!rations && info->cmdId != commandId(KvCommand::CountryDoGetRations)) return;
     const char* key = rations ? RspGetCountryRations::kMember : RspDoGetRations::kMember;
     eng::Dictionary* member = replyObject(KvJsonParser::readJsonObject(info->reply.c_str()), key);
-    if (!member) {
-        eng::logWarning("CountryRationsPanel", "reply of %d without \"%s\"", info->cmdId, key);
-        KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
-        return;
-    }
+    if (!member) return WorldArt::badData("CountryRationsPanel", info->cmdId, key);
     if (rations) {
         RspGetCountryRations record;
         record.decode(member);

@@ -208,11 +208,7 @@ void CountryTasksTip::onHttpPostBack(PostInfo* info) {
     if (!task && info->cmdId != commandId(KvCommand::CountryDoGetCountryTask)) return;
     const char* key = task ? RspGetCountryTask::kMember : RspGetCountryTask::kRewardMember;
     eng::Dictionary* member = replyObject(KvJsonParser::readJsonObject(info->reply.c_str()), key);
-    if (!member) {
-        eng::logWarning("CountryTasksTip", "reply of %d without \"%s\"", info->cmdId, key);
-        KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
-        return;
-    }
+    if (!member) return WorldArt::badData("CountryTasksTip", info->cmdId, key);
     if (task) {
         RspGetCountryTask rsp;
         rsp.decode(member);

@@ -19,6 +19,7 @@
 #include "ui/KvScrollLayer.h"
 #include "ui/KvStretchableImage.h"
 #include "world/WorldConfigRows.h"
+#include "world/WorldReplyReader.h"
 
 #include "engine/Dictionary.h"
 
@@ -152,14 +153,11 @@ long long tenThousandths(const std::string& text) {
 } // namespace
 
 long long WorldArt::medalBonusHundredths(int type, int count) {
-    std::vector<std::string> pairs;
-    spliteStr(GlobalConfig::getValueByName("city_type_add_medal_reward").c_str(), pairs, '|');
-    for (const std::string& pair : pairs) {
-        std::vector<std::string> parts;
-        spliteStr(pair.c_str(), parts, ':');
-        if (parts.size() != 2 || replyToInt(parts[0].c_str()) != type) continue;
+    const std::string pairs = GlobalConfig::getValueByName("city_type_add_medal_reward");
+    for (const auto& pair : WorldReplyReader::pairs(pairs, nullptr, "")) {
+        if (replyToInt(pair.first.c_str()) != type) continue;
         // factor × 100 is the percentage; in hundredths of a percent that is factor × 10000.
-        return static_cast<long long>(count) * tenThousandths(parts[1]);
+        return static_cast<long long>(count) * tenThousandths(pair.second);
     }
     return 0;
 }

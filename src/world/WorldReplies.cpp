@@ -32,20 +32,10 @@ void CountryInfo::decode(const eng::Dictionary* dict) {
     city_info.clear();
     std::string text;
     if (!replyText(dict, "city_info", text)) return;
-    std::vector<std::string> items;
-    spliteStr(text.c_str(), items, '|');
-    for (const std::string& item : items) {
-        std::vector<std::string> parts;
-        spliteStr(item.c_str(), parts, ':');
-        // A malformed item ("", "x", "3:") would count a city type that is not there.
-        if (parts.size() != 2 || parts[0].empty() || parts[1].empty()) {
-            if (!item.empty())
-                eng::logWarning("WorldScene", "\"city_info\" item \"%s\" skipped", item.c_str());
-            continue;
-        }
+    for (const auto& item : WorldReplyReader::pairs(text, "WorldScene", "\"city_info\"")) {
         CityCount count;
-        count.type = replyToInt(parts[0].c_str());
-        count.num = replyToInt(parts[1].c_str());
+        count.type = replyToInt(item.first.c_str());
+        count.num = replyToInt(item.second.c_str());
         city_info.push_back(count);
     }
 }

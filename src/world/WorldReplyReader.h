@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Korvane {
@@ -43,6 +44,10 @@ public:
 
     // The member's text as the server's text decoding gives it; empty when absent.
     static std::string serverText(const eng::Dictionary* dict, const char* key);
+    // The items of a text joined by '|' that are two fields split at ':', neither empty. Any other
+    // item but the empty one is skipped, with one log line under the tag unless it is null.
+    static std::vector<std::pair<std::string, std::string>> pairs(const std::string& text, const char* tag,
+                                                                  const char* what);
 
 private:
     static void skipped(const char* tag, const char* key, std::size_t index);

@@ -95,13 +95,9 @@ void WorldUI::sendUse() {
 
 int WorldUI::nextGridPrice() const {
     const long long next = static_cast<long long>(m_props.size()) + 1;
-    std::vector<std::string> items;
-    spliteStr(GlobalConfig::getValueByName("props_grid_price").c_str(), items, '|');
-    for (const std::string& item : items) {
-        std::vector<std::string> parts;
-        spliteStr(item.c_str(), parts, ':');
-        if (parts.size() == 2 && replyToInt(parts[0].c_str()) == next) return replyToInt(parts[1].c_str());
-    }
+    for (const auto& item :
+         WorldReplyReader::pairs(GlobalConfig::getValueByName("props_grid_price"), nullptr, ""))
+        if (replyToInt(item.first.c_str()) == next) return replyToInt(item.second.c_str());
     return 0;
 }
 
