@@ -115,6 +115,14 @@ std::string WorldArt::clock(int seconds) {
     return out;
 }
 
+std::size_t WorldArt::shownOnScreen(std::size_t count, float pitch, float extent, const char* tag) {
+    if (pitch <= 0 || extent < 0) return count;
+    const std::size_t fit = static_cast<std::size_t>(extent / pitch) + 1;
+    if (count <= fit) return count;
+    eng::logWarning(tag, "%zu entries, of which the %zu that the screen can hold are shown", count, fit);
+    return fit;
+}
+
 int WorldArt::addClamped(int value, long long delta) {
     // Any delta beyond the int range's width gives the same end; cut first so the sum cannot overflow.
     constexpr long long kWidth = 1LL << 33;

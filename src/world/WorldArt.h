@@ -52,6 +52,10 @@ public:
     static bool cityHpText(PostInfo* info, int fullHp, std::string& out);
     // "%02d:%02d:%02d" of a count of seconds.
     static std::string clock(int seconds);
+    // How many of count entries, pitch points apart along a side of the window extent points long, a
+    // list that does not scroll shows: those that start within the window (the rest could never be
+    // seen). One log line under tag when it leaves entries out.
+    static std::size_t shownOnScreen(std::size_t count, float pitch, float extent, const char* tag);
     // value + delta kept within the int range: the server's numbers may stand at either end of it.
     static int addClamped(int value, long long delta);
     // The medal bonus of count cities of the type from "city_type_add_medal_reward" ("type:factor"

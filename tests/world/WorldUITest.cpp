@@ -179,6 +179,26 @@ TEST_F(WorldUITest, GridsFillUpToTheVipAllowanceAndAnEmptyTextMakesNoPhantomGrid
     EXPECT_FALSE(Korvane::decodePropGrids("12:1|7:2")[1].used);
 }
 
+TEST_F(WorldUITest, MoreGridsThanTheScreenHoldsShowThoseItCanAndAUseStillMarksItsGrid) {
+    std::string grids;
+    for (int i = 0; i < 10000; ++i)
+        grids += std::string(i ? "|" : "") + "3:0";
+    WorldUI* hud = enterHud(grids);
+    Korvane::PropListNode* list = hud->getPropNode()->getList();
+    ASSERT_EQ(hud->getProps().size(), 10000u);
+    // 32 points apart on a 320-point window: the eleven that start on it.
+    ASSERT_EQ(list->getItems().size(), 11u);
+    tapGrid(hud, 10);
+    ASSERT_NE(hud->getPropTip(), nullptr);
+    press(hud->getPropTip()->useButton);
+    answer("props/useProps", ok("\"props|useprops\":{\"is_ok\":\"1\"}"));
+    confirm();
+    settle();
+    EXPECT_NE(bodyOf("props/useProps").find("&num=11&id=0&c_id=0"), std::string::npos);
+    EXPECT_TRUE(hud->getProps()[10].used);
+    EXPECT_TRUE(list->getItems()[10]->used());
+}
+
 TEST_F(WorldUITest, SelectingAGridByIndexTellsTheDelegateOnceAndIgnoresIndicesOutOfRange) {
     struct Heard : Korvane::PropListDelegate {
         void onPropListDelegateListSel(Korvane::PropItem* item) override { items.push_back(item); }
