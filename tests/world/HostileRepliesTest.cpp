@@ -42,6 +42,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace KvWorldTest {
@@ -214,14 +215,39 @@ public:
     devserver::ChatServer chat;
 };
 
+template <typename Typed> KvHttpPost1Delegate* delegateOf(eng::Node* node) {
+    return static_cast<Typed*>(node);
+}
+
+// A panel built with new and its own init(), shown in the running scene.
+template <typename Panel> Window panel(const char* name, std::vector<Command> commands) {
+    return {name,
+            [](HostileRepliesTest& t) -> eng::Node* {
+                auto* made = new Panel();
+                return t.shown(made, made->init());
+            },
+            delegateOf<Panel>, std::move(commands)};
+}
+
+// A window of the world map made by its create and shown in the running world scene.
+template <typename Panel, typename Make>
+Window onWorld(const char* name, Make make, std::vector<Command> commands) {
+    return {name,
+            [make](HostileRepliesTest& t) -> eng::Node* {
+                if (!t.world()) return nullptr;
+                Panel* made = make();
+                if (made) made->showInParent(eng::Director::instance()->getRunningScene(), false);
+                return made;
+            },
+            delegateOf<Panel>, std::move(commands)};
+}
+
 std::vector<Window> windows() {
     using T = HostileRepliesTest;
-    auto scene = [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<WorldScene*>(n); };
-    auto hud = [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::WorldUI*>(n); };
     return {
         {"WorldScene",
          [](T& t) -> eng::Node* { return t.world(); },
-         scene,
+         delegateOf<WorldScene>,
          {{KvCommand::CountryGetCityList, "country/getCityList", {}},
           {KvCommand::CountryGetCountry, "country/getCountry", {}},
           {KvCommand::CountryGetBaseInfo, "country/getBaseInfo", {}}}},
@@ -230,7 +256,7 @@ std::vector<Window> windows() {
              WorldScene* w = t.world();
              return w ? w->getHud() : nullptr;
          },
-         hud,
+         delegateOf<Korvane::WorldUI>,
          {{KvCommand::CountryDoBuyAction, "country/doBuyAction", {}},
           {KvCommand::CountryAddCityHp, "country/addCityHp", {{"id", "1"}}},
           {KvCommand::CountryDoClearMove, "country/doClearMove", {}},
@@ -245,134 +271,75 @@ std::vector<Window> windows() {
              WorldScene* w = t.world();
              return w && w->getMapLayer() ? w->getMapLayer()->getCityLayer() : nullptr;
          },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::CityLayer*>(n); },
+         delegateOf<Korvane::CityLayer>,
+         // City 6 is held by corps and city 5 by players.
          {{KvCommand::CountryDoGetWarId, "country/doGetWarId", {{"id", "6"}}},
           {KvCommand::CountryDoGetWarId, "country/doGetWarId", {{"id", "5"}}}}},
-        {"CityPanel",
-         [](T& t) -> eng::Node* {
-             if (!t.world()) return nullptr;
-             Korvane::CityPanel* panel = Korvane::CityPanel::create(1);
-             if (panel) panel->showInParent(eng::Director::instance()->getRunningScene(), false);
-             return panel;
-         },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::CityPanel*>(n); },
-         {{KvCommand::CountryGetCityHp, "country/getCityHp", {{"id", "1"}}}}},
-        {"AttackPanel",
-         [](T& t) -> eng::Node* {
-             if (!t.world()) return nullptr;
-             Korvane::AttackPanel* panel = Korvane::AttackPanel::create(3);
-             if (panel) panel->showInParent(eng::Director::instance()->getRunningScene(), false);
-             return panel;
-         },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::AttackPanel*>(n); },
-         {{KvCommand::CountryGetCityHp, "country/getCityHp", {{"id", "3"}}}}},
-        {"AttackRandom",
-         [](T& t) -> eng::Node* {
-             if (!t.world()) return nullptr;
-             Korvane::AttackRandom* panel = Korvane::AttackRandom::create(6, true);
-             if (panel) panel->showInParent(eng::Director::instance()->getRunningScene(), false);
-             return panel;
-         },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::AttackRandom*>(n); },
-         {{KvCommand::CountryGetCityHp, "country/getCityHp", {{"id", "6"}}}}},
-        {"WarLogPanel",
-         [](T& t) -> eng::Node* {
-             auto* panel = new Korvane::WarLogPanel();
-             return t.shown(panel, panel->init());
-         },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::WarLogPanel*>(n); },
-         {{KvCommand::CountryGetWarLog, "country/getWarLog", {}}}},
-        {"FeatsShopPanel",
-         [](T& t) -> eng::Node* {
-             auto* panel = new Korvane::FeatsShopPanel();
-             return t.shown(panel, panel->init());
-         },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::FeatsShopPanel*>(n); },
-         {{KvCommand::CountryGetFeatsShop, "country/getFeatsShop", {}},
-          {KvCommand::CountryRefreshFeatsShop, "country/refreshFeatsShop", {}},
-          {KvCommand::CountryBuyFeatsShop, "country/buyFeatsShop", {{"pos", "1"}}}}},
-        {"MedalInfoPanel",
-         [](T& t) -> eng::Node* {
-             auto* panel = new Korvane::MedalInfoPanel();
-             return t.shown(panel, panel->init());
-         },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::MedalInfoPanel*>(n); },
-         {{KvCommand::CountryGetMedalReward, "country/getMedalReward", {}},
-          {KvCommand::CountryDoGetMedalReward, "country/doGetMedalReward", {}}}},
+        onWorld<Korvane::CityPanel>("CityPanel", [] { return Korvane::CityPanel::create(1); },
+                                    {{KvCommand::CountryGetCityHp, "country/getCityHp", {{"id", "1"}}}}),
+        onWorld<Korvane::AttackPanel>("AttackPanel", [] { return Korvane::AttackPanel::create(3); },
+                                      {{KvCommand::CountryGetCityHp, "country/getCityHp", {{"id", "3"}}}}),
+        onWorld<Korvane::AttackRandom>("AttackRandom", [] { return Korvane::AttackRandom::create(6, true); },
+                                       {{KvCommand::CountryGetCityHp, "country/getCityHp", {{"id", "6"}}}}),
+        panel<Korvane::WarLogPanel>("WarLogPanel", {{KvCommand::CountryGetWarLog, "country/getWarLog", {}}}),
+        panel<Korvane::FeatsShopPanel>(
+            "FeatsShopPanel", {{KvCommand::CountryGetFeatsShop, "country/getFeatsShop", {}},
+                               {KvCommand::CountryRefreshFeatsShop, "country/refreshFeatsShop", {}},
+                               {KvCommand::CountryBuyFeatsShop, "country/buyFeatsShop", {{"pos", "1"}}}}),
+        panel<Korvane::MedalInfoPanel>(
+            "MedalInfoPanel", {{KvCommand::CountryGetMedalReward, "country/getMedalReward", {}},
+                               {KvCommand::CountryDoGetMedalReward, "country/doGetMedalReward", {}}}),
         {"MedalRankPanel",
          [](T& t) -> eng::Node* {
              if (!t.world()) return nullptr;
-             auto* panel = new Korvane::MedalRankPanel();
-             return t.shown(panel, panel->init());
+             auto* made = new Korvane::MedalRankPanel();
+             return t.shown(made, made->init());
          },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::MedalRankPanel*>(n); },
+         delegateOf<Korvane::MedalRankPanel>,
          {{KvCommand::CountryGetMedalRank, "country/getMedalRank", {{"type", "1"}}},
           {KvCommand::CountryGetCountry, "country/getCountry", {}},
           {KvCommand::CountryDoGetMedalReward, "country/doGetMedalReward", {}}}},
         {"HistroyItemPage",
          [](T& t) -> eng::Node* {
-             auto* panel = new Korvane::HistroyPanel();
-             if (!t.shown(panel, panel->init())) return nullptr;
-             panel->onButtonClick(panel->getTab(1));
+             auto* made = new Korvane::HistroyPanel();
+             if (!t.shown(made, made->init())) return nullptr;
+             made->onButtonClick(made->getTab(1));
              t.settle();
-             return panel->getItemPage();
+             return made->getItemPage();
          },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::HistroyItemPage*>(n); },
+         delegateOf<Korvane::HistroyItemPage>,
          {{KvCommand::CountryGetHistory, "country/getHistory", {}}}},
         {"ReunifyPanel",
          [](T& t) -> eng::Node* {
-             auto* panel = new Korvane::ReunifyPanel();
-             return t.shown(panel, panel->init(T::kNow + 3600, 2, true));
+             auto* made = new Korvane::ReunifyPanel();
+             return t.shown(made, made->init(T::kNow + 3600, 2, true));
          },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::ReunifyPanel*>(n); },
+         delegateOf<Korvane::ReunifyPanel>,
          {{KvCommand::CountryGetHistory, "country/getHistory", {}}}},
         {"AddCountryPanel",
          [](T& t) -> eng::Node* {
-             auto* panel = new Korvane::AddCountryPanel();
-             return t.shown(panel,
-                            panel->init({{1, 3, 3, {}, 0, 0}, {2, 2, 2, {}, 0, 0}, {3, 3, 3, {}, 0, 0}}));
+             auto* made = new Korvane::AddCountryPanel();
+             return t.shown(made,
+                            made->init({{1, 3, 3, {}, 0, 0}, {2, 2, 2, {}, 0, 0}, {3, 3, 3, {}, 0, 0}}));
          },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::AddCountryPanel*>(n); },
+         delegateOf<Korvane::AddCountryPanel>,
          {{KvCommand::CountryAddCountry, "country/addCountry", {}}}},
-        {"SelectCountryPanel",
-         [](T& t) -> eng::Node* {
-             auto* panel = new Korvane::SelectCountryPanel();
-             return t.shown(panel, panel->init());
-         },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::SelectCountryPanel*>(n); },
-         {{KvCommand::CountryGetCountry, "country/getCountry", {}},
-          {KvCommand::PropsShiftCountry, "props/shiftCountry", {{"id", "2"}}}}},
-        {"CountryPostPanel",
-         [](T& t) -> eng::Node* {
-             auto* panel = new Korvane::CountryPostPanel();
-             return t.shown(panel, panel->init());
-         },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::CountryPostPanel*>(n); },
-         {{KvCommand::CountryGetCountryPost, "country/getCountryPost", {}},
-          {KvCommand::CountryGetPostUserInfo, "country/getPostUserInfo", {{"id", "101"}}}}},
-        {"CorpsInfoTip",
-         [](T& t) -> eng::Node* {
-             auto* tip = new Korvane::CorpsInfoTip();
-             return t.shown(tip, tip->init());
-         },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::CorpsInfoTip*>(n); },
-         {{KvCommand::CountryGetCorpsInfo, "country/getCorpsInfo", {{"id", "3"}, {"c_id", "101"}}}}},
-        {"CountryRationsPanel",
-         [](T& t) -> eng::Node* {
-             auto* panel = new Korvane::CountryRationsPanel();
-             return t.shown(panel, panel->init());
-         },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::CountryRationsPanel*>(n); },
-         {{KvCommand::CountryGetCountryRations, "country/getCountryRations", {}},
-          {KvCommand::CountryDoGetRations, "country/doGetRations", {}}}},
-        {"CountryTasksTip",
-         [](T& t) -> eng::Node* {
-             auto* tip = new Korvane::CountryTasksTip();
-             return t.shown(tip, tip->init());
-         },
-         [](eng::Node* n) -> KvHttpPost1Delegate* { return static_cast<Korvane::CountryTasksTip*>(n); },
-         {{KvCommand::CountryGetCountryTask, "country/getCountryTask", {}},
-          {KvCommand::CountryDoGetCountryTask, "country/doGetCountryTask", {}}}},
+        panel<Korvane::SelectCountryPanel>(
+            "SelectCountryPanel", {{KvCommand::CountryGetCountry, "country/getCountry", {}},
+                                   {KvCommand::PropsShiftCountry, "props/shiftCountry", {{"id", "2"}}}}),
+        panel<Korvane::CountryPostPanel>(
+            "CountryPostPanel",
+            {{KvCommand::CountryGetCountryPost, "country/getCountryPost", {}},
+             {KvCommand::CountryGetPostUserInfo, "country/getPostUserInfo", {{"id", "101"}}}}),
+        panel<Korvane::CorpsInfoTip>(
+            "CorpsInfoTip",
+            {{KvCommand::CountryGetCorpsInfo, "country/getCorpsInfo", {{"id", "3"}, {"c_id", "101"}}}}),
+        panel<Korvane::CountryRationsPanel>(
+            "CountryRationsPanel", {{KvCommand::CountryGetCountryRations, "country/getCountryRations", {}},
+                                    {KvCommand::CountryDoGetRations, "country/doGetRations", {}}}),
+        panel<Korvane::CountryTasksTip>(
+            "CountryTasksTip", {{KvCommand::CountryGetCountryTask, "country/getCountryTask", {}},
+                                {KvCommand::CountryDoGetCountryTask, "country/doGetCountryTask", {}}}),
     };
 }
 
@@ -433,10 +400,11 @@ void HostileRepliesTest::feedAll(const Window& w) {
     }
     for (const Command& command : w.commands) {
         std::optional<devserver::GameReply> sample = demoAnswer(command.route, command.form);
-        if (!attached(node)) break;
+        ASSERT_TRUE(attached(node)) << w.name << " closed before the well-formed " << command.route;
         EXPECT_LT(feed(w.delegate(node), commandId(command.command), sample->body), kHangSeconds);
         afterReply();
     }
+    EXPECT_TRUE(attached(node)) << w.name << " closed on well-formed replies";
     fresh();
 }
 

@@ -389,8 +389,10 @@ TEST_F(WorldUITest, TheClearMoveAndHitPointDialogsSendTheirCommandsOnOk) {
     } cases[] = {{WorldUI::kClearMoveDialog, "country/doClearMove", "country|doclearmove"},
                  {WorldUI::kGetHpDialog, "country/doGetHp", "country|dogethp"}};
     for (const auto& c : cases) {
+        // Kept across the frames below, which would free the unshown box.
         Korvane::KvDialog* dialog = Korvane::KvDialog::dialogWithText("?", "Ok", "Cancel", nullptr);
         ASSERT_NE(dialog, nullptr);
+        dialog->retain();
         dialog->setTag(c.tag);
         allRoutes();
         hud->onDialogButtonClick(dialog, 1);
@@ -410,6 +412,7 @@ TEST_F(WorldUITest, TheClearMoveAndHitPointDialogsSendTheirCommandsOnOk) {
         settle();
         EXPECT_NE(shownDialog(), nullptr) << c.tag;
         closeDialogs();
+        dialog->release();
     }
 }
 
