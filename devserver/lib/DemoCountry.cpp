@@ -174,6 +174,9 @@ std::optional<GameReply> DemoCountry::war(const std::string& route,
         city->second.hp = std::min(city->second.fullHp, city->second.hp + kPostHeal);
         return ok("\"country|addcityhp\":{\"is_ok\":\"1\"}");
     }
+    // The march's wait cleared and the hit points refilled: nothing of either is kept here.
+    if (route == "country/doClearMove") return ok("\"country|doclearmove\":{\"is_ok\":\"1\"}");
+    if (route == "country/doGetHp") return ok("\"country|dogethp\":{\"is_ok\":\"1\"}");
     if (route == "country/doBuyAction") {
         ++r.useNum;
         r.action = std::min(kActionCap, r.action + kBoughtActions);

@@ -27,7 +27,6 @@
 namespace Korvane {
 
 namespace {
-constexpr std::uint8_t kDimOpacity = 200;
 constexpr const char* kMember = "country|addcountry";
 constexpr int kDelayStep = 12;
 // The delays fall up to this step, then rise.
@@ -47,14 +46,8 @@ AddCountryPanel::~AddCountryPanel() {
 }
 
 bool AddCountryPanel::init(std::vector<CountryInfo> countries) {
-    if (!KvDialogPanel::init()) return false;
+    if (!initScreen(this)) return false;
     m_countries = std::move(countries);
-    KvRCManager::cacheResource(this, "wars_join_bg.jpg", nullptr, nullptr);
-    if (!m_art.build(this, this)) return false;
-    const eng::Size& size = getContentSize();
-    if (!addCloseButton("wars_join_backup.png", "wars_join_backdown.png", "wars_join_backup.png", this,
-                        eng::Point(size.width - 6, size.height - 4)))
-        return false;
     for (KvButton* button : m_art.countries) {
         button->m_delegate = nullptr;
         button->setIsEnable(false);
@@ -68,18 +61,6 @@ bool AddCountryPanel::init(std::vector<CountryInfo> countries) {
         m_randomList.push_back(info.country);
     }
     return true;
-}
-
-void AddCountryPanel::afterShowCall() {
-    if (!m_dimCover) {
-        const eng::Size win = eng::Director::instance()->getWinSize();
-        m_dimCover = eng::LayerColor::create(eng::Color4B(0, 0, 0, kDimOpacity), win.width, win.height);
-        m_dimCover->ignoreAnchorPointForPosition(false);
-        m_dimCover->setAnchorPoint(eng::Point(0.5f, 0.5f));
-        m_dimCover->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-        addChild(m_dimCover, -1);
-    }
-    KvDialogPanel::afterShowCall();
 }
 
 void AddCountryPanel::onButtonClick(KvButton* button) {
@@ -171,10 +152,6 @@ void AddCountryPanel::random(int step, int country) {
 
 void AddCountryPanel::resest() {
     random(m_step, m_country);
-}
-
-void AddCountryPanel::resetFlash(int index) {
-    m_art.resetFlash(index);
 }
 
 void AddCountryPanel::stopOn(int country) {

@@ -8,22 +8,16 @@
 #pragma once
 
 #include "frame/net/KvHttpPost1Delegate.h"
-#include "ui/KvDialogPanel.h"
 #include "world/CountryInfo.h"
-#include "world/CountryJoinArt.h"
-#include "world/WorldEntry.h"
+#include "world/CountryJoinPanel.h"
 
 #include <vector>
-
-namespace eng {
-class LayerColor;
-}
 
 namespace Korvane {
 
 class WorldScene;
 
-class AddCountryPanel : public KvDialogPanel, public KvHttpPost1Delegate {
+class AddCountryPanel : public CountryJoinPanel, public KvHttpPost1Delegate {
 public:
     // The first step's delay before it changes, in milliseconds.
     static constexpr int kStartDelay = 300;
@@ -36,7 +30,6 @@ public:
     using KvDialogPanel::init;
     // False when the base fails.
     virtual bool init(std::vector<CountryInfo> countries);
-    void afterShowCall() override;
     void onButtonClick(KvButton* button) override;
     void onClose() override;
     void onHttpPostBack(PostInfo* info) override;
@@ -48,35 +41,26 @@ public:
     // One roulette step: highlights entry step of the list, stops or schedules the next.
     void random(int step, int country);
     void resest();
-    void resetFlash(int index);
     void addWorld();
 
     const std::vector<CountryInfo>& getCountries() const { return m_countries; }
     const std::vector<int>& getRandomList() const { return m_randomList; }
-    eng::LayerColor* getDimCover() const { return m_dimCover; }
     KvButton* getJoinButton() const { return m_art.action; }
-    KvButton* getCountryButton(int index) const { return m_art.countries[static_cast<std::size_t>(index)]; }
-    // The index (0 to 2) whose highlight shows, -1 for none.
-    int getFlashed() const { return m_art.flashed(); }
     int getStep() const { return m_step; }
     int getDelay() const { return m_delay; }
     bool isRolling() const { return m_rolling; }
     bool isStopped() const { return m_stopped; }
-    KvLoading* getLoading() const { return m_entry.getLoading(); }
 
 private:
     void stopOn(int country);
 
     std::vector<CountryInfo> m_countries;
     std::vector<int> m_randomList;
-    CountryJoinArt m_art;
-    eng::LayerColor* m_dimCover = nullptr; // child, made once
     int m_delay = kStartDelay;
     int m_step = 0;
     int m_country = 0;
     bool m_rolling = false;
     bool m_stopped = false;
-    WorldEntry m_entry{[this] { onClose(); }};
 };
 
 } // namespace Korvane

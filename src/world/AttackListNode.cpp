@@ -4,7 +4,9 @@
 #include "ui/KvButton.h"
 #include "world/AttackItem.h"
 #include "world/AttackListDelegate.h"
+#include "world/WorldArt.h"
 
+#include "engine/Director.h"
 #include "engine/FinishCreate.h"
 
 namespace Korvane {
@@ -28,7 +30,9 @@ void AttackListNode::show() {
     for (AttackItem* item : m_items)
         item->removeFromParentAndCleanup(true);
     m_items.clear();
-    const std::size_t count = m_npcs.empty() ? m_players.size() : m_npcs.size();
+    const std::size_t count =
+        WorldArt::shownOnScreen(m_npcs.empty() ? m_players.size() : m_npcs.size(), AttackItem::kWidth,
+                                eng::Director::instance()->getWinSize().width, "AttackListNode");
     for (std::size_t i = 0; i < count; ++i) {
         AttackItem* item = AttackItem::create();
         if (!item) continue;

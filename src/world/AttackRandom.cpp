@@ -1,76 +1,33 @@
 // The defenders' panel of a city.
 #include "world/AttackRandom.h"
 
-#include "frame/KvRCManager.h"
-#include "frame/net/KvCommand.h"
-#include "frame/net/KvHttpPost1.h"
 #include "ui/KvButton.h"
 #include "world/AttackItem.h"
 #include "world/AttackListNode.h"
 #include "world/WorldArt.h"
-#include "world/WorldConfig.h"
 #include "world/WorldScene.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
-
-#include <cstdio>
-#include <string>
 
 namespace Korvane {
 
 namespace {
-const eng::Color3B kCaption(240, 167, 40);
-const eng::Color3B kHpCaption(236, 167, 40);
-const eng::Color3B kValue(243, 234, 160);
 const eng::Color3B kCountdown(0, 255, 0);
-
-eng::LabelTTF* leftLabel(eng::Node* parent, const std::string& text, const eng::Color3B& color, float x,
-                         float y) {
-    eng::LabelTTF* label = WorldArt::label(text, 10, color);
-    label->setAnchorPoint(eng::Point(0, 0.5f));
-    label->setPosition(x, y);
-    parent->addChild(label, 1);
-    return label;
-}
 } // namespace
 
 AttackRandom* AttackRandom::create(int cityId, bool npc) {
     auto* panel = new AttackRandom();
-    if (!panel->init(cityId, npc)) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
-}
-
-AttackRandom::~AttackRandom() {
-    KvHttpPost1::instance()->destroy(this);
-    KvRCManager::releaseResources(this, false);
+    return eng::finishCreate(panel, panel->init(cityId, npc));
 }
 
 bool AttackRandom::init(int cityId, bool npc) {
-    KvRCManager::cacheResource(this, "wars_city.pvr.ccz", "wars_city.plist", nullptr);
-    const eng::Size size(470, 286);
-    if (!KvPanelV2::init(WorldArt::text("world_51"), size)) return false;
-    m_cityId = cityId;
+    const Places places{{30, 236}, {50, 236}, {150, 236}, {200, 236}, {270, 236}, {330, 236}, {30, 214}};
+    if (!initPanel(cityId, "wars_city.pvr.ccz", "wars_city.plist", places)) return false;
     m_reply.npc = npc;
     eng::Node* content = getContent();
-    eng::Sprite* background = WorldArt::sprite("wars_city_background.png");
-    background->setPosition(size.width / 2, size.height / 2 - 12);
-    content->addChild(background);
-    m_flag = WorldArt::sprite("wars_country_1.png");
-    m_flag->setPosition(30, 236);
-    content->addChild(m_flag, 1);
-    m_name = leftLabel(content, "", kValue, 50, 236);
-    leftLabel(content, WorldArt::text("world_44"), kCaption, 150, 236);
-    m_type = leftLabel(content, "", kValue, 200, 236);
-    leftLabel(content, WorldArt::text("world_122"), kHpCaption, 270, 236);
-    m_hp = leftLabel(content, "", kValue, 330, 236);
-    m_regeneration = leftLabel(content, "", kValue, 30, 214);
     m_refresh = KvButton::buttonWithImages("wars_city_inup.png", "wars_city_indown.png",
                                            "wars_city_indisable.png", "com_click.wav");
     if (!m_refresh) {
@@ -79,7 +36,7 @@ bool AttackRandom::init(int cityId, bool npc) {
     }
     m_refresh->setPosition(420, 214);
     content->addChild(m_refresh, 2);
-    m_countdown = leftLabel(content, "", kCountdown, 330, 214);
+    m_countdown = addLabel("", kCountdown, eng::Point(330, 214));
     m_countdown->setVisible(false);
     m_list = AttackListNode::create();
     if (!m_list) return false;
@@ -91,21 +48,8 @@ bool AttackRandom::init(int cityId, bool npc) {
 }
 
 void AttackRandom::setData(int cityId) {
-    m_info = WorldConfig::instance()->getCityInfo(cityId);
-    m_name->setString(m_info.name);
-    char key[24];
-    std::snprintf(key, sizeof key, "city_type_%d", m_info.type);
-    m_type->setString(WorldArt::text(key));
-    WorldScene* world = WorldScene::current();
-    char flag[40];
-    std::snprintf(flag, sizeof flag, "wars_country_%d.png", (world ? world->getCityCountry(cityId) : 0) + 1);
-    if (eng::SpriteFrame* f = eng::SpriteFrameCache::instance()->spriteFrameByName(flag))
-        m_flag->setDisplayFrame(f);
-    m_regeneration->setString(WorldArt::regeneration(m_info));
-    if (cityId == 0) return;
-    char query[24];
-    std::snprintf(query, sizeof query, "&id=%d", cityId);
-    KvHttpPost1::instance()->postToUrl(this, KvCommand::CountryGetCityHp, query, nullptr, "");
+    fillCity(cityId);
+    if (cityId != 0) reqGetCityHp(cityId);
 }
 
 void AttackRandom::setRspDoGetWarId(const RspDoGetWarId& reply) {
@@ -131,11 +75,6 @@ void AttackRandom::onAttackListSel(AttackItem* item) {
     if (!item) return;
     m_defenderId = item->getDefenderId();
     reqDoWar(m_cityId, m_defenderId);
-}
-
-void AttackRandom::onHttpPostBack(PostInfo* info) {
-    std::string text;
-    if (WorldArt::cityHpText(info, m_info.hp, text)) m_hp->setString(text);
 }
 
 } // namespace Korvane

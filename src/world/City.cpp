@@ -4,6 +4,7 @@
 #include "model/UserData.h"
 #include "ui/KvCartoon.h"
 #include "world/CityObject.h"
+#include "world/WorldArt.h"
 #include "world/WorldDef.h"
 
 #include "engine/CallFunc.h"
@@ -64,12 +65,7 @@ City::~City() {
 void City::setCountry(int country) {
     if (country == -1) return;
     m_country = country;
-    if (m_flag) {
-        char name[48];
-        std::snprintf(name, sizeof name, "wars_country_%d_small.png", country + 1);
-        if (eng::SpriteFrame* frame = eng::SpriteFrameCache::instance()->spriteFrameByName(name))
-            m_flag->setDisplayFrame(frame);
-    }
+    if (m_flag) WorldArt::showFrame(m_flag, WorldArt::flagFrame(country, true));
     if (m_selected || country < 0 || country > 3 || !m_area) return;
     m_area->setColor(WorldDef::AREA_COLOR[country]);
 }

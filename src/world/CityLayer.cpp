@@ -13,12 +13,14 @@
 #include "model/KvAssetCopy.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
+#include "ui/KvCartoon.h"
 #include "ui/KvDialog.h"
 #include "world/AttackPanel.h"
 #include "world/AttackRandom.h"
 #include "world/City.h"
 #include "world/CityObject.h"
 #include "world/CityPanel.h"
+#include "world/WorldArt.h"
 #include "world/WorldConfig.h"
 #include "world/WorldReplies.h"
 #include "world/WorldScene.h"
@@ -26,14 +28,18 @@
 
 #include "model/ReplyValue.h"
 
+#include "engine/CallFunc.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
+#include "engine/MoveTo.h"
+#include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrameCache.h"
 
 #include <tinyxml2.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -86,6 +92,12 @@ CityLayer::~CityLayer() {
     if (m_attackRandom) m_attackRandom->m_panelDelegate = nullptr;
     if (m_refreshButton) m_refreshButton->m_delegate = nullptr;
     unscheduleAllSelectors();
+    // The walker is a child: the node lets go of it with the other children.
+    if (m_march) {
+        m_march->stopAllActions();
+        m_march->release();
+        m_march = nullptr;
+    }
     for (City* city : m_cities)
         city->release();
     for (CityObject* button : m_buttons)
@@ -307,11 +319,7 @@ void CityLayer::onHttpPostBack(PostInfo* info) {
     if (info->cmdId != commandId(KvCommand::CountryDoGetWarId)) return;
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     eng::Dictionary* member = replyObject(reply, RspDoGetWarId::kMember);
-    if (!member) {
-        eng::logWarning("CityLayer", "reply %d without \"%s\"", info->cmdId, RspDoGetWarId::kMember);
-        KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
-        return;
-    }
+    if (!member) return WorldArt::badData("CityLayer", info->cmdId, RspDoGetWarId::kMember);
     onWarId(member);
 }
 
@@ -384,6 +392,96 @@ void CityLayer::onDialogPanelClose(KvDialogPanel* panel) {
     } else if (panel == m_cityPanel) {
         m_cityPanel = nullptr;
     }
+}
+
+} // namespace Korvane
+
+namespace Korvane {
+
+// ---- the march ----
+
+const char* CityLayer::marchAnimation(float angle, bool& mirrored) {
+    // Sectors of 45 degrees round the eight directions; the right-hand ones mirror the left-hand
+    // pictures, and the sector round 0 degrees is the default.
+    struct Sector {
+        float from;
+        float to;
+        const char* name;
+        bool mirrored;
+    };
+    static constexpr Sector kSectors[] = {
+        {22.5f, 67.5f, "world_topleft_anim", true},      {67.5f, 112.5f, "world_up_anim", false},
+        {112.5f, 157.5f, "world_topleft_anim", false},   {157.5f, 202.5f, "world_left_anim", false},
+        {202.5f, 247.5f, "world_lowerleft_anim", false}, {247.5f, 292.5f, "world_down_anim", false},
+        {292.5f, 337.5f, "world_lowerleft_anim", true}};
+    for (const Sector& sector : kSectors) {
+        if (angle < sector.from || angle >= sector.to) continue;
+        mirrored = sector.mirrored;
+        return sector.name;
+    }
+    mirrored = true;
+    return "world_left_anim";
+}
+
+float CityLayer::marchAngle(const eng::Point& from, const eng::Point& to) {
+    // atan2 rather than atan(dy / dx) + 180 for dx <= 0: a leg straight up or down then heads the way
+    // it goes instead of the opposite one, and two cities at one point give 0, not a division by 0.
+    float angle = std::atan2(to.y - from.y, to.x - from.x) * 180.0f / 3.14159265f;
+    if (angle < 0) angle += 360;
+    return angle >= 360 ? 0 : angle;
+}
+
+void CityLayer::move(const std::vector<int>& path) {
+    moveFinish();
+    m_path = path;
+    moveStart();
+}
+
+void CityLayer::moveStart() {
+    if (m_path.size() < 2) return moveFinish();
+    const eng::Point from = getCityPoint(m_path[0]);
+    const eng::Point to = getCityPoint(m_path[1]);
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    bool mirrored = false;
+    const char* name = marchAnimation(marchAngle(from, to), mirrored);
+    if (m_march) {
+        m_march->stopAllActions();
+        m_march->removeFromParentAndCleanup(true);
+        eng::clearRef(m_march);
+    }
+    m_march = KvCartoon::create(name, name, nullptr, kMarchFrameTime);
+    if (!m_march) {
+        eng::logWarning("CityLayer", "no march animation \"%s\": the march ends", name);
+        m_path.clear();
+        return;
+    }
+    m_march->retain();
+    // Anchored at its lower-left corner on the city's point; a mirrored walker is flipped and moved
+    // right by its width, so that it covers the same place.
+    m_march->setAnchorPoint(eng::Point(0, 0));
+    const float shift = mirrored ? m_march->getContentSize().width : 0;
+    m_march->setScaleX(mirrored ? -1.0f : 1.0f);
+    m_march->setPosition(from.x + shift, from.y);
+    addChild(m_march, kMarchZOrder);
+    m_march->play(true);
+    const float seconds = std::sqrt(dx * dx + dy * dy) / kMarchSpeed;
+    m_march->runAction(eng::Sequence::create({eng::MoveTo::create(seconds, eng::Point(to.x + shift, to.y)),
+                                              eng::CallFunc::create([this] { moveEnd(); })}));
+}
+
+void CityLayer::moveEnd() {
+    if (!m_path.empty()) m_path.erase(m_path.begin());
+    moveStart();
+}
+
+void CityLayer::moveFinish() {
+    if (m_march) {
+        m_march->stopAllActions();
+        m_march->removeFromParentAndCleanup(true);
+        eng::clearRef(m_march);
+    }
+    m_path.clear();
 }
 
 } // namespace Korvane

@@ -28,6 +28,7 @@ class City;
 class CityObject;
 class CityPanel;
 class KvButton;
+class KvCartoon;
 
 class CityLayer : public eng::Node,
                   public KvButtonDelegate,
@@ -39,6 +40,10 @@ public:
     static constexpr int kPostPropDialog = 1;
     // Seconds the defenders' refresh waits after a press.
     static constexpr int kRefreshCoolDown = 10;
+    // A march walks this many map points a second, its pictures changing every kMarchFrameTime.
+    static constexpr float kMarchSpeed = 100;
+    static constexpr float kMarchFrameTime = 0.083f;
+    static constexpr int kMarchZOrder = 20;
 
     static CityLayer* create(const eng::Size& size);
     CityLayer();
@@ -66,6 +71,18 @@ public:
     void delayRefresh();
     void onSecondRun(float dt);
 
+    // The march along a path of city ids: one leg at a time from a city to the next, the walker's
+    // animation chosen by the leg's direction; a new march stops the one running.
+    void move(const std::vector<int>& path);
+    void moveStart();
+    void moveEnd();
+    void moveFinish();
+    // The walker of a leg heading at the angle (degrees, 0 to the right, counter-clockwise, 0 to 360)
+    // and whether it is drawn mirrored.
+    static const char* marchAnimation(float angle, bool& mirrored);
+    // The heading of a leg in those degrees; 0 for two cities at one point.
+    static float marchAngle(const eng::Point& from, const eng::Point& to);
+
     void onHttpPostBack(PostInfo* info) override;
     void onButtonClick(KvButton* button) override;
     void onDialogPanelClose(KvDialogPanel* panel) override;
@@ -80,6 +97,8 @@ public:
     CityPanel* getCityPanel() const { return m_cityPanel; }
     AttackRandom* getAttackRandom() const { return m_attackRandom; }
     AttackPanel* getAttackPanel() const { return m_attackPanel; }
+    const std::vector<int>& getMarchPath() const { return m_path; }
+    KvCartoon* getMarch() const { return m_march; }
 
 private:
     // Reads the positions from the writable copy of the packaged "world_pos.xml"; false when it
@@ -99,11 +118,12 @@ private:
     std::vector<eng::Sprite*> m_labels;
     int m_capital = 0;
     int m_clickedCity = 0;
+    std::vector<int> m_path;                // the march's cities still to walk, the one it leaves first
+    KvCartoon* m_march = nullptr;           // retained; a child while a leg is walked
     CityPanel* m_cityPanel = nullptr;       // shown in the scene; set when it opens
     AttackRandom* m_attackRandom = nullptr; // tag 2 while open
     AttackPanel* m_attackPanel = nullptr;   // tag 3 while open
     KvButton* m_refreshButton = nullptr;    // the defender panel's, while it is open
-    bool m_secondRunScheduled = false;
 };
 
 } // namespace Korvane

@@ -8,6 +8,7 @@
 #include "world/WorldArt.h"
 #include "world/WorldConfig.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 
@@ -23,12 +24,7 @@ const eng::Color3B kValue(243, 234, 160);
 
 CityPanel* CityPanel::create(int cityId) {
     auto* panel = new CityPanel();
-    if (!panel->init(cityId)) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return eng::finishCreate(panel, panel->init(cityId));
 }
 
 CityPanel::~CityPanel() {
@@ -51,27 +47,13 @@ bool CityPanel::init(int cityId) {
     m_name = WorldArt::label("", 10, kValue);
     m_name->setPosition(size.width / 2, 100);
     content->addChild(m_name, 1);
-    char flag[40];
-    std::snprintf(flag, sizeof flag, "wars_country_%d.png", UserData::instance()->getCountry() + 1);
-    m_flag = WorldArt::sprite(flag);
+    m_flag = WorldArt::sprite(WorldArt::flagFrame(UserData::instance()->getCountry()));
     m_flag->setPosition(26, 100);
     content->addChild(m_flag, 1);
-    eng::LabelTTF* typeCaption = WorldArt::label(WorldArt::text("world_44"), 10, kCaption);
-    typeCaption->setAnchorPoint(eng::Point(0, 0.5f));
-    typeCaption->setPosition(16, 70);
-    content->addChild(typeCaption);
-    m_type = WorldArt::label("", 10, kValue);
-    m_type->setAnchorPoint(eng::Point(0, 0.5f));
-    m_type->setPosition(80, 70);
-    content->addChild(m_type);
-    eng::LabelTTF* hpCaption = WorldArt::label(WorldArt::text("world_122"), 10, kCaption);
-    hpCaption->setAnchorPoint(eng::Point(0, 0.5f));
-    hpCaption->setPosition(16, 44);
-    content->addChild(hpCaption);
-    m_hp = WorldArt::label("", 10, kValue);
-    m_hp->setAnchorPoint(eng::Point(0, 0.5f));
-    m_hp->setPosition(80, 44);
-    content->addChild(m_hp);
+    WorldArt::leftLabel(content, WorldArt::text("world_44"), 10, kCaption, 16, 70, 0);
+    m_type = WorldArt::leftLabel(content, "", 10, kValue, 80, 70, 0);
+    WorldArt::leftLabel(content, WorldArt::text("world_122"), 10, kCaption, 16, 44, 0);
+    m_hp = WorldArt::leftLabel(content, "", 10, kValue, 80, 44, 0);
     setData(cityId);
     return true;
 }
@@ -79,16 +61,12 @@ bool CityPanel::init(int cityId) {
 void CityPanel::setData(int cityId) {
     m_info = WorldConfig::instance()->getCityInfo(cityId);
     m_name->setString(m_info.name);
-    char key[24];
-    std::snprintf(key, sizeof key, "city_type_%d", m_info.type);
-    m_type->setString(WorldArt::text(key));
+    m_type->setString(WorldArt::cityTypeText(m_info.type));
     if (cityId != 0) reqGetCityHp(cityId);
 }
 
 void CityPanel::reqGetCityHp(int cityId) {
-    char query[24];
-    std::snprintf(query, sizeof query, "&id=%d", cityId);
-    KvHttpPost1::instance()->postToUrl(this, KvCommand::CountryGetCityHp, query, nullptr, "");
+    WorldArt::reqGetCityHp(this, cityId);
 }
 
 void CityPanel::onHttpPostBack(PostInfo* info) {

@@ -124,11 +124,7 @@ void CorpsInfoTip::onHttpPostBack(PostInfo* info) {
         return;
     eng::Dictionary* member =
         replyObject(KvJsonParser::readJsonObject(info->reply.c_str()), WorldCorpsInfo::kMember);
-    if (!member) {
-        eng::logWarning("CorpsInfoTip", "reply of 130 without \"%s\"", WorldCorpsInfo::kMember);
-        KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
-        return;
-    }
+    if (!member) return WorldArt::badData("CorpsInfoTip", info->cmdId, WorldCorpsInfo::kMember);
     WorldCorpsInfo corps;
     corps.decode(member);
     UserData* user = UserData::instance();

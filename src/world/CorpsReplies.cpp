@@ -1,6 +1,8 @@
 // Decoding of the corps replies.
 #include "world/CorpsReplies.h"
 
+#include "world/WorldReplyReader.h"
+
 #include "frame/KvRCHelper.h"
 #include "model/ReplyValue.h"
 
@@ -12,23 +14,12 @@ namespace Korvane {
 
 namespace {
 
-// The objects of a list member, each handed to read; other entries are skipped with a log line.
 template <typename Read> void eachObject(const eng::Dictionary* dict, const char* key, Read read) {
-    eng::Array* entries = replyArray(dict, key);
-    for (std::size_t i = 0; entries && i < entries->count(); ++i) {
-        eng::Ref* element = entries->objectAtIndex(i);
-        eng::Dictionary* entry = replyIsObjectText(element) ? replyElementObject(element) : nullptr;
-        if (!entry) {
-            eng::logWarning("CorpsInfoTip", "\"%s\" entry %zu is not an object: skipped", key, i);
-            continue;
-        }
-        read(entry);
-    }
+    WorldReplyReader::eachObject(dict, key, "CorpsInfoTip", read);
 }
 
 std::string serverTextOf(const eng::Dictionary* dict, const char* key) {
-    std::string text;
-    return replyText(dict, key, text) ? KvRCHelper::serverText(text) : std::string();
+    return WorldReplyReader::serverText(dict, key);
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "world/WorldArt.h"
 
 #include "engine/Director.h"
+#include "engine/LayerColor.h"
 #include "engine/Sprite.h"
+
+#include <cstdint>
 
 namespace Korvane {
 
@@ -14,6 +17,7 @@ namespace {
 const char* const kStems[3] = {"yang", "liang", "yue"};
 constexpr float kCountryGap = 168;
 constexpr float kCountryY = 168;
+constexpr std::uint8_t kDimOpacity = 200;
 } // namespace
 
 bool CountryJoinArt::build(eng::Node* panel, KvButtonDelegate* delegate) {
@@ -80,6 +84,16 @@ int CountryJoinArt::flashed() const {
         if (highlights[static_cast<std::size_t>(i)] && highlights[static_cast<std::size_t>(i)]->isVisible())
             return i;
     return -1;
+}
+
+void CountryJoinArt::addDimCover(eng::Node* panel, eng::LayerColor*& cover) {
+    if (cover) return;
+    const eng::Size win = eng::Director::instance()->getWinSize();
+    cover = eng::LayerColor::create(eng::Color4B(0, 0, 0, kDimOpacity), win.width, win.height);
+    cover->ignoreAnchorPointForPosition(false);
+    cover->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    cover->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+    panel->addChild(cover, -1);
 }
 
 } // namespace Korvane

@@ -6,6 +6,7 @@
 #include <array>
 
 namespace eng {
+class LayerColor;
 class Node;
 class Sprite;
 } // namespace eng
@@ -29,6 +30,8 @@ struct CountryJoinArt {
     void resetFlash(int index);
     // The index whose highlight shows, -1 for none.
     int flashed() const;
+    // The window-sized dim behind the panel, made into cover once (when it is still null).
+    static void addDimCover(eng::Node* panel, eng::LayerColor*& cover);
 };
 
 } // namespace Korvane

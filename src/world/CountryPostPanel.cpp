@@ -218,11 +218,7 @@ void CountryPostPanel::onHttpPostBack(PostInfo* info) {
     if (!posts && info->cmdId != commandId(KvCommand::CountryGetPostUserInfo)) return;
     const char* key = posts ? RspCountryPost::kMember : RspPostUserInfo::kMember;
     eng::Dictionary* member = replyObject(KvJsonParser::readJsonObject(info->reply.c_str()), key);
-    if (!member) {
-        eng::logWarning("CountryPostPanel", "reply of %d without \"%s\"", info->cmdId, key);
-        KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
-        return;
-    }
+    if (!member) return WorldArt::badData("CountryPostPanel", info->cmdId, key);
     if (posts) {
         m_posts = RspCountryPost::decode(member);
         if (!m_posts) eng::logWarning("CountryPostPanel", "reply of 142 without \"info\": no holders shown");

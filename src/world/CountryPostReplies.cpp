@@ -1,6 +1,8 @@
 // Decoding of the country posts' replies.
 #include "world/CountryPostReplies.h"
 
+#include "world/WorldReplyReader.h"
+
 #include "frame/KvRCHelper.h"
 #include "model/ReplyValue.h"
 
@@ -12,8 +14,7 @@ namespace Korvane {
 
 void CountryPostInfo::decode(const eng::Dictionary* dict) {
     replyInt(dict, "country", country);
-    std::string text;
-    if (replyText(dict, "name", text)) name = KvRCHelper::serverText(text);
+    if (replyMember(dict, "name")) name = WorldReplyReader::serverText(dict, "name");
     replyInt(dict, "post", post);
     replyInt(dict, "uid", uid);
 }
@@ -21,18 +22,11 @@ void CountryPostInfo::decode(const eng::Dictionary* dict) {
 std::optional<RspCountryPost::Posts> RspCountryPost::decode(const eng::Dictionary* dict) {
     if (!replyMember(dict, "info")) return std::nullopt;
     Posts posts;
-    eng::Array* entries = replyArray(dict, "info");
-    for (std::size_t i = 0; entries && i < entries->count(); ++i) {
-        eng::Ref* element = entries->objectAtIndex(i);
-        eng::Dictionary* entry = replyIsObjectText(element) ? replyElementObject(element) : nullptr;
-        if (!entry) {
-            eng::logWarning("CountryPostPanel", "\"info\" entry %zu is not an object: skipped", i);
-            continue;
-        }
+    WorldReplyReader::eachObject(dict, "info", "CountryPostPanel", [&posts](const eng::Dictionary* entry) {
         CountryPostInfo info;
         info.decode(entry);
         posts[info.country].push_back(info);
-    }
+    });
     return posts;
 }
 

@@ -2,8 +2,12 @@
 #include "world/CountryRationsListNode.h"
 
 #include "world/CountryRationsItem.h"
+#include "world/WorldArt.h"
 
+#include "engine/Director.h"
 #include "engine/FinishCreate.h"
+
+#include <algorithm>
 
 namespace Korvane {
 
@@ -20,7 +24,12 @@ void CountryRationsListNode::show() {
     for (CountryRationsItem* item : m_items)
         item->removeFromParentAndCleanup(true);
     m_items.clear();
-    for (std::size_t i = 0; i < m_list.size(); ++i) {
+    // Two columns: as many rows as the screen holds.
+    const std::size_t rows =
+        WorldArt::shownOnScreen((m_list.size() + 1) / 2, 36, eng::Director::instance()->getWinSize().height,
+                                "CountryRationsListNode");
+    const std::size_t count = std::min(m_list.size(), rows * 2);
+    for (std::size_t i = 0; i < count; ++i) {
         CountryRationsItem* item = makeItem();
         if (!item) continue;
         item->setPosition(static_cast<float>(i % 2) * 130.0f, -36.0f * static_cast<float>(i / 2));

@@ -123,11 +123,11 @@ void CountryRationsPanel::renderRations(const std::vector<CityCount>& counts) {
             break;
         case 3:
             m_values[Type3Count]->setString(std::to_string(count.num));
-            m_values[Type3Total]->setString(std::to_string(yield * count.num));
+            m_values[Type3Total]->setString(std::to_string(static_cast<long long>(yield) * count.num));
             break;
         case 4:
             m_values[Type4Count]->setString(std::to_string(count.num));
-            m_values[Type4Total]->setString(std::to_string(yield * count.num));
+            m_values[Type4Total]->setString(std::to_string(static_cast<long long>(yield) * count.num));
             break;
         default:
             break;
@@ -166,8 +166,8 @@ void CountryRationsPanel::getCountryRationsFinish(const RspGetCountryRations& re
 void CountryRationsPanel::getRewardFinish(const RspDoGetRations& record) {
     m_takeButton->setIsEnable(false);
     UserData* user = UserData::instance();
-    user->setWfeats(user->getWfeats() + record.feats);
-    user->setPrestige(user->getPrestige() + record.prestige);
+    user->setWfeats(WorldArt::addClamped(user->getWfeats(), record.feats));
+    user->setPrestige(WorldArt::addClamped(user->getPrestige(), record.prestige));
     std::vector<ItemInfo> collected = record.reward;
     if (record.prestige > 0) collected.push_back({13, 0, record.prestige, 0});
     if (record.feats > 0) collected.push_back({14, 0, record.feats, 0});
@@ -194,11 +194,7 @@ void CountryRationsPanel::onHttpPostBack(PostInfo* info) {
     if (!rations && info->cmdId != commandId(KvCommand::CountryDoGetRations)) return;
     const char* key = rations ? RspGetCountryRations::kMember : RspDoGetRations::kMember;
     eng::Dictionary* member = replyObject(KvJsonParser::readJsonObject(info->reply.c_str()), key);
-    if (!member) {
-        eng::logWarning("CountryRationsPanel", "reply of %d without \"%s\"", info->cmdId, key);
-        KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
-        return;
-    }
+    if (!member) return WorldArt::badData("CountryRationsPanel", info->cmdId, key);
     if (rations) {
         RspGetCountryRations record;
         record.decode(member);

@@ -208,18 +208,14 @@ void CountryTasksTip::onHttpPostBack(PostInfo* info) {
     if (!task && info->cmdId != commandId(KvCommand::CountryDoGetCountryTask)) return;
     const char* key = task ? RspGetCountryTask::kMember : RspGetCountryTask::kRewardMember;
     eng::Dictionary* member = replyObject(KvJsonParser::readJsonObject(info->reply.c_str()), key);
-    if (!member) {
-        eng::logWarning("CountryTasksTip", "reply of %d without \"%s\"", info->cmdId, key);
-        KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
-        return;
-    }
+    if (!member) return WorldArt::badData("CountryTasksTip", info->cmdId, key);
     if (task) {
         RspGetCountryTask rsp;
         rsp.decode(member);
         return getCountryTaskFinish(rsp);
     }
     UserData* user = UserData::instance();
-    user->setWfeats(user->getWfeats() + configInt("country_task_add_feats"));
+    user->setWfeats(WorldArt::addClamped(user->getWfeats(), configInt("country_task_add_feats")));
     // Collected: the same task cannot be claimed twice from this window.
     m_task.use_task = m_task.id;
     m_rewardButton->setIsEnable(false);

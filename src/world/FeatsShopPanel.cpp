@@ -109,7 +109,7 @@ void FeatsShopPanel::onHttpPostBack(PostInfo* info) {
         rsp.decode(member);
         m_refresh->setIsEnable(!rsp.has_item);
         const int cost = replyToInt(GlobalConfig::getValueByName("refresh_feats_shop").c_str());
-        user->setWfeats(user->getWfeats() - cost);
+        user->setWfeats(WorldArt::addClamped(user->getWfeats(), -static_cast<long long>(cost)));
         m_feats->setString(std::to_string(user->getWfeats()));
         m_list->setRes(rsp.item);
         m_list->animShow();

@@ -143,7 +143,7 @@ int MedalInfoPanel::medalDay(int serverTime) {
     std::time_t now = serverTime;
     std::tm local{};
     localtime_r(&now, &local);
-    return local.tm_hour < 10 ? serverTime - 86400 : serverTime;
+    return local.tm_hour < 10 ? WorldArt::addClamped(serverTime, -86400) : serverTime;
 }
 
 void MedalInfoPanel::onButtonClick(KvButton* button) {
@@ -166,18 +166,8 @@ void MedalInfoPanel::onHttpPostBack(PostInfo* info) {
         static constexpr const char* kMember = "country|dogetmedalreward";
         eng::Dictionary* member = replyObject(reply, kMember);
         if (!member) return WorldArt::badData("MedalInfoPanel", info->cmdId, kMember);
-        int feats = 0;
-        replyInt(member, "feats", feats);
-        UserData* user = UserData::instance();
-        user->setWfeats(user->getWfeats() + feats);
+        WorldArt::claimFeats(member, this);
         m_claim->setVisible(false);
-        // The floating text shows the feats held after the claim, not the feats claimed.
-        const std::string text =
-            std::string(WorldArt::text("world_10")) + " × " + std::to_string(user->getWfeats());
-        const eng::Size size = getContentSize();
-        KvFloatMessage::showFloatMessageColorEx(
-            convertToWorldSpace(eng::Point(size.width / 2, size.height / 2)), text.c_str(), 14,
-            eng::Color3B(255, 255, 0));
     }
 }
 

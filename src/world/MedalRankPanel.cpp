@@ -5,6 +5,7 @@
 #include "frame/KvRCHelper.h"
 #include "frame/KvRCManager.h"
 #include "frame/KvString.h"
+#include "frame/KvTextFormat.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
@@ -23,6 +24,7 @@
 #include "world/WarRankItem.h"
 #include "world/WarRankListNode.h"
 #include "world/WorldArt.h"
+#include "world/WorldConfig.h"
 #include "world/WorldReplies.h"
 #include "world/WorldScene.h"
 
@@ -34,6 +36,8 @@
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -160,6 +164,7 @@ void MedalRankPanel::buildLowerBlock() {
     eng::LabelTTF* standing = leftLabel(content, WorldArt::text("world_106"), 9, kGreen, 14, 40);
     m_standing = leftLabel(content, "0", 9, kWhite, rightOf(standing), 40);
     leftLabel(content, WorldArt::text("world_107"), 9, kGreen, rightOf(m_standing) + 16, 40);
+    m_reward = leftLabel(content, "", 9, kWhite, 14, 16);
 }
 
 void MedalRankPanel::showCountry() {
@@ -188,6 +193,20 @@ void MedalRankPanel::getPage() {
     std::snprintf(query, sizeof query, "&page=%d&num=%d&type=%d", 1, m_pageSize, m_type);
     KvHttpPost1::instance()->postToUrl(this, KvCommand::CountryGetMedalRank, query, nullptr, "",
                                        KvPostFlags::HideWhenDone);
+}
+
+void MedalRankPanel::getRewardHandler() {
+    KvHttpPost1::instance()->postToUrl(this, KvCommand::CountryDoGetMedalReward, "", nullptr, "");
+}
+
+void MedalRankPanel::renderReward() {
+    long long sum = 0;
+    for (int id : m_rewardIds)
+        sum += MedalsFromLocal::firstCount(WorldConfig::instance()->getMedalsInfo(id).reward());
+    const int feats = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, sum)));
+    const int medals = static_cast<int>(std::min<std::size_t>(m_rewardIds.size(), INT_MAX));
+    m_reward->setString(std::string(commonText("feats")) + " × " + std::to_string(feats) + "   " +
+                        kvFormatInts(WorldArt::text("world_11"), {medals}));
 }
 
 void MedalRankPanel::hideTip() {
@@ -308,6 +327,13 @@ void MedalRankPanel::onHttpPostBack(PostInfo* info) {
         spliteStr(rank.user.c_str(), user, '|');
         for (std::size_t i = 0; i < 2; ++i)
             m_user[i]->setString(i < user.size() && !user[i].empty() ? user[i] : "0");
+    } else if (info->cmdId == commandId(KvCommand::CountryDoGetMedalReward)) {
+        static constexpr const char* kMember = "country|dogetmedalreward";
+        eng::Dictionary* member = replyObject(reply, kMember);
+        if (!member) return WorldArt::badData("MedalRankPanel", info->cmdId, kMember);
+        WorldArt::claimFeats(member, this);
+        m_reward->setString("");
+        m_rewardIds.clear();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "world/WarRankListDelegate.h"
 
 #include <climits>
+#include <vector>
 
 namespace eng {
 class LabelTTF;
@@ -38,6 +39,13 @@ public:
     bool init() override;
     void getPage();
     void initWithFriendInfo();
+    // Claims the medal reward (command 118); nothing sends it yet.
+    void getRewardHandler();
+    // The reward summary of the medals held: "feats" × the sum of each medals row's first reward
+    // count, and "world_11" with the number of medals.
+    void renderReward();
+    // The medal ids the summary counts; nothing fills them yet.
+    void setRewardIds(const std::vector<int>& ids) { m_rewardIds = ids; }
 
     void onButtonClick(KvButton* button) override;
     void onWarRankListSel(WarRankItem* item) override;
@@ -61,6 +69,8 @@ public:
     eng::Node* getDoneMark() const { return m_done; }
     eng::LabelTTF* getUserLabel(int index) const { return m_user[index & 1]; }
     eng::LabelTTF* getStandingLabel() const { return m_standing; }
+    eng::LabelTTF* getRewardLabel() const { return m_reward; }
+    const std::vector<int>& getRewardIds() const { return m_rewardIds; }
 
     KvFriendDelegate* m_friendDelegate = nullptr; // not owned: the HUD
 
@@ -82,6 +92,8 @@ private:
     eng::Node* m_done = nullptr; // the tick and its text
     eng::LabelTTF* m_user[2] = {nullptr, nullptr};
     eng::LabelTTF* m_standing = nullptr;
+    eng::LabelTTF* m_reward = nullptr; // the reward summary
+    std::vector<int> m_rewardIds;
     KvTip* m_tip = nullptr;             // retained from its first use
     FriendInfo* m_friendInfo = nullptr; // retained: the row last opened
 };

@@ -4,7 +4,9 @@
 #include "ui/KvButton.h"
 #include "world/PropItem.h"
 #include "world/PropListDelegate.h"
+#include "world/WorldArt.h"
 
+#include "engine/Director.h"
 #include "engine/FinishCreate.h"
 
 namespace Korvane {
@@ -20,7 +22,9 @@ void PropListNode::show(const std::vector<PropData>& list) {
     for (PropItem* item : m_items)
         if (item->getParent()) item->removeFromParentAndCleanup(true);
     m_items.clear();
-    for (std::size_t i = 0; i < m_list.size(); ++i) {
+    const std::size_t count = WorldArt::shownOnScreen(
+        m_list.size(), kPitch, eng::Director::instance()->getWinSize().height, "PropListNode");
+    for (std::size_t i = 0; i < count; ++i) {
         PropItem* item = PropItem::create();
         if (!item) continue;
         item->index = static_cast<int>(i);

@@ -12,6 +12,7 @@
 #include "model/UserData.h"
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
+#include "world/WorldArt.h"
 #include "world/WorldReplies.h"
 
 #include "engine/Director.h"
@@ -24,12 +25,7 @@
 namespace Korvane {
 
 namespace {
-constexpr std::uint8_t kDimOpacity = 200;
 constexpr const char* kShiftMember = "props|shiftcountry";
-
-void showBadData() {
-    KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);
-}
 } // namespace
 
 SelectCountryPanel::SelectCountryPanel() {
@@ -42,29 +38,11 @@ SelectCountryPanel::~SelectCountryPanel() {
 }
 
 bool SelectCountryPanel::init() {
-    if (!KvDialogPanel::init()) return false;
-    KvRCManager::cacheResource(this, "wars_join_bg.jpg", nullptr, nullptr);
-    if (!m_art.build(this, this)) return false;
-    const eng::Size& size = getContentSize();
-    if (!addCloseButton("wars_join_backup.png", "wars_join_backdown.png", "wars_join_backup.png", this,
-                        eng::Point(size.width - 6, size.height - 4)))
-        return false;
+    if (!initScreen(this)) return false;
     // Until the list has come there is nothing to confirm.
     m_art.action->setIsEnable(false);
     KvHttpPost1::instance()->postToUrl(this, KvCommand::CountryGetCountry, "", nullptr, "");
     return true;
-}
-
-void SelectCountryPanel::afterShowCall() {
-    if (!m_dimCover) {
-        const eng::Size win = eng::Director::instance()->getWinSize();
-        m_dimCover = eng::LayerColor::create(eng::Color4B(0, 0, 0, kDimOpacity), win.width, win.height);
-        m_dimCover->ignoreAnchorPointForPosition(false);
-        m_dimCover->setAnchorPoint(eng::Point(0.5f, 0.5f));
-        m_dimCover->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-        addChild(m_dimCover, -1);
-    }
-    KvDialogPanel::afterShowCall();
 }
 
 void SelectCountryPanel::onButtonClick(KvButton* button) {
@@ -93,10 +71,6 @@ void SelectCountryPanel::initShiftCountry() {
     KvHttpPost1::instance()->postToUrl(this, KvCommand::PropsShiftCountry, query, nullptr, "");
 }
 
-void SelectCountryPanel::resetFlash(int index) {
-    m_art.resetFlash(index);
-}
-
 void SelectCountryPanel::applyList(eng::Dictionary* member) {
     RspGetCountry rsp;
     rsp.decode(member);
@@ -123,10 +97,7 @@ void SelectCountryPanel::onHttpPostBack(PostInfo* info) {
     if (!list && info->cmdId != commandId(KvCommand::PropsShiftCountry)) return;
     const char* key = list ? RspGetCountry::kMember : kShiftMember;
     eng::Dictionary* member = replyObject(KvJsonParser::readJsonObject(info->reply.c_str()), key);
-    if (!member) {
-        eng::logWarning("SelectCountryPanel", "reply of %d without \"%s\"", info->cmdId, key);
-        return showBadData();
-    }
+    if (!member) return WorldArt::badData("SelectCountryPanel", info->cmdId, key);
     if (list) return applyList(member);
     int ok = 0;
     replyInt(member, "is_ok", ok);

@@ -6,50 +6,39 @@
 #pragma once
 
 #include "frame/net/KvHttpPost1Delegate.h"
-#include "ui/KvDialogPanel.h"
-#include "world/CountryJoinArt.h"
-#include "world/WorldEntry.h"
+#include "world/CountryJoinPanel.h"
 
 namespace eng {
 class Dictionary;
-class LayerColor;
 } // namespace eng
 
 namespace Korvane {
 
 class WorldScene;
 
-class SelectCountryPanel : public KvDialogPanel, public KvHttpPost1Delegate {
+class SelectCountryPanel : public CountryJoinPanel, public KvHttpPost1Delegate {
 public:
     SelectCountryPanel();
     ~SelectCountryPanel() override;
 
     // False when the base or its screen fails.
     bool init() override;
-    void afterShowCall() override;
     void onButtonClick(KvButton* button) override;
     void onHttpPostBack(PostInfo* info) override;
 
     void baseClickHandler();
     // Sends nothing without a selected country.
     void initShiftCountry();
-    void resetFlash(int index);
     void shiftCountryFinish();
 
     // 0 to 2, -1 while no country can be chosen.
     int getSelectIndex() const { return m_selectIndex; }
     KvButton* getConfirmButton() const { return m_art.action; }
-    KvButton* getCountryButton(int index) const { return m_art.countries[static_cast<std::size_t>(index)]; }
-    int getFlashed() const { return m_art.flashed(); }
-    KvLoading* getLoading() const { return m_entry.getLoading(); }
 
 private:
     void applyList(eng::Dictionary* member);
 
-    CountryJoinArt m_art;
-    eng::LayerColor* m_dimCover = nullptr; // child, made once
     int m_selectIndex = -1;
-    WorldEntry m_entry{[this] { onClose(); }};
 };
 
 } // namespace Korvane

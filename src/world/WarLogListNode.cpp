@@ -10,6 +10,9 @@
 #include "engine/Director.h"
 #include "engine/FinishCreate.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace Korvane {
 
 WarLogListNode* WarLogListNode::create() {
@@ -27,36 +30,34 @@ bool WarLogListNode::init() {
 }
 
 void WarLogListNode::show() {
-    m_items.clear();
-    m_lastSel = nullptr;
-    const int count = static_cast<int>(m_entries.size());
+    m_lastSel = m_entries.size();
+    const int count = static_cast<int>(std::min<std::size_t>(m_entries.size(), INT_MAX));
     m_scroll = KvScrollLayer::freshInClip(m_clip, m_scroll, this, count, WarLogItem::kHeight);
-    if (!m_scroll) return;
-    for (int i = 0; i < count; ++i) {
-        WarLogItem* item = WarLogItem::create();
-        if (!item) continue;
-        item->setPosition(4, WarLogItem::kHeight * static_cast<float>(i));
-        item->setRes(m_entries[static_cast<std::size_t>(i)]);
-        item->getReplayButton()->m_delegate = this;
-        m_scroll->addChild(item);
-        m_items.push_back(item);
-    }
-    WorldArt::showFromTop(m_items, m_scroll, WarLogItem::kHeight, getContentSize().height, m_inView);
+    m_rows.reset(
+        m_scroll, m_entries.size(), WarLogItem::kHeight, getContentSize().height, 4,
+        [this]() -> WarLogItem* {
+            WarLogItem* item = WarLogItem::create();
+            if (item) item->getReplayButton()->m_delegate = this;
+            return item;
+        },
+        [this](WarLogItem* item, std::size_t index) { item->setRes(m_entries[index]); });
+    if (m_scroll) m_scroll->scrollToTop();
 }
 
 void WarLogListNode::onButtonClick(KvButton* button) {
-    for (WarLogItem* item : m_items)
-        if (item->getReplayButton() == button) {
-            if (item == m_lastSel) return;
-            m_lastSel = item;
-            if (m_delegate) m_delegate->onWarLogListSel(item);
-            return;
-        }
+    for (WarLogItem* item : m_rows.rows()) {
+        if (item->getReplayButton() != button) continue;
+        const std::size_t index = m_rows.indexOf(item);
+        if (index == m_lastSel) return;
+        m_lastSel = index;
+        if (m_delegate) m_delegate->onWarLogListSel(item);
+        return;
+    }
 }
 
 void WarLogListNode::onScrollY(float offset) {
     if (m_arrow) m_arrow->setVisible(offset != 0);
-    WorldArt::showRowsInView(m_items, offset, WarLogItem::kHeight, getContentSize().height, m_inView);
+    m_rows.scrolled(offset);
 }
 
 } // namespace Korvane

@@ -10,6 +10,7 @@
 #include "world/WarLogItem.h"
 #include "world/WarLogListNode.h"
 #include "world/WorldArt.h"
+#include "world/WorldReplyReader.h"
 #include "world/WorldScene.h"
 
 #include "engine/Array.h"
@@ -53,15 +54,7 @@ void WarLogPanel::onHttpPostBack(PostInfo* info) {
     eng::Dictionary* member = replyObject(KvJsonParser::readJsonObject(info->reply.c_str()), kMember);
     if (!member) return WorldArt::badData("WarLogPanel", info->cmdId, kMember);
     std::vector<WarLogInfo> entries;
-    eng::Array* log = replyArray(member, "log");
-    for (std::size_t i = 0; log && i < log->count(); ++i) {
-        eng::Ref* element = log->objectAtIndex(i);
-        eng::Dictionary* entry = replyIsObjectText(element) ? replyElementObject(element) : nullptr;
-        if (!entry) continue;
-        WarLogInfo one;
-        one.decode(entry);
-        entries.push_back(one);
-    }
+    WorldReplyReader::readObjects(member, "log", "WarLogPanel", entries);
     m_list->setRes(entries);
     m_list->show();
 }

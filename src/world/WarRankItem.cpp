@@ -41,11 +41,16 @@ void WarRankItem::setRes(const MedalInfo& info, int type) {
                                   std::to_string(info.medal), std::to_string(reward)};
     const float xs[4] = {30, 124, 226, 314};
     const eng::Color3B color = rankColor(info.rank);
+    // A row refilled as its list scrolls keeps its labels.
     for (int i = 0; i < 4; ++i) {
-        if (m_cells[i]) m_cells[i]->removeFromParentAndCleanup(true);
-        m_cells[i] = WorldArt::label(texts[i], 11, color);
-        m_cells[i]->setPosition(xs[i], -16);
-        addChild(m_cells[i], 1);
+        if (!m_cells[i]) {
+            m_cells[i] = WorldArt::label(texts[i], 11, color);
+            m_cells[i]->setPosition(xs[i], -16);
+            addChild(m_cells[i], 1);
+            continue;
+        }
+        m_cells[i]->setString(texts[i]);
+        m_cells[i]->setColor(color);
     }
 }
 

@@ -9,6 +9,9 @@
 
 #include "engine/FinishCreate.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace Korvane {
 
 WarRankListNode* WarRankListNode::create() {
@@ -30,24 +33,21 @@ void WarRankListNode::setRes(const std::vector<MedalInfo>& list, int type) {
 }
 
 void WarRankListNode::show() {
-    m_items.clear();
-    const int count = static_cast<int>(m_list.size());
+    const int count = static_cast<int>(std::min<std::size_t>(m_list.size(), INT_MAX));
     m_scroll = KvScrollLayer::freshInClip(m_clip, m_scroll, this, count, WarRankItem::kHeight);
-    if (!m_scroll) return;
-    for (int i = 0; i < count; ++i) {
-        WarRankItem* item = WarRankItem::create();
-        if (!item) continue;
-        item->setPosition(0, WarRankItem::kHeight * static_cast<float>(i));
-        item->setRes(m_list[static_cast<std::size_t>(i)], m_type);
-        item->getCheckButton()->m_delegate = this;
-        m_scroll->addChild(item);
-        m_items.push_back(item);
-    }
-    WorldArt::showFromTop(m_items, m_scroll, WarRankItem::kHeight, getContentSize().height, m_inView);
+    m_rows.reset(
+        m_scroll, m_list.size(), WarRankItem::kHeight, getContentSize().height, 0,
+        [this]() -> WarRankItem* {
+            WarRankItem* item = WarRankItem::create();
+            if (item) item->getCheckButton()->m_delegate = this;
+            return item;
+        },
+        [this](WarRankItem* item, std::size_t index) { item->setRes(m_list[index], m_type); });
+    if (m_scroll) m_scroll->scrollToTop();
 }
 
 void WarRankListNode::onButtonClick(KvButton* button) {
-    for (WarRankItem* item : m_items)
+    for (WarRankItem* item : m_rows.rows())
         if (item->getCheckButton() == button) {
             if (m_delegate) m_delegate->onWarRankListSel(item);
             return;
@@ -56,7 +56,7 @@ void WarRankListNode::onButtonClick(KvButton* button) {
 
 void WarRankListNode::onScrollY(float offset) {
     if (m_arrow) m_arrow->setVisible(offset != 0);
-    WorldArt::showRowsInView(m_items, offset, WarRankItem::kHeight, getContentSize().height, m_inView);
+    m_rows.scrolled(offset);
 }
 
 } // namespace Korvane

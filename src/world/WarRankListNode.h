@@ -1,12 +1,14 @@
 // The medal ranking's rows in a clipped scroll layer, rebuilt from the top by each show, with the
-// arrow below shown while the list is scrolled; a row's check button reaches the delegate. Owned by
-// the panel; main thread only.
+// arrow below shown while the list is scrolled; a ranking of any length keeps row nodes only near the
+// view, refilled as it scrolls. A row's check button reaches the delegate. Owned by the panel; main
+// thread only.
 #pragma once
 
 #include "ui/KvButtonDelegate.h"
 #include "ui/KvScrollYDelegate.h"
 #include "world/WarReplies.h"
 #include "world/WorldArt.h"
+#include "world/WorldRowList.h"
 
 #include "engine/Node.h"
 
@@ -28,7 +30,9 @@ public:
     void onButtonClick(KvButton* button) override;
     void onScrollY(float offset) override;
 
-    const std::vector<WarRankItem*>& getItems() const { return m_items; }
+    // The row nodes kept, in entry order from getFirstItem().
+    const std::vector<WarRankItem*>& getItems() const { return m_rows.rows(); }
+    std::size_t getFirstItem() const { return m_rows.first(); }
     eng::Node* getArrow() const { return m_arrow; }
     KvScrollLayer* getScroll() const { return m_scroll; }
     int getType() const { return m_type; }
@@ -43,8 +47,7 @@ private:
     KvClipLayer* m_clip = nullptr;     // child
     KvScrollLayer* m_scroll = nullptr; // child of the clip layer
     eng::Node* m_arrow = nullptr;      // child
-    WorldArt::RowWindow m_inView;      // the rows drawn
-    std::vector<WarRankItem*> m_items; // the scroll layer's
+    WorldRowList<WarRankItem> m_rows;  // the scroll layer's
 };
 
 } // namespace Korvane

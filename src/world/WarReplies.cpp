@@ -1,6 +1,8 @@
 // Decoding of the national war panels' replies.
 #include "world/WarReplies.h"
 
+#include "world/WorldReplyReader.h"
+
 #include "frame/KvRCHelper.h"
 #include "frame/KvString.h"
 #include "model/ReplyValue.h"
@@ -15,24 +17,11 @@ namespace {
 
 template <typename Info>
 void readObjects(const eng::Dictionary* dict, const char* key, std::vector<Info>& out) {
-    eng::Array* entries = replyArray(dict, key);
-    for (std::size_t i = 0; entries && i < entries->count(); ++i) {
-        eng::Ref* element = entries->objectAtIndex(i);
-        eng::Dictionary* entry = replyIsObjectText(element) ? replyElementObject(element) : nullptr;
-        if (!entry) {
-            eng::logWarning("WarReplies", "\"%s\" entry %zu is not an object: skipped", key, i);
-            continue;
-        }
-        Info info;
-        info.decode(entry);
-        out.push_back(info);
-    }
+    WorldReplyReader::readObjects(dict, key, "WarReplies", out);
 }
 
 std::string serverText(const eng::Dictionary* dict, const char* key) {
-    std::string text;
-    replyText(dict, key, text);
-    return KvRCHelper::serverText(text);
+    return WorldReplyReader::serverText(dict, key);
 }
 
 } // namespace

@@ -6,16 +6,20 @@
 #include "frame/KvTextFormat.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvCommand.h"
+#include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
 #include "model/GlobalConfig.h"
 #include "model/ReplyValue.h"
+#include "model/UserData.h"
 #include "ui/KvAnimationPlayer.h"
 #include "ui/KvButton.h"
 #include "ui/KvClipLayer.h"
 #include "ui/KvDialog.h"
+#include "ui/KvFloatMessage.h"
 #include "ui/KvScrollLayer.h"
 #include "ui/KvStretchableImage.h"
 #include "world/WorldConfigRows.h"
+#include "world/WorldReplyReader.h"
 
 #include "engine/Dictionary.h"
 
@@ -25,6 +29,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -41,6 +46,38 @@ eng::LabelTTF* WorldArt::label(const std::string& text, float size, const eng::C
     eng::LabelTTF* label = eng::LabelTTF::create(text, "Arial", size);
     if (label) label->setColor(color);
     return label;
+}
+
+eng::LabelTTF* WorldArt::leftLabel(eng::Node* parent, const std::string& text, float size,
+                                   const eng::Color3B& color, float x, float y, int z) {
+    eng::LabelTTF* made = label(text, size, color);
+    made->setAnchorPoint(eng::Point(0, 0.5f));
+    made->setPosition(x, y);
+    parent->addChild(made, z);
+    return made;
+}
+
+void WorldArt::showFrame(eng::Sprite* sprite, const std::string& frame) {
+    if (!sprite) return;
+    if (eng::SpriteFrame* f = eng::SpriteFrameCache::instance()->spriteFrameByName(frame))
+        sprite->setDisplayFrame(f);
+}
+
+std::string WorldArt::flagFrame(int country, bool small) {
+    // Counted in 64 bits: a country from the server may be the largest int.
+    return "wars_country_" + std::to_string(static_cast<long long>(country) + 1) +
+           (small ? "_small.png" : ".png");
+}
+
+std::string WorldArt::cityTypeText(int type) {
+    const std::string key = "city_type_" + std::to_string(type);
+    return text(key.c_str());
+}
+
+void WorldArt::reqGetCityHp(KvHttpPost1Delegate* delegate, int cityId) {
+    char query[24];
+    std::snprintf(query, sizeof query, "&id=%d", cityId);
+    KvHttpPost1::instance()->postToUrl(delegate, KvCommand::CountryGetCityHp, query, nullptr, "");
 }
 
 const char* WorldArt::text(const char* key) {
@@ -78,6 +115,21 @@ std::string WorldArt::clock(int seconds) {
     return out;
 }
 
+std::size_t WorldArt::shownOnScreen(std::size_t count, float pitch, float extent, const char* tag) {
+    if (pitch <= 0 || extent < 0) return count;
+    const std::size_t fit = static_cast<std::size_t>(extent / pitch) + 1;
+    if (count <= fit) return count;
+    eng::logWarning(tag, "%zu entries, of which the %zu that the screen can hold are shown", count, fit);
+    return fit;
+}
+
+int WorldArt::addClamped(int value, long long delta) {
+    // Any delta beyond the int range's width gives the same end; cut first so the sum cannot overflow.
+    constexpr long long kWidth = 1LL << 33;
+    const long long sum = static_cast<long long>(value) + std::max(-kWidth, std::min(kWidth, delta));
+    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, sum)));
+}
+
 namespace {
 
 // A decimal fraction ("0.05", "1", "1.5") in ten-thousandths, read digit by digit; digits past the
@@ -109,20 +161,31 @@ long long tenThousandths(const std::string& text) {
 } // namespace
 
 long long WorldArt::medalBonusHundredths(int type, int count) {
-    std::vector<std::string> pairs;
-    spliteStr(GlobalConfig::getValueByName("city_type_add_medal_reward").c_str(), pairs, '|');
-    for (const std::string& pair : pairs) {
-        std::vector<std::string> parts;
-        spliteStr(pair.c_str(), parts, ':');
-        if (parts.size() != 2 || replyToInt(parts[0].c_str()) != type) continue;
+    const std::string pairs = GlobalConfig::getValueByName("city_type_add_medal_reward");
+    for (const auto& pair : WorldReplyReader::pairs(pairs, nullptr, "")) {
+        if (replyToInt(pair.first.c_str()) != type) continue;
         // factor × 100 is the percentage; in hundredths of a percent that is factor × 10000.
-        return static_cast<long long>(count) * tenThousandths(parts[1]);
+        return static_cast<long long>(count) * tenThousandths(pair.second);
     }
     return 0;
 }
 
 std::string WorldArt::percentText(long long hundredths) {
     return std::to_string(hundredths / 100) + "%";
+}
+
+void WorldArt::claimFeats(eng::Dictionary* member, eng::Node* node) {
+    int feats = 0;
+    replyInt(member, "feats", feats);
+    UserData* user = UserData::instance();
+    user->setWfeats(addClamped(user->getWfeats(), feats));
+    // The floating text shows the feats held after the claim, not the feats claimed.
+    const std::string text =
+        std::string(WorldArt::text("world_10")) + " × " + std::to_string(user->getWfeats());
+    const eng::Size size = node->getContentSize();
+    KvFloatMessage::showFloatMessageColorEx(
+        node->convertToWorldSpace(eng::Point(size.width / 2, size.height / 2)), text.c_str(), 14,
+        eng::Color3B(255, 255, 0));
 }
 
 void WorldArt::badData(const char* tag, int cmdId, const char* member) {
@@ -180,11 +243,6 @@ WorldArt::ListFrame WorldArt::dressList(eng::Node* list, const eng::Size& size, 
     KvAnimationPlayer::sharedAnimationPlayer()->slowFloat(arrow, 3);
     frame.arrow = arrow;
     return frame;
-}
-
-float WorldArt::scrollToTop(KvScrollLayer* scroll, float frameHeight) {
-    scroll->scrollToTop();
-    return frameHeight - scroll->getContentSize().height;
 }
 
 WorldArt::RowWindow WorldArt::rowsInView(std::size_t count, float offset, float rowHeight,

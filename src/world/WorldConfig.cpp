@@ -38,6 +38,19 @@ void loadTable(const char* table, std::vector<Row>& out, const std::function<Row
     db->close();
 }
 
+// The items of a text joined by '|', each split at ':'; empty items are left out.
+std::vector<std::vector<std::string>> fieldsOf(const std::string& text) {
+    std::vector<std::vector<std::string>> out;
+    std::vector<std::string> items;
+    spliteStr(text.c_str(), items, '|');
+    for (const std::string& item : items) {
+        if (item.empty()) continue;
+        out.emplace_back();
+        spliteStr(item.c_str(), out.back(), ':');
+    }
+    return out;
+}
+
 template <typename Row, typename Match> Row firstOf(const std::vector<Row>& rows, Match match) {
     for (const Row& row : rows)
         if (match(row)) return row;
@@ -48,12 +61,7 @@ template <typename Row, typename Match> Row firstOf(const std::vector<Row>& rows
 
 std::vector<DistanceStruct> CityInfoFromLocal::distance() const {
     std::vector<DistanceStruct> out;
-    std::vector<std::string> items;
-    spliteStr(distance_str.c_str(), items, '|');
-    for (const std::string& item : items) {
-        if (item.empty()) continue;
-        std::vector<std::string> parts;
-        spliteStr(item.c_str(), parts, ':');
+    for (const std::vector<std::string>& parts : fieldsOf(distance_str)) {
         DistanceStruct d;
         d.id = replyToInt(parts[0].c_str());
         d.steps = parts.size() > 1 ? replyToInt(parts[1].c_str()) : 0;
@@ -70,15 +78,10 @@ int CityInfoFromLocal::distanceTo(int cityId) const {
 
 std::vector<ItemInfo> MedalsFromLocal::items(const std::string& text) {
     std::vector<ItemInfo> out;
-    if (text.empty()) return out;
-    std::vector<std::string> items;
-    spliteStr(text.c_str(), items, '|');
-    for (const std::string& item : items) {
-        std::vector<std::string> parts;
-        spliteStr(item.c_str(), parts, ':');
+    for (const std::vector<std::string>& parts : fieldsOf(text)) {
         if (parts.size() < 3) {
-            eng::logWarning("WorldConfig", "reward item \"%s\" has fewer than three fields: skipped",
-                            item.c_str());
+            eng::logWarning("WorldConfig", "reward item \"%s:...\" has fewer than three fields: skipped",
+                            parts[0].c_str());
             continue;
         }
         ItemInfo info;
@@ -92,14 +95,8 @@ std::vector<ItemInfo> MedalsFromLocal::items(const std::string& text) {
 
 std::vector<int> CityInfoFromLocal::around() const {
     std::vector<int> out;
-    std::vector<std::string> items;
-    spliteStr(around_str.c_str(), items, '|');
-    for (const std::string& item : items) {
-        if (item.empty()) continue;
-        std::vector<std::string> parts;
-        spliteStr(item.c_str(), parts, ':');
+    for (const std::vector<std::string>& parts : fieldsOf(around_str))
         out.push_back(replyToInt(parts[0].c_str()));
-    }
     return out;
 }
 
@@ -205,18 +202,13 @@ std::vector<CityInfoFromLocal> WorldConfig::getCityOutByType(int type) const {
 
 std::vector<UnifyAwardInfo> WorldConfig::awardList() const {
     std::vector<UnifyAwardInfo> out;
-    KvDatabase* db = KvDatabase::shareDataBase();
-    if (!db->open()) return out;
-    if (KvDBReader* r = db->executeReader("select * from medals")) {
-        while (r->next()) {
-            UnifyAwardInfo award;
-            award.need_min_rank = r->getInt("need_min_rank");
-            award.need_max_rank = r->getInt("need_max_rank");
-            award.items = MedalsFromLocal::items(text(r, "over_rewar"));
-            out.push_back(award);
-        }
-    }
-    db->close();
+    loadTable<UnifyAwardInfo>("medals", out, [](KvDBReader* r) {
+        UnifyAwardInfo award;
+        award.need_min_rank = r->getInt("need_min_rank");
+        award.need_max_rank = r->getInt("need_max_rank");
+        award.items = MedalsFromLocal::items(text(r, "over_rewar"));
+        return award;
+    });
     return out;
 }
 

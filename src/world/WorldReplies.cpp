@@ -1,6 +1,8 @@
 // Decoding of the world map's replies.
 #include "world/WorldReplies.h"
 
+#include "world/WorldReplyReader.h"
+
 #include "frame/KvRCHelper.h"
 #include "frame/KvString.h"
 #include "model/ReplyValue.h"
@@ -16,18 +18,7 @@ namespace Korvane {
 namespace {
 
 template <typename Info> void readList(const eng::Dictionary* dict, const char* key, std::vector<Info>& out) {
-    eng::Array* entries = replyArray(dict, key);
-    for (std::size_t i = 0; entries && i < entries->count(); ++i) {
-        eng::Ref* element = entries->objectAtIndex(i);
-        eng::Dictionary* entry = replyIsObjectText(element) ? replyElementObject(element) : nullptr;
-        if (!entry) {
-            eng::logWarning("WorldScene", "\"%s\" entry %zu is not an object: skipped", key, i);
-            continue;
-        }
-        Info info;
-        info.decode(entry);
-        out.push_back(info);
-    }
+    WorldReplyReader::readObjects(dict, key, "WorldScene", out);
 }
 
 } // namespace
@@ -41,20 +32,10 @@ void CountryInfo::decode(const eng::Dictionary* dict) {
     city_info.clear();
     std::string text;
     if (!replyText(dict, "city_info", text)) return;
-    std::vector<std::string> items;
-    spliteStr(text.c_str(), items, '|');
-    for (const std::string& item : items) {
-        std::vector<std::string> parts;
-        spliteStr(item.c_str(), parts, ':');
-        // A malformed item ("", "x", "3:") would count a city type that is not there.
-        if (parts.size() != 2 || parts[0].empty() || parts[1].empty()) {
-            if (!item.empty())
-                eng::logWarning("WorldScene", "\"city_info\" item \"%s\" skipped", item.c_str());
-            continue;
-        }
+    for (const auto& item : WorldReplyReader::pairs(text, "WorldScene", "\"city_info\"")) {
         CityCount count;
-        count.type = replyToInt(parts[0].c_str());
-        count.num = replyToInt(parts[1].c_str());
+        count.type = replyToInt(item.first.c_str());
+        count.num = replyToInt(item.second.c_str());
         city_info.push_back(count);
     }
 }
@@ -135,8 +116,7 @@ void RspDoGetWarId::decode(const eng::Dictionary* dict) {
         }
         nnpc_info player;
         replyInt(entry, "uid", player.uid);
-        std::string name;
-        if (replyText(entry, "name", name)) player.name = KvRCHelper::serverText(name);
+        player.name = WorldReplyReader::serverText(entry, "name");
         replyInt(entry, "prestige", player.prestige);
         replyInt(entry, "war_score", player.war_score);
         players.push_back(player);

@@ -23,6 +23,7 @@
 #include "ui/KvFloatMessage.h"
 #include "world/CityLayer.h"
 #include "world/ReunifyPanel.h"
+#include "world/WorldArt.h"
 #include "world/WorldConfig.h"
 #include "world/WorldImageLayer.h"
 #include "world/WorldUI.h"
@@ -31,9 +32,13 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <string>
+#include <unordered_map>
 
 namespace Korvane {
 
@@ -141,8 +146,11 @@ int WorldScene::getCityNumByType(int type) const {
 }
 
 int WorldScene::restAttackCityNum() const {
-    const int allowance = replyToInt(GlobalConfig::getValueByName("country_add_city_num_day").c_str());
-    return m_ownCountry.old_city_num + allowance - m_ownCountry.city_num;
+    const long long allowance = replyToInt(GlobalConfig::getValueByName("country_add_city_num_day").c_str());
+    // The counts come from the server: worked out in 64 bits and kept within the int range.
+    const long long rest =
+        static_cast<long long>(m_ownCountry.old_city_num) + allowance - m_ownCountry.city_num;
+    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, rest)));
 }
 
 int WorldScene::getCityCountry(int cityId) const {
@@ -273,9 +281,9 @@ void WorldScene::doWar(const char* name, int id) {
 void WorldScene::countryWarBack() {
     const KvReportInfo& report = KvReportInfo::s_ReportInfo;
     UserData* user = UserData::instance();
-    user->setMedal(user->getMedal() + report.getMedal());
-    user->setDayMedal(user->getDayMedal() + report.getMedal());
-    user->setAction(user->getAction() - 1);
+    user->setMedal(WorldArt::addClamped(user->getMedal(), report.getMedal()));
+    user->setDayMedal(WorldArt::addClamped(user->getDayMedal(), report.getMedal()));
+    user->setAction(WorldArt::addClamped(user->getAction(), -1));
     if (report.getAtkCity() == 2) {
         // The table text is data: its "%d" is filled by hand, never used as a format.
         const char* format = KvTextManage::instance()->get("world_CN.json", "world_130");
@@ -426,9 +434,9 @@ void WorldScene::setCityCountry(unsigned city, unsigned newCountry, int oldCount
     }
     for (CountryInfo& info : m_countryList) {
         if (info.country == static_cast<int>(newCountry))
-            ++info.city_num;
+            info.city_num = WorldArt::addClamped(info.city_num, 1);
         else if (info.country == oldCountry)
-            --info.city_num;
+            info.city_num = WorldArt::addClamped(info.city_num, -1);
     }
     if ((static_cast<int>(newCountry) == own || oldCountry == own) && m_hud) m_hud->updateCityCount();
     if (CityLayer* cities = m_mapLayer->getCityLayer())
@@ -449,10 +457,11 @@ void WorldScene::checkUnification() {
         spliteStr(GlobalConfig::getValueByName("country_next_start_time").c_str(), pair, '|');
         const int hours = replyToInt(pair[0].c_str());
         const int hour = pair.size() > 1 ? replyToInt(pair[1].c_str()) : 0;
-        std::time_t t = static_cast<std::time_t>(UserData::instance()->getServerTime()) + hours * 3600;
+        std::time_t t = static_cast<std::time_t>(UserData::instance()->getServerTime()) +
+                        static_cast<std::time_t>(hours) * 3600;
         std::tm local{};
         localtime_r(&t, &local);
-        local.tm_hour = hour - 1;
+        local.tm_hour = WorldArt::addClamped(hour, -1);
         local.tm_isdst = -1;
         setReunify(static_cast<int>(std::mktime(&local)), winner, false);
         return;
@@ -465,6 +474,82 @@ void WorldScene::checkUnification() {
 
 void WorldScene::captrue(int city, int country) {
     if (m_mapLayer && m_mapLayer->getCityLayer()) m_mapLayer->getCityLayer()->captrue(city, country);
+}
+
+void WorldScene::captrue(unsigned city, unsigned country) {
+    // While a fight or a visit is shown there is no map to animate.
+    if (!m_mapLayer || !m_mapLayer->getCityLayer()) return;
+    if (city > INT_MAX || country > INT_MAX) {
+        eng::logWarning("WorldScene", "capture of city %u by %u out of range: ignored", city, country);
+        return;
+    }
+    m_mapLayer->getCityLayer()->captrue(static_cast<int>(city), static_cast<int>(country));
+}
+
+// ---- route planning and the march ----
+
+std::vector<int> WorldScene::getPaths(int start, int target) const {
+    struct Step {
+        int city = 0;
+        int parent = -1; // index of the step it was reached from
+        bool visited = false;
+    };
+    std::vector<Step> steps;
+    std::unordered_map<int, int> byCity; // the first entry of a city
+    steps.reserve(m_cityList.size());
+    for (const CityListInfo& city : m_cityList) {
+        byCity.emplace(city.c_id, static_cast<int>(steps.size()));
+        steps.push_back(Step{city.c_id, -1, false});
+    }
+    auto indexOf = [&byCity](int city) {
+        const auto found = byCity.find(city);
+        return found == byCity.end() ? -1 : found->second;
+    };
+    const int own = UserData::instance()->getCountry();
+    const int from = indexOf(start);
+    if (from < 0 || indexOf(target) < 0) return {};
+    std::deque<int> queue{from};
+    steps[static_cast<std::size_t>(from)].visited = true;
+    while (!queue.empty()) {
+        const int at = queue.front();
+        queue.pop_front();
+        if (steps[static_cast<std::size_t>(at)].city == target) {
+            std::vector<int> path;
+            for (int i = at; i >= 0; i = steps[static_cast<std::size_t>(i)].parent)
+                path.push_back(steps[static_cast<std::size_t>(i)].city);
+            std::reverse(path.begin(), path.end());
+            return path;
+        }
+        const int city = steps[static_cast<std::size_t>(at)].city;
+        for (int next : WorldConfig::instance()->getCityInfo(city).around()) {
+            const int n = indexOf(next);
+            if (n < 0 || steps[static_cast<std::size_t>(n)].visited) continue;
+            if (next != target && m_cityList[static_cast<std::size_t>(n)].country != own) continue;
+            steps[static_cast<std::size_t>(n)].visited = true;
+            steps[static_cast<std::size_t>(n)].parent = at;
+            queue.push_back(n);
+        }
+    }
+    return {};
+}
+
+bool WorldScene::checkOpened(int city, int country) const {
+    const int own = UserData::instance()->getCountry();
+    if (country == own) return true;
+    for (int next : WorldConfig::instance()->getCityInfo(city).around())
+        if (getCityCountry(next) == own) return true;
+    return false;
+}
+
+void WorldScene::move(const std::vector<int>& path) {
+    onUserInfoUpdate();
+    if (m_mapLayer && m_mapLayer->getCityLayer()) m_mapLayer->getCityLayer()->move(path);
+}
+
+void WorldScene::reset() {
+    removeWorld();
+    m_focusCity = 0;
+    createWorld();
 }
 
 void WorldScene::setHp(int value) {
@@ -482,7 +567,7 @@ void WorldScene::setReunify(int time, int country, bool send) {
     }
     openReunify(time, country, send);
     if (time != 0) {
-        const int left = time - UserData::instance()->getServerTime();
+        const long long left = static_cast<long long>(time) - UserData::instance()->getServerTime();
         scheduleOnce(static_cast<eng::SEL_SCHEDULE>(&WorldScene::reunifyEndHandler),
                      static_cast<float>(left > 0 ? left : 0));
     }

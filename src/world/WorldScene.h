@@ -78,6 +78,8 @@ public:
     // 0 to 3 are ignored.
     void setCityCountry(unsigned city, unsigned newCountry, int oldCountry);
     void captrue(int city, int country);
+    // The capture animation for unsigned ids; nothing while no map is shown.
+    void captrue(unsigned city, unsigned country);
     // The pushed HP of the player; it changes nothing.
     void setHp(int value);
     void setReunify(int time, int country, bool send);
@@ -85,6 +87,17 @@ public:
     // Asks for the city list again (command 129), which restarts the loading chain.
     void refreshHandler();
     void reunifyEndHandler(float dt = 0);
+
+    // Route planning: the cities from start to target, both included, stepping from neighbour to
+    // neighbour of the "city" table through cities of the player's country only (the target may be
+    // anyone's); empty when there is no such road or either end is not in the city list.
+    std::vector<int> getPaths(int start, int target) const;
+    // True for the player's own country, or when a neighbour of the city is the player's.
+    bool checkOpened(int city, int country) const;
+    // Refreshes the user info and marches along the path on the map, when one is shown.
+    void move(const std::vector<int>& path);
+    // Takes HUD and map off and builds the world again, centred on the capital.
+    void reset();
 
     void initGetCityList() { refreshHandler(); }
     void initGetCountry();

@@ -13,6 +13,8 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace Korvane {
@@ -24,9 +26,10 @@ WorldTilteTip* WorldTilteTip::create() {
 
 std::string WorldTilteTip::getCountryTipContent() {
     UserData* user = UserData::instance();
-    const int left = user->getShiftTime() - user->getServerTime();
+    const long long left = static_cast<long long>(user->getShiftTime()) - user->getServerTime();
     if (left < 0) return WorldArt::text("world_132");
-    return kvFormatText(WorldArt::text("world_133"), {WorldArt::clock(left)});
+    return kvFormatText(WorldArt::text("world_133"),
+                        {WorldArt::clock(static_cast<int>(std::min<long long>(left, INT_MAX)))});
 }
 
 bool WorldTilteTip::init() {
@@ -41,9 +44,7 @@ bool WorldTilteTip::init() {
     eng::Sprite* picture = WorldArt::sprite("wars_city_camp_reproduction.png");
     picture->setPosition(44, 180);
     content->addChild(picture, 1);
-    char flag[40];
-    std::snprintf(flag, sizeof flag, "wars_country_%d.png", UserData::instance()->getCountry() + 1);
-    eng::Sprite* flagSprite = WorldArt::sprite(flag);
+    eng::Sprite* flagSprite = WorldArt::sprite(WorldArt::flagFrame(UserData::instance()->getCountry()));
     flagSprite->setPosition(44, 180);
     content->addChild(flagSprite, 2);
     m_label = KvColorLabel::label();

@@ -67,12 +67,6 @@ const eng::Color3B kWhite(255, 255, 255);
 const eng::Color3B kBlack(0, 0, 0);
 const eng::Color3B kPale(243, 234, 160);
 const eng::Color3B kHint(0, 0, 255);
-constexpr const char* kBuyActionMember = "country|dobuyaction";
-constexpr const char* kAddHpMember = "country|addcityhp";
-constexpr const char* kEffectsMember = "props|getpropseffect";
-constexpr const char* kBuyGridMember = "props|buygrid";
-constexpr const char* kRefreshMember = "props|refreshprops";
-constexpr const char* kUseMember = "props|useprops";
 constexpr int kPostHintTag = 7301;
 
 KvButton* imageButton(const char* up, const char* down) {
@@ -293,9 +287,8 @@ float WorldUI::actionFillWidth(float barWidth, int action, int cap) {
 
 void WorldUI::onUserInfoUpdate() {
     UserData* user = UserData::instance();
-    char frame[40];
-    std::snprintf(frame, sizeof frame, "wars_country_%d.png", user->getCountry() + 1);
-    if (m_flag) m_flag->changImages(frame, frame, frame, false);
+    const std::string frame = WorldArt::flagFrame(user->getCountry());
+    if (m_flag) m_flag->changImages(frame.c_str(), frame.c_str(), frame.c_str(), false);
     m_featsLabel->setString(std::to_string(user->getWfeats()));
     m_medalLabel->setString(std::to_string(user->getMedal()));
     char action[32];
@@ -340,6 +333,15 @@ void WorldUI::showInfoAndOpt() {
 void WorldUI::hideInfoAndOpt() {
     m_info->setVisible(false);
     if (m_back) m_back->setVisible(false);
+}
+
+void WorldUI::setState(int state) {
+    if (state < 0 || state > 3) {
+        eng::logWarning("WorldUI", "HUD state %d outside 0 to 3: nothing changed", state);
+        return;
+    }
+    m_conquestNode->setVisible((state & kStateConquest) != 0);
+    if (m_back) m_back->setVisible((state & kStateBack) != 0);
 }
 
 bool WorldUI::postPropSelected() const {
@@ -401,23 +403,6 @@ void WorldUI::onCheckChange(KvCheckBox* checkBox) {
 
 // ---- buttons and dialogs ----
 
-void WorldUI::openDrawer(bool open) {
-    if (!m_propNode || !m_drawerOpen || !m_drawerClose) return;
-    const eng::Size size = m_root->getContentSize();
-    const float x = open ? size.width * 0.5f - 25 : size.width * 0.5f + 25;
-    m_propNode->stopAllActions();
-    m_propNode->runAction(
-        eng::Sequence::create({eng::MoveTo::create(kDrawerMove, eng::Point(x, size.height * 0.5f)),
-                               eng::CallFunc::create([this, open] {
-                                   m_drawerOpen->setVisible(!open);
-                                   m_drawerClose->setVisible(open);
-                               })}));
-    const eng::Point button =
-        open ? eng::Point(size.width - 50, size.height / 2) : eng::Point(size.width, size.height / 2);
-    m_drawerOpen->runAction(eng::MoveTo::create(kDrawerMove, button));
-    m_drawerClose->runAction(eng::MoveTo::create(kDrawerMove, button));
-}
-
 void WorldUI::onButtonClick(KvButton* button) {
     if (!button) return;
     if (button == m_back) return onClose();
@@ -425,17 +410,11 @@ void WorldUI::onButtonClick(KvButton* button) {
         if (button == m_features[i]) return openFeature(i);
     if (button == m_buy) {
         if (SetFile::instance()->bnobuy) return post(commandId(KvCommand::CountryDoBuyAction));
-        const std::string text = kvFormatText(
-            WorldArt::text("world_14"),
-            {GlobalConfig::getValueByName("c_buy_action_num"),
-             std::to_string(Formula::c_buy_action_need_gold(UserData::instance()->getUseNum() + 1))});
-        KvDialog* dialog =
-            KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
-        if (!dialog) return;
-        dialog->setTag(kBuyActionDialog);
-        dialog->setDelegate(this);
-        dialog->show(KvDialog::kMessageBoxZOrder);
-        return;
+        const int purchase = WorldArt::addClamped(UserData::instance()->getUseNum(), 1);
+        return ask(kvFormatText(WorldArt::text("world_14"),
+                                {GlobalConfig::getValueByName("c_buy_action_num"),
+                                 std::to_string(Formula::c_buy_action_need_gold(purchase))}),
+                   kBuyActionDialog);
     }
     if (button == m_help) {
         if (WorldHelpPanel* panel = WorldHelpPanel::create()) panel->showInScene(true);
@@ -453,44 +432,15 @@ void WorldUI::onButtonClick(KvButton* button) {
         KvMessageTip::showWithMessage(KvMessageTipSuccess, "", getCityCountTipContent().c_str());
         return;
     }
-    if (button == m_drawerOpen) return openDrawer(true);
-    if (button == m_drawerClose) return openDrawer(false);
-    if (m_propNode && button == m_propNode->getRefreshButton()) {
-        const bool allUsed =
-            std::all_of(m_props.begin(), m_props.end(), [](const PropData& p) { return p.used; });
-        if (allUsed) {
-            KvDialog::showMessageBox(WorldArt::text("world_32"), commonText("tip"), nullptr);
-            return;
-        }
-        const std::string text =
-            kvFormatText(WorldArt::text("world_31"), {GlobalConfig::getValueByName("props_refresh_cost")});
-        KvDialog* dialog =
-            KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
-        if (!dialog) return;
-        dialog->setTag(kRefreshPropsDialog);
-        dialog->setDelegate(this);
-        dialog->show(KvDialog::kMessageBoxZOrder);
-        return;
-    }
-    if (button == m_useButton && m_tappedItem) {
-        PropItem* item = m_tappedItem;
-        closePropTip();
-        return askUse(item);
-    }
-    if (button == m_targetUseButton && m_tappedItem) {
-        PropItem* item = m_tappedItem;
-        closePropTip();
-        return setSelectedPropRenderer(item);
-    }
+    if (onPropButton(button)) return;
     KvMenuLayer::onButtonClick(button);
 }
 
-void WorldUI::askUse(PropItem* item) {
-    const std::string text = kvFormatText(WorldArt::text("world_29"), {item->propInfo().name});
+void WorldUI::ask(const std::string& text, int tag) {
     KvDialog* dialog =
         KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
     if (!dialog) return;
-    dialog->setTag(kUsePropDialog);
+    dialog->setTag(tag);
     dialog->setDelegate(this);
     dialog->show(KvDialog::kMessageBoxZOrder);
 }
@@ -500,20 +450,16 @@ void WorldUI::onDialogButtonClick(KvDialog* dialog, int index) {
     switch (dialog->getTag()) {
     case kBuyActionDialog:
         return post(commandId(KvCommand::CountryDoBuyAction));
+    case kClearMoveDialog:
+        return post(commandId(KvCommand::CountryDoClearMove));
+    case kGetHpDialog:
+        return post(commandId(KvCommand::CountryDoGetHp));
     case kRefreshPropsDialog:
         return post(commandId(KvCommand::PropsRefreshProps));
     case kBuyGridDialog:
         return post(commandId(KvCommand::PropsBuyGrid));
-    case kUsePropDialog: {
-        const int index0 = m_propNode ? m_propNode->getList()->getSelectedIndex() : -1;
-        if (index0 < 0) return;
-        // The reply marks this grid, whatever the column shows by then.
-        m_pendingUseGrid = index0 + 1;
-        m_targetCity = 0;
-        char query[64];
-        std::snprintf(query, sizeof query, "&num=%d&id=%d&c_id=%d", m_pendingUseGrid, 0, 0);
-        return post(commandId(KvCommand::PropsUseProps), query);
-    }
+    case kUsePropDialog:
+        return sendUse();
     default:
         return;
     }
@@ -582,115 +528,26 @@ void WorldUI::onDialogPanelClose(KvDialogPanel* panel) {
     }
 }
 
-// ---- the props drawer ----
+namespace {
 
-int WorldUI::nextGridPrice() const {
-    const int next = static_cast<int>(m_props.size()) + 1;
-    std::vector<std::string> items;
-    spliteStr(GlobalConfig::getValueByName("props_grid_price").c_str(), items, '|');
-    for (const std::string& item : items) {
-        std::vector<std::string> parts;
-        spliteStr(item.c_str(), parts, ':');
-        if (parts.size() == 2 && replyToInt(parts[0].c_str()) == next) return replyToInt(parts[1].c_str());
-    }
-    return 0;
-}
+// The reply member of each command the HUD sends.
+struct ReplyOf {
+    KvCommand command;
+    const char* member;
+};
+constexpr ReplyOf kReplies[] = {
+    {KvCommand::CountryDoBuyAction, "country|dobuyaction"},
+    {KvCommand::CountryAddCityHp, "country|addcityhp"},
+    {KvCommand::CountryDoClearMove, "country|doclearmove"},
+    {KvCommand::CountryDoGetHp, "country|dogethp"},
+    {KvCommand::PropsGetUserProps, RspGetUserProps::kMember},
+    {KvCommand::PropsRefreshProps, "props|refreshprops"},
+    {KvCommand::PropsBuyGrid, "props|buygrid"},
+    {KvCommand::PropsUseProps, "props|useprops"},
+    {KvCommand::PropsGetPropsEffect, "props|getpropseffect"},
+};
 
-void WorldUI::onPropListDelegateListSel(PropItem* item) {
-    if (!item) return;
-    m_tappedItem = item;
-    if (item->isLocked()) {
-        if (SetFile::instance()->bnobuy) return post(commandId(KvCommand::PropsBuyGrid));
-        const std::string text = kvFormatInts(WorldArt::text("world_27"), {nextGridPrice()});
-        KvDialog* dialog =
-            KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
-        if (!dialog) return;
-        dialog->setTag(kBuyGridDialog);
-        dialog->setDelegate(this);
-        dialog->show(KvDialog::kMessageBoxZOrder);
-        return;
-    }
-    if (item->used()) return;
-    const CountryPropInfo info = item->propInfo();
-    if (info.target != 0 && item == m_targetItem) return setSelectedPropRenderer(nullptr);
-    closePropTip();
-    m_propTip = CountryPropTip::create(info);
-    if (!m_propTip) return;
-    m_propTip->m_panelDelegate = this;
-    KvButton* use = m_propTip->useButton;
-    if (use) use->m_delegate = this;
-    m_useButton = info.target == 0 ? use : nullptr;
-    m_targetUseButton = info.target != 0 ? use : nullptr;
-    m_propTip->showInScene(true);
-}
-
-void WorldUI::closePropTip() {
-    if (!m_propTip) return;
-    CountryPropTip* tip = m_propTip;
-    m_propTip = nullptr;
-    m_useButton = nullptr;
-    m_targetUseButton = nullptr;
-    tip->m_panelDelegate = nullptr;
-    tip->onClose();
-}
-
-void WorldUI::setSelectedPropRenderer(PropItem* item) {
-    if (m_targetItem) m_targetItem->setSelected(false);
-    m_targetItem = item;
-    if (m_targetItem) m_targetItem->setSelected(true);
-    if (m_propNode) m_propNode->getRefreshButton()->setVisible(m_targetItem == nullptr);
-}
-
-void WorldUI::setGrids(const std::vector<PropData>& grids) {
-    m_props = grids;
-    // The column is rebuilt: the old items go, and with them every pointer to them.
-    m_tappedItem = nullptr;
-    if (m_targetItem) setSelectedPropRenderer(nullptr);
-    closePropTip();
-    if (m_propNode) m_propNode->updateProp(m_props);
-}
-
-void WorldUI::updatePropEffect() {
-    m_effectsNode->setVisible(!m_effects.empty());
-    m_effectsLabel->setString(std::to_string(m_effects.size()));
-}
-
-void WorldUI::onEffects(eng::Dictionary* member) {
-    m_effects.clear();
-    std::string text;
-    if (replyText(member, "effectInfo", text) && text.find('[') != std::string::npos) {
-        eng::Array* entries = replyArray(member, "effectInfo");
-        for (std::size_t i = 0; entries && i < entries->count(); ++i) {
-            eng::Ref* element = entries->objectAtIndex(i);
-            eng::Dictionary* entry = replyIsObjectText(element) ? replyElementObject(element) : nullptr;
-            if (!entry) continue;
-            PropEffectData effect;
-            replyInt(entry, "effect_id", effect.effect_id);
-            replyInt(entry, "addition", effect.addition);
-            replyInt(entry, "remain_times", effect.remain_times);
-            if (effect.remain_times > 0) m_effects.push_back(effect);
-        }
-    }
-    updatePropEffect();
-}
-
-void WorldUI::onPropUsed(eng::Dictionary* member) {
-    int ok = 0;
-    replyInt(member, "is_ok", ok);
-    const int grid = m_pendingUseGrid;
-    m_pendingUseGrid = 0;
-    if (ok == 0) return;
-    if (m_targetCity != 0) {
-        if (m_targetItem) m_targetItem->setUsed(true);
-        setSelectedPropRenderer(nullptr);
-    } else if (grid > 0 && grid <= static_cast<int>(m_props.size())) {
-        m_props[static_cast<std::size_t>(grid - 1)].used = true;
-        const std::vector<PropItem*>& items =
-            m_propNode ? m_propNode->getList()->getItems() : std::vector<PropItem*>();
-        if (grid <= static_cast<int>(items.size())) items[static_cast<std::size_t>(grid - 1)]->setUsed(true);
-    }
-    post(commandId(KvCommand::PropsGetPropsEffect));
-}
+} // namespace
 
 void WorldUI::onHttpPostBack(PostInfo* info) {
     if (!info) return;
@@ -703,54 +560,32 @@ void WorldUI::onHttpPostBack(PostInfo* info) {
         return;
     }
     const char* key = nullptr;
-    if (cmd == commandId(KvCommand::CountryDoBuyAction))
-        key = kBuyActionMember;
-    else if (cmd == commandId(KvCommand::CountryAddCityHp))
-        key = kAddHpMember;
-    else if (cmd == commandId(KvCommand::PropsGetUserProps))
-        key = RspGetUserProps::kMember;
-    else if (cmd == commandId(KvCommand::PropsRefreshProps))
-        key = kRefreshMember;
-    else if (cmd == commandId(KvCommand::PropsBuyGrid))
-        key = kBuyGridMember;
-    else if (cmd == commandId(KvCommand::PropsUseProps))
-        key = kUseMember;
-    else if (cmd == commandId(KvCommand::PropsGetPropsEffect))
-        key = kEffectsMember;
-    else
-        return;
+    for (const ReplyOf& reply : kReplies)
+        if (commandId(reply.command) == cmd) key = reply.member;
+    if (!key) return;
     eng::Dictionary* member = replyObject(KvJsonParser::readJsonObject(info->reply.c_str()), key);
     if (!member) {
         eng::logWarning("WorldUI", "reply %d without \"%s\"", cmd, key);
         if (cmd == commandId(KvCommand::PropsUseProps)) m_pendingUseGrid = 0;
         return showBadData();
     }
+    if (onPropsReply(cmd, member)) return;
     UserData* user = UserData::instance();
     if (cmd == commandId(KvCommand::CountryDoBuyAction)) {
         int action = user->getAction();
         replyInt(member, "action", action);
         user->setAction(action);
-        user->setUseNum(user->getUseNum() + 1);
+        user->setUseNum(WorldArt::addClamped(user->getUseNum(), 1));
         onUserInfoUpdate();
     } else if (cmd == commandId(KvCommand::CountryAddCityHp)) {
         int ok = 0;
         replyInt(member, "is_ok", ok);
         if (ok != 1) return;
-        user->setPostNum(user->getPostNum() - 1);
+        user->setPostNum(WorldArt::addClamped(user->getPostNum(), -1));
         updatePostProp();
-    } else if (cmd == commandId(KvCommand::PropsGetUserProps)) {
-        RspGetUserProps rsp;
-        rsp.decode(member);
-        setGrids(rsp.props);
-    } else if (cmd == commandId(KvCommand::PropsRefreshProps) || cmd == commandId(KvCommand::PropsBuyGrid)) {
-        RspBuyGrid rsp;
-        rsp.decode(member);
-        if (rsp.is_ok != 0) setGrids(rsp.props);
-    } else if (cmd == commandId(KvCommand::PropsUseProps)) {
-        onPropUsed(member);
     } else {
-        onEffects(member);
+        // The march's clearing and the hit points' refill change the player's figures.
+        onUserInfoUpdate();
     }
 }
-
 } // namespace Korvane

@@ -45,6 +45,9 @@ class WorldUI : public KvMenuLayer,
 public:
     // Dialog tags.
     static constexpr int kBuyActionDialog = 1;
+    // Confirmations of clearing the march's wait (115) and of refilling the hit points (117).
+    static constexpr int kClearMoveDialog = 2;
+    static constexpr int kGetHpDialog = 3;
     static constexpr int kRefreshPropsDialog = 6;
     static constexpr int kBuyGridDialog = 7;
     static constexpr int kUsePropDialog = 8;
@@ -55,6 +58,9 @@ public:
     static constexpr std::size_t kHistoryButton = 2;
     static constexpr std::size_t kLotteryButton = 3;
     static constexpr std::size_t kTitlesButton = 4;
+    // The bits of a HUD state: the conquest node and the back button shown.
+    static constexpr int kStateConquest = 1;
+    static constexpr int kStateBack = 2;
 
     static WorldUI* create();
     ~WorldUI() override;
@@ -70,6 +76,11 @@ public:
     std::string getCityCountTipContent() const;
     void showInfoAndOpt();
     void hideInfoAndOpt();
+    // Shows the conquest node and the back button by the bits of a state from 0 to 3; any other
+    // state changes nothing.
+    void setState(int state);
+    // After a battle: the effects that had at most one time left are gone.
+    void updataPropEffectAfterWar();
     bool postPropSelected() const;
     void setPostPropSelected(bool selected);
     void reqAddCityHp(int cityId);
@@ -98,6 +109,7 @@ public:
     const std::vector<KvButton*>& getFeatureButtons() const { return m_features; }
     eng::Node* getEffectsNode() const { return m_effectsNode; }
     eng::Node* getPostNode() const { return m_postNode; }
+    eng::Node* getConquestNode() const { return m_conquestNode; }
     eng::Node* getActionFill() const { return m_actionFill; }
     eng::Node* getActionBar() const { return m_actionBar; }
     eng::LabelTTF* getActionLabel() const { return m_actionLabel; }
@@ -135,7 +147,14 @@ private:
     void updatePropEffect();
     void setSelectedPropRenderer(PropItem* item);
     void closePropTip();
-    void askUse(PropItem* item);
+    // An "Ok"/"Cancel" question whose answer comes back to onDialogButtonClick by its tag.
+    void ask(const std::string& text, int tag);
+    // The drawer's and the prop tip's buttons; false for any other button.
+    bool onPropButton(KvButton* button);
+    // Uses the prop of the drawer's selected grid without a target (147).
+    void sendUse();
+    // The props commands' replies; false for any other command.
+    bool onPropsReply(int cmd, eng::Dictionary* member);
     void setGrids(const std::vector<PropData>& grids);
     void post(int cmd, const char* query = "");
     void onEffects(eng::Dictionary* member);

@@ -157,6 +157,30 @@ TEST_F(AttackTest, DefendersAreListedByCorpsOrByPlayer) {
     EXPECT_EQ(panel->getList()->getItems()[0]->getDefenderId(), 31);
 }
 
+TEST_F(AttackTest, AListOfMoreDefendersThanTheScreenHoldsShowsThoseItCanAndTheyStillAttack) {
+    WorldScene* world = enter(1);
+    std::string ids;
+    for (int i = 0; i < 10000; ++i)
+        ids += (i ? "," : "") + std::string(i % 2 ? "102" : "101");
+    answer("country/doGetWarId", ok("\"country|dogetwarid\":{\"npc\":\"1\",\"war_info\":\"[" + ids + "]\"}"));
+    cities(world)->click(7);
+    settle();
+    AttackRandom* panel = cities(world)->getAttackRandom();
+    ASSERT_NE(panel, nullptr);
+    // 111 points apart on a 480-point window: the five that start on it.
+    const std::vector<Korvane::AttackItem*>& items = panel->getList()->getItems();
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[4]->getPositionX(), 444);
+    EXPECT_EQ(items[3]->getDefenderId(), 102);
+    allRoutes();
+    answer("country/doWar", ok("\"other\":{}"));
+    Korvane::KvButton* attack = items[3]->getAttackButton();
+    attack->m_delegate->onButtonClick(attack);
+    settle();
+    EXPECT_EQ(allRoutes(), std::vector<std::string>{"country/doWar"});
+    closeDialogs();
+}
+
 TEST_F(AttackTest, TheRefreshCoolsDownTenSecondsCountedOnceHoweverOftenThePanelOpens) {
     WorldScene* world = enter(1);
     answer("country/doGetWarId", corps());

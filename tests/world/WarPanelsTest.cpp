@@ -614,6 +614,42 @@ TEST_F(MedalRankTest, ACardForAPlayerWhoIsGoneShowsTheServersMessageAndNoCard) {
     EXPECT_NE(shown<Korvane::MedalRankPanel>(), nullptr);
 }
 
+TEST_F(MedalRankTest, TheRewardSummaryCountsTheMedalsHeldAndAClaimAddsTheFeats) {
+    WorldUI* hud = enterHud();
+    Korvane::MedalRankPanel* panel = open(hud);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getRewardLabel()->getString(), "");
+    // Gold and silver give 5000 and 3000 with their first reward items; an unknown medal gives nothing.
+    panel->setRewardIds({1, 2, 42});
+    panel->renderReward();
+    EXPECT_EQ(panel->getRewardLabel()->getString(),
+              std::string(Korvane::commonText("feats")) + " × 8000   " + fill("world_11", {"3"}));
+
+    Korvane::UserData* user = Korvane::UserData::instance();
+    user->setWfeats(1200);
+    allRoutes();
+    answer("country/doGetMedalReward", ok("\"country|dogetmedalreward\":{\"feats\":\"500\"}"));
+    panel->getRewardHandler();
+    settle();
+    EXPECT_EQ(routes(), std::vector<std::string>{"country/doGetMedalReward"});
+    EXPECT_EQ(user->getWfeats(), 1700);
+    EXPECT_EQ(panel->getRewardLabel()->getString(), "");
+    EXPECT_TRUE(panel->getRewardIds().empty());
+    // Feats at the top of the range stay there; a reply without its member shows the box.
+    user->setWfeats(INT_MAX - 10);
+    answer("country/doGetMedalReward", ok("\"country|dogetmedalreward\":{\"feats\":\"500\"}"));
+    panel->getRewardHandler();
+    settle();
+    EXPECT_EQ(user->getWfeats(), INT_MAX);
+    answer("country/doGetMedalReward", ok("\"other\":{}"));
+    panel->getRewardHandler();
+    settle();
+    EXPECT_NE(shownDialog(), nullptr);
+    closeDialogs();
+    EXPECT_EQ(user->getWfeats(), INT_MAX);
+    EXPECT_NE(shown<Korvane::MedalRankPanel>(), nullptr);
+}
+
 // ---- the unification history ----
 
 class HistroyTest : public WarPanelsTest {

@@ -6,16 +6,20 @@
 
 #include "ui/KvCheckBox.h"
 #include "ui/KvMessageTip.h"
+#include "ui/KvShadowLabel.h"
 #include "ui/KvSprite.h"
 #include "world/CityLayer.h"
 #include "world/CountryPropBuffRender.h"
 #include "world/CountryPropBuffTip.h"
 #include "world/CountryPropTip.h"
+#include "world/HpTimeContainer.h"
+#include "world/MoveTimeContainer.h"
 #include "world/PropItem.h"
 #include "world/PropListDelegate.h"
 #include "world/PropListNode.h"
 #include "world/PropNode.h"
 #include "world/PropReplies.h"
+#include "world/WorldArt.h"
 #include "world/WorldHelpPanel.h"
 #include "world/WorldImageLayer.h"
 #include "world/WorldTilteTip.h"
@@ -26,6 +30,8 @@
 #include "engine/Sprite.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace KvWorldTest {
 namespace {
@@ -171,6 +177,26 @@ TEST_F(WorldUITest, GridsFillUpToTheVipAllowanceAndAnEmptyTextMakesNoPhantomGrid
     EXPECT_TRUE(Korvane::decodePropGrids("").empty());
     EXPECT_EQ(Korvane::decodePropGrids("12:1|7:2|:1|5|").size(), 2u);
     EXPECT_FALSE(Korvane::decodePropGrids("12:1|7:2")[1].used);
+}
+
+TEST_F(WorldUITest, MoreGridsThanTheScreenHoldsShowThoseItCanAndAUseStillMarksItsGrid) {
+    std::string grids;
+    for (int i = 0; i < 10000; ++i)
+        grids += std::string(i ? "|" : "") + "3:0";
+    WorldUI* hud = enterHud(grids);
+    Korvane::PropListNode* list = hud->getPropNode()->getList();
+    ASSERT_EQ(hud->getProps().size(), 10000u);
+    // 32 points apart on a 320-point window: the eleven that start on it.
+    ASSERT_EQ(list->getItems().size(), 11u);
+    tapGrid(hud, 10);
+    ASSERT_NE(hud->getPropTip(), nullptr);
+    press(hud->getPropTip()->useButton);
+    answer("props/useProps", ok("\"props|useprops\":{\"is_ok\":\"1\"}"));
+    confirm();
+    settle();
+    EXPECT_NE(bodyOf("props/useProps").find("&num=11&id=0&c_id=0"), std::string::npos);
+    EXPECT_TRUE(hud->getProps()[10].used);
+    EXPECT_TRUE(list->getItems()[10]->used());
 }
 
 TEST_F(WorldUITest, SelectingAGridByIndexTellsTheDelegateOnceAndIgnoresIndicesOutOfRange) {
@@ -337,6 +363,97 @@ TEST_F(WorldUITest, HelpShowsTheWorldsHelpFileAndTheFlagTipTheWaitToChangeCountr
     for (eng::Node* child : eng::Director::instance()->getRunningScene()->getChildren())
         if (auto* panel = dynamic_cast<Korvane::WorldTilteTip*>(child)) tip = panel;
     EXPECT_NE(tip, nullptr);
+}
+
+TEST_F(WorldUITest, TheHudStateShowsTheConquestNodeAndTheBackButtonByItsBits) {
+    WorldUI* hud = enterHud();
+    const struct {
+        int state;
+        bool conquest;
+        bool back;
+    } cases[] = {{0, false, false}, {1, true, false}, {2, false, true},
+                 {3, true, true},   {4, true, true},  {-1, true, true}}; // outside 0 to 3 nothing changes
+    for (const auto& c : cases) {
+        hud->setState(c.state);
+        EXPECT_EQ(hud->getConquestNode()->isVisible(), c.conquest) << c.state;
+        EXPECT_EQ(hud->getBack()->isVisible(), c.back) << c.state;
+    }
+}
+
+TEST_F(WorldUITest, TheClearMoveAndHitPointDialogsSendTheirCommandsOnOk) {
+    WorldUI* hud = enterHud();
+    const struct {
+        int tag;
+        const char* route;
+        const char* member;
+    } cases[] = {{WorldUI::kClearMoveDialog, "country/doClearMove", "country|doclearmove"},
+                 {WorldUI::kGetHpDialog, "country/doGetHp", "country|dogethp"}};
+    for (const auto& c : cases) {
+        // Kept across the frames below, which would free the unshown box.
+        Korvane::KvDialog* dialog = Korvane::KvDialog::dialogWithText("?", "Ok", "Cancel", nullptr);
+        ASSERT_NE(dialog, nullptr);
+        dialog->retain();
+        dialog->setTag(c.tag);
+        allRoutes();
+        hud->onDialogButtonClick(dialog, 1);
+        settle();
+        EXPECT_TRUE(routes().empty()) << c.tag;
+        // The answer refreshes the player's figures.
+        answer(c.route, ok("\"" + std::string(c.member) + "\":{\"is_ok\":\"1\"}"));
+        Korvane::UserData::instance()->setWinNum(12 + c.tag);
+        hud->onDialogButtonClick(dialog, 0);
+        settle();
+        EXPECT_EQ(routes(), std::vector<std::string>{c.route}) << c.tag;
+        EXPECT_EQ(hud->getWinsLabel()->getString(), "胜场" + std::to_string(12 + c.tag));
+        EXPECT_EQ(shownDialog(), nullptr);
+        // Without its member the reply shows the bad-data box.
+        answer(c.route, ok("\"other\":{}"));
+        hud->onDialogButtonClick(dialog, 0);
+        settle();
+        EXPECT_NE(shownDialog(), nullptr) << c.tag;
+        closeDialogs();
+        dialog->release();
+    }
+}
+
+TEST_F(WorldUITest, AfterABattleTheEffectsWithOneTimeLeftAreGone) {
+    WorldUI* hud = enterHud(
+        "3:0", "[{\\\"effect_id\\\":\\\"1\\\",\\\"addition\\\":\\\"15\\\",\\\"remain_times\\\":\\\"1\\\"},"
+               "{\\\"effect_id\\\":\\\"2\\\",\\\"addition\\\":\\\"5\\\",\\\"remain_times\\\":\\\"2\\\"}]");
+    ASSERT_EQ(hud->getEffects().size(), 2u);
+    hud->updataPropEffectAfterWar();
+    ASSERT_EQ(hud->getEffects().size(), 1u);
+    EXPECT_EQ(hud->getEffects()[0].effect_id, 2);
+    EXPECT_EQ(hud->getEffects()[0].remain_times, 2);
+    EXPECT_TRUE(hud->getEffectsNode()->isVisible());
+    EXPECT_EQ(hud->getEffectsLabel()->getString(), "1");
+}
+
+TEST_F(WorldUITest, TheTimingBoxesShowTheirTimeAndTheirButton) {
+    addFrame("wars_home_timing_box.png", 120, 24);
+    addFrame("vipbtn_up.png", 30, 20);
+    addFrame("vipbtn_down.png", 30, 20);
+    addFrame(Korvane::KvButton::styleUpFrame(Korvane::HpTimeContainer::kButtonStyle), 40, 20);
+    Korvane::MoveTimeContainer* move = Korvane::MoveTimeContainer::create();
+    Korvane::HpTimeContainer* hp = Korvane::HpTimeContainer::create();
+    ASSERT_NE(move, nullptr);
+    ASSERT_NE(hp, nullptr);
+    for (Korvane::WorldTimeContainer* box : std::vector<Korvane::WorldTimeContainer*>{move, hp}) {
+        EXPECT_EQ(box->getTime()->getString(), "00:00:00");
+        box->setTime(3725);
+        EXPECT_EQ(box->getTime()->getString(), "01:02:05");
+        box->setTime(-4);
+        EXPECT_EQ(box->getTime()->getString(), "00:00:00");
+        box->setCaption("wait");
+        EXPECT_EQ(box->getCaption()->getString(), "wait");
+        ASSERT_NE(box->getButton(), nullptr);
+        EXPECT_EQ(box->getButton()->getParent(), static_cast<eng::Node*>(box));
+    }
+    // The common button spaces a two-character title out.
+    ASSERT_NE(hp->getButton()->getTitleLabel(), nullptr);
+    std::string title = hp->getButton()->getTitleLabel()->getString();
+    title.erase(std::remove(title.begin(), title.end(), ' '), title.end());
+    EXPECT_EQ(title, Korvane::WorldArt::text("world_52"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The rankings help text.
-#include "union/RankHelpPanel.h"
+// The standard help panel.
+#include "ui/KvHelpPanel.h"
 
 #include "frame/KvColors.h"
 #include "frame/KvRCHelper.h"
@@ -15,19 +15,22 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 
+#include <string>
+
 namespace Korvane {
 
-RankHelpPanel::~RankHelpPanel() {
+KvHelpPanel::~KvHelpPanel() {
     if (m_scroll) m_scroll->m_delegate = nullptr;
 }
 
-bool RankHelpPanel::init() {
+bool KvHelpPanel::initWithFile(const char* file) {
     if (!KvPanelV2::init(commonText("help"), eng::Size(264, 252))) return false;
     const eng::Size size = m_content->getContentSize();
-    eng::Node* box = KvStretchableImage::boxOfFrame("com_box.png", eng::Size(size.width - 16, 220));
-    box->setAnchorPoint(eng::Point(0.5f, 0));
-    box->setPosition(size.width / 2, 10);
-    m_content->addChild(box);
+    if (eng::Node* box = KvStretchableImage::boxOfFrame("com_box.png", eng::Size(size.width - 16, 220))) {
+        box->setAnchorPoint(eng::Point(0.5f, 0));
+        box->setPosition(size.width / 2, 10);
+        m_content->addChild(box);
+    }
     const eng::Size clipSize(size.width - 16 - 4, 220 - 4);
     m_clip = KvClipLayer::create();
     m_clip->setContentSize(clipSize);
@@ -49,11 +52,11 @@ bool RankHelpPanel::init() {
     m_clip->addChild(m_scroll);
 
     std::string text;
-    const std::string path = eng::FileUtils::instance()->fullPathForFilename(kHelpFile);
+    const std::string path = eng::FileUtils::instance()->fullPathForFilename(file ? file : "");
     if (const char* read = KvRCHelper::readText(path.c_str()))
         text = read;
     else
-        eng::logWarning("RankHelpPanel", "\"%s\" cannot be read: the help is empty", kHelpFile);
+        eng::logWarning("KvHelpPanel", "\"%s\" cannot be read: the help is empty", file ? file : "");
     m_label = eng::LabelTTF::create(text, "Arial", 10);
     m_label->setColor(kColorPale);
     m_label->setHorizontalAlignment(eng::TextHAlignment::Left);
@@ -67,7 +70,7 @@ bool RankHelpPanel::init() {
     return true;
 }
 
-void RankHelpPanel::onScrollY(float offset) {
+void KvHelpPanel::onScrollY(float offset) {
     m_more->setVisible(offset != 0);
 }
 
