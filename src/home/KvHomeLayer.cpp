@@ -53,6 +53,7 @@
 #include "engine/Touch.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -118,6 +119,11 @@ int blockKind(const KvBuildId* b) {
     return 1;
 }
 
+// Server numbers may be anywhere in the int range: a sum that leaves it stops at its edge.
+int saturatedSum(long long a, long long b) {
+    return static_cast<int>(std::min<long long>(std::max<long long>(a + b, INT_MIN), INT_MAX));
+}
+
 int kindType(const KvBuildId* b) {
     return b->res ? b->res->type : 0;
 }
@@ -127,8 +133,9 @@ int kindType(const KvBuildId* b) {
 void addPeople(const KvBuildId* b, const KvBuildAttriRes* record, int sign) {
     if (!record || !b->res) return;
     UserData* user = UserData::instance();
-    if (b->res->type == 1) user->setCivy(user->getCivy() + sign * record->out1);
-    if (b->res->isProductAndProcess()) user->setUseCivy(user->getUseCivy() + sign * record->need_people);
+    if (b->res->type == 1) user->setCivy(saturatedSum(user->getCivy(), sign * record->out1));
+    if (b->res->isProductAndProcess())
+        user->setUseCivy(saturatedSum(user->getUseCivy(), sign * record->need_people));
 }
 
 eng::Point frontOfSprite(const KvBuild* node) {
@@ -1080,7 +1087,7 @@ void KvHomeLayer::afterUpgrade(KvBuild* node, PostInfo* info) {
         }
     } else if (numberOf(village, "is_ok") != 0) {
         UserData* user = UserData::instance();
-        user->setLv(user->getLv() + 1);
+        user->setLv(saturatedSum(user->getLv(), 1));
         b->level = static_cast<uint16_t>(user->getLv());
         node->overUpdate();
         std::vector<int> ids;

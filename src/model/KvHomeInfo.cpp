@@ -15,6 +15,7 @@
 #include "model/ReportFields.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,11 @@ int sizeColumn(const char* text) {
     // The edge is the number before the first comma; a column without one means a single tile.
     if (!text || !std::strchr(text, ',')) return 1;
     return replyToInt(text);
+}
+
+// Landform tiles carry a kind type of their own (a rock may be of type 3): only buildings count.
+bool isBuildingObject(const KvBuildId& object) {
+    return object.res && object.id > kLandformMaxId && !object.isRoad();
 }
 
 void splitPictures(const std::string& column, KvBuildRes& res) {
@@ -477,14 +483,14 @@ void KvHomeInfo::setAllBuildJoin() {
 
 bool KvHomeInfo::have8House() const {
     for (const auto& object : m_objects) {
-        if (object->res && object->res->type == 1 && object->level >= 8) return true;
+        if (isBuildingObject(*object) && object->res->type == 1 && object->level >= 8) return true;
     }
     return false;
 }
 
 bool KvHomeInfo::haveProduct() const {
     for (const auto& object : m_objects) {
-        if (object->res && object->res->isProductAndProcess()) return true;
+        if (isBuildingObject(*object) && object->res->isProductAndProcess()) return true;
     }
     return false;
 }
@@ -749,19 +755,20 @@ KvBuildHouseRes* KvHomeInfo::getBuildHouseRes(int level) {
 }
 
 int KvHomeInfo::getNeedMaxResource(int resourceId) {
-    int total = 0;
+    // Many houses of large amounts stop at the int range instead of wrapping.
+    long long total = 0;
     for (const auto& object : m_objects) {
-        if (!object->res || object->res->type != 1) continue;
+        if (!isBuildingObject(*object) || object->res->type != 1) continue;
         const KvBuildHouseRes* row = getBuildHouseRes(object->level);
         if (!row) continue;
         for (const Build_Need_Res& need : row->need) {
             if (need.id == resourceId) {
-                total += need.amount;
+                total = std::min<long long>(std::max<long long>(total + need.amount, INT_MIN), INT_MAX);
                 break;
             }
         }
     }
-    return total;
+    return static_cast<int>(total);
 }
 
 // ---- roads and clearing ----
