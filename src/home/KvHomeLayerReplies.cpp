@@ -55,6 +55,17 @@ int numberOf(eng::Dictionary* object, const char* key) {
     return value;
 }
 
+// The command's member when the server accepted it ("is_ok" 1); a missing member shows the bad-data
+// box, a refusal nothing. Null either way.
+eng::Dictionary* acceptedMember(PostInfo* info, const char* key) {
+    eng::Dictionary* member = memberOf(info, key);
+    if (!member) {
+        badData();
+        return nullptr;
+    }
+    return numberOf(member, "is_ok") == 1 ? member : nullptr;
+}
+
 // The kind of a building block of the model's server lists: 1 functional, 2 road, 3 decoration.
 int blockKind(const KvBuildId* b) {
     if (b->isRoad()) return 2;
@@ -145,10 +156,7 @@ void KvHomeLayer::onReply(PostInfo* info) {
     }
     switch (static_cast<KvCommand>(info->cmdId)) {
     case KvCommand::ProcessGetBuildOut: {
-        eng::Dictionary* member = memberOf(info, "process|getbuildout");
-        if (!member) {
-            badData();
-        } else if (numberOf(member, "is_ok") == 1) {
+        if (acceptedMember(info, "process|getbuildout")) {
             node->gain();
             panelsGain();
             if (node == m_selected) cancelSprSel();
@@ -157,10 +165,7 @@ void KvHomeLayer::onReply(PostInfo* info) {
         return;
     }
     case KvCommand::ProcessDoBuildOut: {
-        eng::Dictionary* member = memberOf(info, "process|dobuildout");
-        if (!member) {
-            badData();
-        } else if (numberOf(member, "is_ok") == 1) {
+        if (eng::Dictionary* member = acceptedMember(info, "process|dobuildout")) {
             std::string out;
             replyText(member, "out", out);
             building->setProductInfo(numberOf(member, "start_time"), numberOf(member, "end_time"),
@@ -173,9 +178,7 @@ void KvHomeLayer::onReply(PostInfo* info) {
         return;
     }
     case KvCommand::BuildMoveBuild: {
-        eng::Dictionary* member = memberOf(info, "build|movebuild");
-        if (!member) badData();
-        afterMove(node, info, member && numberOf(member, "is_ok") == 1);
+        afterMove(node, info, acceptedMember(info, "build|movebuild") != nullptr);
         return;
     }
     case KvCommand::BuildGetBuildInfo: {
@@ -290,12 +293,8 @@ void KvHomeLayer::afterMove(KvBuild* node, PostInfo* info, bool ok) {
 }
 
 void KvHomeLayer::afterAdd(KvBuild* node, PostInfo* info) {
-    eng::Dictionary* member = memberOf(info, "build|addbuild");
-    if (!member) {
-        badData();
-        return;
-    }
-    if (numberOf(member, "is_ok") != 1) return;
+    eng::Dictionary* member = acceptedMember(info, "build|addbuild");
+    if (!member) return;
     if (!node || !m_proposed || node->getBuildId() != m_proposed) {
         eng::logWarning("KvHomeLayer", "home city: a new building came back with nothing being placed");
         return;
@@ -339,12 +338,8 @@ void KvHomeLayer::afterAdd(KvBuild* node, PostInfo* info) {
 }
 
 void KvHomeLayer::afterFinish(KvBuild* node, PostInfo* info) {
-    eng::Dictionary* member = memberOf(info, "build|finishbuild");
-    if (!member) {
-        badData();
-        return;
-    }
-    if (numberOf(member, "is_ok") != 1) return;
+    eng::Dictionary* member = acceptedMember(info, "build|finishbuild");
+    if (!member) return;
     KvHomeInfo* home = KvHomeInfo::getHomeInfo();
     KvBuildId* b = node->getBuildId();
     const KvBuildAttriRes* oldRecord = b->levelRecord;
@@ -371,12 +366,8 @@ void KvHomeLayer::afterFinish(KvBuild* node, PostInfo* info) {
 }
 
 void KvHomeLayer::afterDemolish(KvBuild* node, PostInfo* info) {
-    eng::Dictionary* member = memberOf(info, "build|delbuild");
-    if (!member) {
-        badData();
-        return;
-    }
-    if (numberOf(member, "is_ok") != 1) return;
+    eng::Dictionary* member = acceptedMember(info, "build|delbuild");
+    if (!member) return;
     KvHomeInfo* home = KvHomeInfo::getHomeInfo();
     KvBuildId* b = node->getBuildId();
     const bool road = b->isRoad();
@@ -402,12 +393,8 @@ void KvHomeLayer::afterDemolish(KvBuild* node, PostInfo* info) {
 }
 
 void KvHomeLayer::afterUpgrade(KvBuild* node, PostInfo* info) {
-    eng::Dictionary* member = memberOf(info, "build|upbuildlv");
-    if (!member) {
-        badData();
-        return;
-    }
-    if (numberOf(member, "is_ok") != 1) return;
+    eng::Dictionary* member = acceptedMember(info, "build|upbuildlv");
+    if (!member) return;
     KvHomeInfo* home = KvHomeInfo::getHomeInfo();
     KvBuildId* b = node->getBuildId();
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
