@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 namespace Korvane {
 
@@ -291,10 +292,14 @@ void KvHomeInfo::readqueueJosn(const char* text) {
     eng::Dictionary* reply = KvJsonParser::readJsonObject(text);
     const KvString* list = ReportFields::member(reply, "queue");
     if (!list) return;
+    // Indexed once, so a long list merges in one pass instead of a search per entry.
+    std::unordered_map<int, KvCreateQueue*> byId;
+    for (const auto& entry : m_queue)
+        byId.emplace(entry->id, entry.get());
     for (eng::Ref* item : *KvJsonParser::readJsonArray(list->getCString())) {
         eng::Dictionary* o = KvJsonParser::readJsonObject(ReportFields::text(item));
         const int id = ReportFields::number(o, "id");
-        KvCreateQueue* entry = getQueue(id);
+        KvCreateQueue*& entry = byId[id];
         if (!entry) {
             m_queue.push_back(std::make_unique<KvCreateQueue>());
             entry = m_queue.back().get();

@@ -317,6 +317,11 @@ TEST_F(KvBuildCteQueueTest, TheQueueBoxFitsItsEntriesAndNeverCountsBelowZero) {
     EXPECT_TRUE(queue->getItems()[1]->isVisible());
     EXPECT_FALSE(queue->getItems()[2]->isVisible());
     EXPECT_FALSE(queue->getItems()[3]->isVisible());
+    // A server's list of 10,000 entries is counted whole but drawn only as far as the window holds.
+    load(std::vector<int>(10000, 0));
+    EXPECT_EQ(queue->getUsageLabel()->getString(), "0/10000");
+    EXPECT_EQ(queue->getItems().size(), static_cast<std::size_t>(KvBuildCteQueue::kMaxLines));
+    EXPECT_EQ(queue->getContentSize().height, KvBuildCteQueue::kMaxLines * 20 + 55);
     // The tab tucks the box away and brings it back.
     queue->onButtonClick(queue->getCloseTab());
     eng::TestKit::step(30);
