@@ -206,6 +206,7 @@ KvBuildAttriRes* KvHomeInfo::getBuildAttriRes(int kind, int level) {
         if (record->kind == static_cast<uint32_t>(kind) && record->lv == level) return record.get();
     }
     if (kind <= kLandformMaxId) return nullptr; // levels belong to buildings only
+    if (m_missingLevels.count({kind, level})) return nullptr;
     KvDatabase* db = openDatabase();
     if (!db) return nullptr;
     KvBuildAttriRes* found = nullptr;
@@ -231,6 +232,8 @@ KvBuildAttriRes* KvHomeInfo::getBuildAttriRes(int kind, int level) {
         record->need_people = static_cast<uint16_t>(r->getInt("need_people"));
         found = record.get();
         m_levelRecords.push_back(std::move(record));
+    } else {
+        m_missingLevels.insert({kind, level});
     }
     db->close();
     return found;

@@ -6,14 +6,17 @@
 // frame may take a second (a hang guard, not a timing goal).
 #include "support/HostileReplies.h"
 #include "HomeCityFixture.h"
+#include "MailFixture.h"
 
 #include "frame/net/KvHttpRoute.h"
 #include "home/KvActivationPanel.h"
 #include "home/KvBuildReport.h"
+#include "home/KvMailPanel.h"
 #include "home/KvRegisterPanel.h"
 #include "home/KvZonePanel.h"
 #include "home/UnionMailPanel.h"
 #include "model/KvBuildRes.h"
+#include "model/MailModelList.h"
 #include "ui/KvPanelV2.h"
 
 #include <chrono>
@@ -52,6 +55,27 @@ PostInfo* replyInfo(KvCommand command, const std::string& body, void* userData =
     return info;
 }
 
+// Every variant of the sample through the window, each followed by `after` (frames, boxes closed);
+// stops at the first one that leaves the window unusable. The number of variants fed.
+std::size_t feedVariants(const Feed& f, const std::function<void(const std::string&)>& after) {
+    const std::vector<KvTestKit::HostileReply> variants = KvTestKit::hostileReplies(f.sample, f.most);
+    EXPECT_GT(variants.size(), 5u) << f.window << " " << f.command << ": the sample is no JSON reply";
+    std::size_t fed = 0;
+    for (const KvTestKit::HostileReply& v : variants) {
+        const std::string what = f.window + " / " + f.command + " / " + v.what;
+        const Clock::time_point start = Clock::now();
+        f.deliver(v.body);
+        EXPECT_LT(secondsSince(start), 1.0) << what;
+        after(what);
+        ++fed;
+        if (!f.usable()) {
+            ADD_FAILURE() << what << ": the window is no longer usable";
+            break;
+        }
+    }
+    return fed;
+}
+
 } // namespace
 
 class HostileRepliesTest : public HomeCityFixture {
@@ -66,25 +90,8 @@ protected:
         closeBoxes();
     }
 
-    // Every variant of the sample through the window; stops at the first one that leaves the window
-    // unusable. The number of variants fed.
     std::size_t feed(const Feed& f) {
-        const std::vector<KvTestKit::HostileReply> variants = KvTestKit::hostileReplies(f.sample, f.most);
-        EXPECT_GT(variants.size(), 5u) << f.window << " " << f.command << ": the sample is no JSON reply";
-        std::size_t fed = 0;
-        for (const KvTestKit::HostileReply& v : variants) {
-            const std::string what = f.window + " / " + f.command + " / " + v.what;
-            const Clock::time_point start = Clock::now();
-            f.deliver(v.body);
-            EXPECT_LT(secondsSince(start), 1.0) << what;
-            afterVariant(what);
-            ++fed;
-            if (!f.usable()) {
-                ADD_FAILURE() << what << ": the window is no longer usable";
-                break;
-            }
-        }
-        return fed;
+        return feedVariants(f, [this](const std::string& what) { afterVariant(what); });
     }
 
     // The request the channel would send for the command with the query, in this session.
@@ -374,6 +381,63 @@ TEST_F(HostileRepliesTest, TheLoginRoadWindowsSurviveHostileReplies) {
         EXPECT_NE(again->getParent(), nullptr);
         again->removeFromParent();
     }
+    // The variants left their numbers and keys in the player state; the next test starts clean.
+    UserData::instance()->clearData();
+}
+
+class HostileMailRepliesTest : public MailFixture {};
+
+TEST_F(HostileMailRepliesTest, TheMailWindowSurvivesHostileRepliesOfItsModelsCommands) {
+    KvMailPanel* panel = openMail();
+    ASSERT_NE(panel, nullptr);
+    panel->retain();
+    MailModelList* mail = MailModelList::instance();
+    const std::vector<devserver::DemoMail::Mail> box = world.mailbox(101);
+    ASSERT_FALSE(box.empty());
+    const std::string id = std::to_string(box.front().id);
+    const struct {
+        const char* name;
+        KvCommand command;
+        const char* route;
+        std::string query;
+    } commands[] = {
+        {"page 91", KvCommand::MailGetMailInfo, "mail/getMailInfo", "&type=1&c_page=1&page_num=6"},
+        {"read", KvCommand::MailReadMail, "mail/readMail", "&type=1&id=" + id},
+        {"attachments", KvCommand::MailGetAffix, "mail/getAffix", "&id=" + id + "&del=0"},
+        {"delete", KvCommand::MailDelMail, "mail/delMail", "&type=1&ids=" + id + "&all=0"},
+    };
+    for (const auto& c : commands) {
+        std::optional<devserver::GameReply> answer =
+            world.answer({"POST", c.route, "", "v=nmjson&sess_id=S-1&u=101" + c.query});
+        ASSERT_TRUE(answer.has_value()) << c.route;
+        // The window stands in the menu, or closed itself as a reply may make it.
+        Feed f{"mail window",
+               c.name,
+               answer->body,
+               120,
+               [&](const std::string& body) { mail->onHttpPostBack(replyInfo(c.command, body)); },
+               [&] { return !panel->getParent() || panel->getParent() == menu; }};
+        EXPECT_GT(feedVariants(f,
+                               [](const std::string& what) {
+                                   for (int i = 0; i < 3; ++i) {
+                                       const Clock::time_point start = Clock::now();
+                                       eng::TestKit::step();
+                                       EXPECT_LT(secondsSince(start), 1.0) << "a frame after " << what;
+                                   }
+                                   closeBoxes();
+                               }),
+                  5u);
+        settle();
+    }
+    // Still usable: its tabs switch.
+    if (panel->getParent()) {
+        for (int tab = 0; tab < 3; ++tab)
+            if (KvButton* button = panel->getTabButton(tab)) panel->onButtonClick(button);
+        settle();
+        closeBoxes();
+        EXPECT_EQ(panel->getParent(), menu);
+    }
+    panel->release();
 }
 
 } // namespace Korvane
