@@ -8,6 +8,7 @@
 #include "HomeCityFixture.h"
 #include "MailFixture.h"
 
+#include "frame/net/KvHttpPost1Delegate.h"
 #include "frame/net/KvHttpRoute.h"
 #include "home/KvActivationPanel.h"
 #include "home/KvBuildReport.h"
@@ -18,11 +19,14 @@
 #include "model/KvBuildRes.h"
 #include "model/MailModelList.h"
 #include "ui/KvPanelV2.h"
+#include "ui/KvTextField.h"
+#include "ui/KvTextInput.h"
 
 #include <chrono>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Korvane {
@@ -53,6 +57,26 @@ PostInfo* replyInfo(KvCommand command, const std::string& body, void* userData =
     info->reply = body;
     info->userData = userData;
     return info;
+}
+
+// The loopback road for a window's command: each of a few variants scripted as the stand-in's answer
+// and the command posted through the channel with the window as delegate, as the window itself posts
+// it; `step` runs frames until the channel is at rest, closing boxes. The number of replies taken.
+std::size_t overLoopback(devserver::DemoWorld& world, KvHttpPost1Delegate* window, KvCommand command,
+                         const std::string& query, void* userData, const std::string& sample,
+                         std::size_t most,
+                         const std::function<bool(const std::function<bool()>&)>& runUntilIdle) {
+    const std::string route = devserver::GameServer::routeOf(KvHttpRoute::path(commandId(command)));
+    std::size_t taken = 0;
+    for (const KvTestKit::HostileReply& v : KvTestKit::hostileReplies(sample, most)) {
+        SCOPED_TRACE(route + " / " + v.what);
+        const std::size_t before = world.game().requestCount();
+        world.game().reply(route, devserver::GameReply::json(v.body));
+        KvHttpPost1::instance()->postToUrl(window, command, query.c_str(), userData, "");
+        EXPECT_TRUE(runUntilIdle([&] { return world.game().requestCount() > before; }));
+        ++taken;
+    }
+    return taken;
 }
 
 // Every variant of the sample through the window, each followed by `after` (frames, boxes closed);
@@ -92,6 +116,17 @@ protected:
 
     std::size_t feed(const Feed& f) {
         return feedVariants(f, [this](const std::string& what) { afterVariant(what); });
+    }
+    // Frames until `sent` holds and the channel has answered everything, boxes closed on the way.
+    static bool idleAfter(const std::function<bool()>& sent) {
+        return runUntil([&] {
+            closeBoxes();
+            return sent() && channelIdle();
+        });
+    }
+    std::size_t loopback(KvHttpPost1Delegate* window, KvCommand command, const std::string& query,
+                         void* userData, const std::string& sample) {
+        return overLoopback(world, window, command, query, userData, sample, 12, idleAfter);
     }
 
     // The request the channel would send for the command with the query, in this session.
@@ -182,6 +217,16 @@ TEST_F(HostileRepliesTest, TheHomeCityMapAndItsBatchReportSurviveHostileReplies)
         settle();
         closeBoxes();
     }
+    ASSERT_TRUE(usable());
+    // The upgrade over the loopback road.
+    KvBuildId* house = nullptr;
+    for (KvBuild* node : layer->getBuilds())
+        if (node->getBuildId()->isFuncBulid()) house = node->getBuildId();
+    ASSERT_NE(house, nullptr);
+    const std::string upgrade = "&id=" + std::to_string(house->serverId);
+    EXPECT_GT(loopback(layer, KvCommand::BuildUpBuildLv, upgrade, house,
+                       sample(KvCommand::BuildUpBuildLv, upgrade)),
+              5u);
     ASSERT_TRUE(usable());
     const std::string village4 = sample(KvCommand::VillageGetVillageInfo, "");
     const std::string list5 = sample(KvCommand::VillageGetBuildList, "&v_id=0");
@@ -346,6 +391,7 @@ TEST_F(HostileRepliesTest, TheLoginRoadWindowsSurviveHostileReplies) {
     };
     for (const Feed& f : forms)
         EXPECT_GT(feed(f), 5u);
+    settleChannel();
     // Each stood through its variants, or closed itself on an accepted reply as its success does.
     for (eng::Node* window : {static_cast<eng::Node*>(activation), static_cast<eng::Node*>(registration),
                               static_cast<eng::Node*>(mail)})
@@ -353,6 +399,20 @@ TEST_F(HostileRepliesTest, TheLoginRoadWindowsSurviveHostileReplies) {
     activation->release();
     registration->release();
     mail->release();
+
+    // The passport login over the loopback road, the chain going on as far as each variant lets it.
+    {
+        auto it = sent.find("user/doPassportLogin");
+        ASSERT_NE(it, sent.end());
+        std::optional<devserver::GameReply> answer = world.answer(it->second);
+        ASSERT_TRUE(answer.has_value());
+        showPanel();
+        EXPECT_GT(loopback(KvQrLoginPanel::current(), KvCommand::UserDoPassportLogin, "&act=solo&pwd=demo",
+                           nullptr, answer->body),
+                  5u);
+        settleChannel();
+        EXPECT_TRUE(panelUsable());
+    }
 
     // The zone list: replies handed over as the channel does, then one over the loopback road.
     const std::string zones = R"({"list":[{"id":"1","name":"Z1","url":"127.0.0.1:9001","status":"1"},)"
@@ -429,6 +489,26 @@ TEST_F(HostileMailRepliesTest, TheMailWindowSurvivesHostileRepliesOfItsModelsCom
                   5u);
         settle();
     }
+    // The first page over the loopback road.
+    std::optional<devserver::GameReply> page = world.answer(
+        {"POST", "mail/getMailInfo", "", "v=nmjson&sess_id=S-1&u=101&type=1&c_page=1&page_num=6"});
+    ASSERT_TRUE(page.has_value());
+    EXPECT_GT(overLoopback(world, mail, KvCommand::MailGetMailInfo, "&type=1&c_page=1&page_num=6", nullptr,
+                           page->body, 12,
+                           [](const std::function<bool()>& sent) {
+                               auto deadline = Clock::now() + std::chrono::seconds(8);
+                               while (Clock::now() < deadline) {
+                                   eng::TestKit::step();
+                                   closeBoxes();
+                                   if (sent() &&
+                                       KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle &&
+                                       KvHttpPost1::instance()->getQueueLength() == 0)
+                                       return true;
+                                   std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                               }
+                               return false;
+                           }),
+              5u);
     // Still usable: its tabs switch.
     if (panel->getParent()) {
         for (int tab = 0; tab < 3; ++tab)
