@@ -1,6 +1,8 @@
 // Shared parts of the account forms.
 #include "home/KvAccountFormParts.h"
 
+#include "frame/KvString.h"
+
 #include "ui/KvSprite.h"
 #include "ui/KvStretchableImage.h"
 #include "ui/KvTextField.h"
@@ -61,6 +63,11 @@ void addPicture(eng::Node* parent, const char* frame, const eng::Point& at, int 
         picture->setPosition(at);
         parent->addChild(picture, z);
     }
+}
+
+std::string trimmedText(const KvTextField* field) {
+    const char* text = field ? field->getString() : nullptr;
+    return KvString::stringWithCString(text ? text : "")->trim(' ')->getCString();
 }
 
 } // namespace KvAccountFormParts

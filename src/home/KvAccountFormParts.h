@@ -4,6 +4,8 @@
 
 #include "engine/Geometry.h"
 
+#include <string>
+
 namespace eng {
 class Node;
 }
@@ -25,6 +27,8 @@ eng::Node* addInputBox(eng::Node* form);
 KvTextField* addField(eng::Node* parent, const eng::Point& at, int maxChars, bool password);
 // A picture of the login sheet centred at the point, when the sheet has it.
 void addPicture(eng::Node* parent, const char* frame, const eng::Point& at, int z = 0);
+// What the player typed into the field, without leading and trailing spaces; empty without a field.
+std::string trimmedText(const KvTextField* field);
 
 } // namespace KvAccountFormParts
 

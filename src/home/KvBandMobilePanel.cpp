@@ -4,6 +4,7 @@
 #include "frame/KvColors.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "home/KvAccountFormParts.h"
 #include "home/KvBandMobileDelegate.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -83,8 +84,7 @@ void KvBandMobilePanel::onBoardChanged(KvTextField* field, float keyboardHeight)
 }
 
 std::string KvBandMobilePanel::typed() const {
-    const char* text = m_field ? m_field->getString() : nullptr;
-    return KvString::stringWithCString(text ? text : "")->trim(' ')->getCString();
+    return KvAccountFormParts::trimmedText(m_field);
 }
 
 void KvBandMobilePanel::nextStep() {

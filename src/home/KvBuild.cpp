@@ -447,7 +447,9 @@ void KvBuild::countOut(int elapsed) {
                            ? std::min(static_cast<float>(elapsed) / static_cast<float>(b->timerLength), 1.0f)
                            : 1.0f;
     if (m_progress) m_progress->setScaleX(part);
-    b->produced = p.out2 ? (elapsed / p.out2) * p.out3 : 0;
+    // Capacities up to 2^32 over small steps make more than an int holds: the count stops at its edge.
+    const long long made = p.out2 ? static_cast<long long>(elapsed / p.out2) * p.out3 : 0;
+    b->produced = static_cast<int>(std::min<long long>(made, INT_MAX));
     setValue(b->produced);
     int stage = 2;
     if (b->timerLength > 0 && elapsed >= b->timerLength)
@@ -469,15 +471,16 @@ void KvBuild::showProduct(int stage) {
     switch (stage) {
     case 2:
         if (m_opSprite) {
-            m_opSprite->changImages(shown(m_outputIcon) ? "build_op_resource.png" : "build_producting.png");
-            m_opSprite->setVisible(true);
+            const bool collectable = shown(m_outputIcon);
+            m_opSprite->changImages(collectable ? "build_op_resource.png" : "build_producting.png");
+            m_opSprite->setVisible(!collectable || bubbleMayShow());
         }
         if (res) picture = res->statePic1;
         break;
     case 3:
         if (m_opSprite) {
             m_opSprite->changImages("build_op_resource.png");
-            m_opSprite->setVisible(true);
+            m_opSprite->setVisible(bubbleMayShow());
         }
         if (res) picture = res->statePic1;
         break;
@@ -502,6 +505,11 @@ void KvBuild::showProduct(int stage) {
     }
     m_stageSprite->changImages(picture.c_str());
     m_stageSprite->setVisible(true);
+}
+
+bool KvBuild::bubbleMayShow() const {
+    // Output of a building cut off from the roads cannot be collected, so it is never offered.
+    return m_buildId && (m_buildId->joined || !m_buildId->isFuncBulid());
 }
 
 void KvBuild::showGainPic(bool visible) {

@@ -82,6 +82,8 @@ public:
 
 private:
     KvBuild() = default;
+    // Whether the bubble of collectable output may show: a functional building needs its road.
+    bool bubbleMayShow() const;
     // Adds a hidden overlay picture; null when the frame is not known.
     KvSprite* overlay(const char* frame, const eng::Point& anchor, int z);
     void digits(std::vector<KvSprite*>& list, const char* format, int value, bool level);

@@ -187,9 +187,11 @@ void KvBuildCteQueue::showQueue() {
     KvHomeInfo* home = KvHomeInfo::getHomeInfo();
     const auto& entries = home->getQueueList();
     const int n = static_cast<int>(entries.size());
-    const float height = std::max(n * kLineHeight + 55, 75.0f);
+    // Lines beyond the window's height cannot be seen: a server's long list is counted, not drawn.
+    const int lines = std::min(n, kMaxLines);
+    const float height = std::max(lines * kLineHeight + 55, 75.0f);
     if (height != getContentSize().height) setSize(eng::Size(kWidth, height));
-    while (static_cast<int>(m_items.size()) < n) {
+    while (static_cast<int>(m_items.size()) < lines) {
         ScrollItem* item = ScrollItem::create(this);
         if (!item) break;
         item->setAnchorPoint(eng::Point(0, 1));
@@ -203,12 +205,13 @@ void KvBuildCteQueue::showQueue() {
         if (i < n) {
             item->loadData(entries[i].get());
             item->setVisible(true);
-            if (entries[i]->b_l_id > 0) ++working;
         } else {
             item->loadData(nullptr);
             item->setVisible(false);
         }
     }
+    for (const auto& entry : entries)
+        if (entry->b_l_id > 0) ++working;
     char text[32];
     std::snprintf(text, sizeof text, "%d/%d", working, n);
     m_usage->setString(text);

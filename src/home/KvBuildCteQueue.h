@@ -25,6 +25,8 @@ class KvBuildCteQueue : public KvUILayer, public KvButtonDelegate {
 public:
     static constexpr float kWidth = 130;
     static constexpr float kLineHeight = 20;
+    // The lines a 320-point window holds under the box's header and caption: (320 - 55) / 20.
+    static constexpr int kMaxLines = 13;
 
     // One line of the box.
     class ScrollItem : public eng::Node {

@@ -159,15 +159,7 @@ void KvBuildInfoPanel::addButtons(float W) {
         m_upgradeTime->setString(KvDataHelper::secToString(std::max(remaining(), 0)));
         m_upgradeTime->setVisible(true);
     } else if (m_build->state == KvBuildId::Producing) {
-        if (m_upgradeButton) m_upgradeButton->setIsEnable(false);
-        if (m_productButton) {
-            m_productButton->setIsEnable(false);
-            m_productButton->changeTitle(commonText("Gain"), true);
-        }
-        if (m_productTime) {
-            m_productTime->setString(KvDataHelper::secToString(std::max(remaining(), 0)));
-            m_productTime->setVisible(true);
-        }
+        showProducing();
     }
 }
 
@@ -256,6 +248,10 @@ void KvBuildInfoPanel::gain() {
 
 void KvBuildInfoPanel::product() {
     m_shownState = KvBuildId::Producing;
+    showProducing();
+}
+
+void KvBuildInfoPanel::showProducing() {
     if (m_upgradeButton) m_upgradeButton->setIsEnable(false);
     if (m_productButton) {
         m_productButton->setIsEnable(false);

@@ -58,6 +58,8 @@ public:
     KvBuildInfoDelegate* m_delegate = nullptr; // not owned: the map layer
 
 private:
+    // Both buttons off while the run lasts, the product button titled to collect, its time shown.
+    void showProducing();
     void addButtons(float W);
     void addHouseNeeds();
     void addProcessNeeds();

@@ -84,25 +84,19 @@ bool KvBuildManagePanel::init(const std::vector<KvBuild*>& list) {
     }
     const char* titles[kTabs] = {"Livelihood", "Resource", "Processing"};
     for (int i = 0; i < kTabs; ++i) {
-        m_tabs[i] = KvButton::buttonWithImages("com_tab_normal.png", "com_tab_choose.png",
-                                               "com_tab_disable.png", "com_click.wav");
+        m_tabs[i] = HomePanel::tab(titles[i], i, this, m_content);
         if (!m_tabs[i]) return false;
-        m_tabs[i]->changeTitle(commonText(titles[i]), true);
-        m_tabs[i]->setAnchorPoint(eng::Point(0, 0));
-        m_tabs[i]->setPosition(5 + 70 * i, 250);
-        m_tabs[i]->m_delegate = this;
-        m_content->addChild(m_tabs[i], 2);
     }
     m_tab = 0;
-    m_tabs[0]->changImages("com_tab_choose.png", "com_tab_choose.png", "com_tab_choose.png", false);
+    HomePanel::holdTab(m_tabs[0], true);
     eng::logInfo(kTag, "home city: management window with %zu buildings", list.size());
     return true;
 }
 
 void KvBuildManagePanel::switchTab(int tab) {
     if (tab == m_tab || tab < 0 || tab >= kTabs) return;
-    m_tabs[m_tab]->changImages("com_tab_normal.png", "com_tab_choose.png", "com_tab_disable.png", false);
-    m_tabs[tab]->changImages("com_tab_choose.png", "com_tab_choose.png", "com_tab_choose.png", false);
+    HomePanel::holdTab(m_tabs[m_tab], false);
+    HomePanel::holdTab(m_tabs[tab], true);
     m_tab = tab;
     if (m_row) {
         m_row->release();
@@ -269,14 +263,19 @@ void KvBuildManagePanel::onManaListGain(KvManaItem* row) {
     if (!ready.empty()) openBatch(ready, true);
 }
 
-void KvBuildManagePanel::onManaBuildGain(KvManaBuildItem* row) {
-    if (!row || !row->getBuild() || !m_delegate) return;
+KvBuildId* KvBuildManagePanel::holdRow(KvManaBuildItem* row) {
+    if (!row || !row->getBuild() || !m_delegate) return nullptr;
     if (m_row != row) {
         row->retain();
         if (m_row) m_row->release();
         m_row = row;
     }
-    KvBuildId* b = row->getBuild()->getBuildId();
+    return row->getBuild()->getBuildId();
+}
+
+void KvBuildManagePanel::onManaBuildGain(KvManaBuildItem* row) {
+    KvBuildId* b = holdRow(row);
+    if (!b) return;
     if (isReady(row->getBuild()))
         m_delegate->sendGain(b);
     else
@@ -284,13 +283,8 @@ void KvBuildManagePanel::onManaBuildGain(KvManaBuildItem* row) {
 }
 
 void KvBuildManagePanel::onManaBuildUpdate(KvManaBuildItem* row) {
-    if (!row || !row->getBuild() || !m_delegate) return;
-    if (m_row != row) {
-        row->retain();
-        if (m_row) m_row->release();
-        m_row = row;
-    }
-    KvBuildId* b = row->getBuild()->getBuildId();
+    KvBuildId* b = holdRow(row);
+    if (!b) return;
     if (b->state == KvBuildId::Upgrading)
         m_delegate->overUpLv(b);
     else

@@ -15,6 +15,7 @@ namespace Korvane {
 class KvBDManaList;
 class KvBuild;
 class KvBuildInfoDelegate;
+class KvBuildId;
 class KvButton;
 
 class KvBuildManagePanel : public KvPanelV2, public KvBDManaListDelegate {
@@ -59,6 +60,9 @@ public:
 private:
     void switchTab(int tab);
     void openBatch(const std::vector<KvBuild*>& list, bool collect);
+    // Remembers the row whose action waits for the server; its building, or null when there is
+    // nothing to act on.
+    KvBuildId* holdRow(KvManaBuildItem* row);
 
     KvBDManaList* m_list = nullptr; // child of the content node
     KvButton* m_produceAll = nullptr;

@@ -84,16 +84,10 @@ bool KvCatePanel::init(int tab) {
     }
     const char* titles[kTabs] = {"Livelihood", "Resource", "Processing", "Beautify"};
     for (int i = 0; i < kTabs; ++i) {
-        m_tabs[i] = KvButton::buttonWithImages("com_tab_normal.png", "com_tab_choose.png",
-                                               "com_tab_disable.png", "com_click.wav");
+        m_tabs[i] = HomePanel::tab(titles[i], i, this, m_content);
         if (!m_tabs[i]) return false;
-        m_tabs[i]->changeTitle(commonText(titles[i]), true);
-        m_tabs[i]->setAnchorPoint(eng::Point(0, 0));
-        m_tabs[i]->setPosition(5 + 70 * i, 250);
-        m_tabs[i]->m_delegate = this;
-        m_content->addChild(m_tabs[i], 2);
     }
-    m_tabs[0]->changImages("com_tab_choose.png", "com_tab_choose.png", "com_tab_choose.png", false);
+    HomePanel::holdTab(m_tabs[0], true);
     m_list = KvCateList::create(this);
     if (!m_list) return false;
     m_list->setPosition(W - 190, 7.5f);
@@ -115,8 +109,8 @@ bool KvCatePanel::init(int tab) {
 void KvCatePanel::showTab(int tab) {
     if (tab < 0 || tab >= kTabs) return;
     if (tab != m_tab) {
-        m_tabs[m_tab]->changImages("com_tab_normal.png", "com_tab_choose.png", "com_tab_disable.png", false);
-        m_tabs[tab]->changImages("com_tab_choose.png", "com_tab_choose.png", "com_tab_choose.png", false);
+        HomePanel::holdTab(m_tabs[m_tab], false);
+        HomePanel::holdTab(m_tabs[tab], true);
         m_tab = tab;
     }
     m_list->showBuild(tab, m_preselect);

@@ -2,6 +2,7 @@
 
 #include "frame/KvNodeHelper.h"
 #include "frame/KvRCManager.h"
+#include "frame/net/KvHttpPost1.h"
 #include "frame/net/KvNetMonitor.h"
 #include "home/KvChatRoom.h"
 #include "home/KvChatRoomLit.h"
@@ -86,7 +87,13 @@ void KvChatMenu::onExitTransitionDidStart() {
 void KvChatMenu::secTime(float dt) {
     (void)dt;
     KvNetMonitor* monitor = KvNetMonitor::sharedNetMonitor();
-    if (UserData::instance()->isInGame() && !monitor->NetGetUserIsLogin()) monitor->getChatConfig();
+    if (UserData::instance()->isInGame() && !monitor->NetGetUserIsLogin()) askChatConfig();
+}
+
+void KvChatMenu::askChatConfig() {
+    // Under a slow server the ticks would otherwise pile requests up behind the waiting box.
+    if (KvHttpPost1::instance()->isWaiting(KvCommand::ChatGetChatConfig)) return;
+    KvNetMonitor::sharedNetMonitor()->getChatConfig();
 }
 
 void KvChatMenu::onButtonClick(KvButton* button) {
@@ -95,7 +102,7 @@ void KvChatMenu::onButtonClick(KvButton* button) {
 
 void KvChatMenu::openChatRoom() {
     if (!m_connected) {
-        KvNetMonitor::sharedNetMonitor()->getChatConfig();
+        askChatConfig();
         return;
     }
     if (m_room) return;

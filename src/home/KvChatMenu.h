@@ -56,6 +56,8 @@ public:
 private:
     KvChatMenu() = default;
     void emptyLines();
+    // Asks for the chat configuration unless a request for it is still unanswered.
+    void askChatConfig();
 
     KvChatRoomLit* m_lines[3] = {nullptr, nullptr, nullptr}; // children
     KvSprite* m_background = nullptr;                        // child

@@ -25,8 +25,8 @@
 #include "model/MailModelList.h"
 #include "model/PayforAction.h"
 #include "model/ReceiveGiftInfo.h"
-#include "model/UserActivityInfo.h"
 #include "model/UnionModel.h"
+#include "model/UserActivityInfo.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
@@ -359,7 +359,8 @@ void KvFirstMenuLayer::dealActiveBtn() {
 bool KvFirstMenuLayer::actionIsCanget() const {
     UserData* user = UserData::instance();
     const int received = user->getReceiveActionTime();
-    if (received == 0 || user->getServerTimeAtLogin() - received > kActionGiftSpan) return true;
+    if (received == 0 || static_cast<long long>(user->getServerTimeAtLogin()) - received > kActionGiftSpan)
+        return true;
     const std::tm now = localNow();
     const long long elapsed = static_cast<long long>(user->getServerTime()) - received;
     long long hour = now.tm_hour - elapsed / 3600;

@@ -4,6 +4,7 @@
 #include "frame/KvRCManager.h"
 #include "frame/KvTextManage.h"
 #include "model/ResourceModel.h"
+#include "ui/KvButton.h"
 #include "ui/KvSprite.h"
 
 #include "engine/LabelTTF.h"
@@ -77,6 +78,26 @@ std::string clockText(long long seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return text;
+}
+
+KvButton* tab(const char* titleKey, int index, KvButtonDelegate* delegate, eng::Node* parent) {
+    KvButton* button = KvButton::buttonWithImages("com_tab_normal.png", "com_tab_choose.png",
+                                                  "com_tab_disable.png", "com_click.wav");
+    if (!button) return nullptr;
+    button->changeTitle(commonText(titleKey), true);
+    button->setAnchorPoint(eng::Point(0, 0));
+    button->setPosition(5 + 70 * index, 250);
+    button->m_delegate = delegate;
+    if (parent) parent->addChild(button, 2);
+    return button;
+}
+
+void holdTab(KvButton* tab, bool chosen) {
+    if (!tab) return;
+    if (chosen)
+        tab->changImages("com_tab_choose.png", "com_tab_choose.png", "com_tab_choose.png", false);
+    else
+        tab->changImages("com_tab_normal.png", "com_tab_choose.png", "com_tab_disable.png", false);
 }
 
 } // namespace HomePanel

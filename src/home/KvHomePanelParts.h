@@ -15,6 +15,8 @@ class Node;
 
 namespace Korvane {
 
+class KvButton;
+class KvButtonDelegate;
 class KvSprite;
 struct ResourceModel;
 
@@ -41,6 +43,12 @@ KvSprite* picture(void* owner, const std::string& name);
 eng::Node* resourceEntry(void* owner, const ResourceModel& resource, int amount, const eng::Color3B& color);
 // Seconds as "%02d:%02d:%02d".
 std::string clockText(long long seconds);
+
+// Tab `index` of a building window's row: the "com_tab_*" pictures titled with the common text,
+// anchored at its bottom-left corner at (5 + 70 × index, 250) on the parent; null without pictures.
+KvButton* tab(const char* titleKey, int index, KvButtonDelegate* delegate, eng::Node* parent);
+// Holds a tab chosen (all three pictures the chosen one) or lets it go back to normal.
+void holdTab(KvButton* tab, bool chosen);
 
 } // namespace HomePanel
 

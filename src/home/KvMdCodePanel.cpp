@@ -4,6 +4,7 @@
 #include "frame/KvColors.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "home/KvAccountFormParts.h"
 #include "home/KvMdCodeDelegate.h"
 #include "ui/KvButton.h"
 #include "ui/KvCheckBox.h"
@@ -19,13 +20,7 @@
 
 namespace Korvane {
 
-namespace {
-
-std::string trimmedText(KvTextField* field) {
-    const char* text = field ? field->getString() : nullptr;
-    return KvString::stringWithCString(text ? text : "")->trim(' ')->getCString();
-}
-} // namespace
+using KvAccountFormParts::trimmedText;
 
 KvMdCodePanel* KvMdCodePanel::create() {
     auto* panel = new KvMdCodePanel();

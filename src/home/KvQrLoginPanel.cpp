@@ -20,6 +20,7 @@
 #include "home/UpdateLayer.h"
 #include "home/ZoneInfo.h"
 #include "home/chooseItem.h"
+#include "model/ActivityInfo.h"
 #include "model/ActivityInfoList.h"
 #include "model/ActivityListModel.h"
 #include "model/CropModelList.h"
@@ -31,7 +32,6 @@
 #include "model/ResourceListModel.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
-#include "model/ActivityInfo.h"
 #include "ui/KvButton.h"
 #include "ui/KvColorLabel.h"
 #include "ui/KvDialog.h"
@@ -271,11 +271,7 @@ void KvQrLoginPanel::login(int roleId) {
 void KvQrLoginPanel::onZoneSel(ZoneInfo* zone) {
     if (!zone) return;
     if (m_zoneLabel) m_zoneLabel->setString(1, zone->name.c_str());
-    SetFile* settings = SetFile::instance();
-    settings->zoneid = zone->id;
-    settings->zonename = zone->name;
-    settings->domin = zone->address;
-    settings->save();
+    zone->store();
 }
 
 void KvQrLoginPanel::onActiveSuc(bool created) {

@@ -26,12 +26,7 @@
 
 namespace Korvane {
 
-namespace {
-std::string trimmedText(KvTextField* field) {
-    const char* text = field ? field->getString() : nullptr;
-    return KvString::stringWithCString(text ? text : "")->trim(' ')->getCString();
-}
-} // namespace
+using KvAccountFormParts::trimmedText;
 
 KvRegisterPanel* KvRegisterPanel::create() {
     auto* panel = new KvRegisterPanel();

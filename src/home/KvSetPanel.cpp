@@ -220,11 +220,7 @@ void KvSetPanel::leaveSession() {
 
 void KvSetPanel::onZoneSel(ZoneInfo* zone) {
     if (!zone) return;
-    SetFile* settings = SetFile::instance();
-    settings->zoneid = static_cast<std::uint16_t>(zone->id);
-    settings->zonename = zone->name;
-    settings->domin = zone->address;
-    settings->save();
+    zone->store();
     eng::logInfo("KvSetPanel", "zone switched to %d, leaving the old session", zone->id);
     leaveSession();
 }

@@ -150,11 +150,7 @@ void KvVerifyPanel::login() {
 void KvVerifyPanel::onZoneSel(ZoneInfo* zone) {
     if (!zone) return;
     if (m_zoneLabel) m_zoneLabel->setString(1, zone->name.c_str());
-    SetFile* settings = SetFile::instance();
-    settings->zoneid = zone->id;
-    settings->zonename = zone->name;
-    settings->domin = zone->address;
-    settings->save();
+    zone->store();
 }
 
 void KvVerifyPanel::onCallbackRegisterOver(const std::string& account, const std::string& password) {

@@ -135,17 +135,22 @@ void KvWalkMan::newLook() {
     changeAni(animationName(m_kind, m_direction).c_str(), kFrames, nullptr, kFrameDelay);
 }
 
+void KvWalkMan::restartElsewhere() {
+    // Bounded: a city whose every road leads nowhere stops the walker instead of recursing on.
+    if (m_restarts >= kMaxRestarts) {
+        m_next = nullptr;
+        return;
+    }
+    ++m_restarts;
+    randRoad();
+    --m_restarts;
+}
+
 void KvWalkMan::chooseAtRandom() {
     KvBuildId* tile = m_current;
     if (!tile || tile->roadCount == 0) {
         // A tile whose road sides are all gone leaves nothing to draw from.
-        if (m_restarts >= kMaxRestarts) {
-            m_next = nullptr;
-            return;
-        }
-        ++m_restarts;
-        randRoad();
-        --m_restarts;
+        restartElsewhere();
         return;
     }
     int k = static_cast<int>(lrand48() % tile->roadCount);
@@ -159,13 +164,7 @@ void KvWalkMan::chooseAtRandom() {
     }
     KvBuildId* next = side >= 0 ? KvHomeInfo::getHomeInfo()->sideIsRoad(tile->sideCells[side]) : nullptr;
     if (!next) {
-        if (m_restarts >= kMaxRestarts) {
-            m_next = nullptr;
-            return;
-        }
-        ++m_restarts;
-        randRoad();
-        --m_restarts;
+        restartElsewhere();
         return;
     }
     m_next = next;

@@ -46,6 +46,8 @@ public:
 private:
     KvWalkMan() = default;
     void chooseAtRandom();
+    // Starts again on a random road, or stops when restarts keep finding no way on.
+    void restartElsewhere();
     void turnTo(int direction);
     void newLook();
 

@@ -16,6 +16,8 @@
 #include "ui/KvClipLayer.h"
 #include "ui/KvColorLabel.h"
 #include "ui/KvDialog.h"
+#include "ui/KvSprite.h"
+#include "ui/KvStretchableImage.h"
 #include "ui/KvXScrollLayer.h"
 
 #include "engine/Array.h"
@@ -28,14 +30,35 @@ namespace Korvane {
 
 namespace {
 
-eng::Node* box(const eng::Size& size, const eng::Point& at, eng::Node* parent) {
-    eng::Node* node = eng::Node::create();
-    node->setContentSize(size);
+eng::Node* place(eng::Node* node, const eng::Point& at, eng::Node* parent) {
     node->setAnchorPoint(eng::Point(0.5f, 0));
     node->setPosition(at);
     parent->addChild(node);
     return node;
 }
+
+eng::Node* box(const eng::Size& size, const eng::Point& at, eng::Node* parent) {
+    eng::Node* node = eng::Node::create();
+    node->setContentSize(size);
+    return place(node, at, parent);
+}
+
+// The framed boxes: a nine-slice of "com_box.png" (a plain node of that size without the art).
+eng::Node* framedBox(const eng::Size& size, const eng::Point& at, eng::Node* parent) {
+    return place(KvStretchableImage::boxOfFrame("com_box.png", size), at, parent);
+}
+
+KvSprite* title(const char* frame, const eng::Point& at, eng::Node* parent) {
+    KvSprite* sprite = KvSprite::spriteWithFrameName(frame);
+    if (!sprite) {
+        eng::logWarning("KvZonePanel", "zone list: no title picture \"%s\"", frame);
+        return nullptr;
+    }
+    sprite->setPosition(at);
+    parent->addChild(sprite);
+    return sprite;
+}
+
 } // namespace
 
 KvZonePanel* KvZonePanel::create(const char* account) {
@@ -58,9 +81,10 @@ bool KvZonePanel::init(const char* account) {
     float contentWidth = m_content ? m_content->getContentSize().width : size.width;
     if (contentWidth <= 0) contentWidth = size.width;
 
-    m_listBox = box(eng::Size(size.width - 18, 250), eng::Point(contentWidth / 2, 11), parent);
+    m_listBox = framedBox(eng::Size(size.width - 18, 250), eng::Point(contentWidth / 2, 11), parent);
     float boxWidth = m_listBox->getContentSize().width;
-    m_infoBox = box(eng::Size(boxWidth - 44, 46), eng::Point(boxWidth / 2, 120), m_listBox);
+    m_lastTitle = title("set_title_2.png", eng::Point(boxWidth / 2, 238), m_listBox);
+    m_infoBox = framedBox(eng::Size(boxWidth - 44, 46), eng::Point(boxWidth / 2, 120), m_listBox);
     eng::Size info = m_infoBox->getContentSize();
 
     m_enterButton = KvButton::getCommonButtonV2(commonText("setpanel_zone_enter"), 65541, "com_click.wav");
@@ -68,6 +92,7 @@ bool KvZonePanel::init(const char* account) {
     m_enterButton->setPosition(eng::Point(boxWidth / 2, 100));
     m_enterButton->m_delegate = this;
     m_listBox->addChild(m_enterButton);
+    m_othersTitle = title("set_title_1.png", eng::Point(boxWidth / 2, 68), m_listBox);
 
     m_clip = KvClipLayer::create();
     if (!m_clip) return false;

@@ -20,6 +20,7 @@ namespace Korvane {
 
 class KvClipLayer;
 class KvColorLabel;
+class KvSprite;
 class KvXScrollLayer;
 class KvZoneButton;
 class KvZoneDelegate;
@@ -51,6 +52,12 @@ public:
     KvColorLabel* getRoleLabel() const { return m_roleLabel; }
     eng::LabelTTF* getNoRoleLabel() const { return m_noRoleLabel; }
     int getPageCount() const { return m_pages; }
+    eng::Node* getListBox() const { return m_listBox; }
+    eng::Node* getInfoBox() const { return m_infoBox; }
+    // "set_title_2.png" over the last-used row, "set_title_1.png" over the other zones; null
+    // without the art.
+    KvSprite* getLastTitle() const { return m_lastTitle; }
+    KvSprite* getOthersTitle() const { return m_othersTitle; }
 
     KvZoneDelegate* m_zoneDelegate = nullptr; // not owned
 
@@ -65,6 +72,8 @@ private:
     std::vector<KvZoneButton*> m_lastButtons;  // children of the last-used row
     eng::Node* m_listBox = nullptr;            // child of the content
     eng::Node* m_infoBox = nullptr;            // child of the list box
+    KvSprite* m_lastTitle = nullptr;           // child of the list box
+    KvSprite* m_othersTitle = nullptr;         // child of the list box
     KvColorLabel* m_roleLabel = nullptr;       // child of the info box
     KvColorLabel* m_officerLabel = nullptr;    // child of the info box
     eng::LabelTTF* m_noRoleLabel = nullptr;    // child of the info box

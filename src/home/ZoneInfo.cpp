@@ -4,6 +4,7 @@
 #include "frame/KvJsonParser.h"
 #include "frame/KvRCHelper.h"
 #include "model/ReplyValue.h"
+#include "model/SetFile.h"
 
 namespace Korvane {
 
@@ -18,6 +19,14 @@ void ZoneInfo::read(const char* text) {
     }
     replyText(entry, "url", address);
     replyInt(entry, "status", status);
+}
+
+void ZoneInfo::store() const {
+    SetFile* settings = SetFile::instance();
+    settings->zoneid = id;
+    settings->zonename = name;
+    settings->domin = address;
+    settings->save();
 }
 
 } // namespace Korvane

@@ -11,6 +11,8 @@ class ZoneInfo {
 public:
     // Reads one list entry: "id", "name", "url", "status"; the other fields are the panel's.
     void read(const char* text);
+    // Makes this the chosen zone: its id, name and address stored in SetFile and saved.
+    void store() const;
 
     std::uint16_t id = 0;
     std::string name;

@@ -1,14 +1,13 @@
-// The home city model. Kinds and levels are read from the configuration database on first use and
-// kept; every value that reaches a query is bound, never pasted into the SQL.
+// The home city model: the map file, the default city, the server's building blocks and build queue,
+// the road shapes and clearing. Kinds and levels are described in KvHomeInfoDescriptions.cpp, the
+// city's geometric questions in KvHomeInfoGrid.cpp. Main thread only.
 #include "model/KvHomeInfo.h"
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
-#include "frame/KvNodeHelper.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "model/KvByteReader.h"
@@ -16,9 +15,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <unordered_map>
 
 namespace Korvane {
@@ -28,73 +24,6 @@ int MAP_HEIGHT = 0;
 eng::Size MAP_SIZE;
 
 namespace {
-
-// SQLite allows at least 999 bound values in one statement.
-constexpr std::size_t kIdsPerQuery = 500;
-
-int sizeColumn(const char* text) {
-    // The edge is the number before the first comma; a column without one means a single tile.
-    if (!text || !std::strchr(text, ',')) return 1;
-    return replyToInt(text);
-}
-
-void splitPictures(const std::string& column, KvBuildRes& res) {
-    std::vector<std::string> parts;
-    spliteStr(column.c_str(), parts, '|');
-    if (parts.size() != 3) return;
-    res.pic = parts[0];
-    res.pic2 = parts[1];
-    res.pic3 = parts[2];
-}
-
-// A building kind's row; the drawing "0" means the kind has none of its own.
-void readBuildingRow(KvDBReader* r, KvBuildRes& res) {
-    res.name = r->getString("name");
-    splitPictures(r->getString("pic"), res);
-    res.type = static_cast<uint16_t>(r->getInt("type"));
-    res.size = static_cast<uint8_t>(sizeColumn(r->getCString("size")));
-    res.intro = r->getString("intro");
-    res.need_lv = static_cast<uint16_t>(r->getInt("need_lv"));
-    if (res.pic3 == "0") {
-        res.pic3 = "drawing_88101.jpg";
-        res.intro = res.name;
-    }
-}
-
-void readLandformRow(KvDBReader* r, KvSurfaceRes& res) {
-    res.name = r->getString("name");
-    res.pic = r->getString("pic");
-    res.type = static_cast<uint16_t>(r->getInt("type"));
-    res.size = static_cast<uint8_t>(sizeColumn(r->getCString("size")));
-}
-
-void setMissing(KvSurfaceRes& res) {
-    res.name = "xxx";
-    res.pic = "surface_1.png";
-}
-
-KvDatabase* openDatabase() {
-    KvDatabase* db = KvDatabase::shareDataBase();
-    return db->open() ? db : nullptr;
-}
-
-const char* const kLandformById = "select name,pic,type,size from surface where id = ?";
-
-// Fills res from the one row the query finds for the key; without a row (or a database) res is
-// marked missing.
-template <typename Res, typename RowReader>
-void readRowById(const char* sql, int key, Res& res, RowReader readRow) {
-    bool found = false;
-    if (KvDatabase* db = openDatabase()) {
-        KvDBReader* r = db->executeReader(sql, {key});
-        if (r && r->next()) {
-            readRow(r, res);
-            found = true;
-        }
-        db->close();
-    }
-    if (!found) setMissing(res);
-}
 
 // A file found through the search, so a downloaded copy wins over the packaged one.
 bool readAsset(const char* name, std::string& out) {
@@ -363,10 +292,14 @@ void KvHomeInfo::readqueueJosn(const char* text) {
     eng::Dictionary* reply = KvJsonParser::readJsonObject(text);
     const KvString* list = ReportFields::member(reply, "queue");
     if (!list) return;
+    // Indexed once, so a long list merges in one pass instead of a search per entry.
+    std::unordered_map<int, KvCreateQueue*> byId;
+    for (const auto& entry : m_queue)
+        byId.emplace(entry->id, entry.get());
     for (eng::Ref* item : *KvJsonParser::readJsonArray(list->getCString())) {
         eng::Dictionary* o = KvJsonParser::readJsonObject(ReportFields::text(item));
         const int id = ReportFields::number(o, "id");
-        KvCreateQueue* entry = getQueue(id);
+        KvCreateQueue*& entry = byId[id];
         if (!entry) {
             m_queue.push_back(std::make_unique<KvCreateQueue>());
             entry = m_queue.back().get();
@@ -397,371 +330,6 @@ KvBuildId* KvHomeInfo::getBuildByBid(uint32_t serverId, int kind) const {
         }
     }
     return nullptr;
-}
-
-// ---- grid questions ----
-
-KvBuildId* KvHomeInfo::sideIsRoad(const eng::Point& cell) const {
-    const int col = static_cast<int>(cell.x);
-    const int row = static_cast<int>(cell.y);
-    for (KvBuildId* road : m_roads) {
-        if (road->col == col && road->row == row) return road;
-    }
-    return nullptr;
-}
-
-bool KvHomeInfo::canMoveTo(const KvBuildId* building) const {
-    if (!building) return false;
-    eng::Point test[4];
-    building->getJustPt(test);
-    for (const auto& object : m_objects) {
-        const KvBuildId* other = object.get();
-        if (other == building) continue;
-        for (int i = 0; i < 4; ++i) {
-            if (KvNodeHelper::pointInPoly(other->corners, 4, test[i])) return false;
-            if (KvNodeHelper::pointInPoly(test, 4, other->corners[i])) return false;
-        }
-    }
-    for (const eng::Point& p : test) {
-        if (p.x < 0 || p.y < 0 || p.x > MAP_SIZE.width || p.y > MAP_SIZE.height) return false;
-    }
-    return true;
-}
-
-int KvHomeInfo::getBuildCateType(const KvBuildRes* res) const {
-    if (!res) return 0;
-    switch (res->type) {
-    case 3:
-        return 1;
-    case 6:
-        return 2;
-    case 9:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
-KvBuildId* KvHomeInfo::getNewBuild(KvBuildRes* res) const {
-    auto* object = new KvBuildId();
-    if (res) {
-        object->id = res->id;
-        object->res = res;
-    }
-    return object;
-}
-
-const KvBuildCartoon* KvHomeInfo::getCartoon(int buildListId) const {
-    for (const KvBuildCartoon& cartoon : m_cartoons) {
-        if (cartoon.id == buildListId) return &cartoon;
-    }
-    return nullptr;
-}
-
-void KvHomeInfo::setBuildJoin(KvBuildId* building) const {
-    if (!building) return;
-    building->joined = 0;
-    for (KvBuildId* road : m_roads) {
-        if (road->joined && building->roadAtBulidSide(road)) {
-            building->joined = 1;
-            return;
-        }
-    }
-}
-
-void KvHomeInfo::setAllBuildJoin() {
-    for (auto& object : m_objects) {
-        if (object->isFuncBulid()) setBuildJoin(object.get());
-    }
-}
-
-bool KvHomeInfo::have8House() const {
-    for (const auto& object : m_objects) {
-        if (object->res && object->res->type == 1 && object->level >= 8) return true;
-    }
-    return false;
-}
-
-bool KvHomeInfo::haveProduct() const {
-    for (const auto& object : m_objects) {
-        if (object->res && object->res->isProductAndProcess()) return true;
-    }
-    return false;
-}
-
-void KvHomeInfo::removeBuild(KvBuildId* building) {
-    if (!building) return;
-    m_roads.erase(std::remove(m_roads.begin(), m_roads.end(), building), m_roads.end());
-    // A queue entry must not keep pointing at a building that is gone.
-    for (auto& entry : m_queue) {
-        if (entry->build == building) entry->build = nullptr;
-    }
-    auto it = std::find_if(m_objects.begin(), m_objects.end(),
-                           [building](const std::unique_ptr<KvBuildId>& o) { return o.get() == building; });
-    if (it != m_objects.end()) {
-        m_objects.erase(it);
-    } else {
-        delete building;
-    }
-}
-
-void KvHomeInfo::addNewBuild(KvBuildId* building) {
-    if (!building) return;
-    append(building);
-}
-
-KvBuildId* KvHomeInfo::getRandRoad() const {
-    std::vector<KvBuildId*> joinedRoads;
-    for (KvBuildId* road : m_roads) {
-        if (road->roadCount > 0) joinedRoads.push_back(road);
-    }
-    if (joinedRoads.empty()) return nullptr;
-    return joinedRoads[static_cast<std::size_t>(lrand48()) % joinedRoads.size()];
-}
-
-void KvHomeInfo::getcatelist(int level, std::vector<int>& ids) const {
-    for (const KvBuildRes* res : m_catalogue) {
-        if (res->need_lv == level) ids.push_back(res->id - kBuildingIdOffset);
-    }
-}
-
-void KvHomeInfo::getcatelist(int tab, std::vector<KvBuildRes*>& list, bool flag) const {
-    for (KvBuildRes* res : m_catalogue) {
-        const int t = res->type;
-        bool in = false;
-        switch (tab) {
-        case 0:
-            in = t == 1 || t == 11 || (flag ? t == 88 : t == 12);
-            break;
-        case 1:
-            in = t == 3;
-            break;
-        case 2:
-            in = t == 6;
-            break;
-        case 3:
-            in = t == 9;
-            break;
-        default:
-            break;
-        }
-        if (in) list.push_back(res);
-    }
-    std::sort(list.begin(), list.end(), sortByNeedLv);
-}
-
-bool KvHomeInfo::sortByNeedLv(const KvBuildRes* a, const KvBuildRes* b) {
-    return a->need_lv < b->need_lv;
-}
-
-// ---- descriptions ----
-
-void KvHomeInfo::loadcate() {
-    KvDatabase* db = openDatabase();
-    if (!db) return;
-    KvDBReader* r =
-        db->executeReader("select id,name,pic,intro,size,need_lv,type from build_list where intro <> '0'");
-    while (r && r->next()) {
-        auto res = std::make_unique<KvBuildRes>();
-        res->id = r->getInt("id") + kBuildingIdOffset;
-        res->name = r->getString("name");
-        splitPictures(r->getString("pic"), *res);
-        res->intro = r->getString("intro");
-        res->size = static_cast<uint8_t>(sizeColumn(r->getCString("size")));
-        res->need_lv = static_cast<uint16_t>(r->getInt("need_lv"));
-        res->type = static_cast<uint16_t>(r->getInt("type"));
-        if (res->isProductAndProcess()) {
-            res->statePic1 = stringReplace(res->pic, "0.png", "1.png");
-            res->statePic2 = stringReplace(res->pic, "0.png", "2.png");
-            res->statePic3 = stringReplace(res->pic, "0.png", "3.png");
-        }
-        KvBuildRes* kept = addDescription(std::move(res));
-        // Roads of the two higher grades are reached from the first grade's entry.
-        if (kept->id != 188201 && kept->id != 188301) m_catalogue.push_back(kept);
-    }
-    db->close();
-}
-
-void KvHomeInfo::LoadBuildCartoon() {
-    if (!m_cartoons.empty()) return;
-    std::string text;
-    if (!readAsset("build_cartoon.json", text)) return;
-    eng::Dictionary* root = KvJsonParser::readJsonObject(text.c_str());
-    const KvString* list = ReportFields::member(root, "build_cartoon");
-    if (!list) return;
-    for (eng::Ref* item : *KvJsonParser::readJsonArray(list->getCString())) {
-        eng::Dictionary* o = KvJsonParser::readJsonObject(ReportFields::text(item));
-        KvBuildCartoon cartoon;
-        cartoon.id = ReportFields::number(o, "id");
-        for (eng::Ref* n : *KvJsonParser::readJsonArray(ReportFields::text(o, "frame"))) {
-            cartoon.frames.push_back(replyToInt(ReportFields::text(n)));
-        }
-        m_cartoons.push_back(std::move(cartoon));
-    }
-}
-
-KvBuildRes* KvHomeInfo::addDescription(std::unique_ptr<KvBuildRes> res) {
-    KvBuildRes* kept = res.get();
-    m_descriptions.push_back(std::move(res));
-    m_descriptionById.emplace(kept->id, kept);
-    return kept;
-}
-
-KvBuildRes* KvHomeInfo::findDescription(int id) const {
-    auto it = m_descriptionById.find(id);
-    return it == m_descriptionById.end() ? nullptr : it->second;
-}
-
-KvBuildRes* KvHomeInfo::getBuildRes(int id) {
-    if (KvBuildRes* res = findDescription(id)) return res;
-    return addBuildRes(id);
-}
-
-KvBuildRes* KvHomeInfo::addBuildRes(int id) {
-    if (id <= kLandformMaxId) return _addBuildRes(id);
-    auto res = std::make_unique<KvBuildRes>();
-    res->id = id;
-    readRowById("select name,pic,type,size,intro,need_lv from build_list where id = ?",
-                id - kBuildingIdOffset, *res, readBuildingRow);
-    return addDescription(std::move(res));
-}
-
-KvBuildRes* KvHomeInfo::_addBuildRes(int id) {
-    auto res = std::make_unique<KvBuildRes>();
-    res->id = id;
-    readRowById(kLandformById, id, *res, readLandformRow);
-    return addDescription(std::move(res));
-}
-
-// Builds "... IN(?,?,...,0)" for each batch of ids not described yet.
-template <typename RowReader>
-static void queryByIds(const char* head, const std::set<int>& ids, int offset, RowReader readRow) {
-    std::vector<int> wanted(ids.begin(), ids.end());
-    KvDatabase* db = nullptr;
-    for (std::size_t at = 0; at < wanted.size(); at += kIdsPerQuery) {
-        if (!db && !(db = openDatabase())) return;
-        const std::size_t n = std::min(kIdsPerQuery, wanted.size() - at);
-        std::string sql = head;
-        std::vector<KvDatabase::Value> values;
-        for (std::size_t i = 0; i < n; ++i) {
-            sql += "?,";
-            values.emplace_back(wanted[at + i] - offset);
-        }
-        sql += "0);";
-        KvDBReader* r = db->executeReader(sql.c_str(), values);
-        while (r && r->next())
-            readRow(r);
-    }
-    if (db) db->close();
-}
-
-void KvHomeInfo::loadBuild(const std::set<int>& ids) {
-    std::set<int> missing;
-    for (int id : ids) {
-        if (id > kLandformMaxId && !findDescription(id)) missing.insert(id);
-    }
-    queryByIds("SELECT id,name,pic,type,size,intro,need_lv FROM build_list WHERE [id] IN(", missing,
-               kBuildingIdOffset, [this](KvDBReader* r) {
-                   auto res = std::make_unique<KvBuildRes>();
-                   res->id = r->getInt("id") + kBuildingIdOffset;
-                   readBuildingRow(r, *res);
-                   addDescription(std::move(res));
-               });
-}
-
-void KvHomeInfo::loadLandform(const std::set<int>& ids) {
-    std::set<int> missing;
-    for (int id : ids) {
-        if (!findDescription(id)) missing.insert(id);
-    }
-    queryByIds("SELECT id,name,pic,type,size FROM surface WHERE [id] IN(", missing, 0, [this](KvDBReader* r) {
-        auto res = std::make_unique<KvBuildRes>();
-        res->id = r->getInt("id");
-        readLandformRow(r, *res);
-        addDescription(std::move(res));
-    });
-}
-
-KvSurfaceRes* KvHomeInfo::getSurfaceRes(int id) {
-    for (const auto& res : m_surfaceRes) {
-        if (res->id == id) return res.get();
-    }
-    auto res = std::make_unique<KvSurfaceRes>();
-    res->id = id;
-    readRowById(kLandformById, id, *res, readLandformRow);
-    m_surfaceRes.push_back(std::move(res));
-    return m_surfaceRes.back().get();
-}
-
-KvBuildAttriRes* KvHomeInfo::getBuildAttriRes(int kind, int level) {
-    for (const auto& record : m_levelRecords) {
-        if (record->kind == static_cast<uint32_t>(kind) && record->lv == level) return record.get();
-    }
-    if (kind <= kLandformMaxId) return nullptr; // levels belong to buildings only
-    KvDatabase* db = openDatabase();
-    if (!db) return nullptr;
-    KvBuildAttriRes* found = nullptr;
-    KvDBReader* r = db->executeReader("select need_user_lv,need_res,need_time,out,need_people from "
-                                      "build_attribute where b_id = ? and lv = ?",
-                                      {kind - kBuildingIdOffset, level});
-    if (r && r->next()) {
-        auto record = std::make_unique<KvBuildAttriRes>();
-        record->kind = static_cast<uint32_t>(kind);
-        record->lv = static_cast<uint16_t>(level);
-        record->need_user_lv = static_cast<int16_t>(r->getInt("need_user_lv"));
-        KvBuildAttriRes::readNeeds(r->getCString("need_res"), record->need_res);
-        record->need_time = static_cast<uint16_t>(r->getInt("need_time"));
-        std::vector<std::string> out;
-        spliteStr(r->getCString("out"), out, ':');
-        uint32_t numbers[4] = {0, 0, 0, 0};
-        for (std::size_t i = 0; i < out.size() && i < 4; ++i)
-            numbers[i] = static_cast<uint32_t>(replyToInt(out[i].c_str()));
-        record->out1 = static_cast<uint16_t>(numbers[0]);
-        record->out2 = static_cast<uint16_t>(numbers[1]);
-        record->out3 = static_cast<uint16_t>(numbers[2]);
-        record->out4 = numbers[3];
-        record->need_people = static_cast<uint16_t>(r->getInt("need_people"));
-        found = record.get();
-        m_levelRecords.push_back(std::move(record));
-    }
-    db->close();
-    return found;
-}
-
-KvBuildHouseRes* KvHomeInfo::getBuildHouseRes(int level) {
-    if (!m_houseRowsRead) {
-        if (KvDatabase* db = openDatabase()) {
-            m_houseRowsRead = true;
-            KvDBReader* r = db->executeReader("select lv,need from people_need");
-            while (r && r->next()) {
-                auto row = std::make_unique<KvBuildHouseRes>();
-                row->lv = r->getInt("lv");
-                KvBuildAttriRes::readNeeds(r->getCString("need"), row->need);
-                m_houseRows.push_back(std::move(row));
-            }
-            db->close();
-        }
-    }
-    for (const auto& row : m_houseRows) {
-        if (row->lv == level) return row.get();
-    }
-    return nullptr;
-}
-
-int KvHomeInfo::getNeedMaxResource(int resourceId) {
-    int total = 0;
-    for (const auto& object : m_objects) {
-        if (!object->res || object->res->type != 1) continue;
-        const KvBuildHouseRes* row = getBuildHouseRes(object->level);
-        if (!row) continue;
-        for (const Build_Need_Res& need : row->need) {
-            if (need.id == resourceId) {
-                total += need.amount;
-                break;
-            }
-        }
-    }
-    return total;
 }
 
 // ---- roads and clearing ----
@@ -808,6 +376,24 @@ bool KvHomeInfo::savebuild() const {
     const bool ok = std::fwrite(bytes, 1, 4, file) == 4;
     std::fclose(file);
     return ok;
+}
+
+void KvHomeInfo::LoadBuildCartoon() {
+    if (!m_cartoons.empty()) return;
+    std::string text;
+    if (!readAsset("build_cartoon.json", text)) return;
+    eng::Dictionary* root = KvJsonParser::readJsonObject(text.c_str());
+    const KvString* list = ReportFields::member(root, "build_cartoon");
+    if (!list) return;
+    for (eng::Ref* item : *KvJsonParser::readJsonArray(list->getCString())) {
+        eng::Dictionary* o = KvJsonParser::readJsonObject(ReportFields::text(item));
+        KvBuildCartoon cartoon;
+        cartoon.id = ReportFields::number(o, "id");
+        for (eng::Ref* n : *KvJsonParser::readJsonArray(ReportFields::text(o, "frame"))) {
+            cartoon.frames.push_back(replyToInt(ReportFields::text(n)));
+        }
+        m_cartoons.push_back(std::move(cartoon));
+    }
 }
 
 } // namespace Korvane

@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Korvane {
@@ -144,6 +145,8 @@ private:
     std::vector<KvBuildId*> m_roads;
     std::vector<KvBuildRes*> m_catalogue;
     std::vector<std::unique_ptr<KvBuildAttriRes>> m_levelRecords;
+    // (kind, level) pairs the table has no row for: asked once, not once per object.
+    std::set<std::pair<int, int>> m_missingLevels;
     std::vector<std::unique_ptr<KvBuildHouseRes>> m_houseRows;
     bool m_houseRowsRead = false;
     std::vector<std::unique_ptr<KvCreateQueue>> m_queue;

@@ -14,16 +14,17 @@
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/BestUnionTime.h"
 #include "model/BestUnionType.h"
+#include "model/BestUserTime.h"
 #include "model/Errand.h"
 #include "model/ReplyValue.h"
 #include "model/StageModelList.h"
 #include "model/TacticalListModel.h"
 #include "model/UserDataDelegate.h"
-#include "model/BestUnionTime.h"
-#include "model/BestUserTime.h"
 
 #include <algorithm>
+#include <climits>
 #include <ctime>
 
 namespace Korvane {
@@ -33,6 +34,10 @@ namespace {
 constexpr int kActionRegenInterval = 1800;
 constexpr int kActionRegenAmount = 5;
 constexpr int kActionRegenCeiling = 199;
+
+int clampToInt(long long value) {
+    return static_cast<int>(std::min<long long>(std::max<long long>(value, INT_MIN), INT_MAX));
+}
 
 int localNow() {
     return static_cast<int>(eng::Clock::unixTime());
@@ -290,11 +295,12 @@ void UserData::setVipLvByMoney() {
 void UserData::setServerTimeAtLogin(int serverTime) {
     m_serverTimeAtLogin = serverTime;
     m_localTimeAtLogin = localNow();
-    m_timeOffset = m_serverTimeAtLogin - m_localTimeAtLogin;
+    m_timeOffset = clampToInt(static_cast<long long>(m_serverTimeAtLogin) - m_localTimeAtLogin);
 }
 
 int UserData::getServerTime() const {
-    return localNow() + m_timeOffset;
+    // A server clock at the far end of the int range stops there instead of wrapping.
+    return clampToInt(static_cast<long long>(localNow()) + m_timeOffset);
 }
 
 VIPInfo UserData::getVIPInfo(int lv) const {

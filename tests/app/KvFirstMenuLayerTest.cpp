@@ -5,6 +5,7 @@
 // the test clock, award countdowns, the toolbars with the outside touch, claims, and the mail badge.
 #include "support/SampleAssets.h"
 
+#include "frame/KvJsonParser.h"
 #include "frame/KvWaiting.h"
 #include "frame/net/KvHttpPost1.h"
 #include "general/KvBeautyPanel.h"
@@ -19,21 +20,28 @@
 #include "home/KvToolsBar.h"
 #include "home/KvUserInfoBar.h"
 #include "item/PackPanel.h"
+#include "item/TraderPanel.h"
 #include "model/Errand.h"
 #include "model/LeagueGiftInfo.h"
 #include "model/MailModelList.h"
+#include "model/MainErrandModel.h"
 #include "model/ReceiveGiftInfo.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
 #include "quest/ActiveRewardPanel.h"
+#include "quest/ActivityPanel.h"
 #include "quest/KvCheckinsPanel.h"
+#include "quest/KvTopUpPanel.h"
 #include "quest/OfficerPanel.h"
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
 #include "ui/KvMenuButton.h"
 #include "ui/KvMessageTip.h"
 #include "union/ApplayUnionPanel.h"
+#include "union/BestUnionScene.h"
+#include "union/BestUserScene.h"
 #include "union/RankPanel.h"
+#include "union/SportsScene.h"
 #include "union/UnionPanel.h"
 
 #include "engine/Clock.h"
@@ -48,7 +56,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -280,6 +290,90 @@ TEST_F(KvFirstMenuLayerTest, PressesReachTheirWindowsAndRequests) {
     EXPECT_NE(windowIn<KvMailPanel>(menu), nullptr);
 }
 
+// One press of the menu and what it must bring: a window in place or in the scene, a scene change,
+// a loading screen, a call to the Java side. Each case on a hub of its own.
+struct PressCase {
+    const char* name;
+    std::function<KvButton*(KvFirstMenuLayer*)> button;
+    // What the press brought, read right after it and after a second of frames.
+    std::function<bool(KvFirstMenuLayer*, const std::string& log)> seen;
+    std::function<void()> prepare = [] {};
+};
+
+template <typename Window> bool hasChild(eng::Node* parent) {
+    if (!parent) return false;
+    for (eng::Node* child : parent->getChildren())
+        if (dynamic_cast<Window*>(child)) return true;
+    return false;
+}
+
+eng::Scene* runningScene() {
+    return eng::Director::instance()->getRunningScene();
+}
+
+void giveMainQuest() {
+    const char* reply = R"({"state":1,"Errand|upCurErrandInfo":{"info":[{"id":7,"e_id":1,"e_type":1,)"
+                        R"("status":0,"completion_status":[[0,0]]}],"del":[]}})";
+    Errand::instance()->updateCurErrandInfo(KvJsonParser::readJsonObject(reply));
+}
+
+class KvFirstMenuPressTest : public KvFirstMenuLayerTest, public testing::WithParamInterface<PressCase> {
+protected:
+    void TearDown() override {
+        MainErrandModel::instance()->clearData();
+        if (runningScene() != hub) eng::TestKit::runScene(hub);
+        BestUserScene::releasescene();
+        BestUnionScene::releasescene();
+        SportsScene::releasescene();
+        KvFirstMenuLayerTest::TearDown();
+    }
+};
+
+TEST_P(KvFirstMenuPressTest, ThePressBringsItsWindowOrRequest) {
+    const PressCase& c = GetParam();
+    c.prepare();
+    KvButton* button = c.button(menu);
+    ASSERT_NE(button, nullptr);
+    testing::internal::CaptureStderr();
+    menu->onButtonClick(button);
+    eng::TestKit::advance(1.0f);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(c.seen(menu, log)) << c.name;
+}
+
+const PressCase kPresses[] = {
+    {"trader", [](KvFirstMenuLayer* m) { return m->getBottomButton(2); },
+     [](KvFirstMenuLayer* m, const std::string&) { return hasChild<TraderPanel>(m); }},
+    {"events", [](KvFirstMenuLayer* m) { return m->getTopIcon(0); },
+     [](KvFirstMenuLayer* m, const std::string&) { return hasChild<ActivityPanel>(m); }},
+    {"task", [](KvFirstMenuLayer* m) { return m->getTopIcon(KvFirstMenuLayer::kQuestIcon); },
+     [](KvFirstMenuLayer*, const std::string&) { return Errand::instance()->getTaskPanel() != nullptr; },
+     giveMainQuest},
+    {"share", [](KvFirstMenuLayer* m) { return m->getShareButton(); },
+     [](KvFirstMenuLayer*, const std::string& log) { return log.find("clickShareBt") != std::string::npos; }},
+    {"player contest", [](KvFirstMenuLayer* m) { return m->getContestItem(0); },
+     [](KvFirstMenuLayer*, const std::string&) { return BestUserScene::IsMyRun(); }},
+    {"union contest", [](KvFirstMenuLayer* m) { return m->getContestItem(1); },
+     [](KvFirstMenuLayer*, const std::string&) { return BestUnionScene::IsMyRun(); }},
+    {"world map", [](KvFirstMenuLayer* m) { return m->getContestItem(2); },
+     [](KvFirstMenuLayer*, const std::string&) {
+         KvFirstScene* hub = KvFirstScene::current();
+         return hub && hub->lastLoadingTag() == KvFirstScene::kWorldMap;
+     }},
+    {"arena", [](KvFirstMenuLayer* m) { return m->getContestItem(3); },
+     [](KvFirstMenuLayer*, const std::string&) { return SportsScene::IsMyRun(); }},
+    {"top-up", [](KvFirstMenuLayer* m) { return m->getGiftButton(0); },
+     [](KvFirstMenuLayer*, const std::string&) { return hasChild<KvTopUpPanel>(runningScene()); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(MenuButtons, KvFirstMenuPressTest, testing::ValuesIn(kPresses),
+                         [](const testing::TestParamInfo<PressCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name;
+                         });
+
 TEST_F(KvFirstMenuLayerTest, TheUnionButtonOpensTheHomeForAMemberAndTheListOtherwise) {
     eng::Scene* scene = eng::Director::instance()->getRunningScene();
     server.reply(
@@ -328,6 +422,9 @@ TEST_F(KvFirstMenuLayerTest, ActionGiftHourRule) {
     EXPECT_TRUE(menu->actionIsCanget());
     user->setReceiveActionTime(static_cast<int>(kMidnight + 12 * 3600 - 64799));
     EXPECT_FALSE(menu->actionIsCanget());
+    // A receive time at the far end of the int range is long ago, not an overflow.
+    user->setReceiveActionTime(INT_MIN);
+    EXPECT_TRUE(menu->actionIsCanget());
 }
 
 TEST_F(KvFirstMenuLayerTest, OnlineGiftAndItsCountdown) {

@@ -11,6 +11,8 @@
 #include "engine/LabelTTF.h"
 #include "engine/SpriteFrameCache.h"
 
+#include <climits>
+
 namespace Korvane {
 
 namespace {
@@ -116,6 +118,14 @@ TEST_F(KvBuildTest, ProductionStagesFollowTheStepsAndZeroStepsMakeNothing) {
     }
     EXPECT_TRUE(farm->getStageSprite() && farm->getStageSprite()->isVisible());
 
+    // A capacity beyond the int range over one-second steps: the count stops at the int's edge.
+    b->product.out4 = 4000000000u;
+    b->product.out2 = 1;
+    b->product.out3 = 65535;
+    farm->startProduct();
+    farm->countOut(b->timerLength);
+    EXPECT_EQ(b->produced, INT_MAX);
+
     // Zero seconds or zero amount per step: no length, nothing made, no division by zero.
     for (const char* text : {"5003:600:0:10", "5003:600:60:0"}) {
         SCOPED_TRACE(text);
@@ -161,6 +171,32 @@ TEST_F(KvBuildTest, ABuildingCutOffFromTheRoadsNeverShowsItsOutput) {
     EXPECT_EQ(b->state, KvBuildId::Idle);
     EXPECT_EQ(b->produced, 0);
     EXPECT_FALSE(farm->cangain());
+}
+
+TEST_F(KvBuildTest, ABuildingWithoutARoadShowsNoBubbleHoweverLongItProduces) {
+    serverAtDevice();
+    KvBuild* farm = firstOfKind(layer, kFarm);
+    ASSERT_NE(farm, nullptr);
+    KvBuildId* b = farm->getBuildId();
+    farm->reJoin();
+    ASSERT_EQ(b->joined, 0) << "the sample farm has no road beside it";
+    // 60 s a step, 10 a step, 600 in all: ticks every second through whole steps past 180 s.
+    b->setProductInfo(now(), now() + 3600, "5003:600:60:10");
+    farm->startProduct();
+    bool everShown = false;
+    for (int second = 1; second <= 400; ++second) {
+        eng::Clock::advance(1);
+        farm->updateTime();
+        everShown = everShown || farm->getOpSprite()->isVisible();
+    }
+    EXPECT_EQ(b->state, KvBuildId::OutputReady) << "production goes on unseen";
+    EXPECT_FALSE(everShown);
+    EXPECT_FALSE(farm->cangain());
+    // Joined, the same run offers its output at once.
+    b->joined = 1;
+    farm->updateTime();
+    EXPECT_TRUE(farm->getOpSprite()->isVisible());
+    EXPECT_TRUE(farm->cangain());
 }
 
 TEST_F(KvBuildTest, LevelDigitsGrowAndShrinkAndHousesShowTheirLevelPicture) {
@@ -281,6 +317,11 @@ TEST_F(KvBuildCteQueueTest, TheQueueBoxFitsItsEntriesAndNeverCountsBelowZero) {
     EXPECT_TRUE(queue->getItems()[1]->isVisible());
     EXPECT_FALSE(queue->getItems()[2]->isVisible());
     EXPECT_FALSE(queue->getItems()[3]->isVisible());
+    // A server's list of 10,000 entries is counted whole but drawn only as far as the window holds.
+    load(std::vector<int>(10000, 0));
+    EXPECT_EQ(queue->getUsageLabel()->getString(), "0/10000");
+    EXPECT_EQ(queue->getItems().size(), static_cast<std::size_t>(KvBuildCteQueue::kMaxLines));
+    EXPECT_EQ(queue->getContentSize().height, KvBuildCteQueue::kMaxLines * 20 + 55);
     // The tab tucks the box away and brings it back.
     queue->onButtonClick(queue->getCloseTab());
     eng::TestKit::step(30);

@@ -354,6 +354,37 @@ TEST_F(KvChatRoomTest, TheOpenRoomRefreshesItselfEveryThirtySeconds) {
     chat->listener = strip;
 }
 
+TEST_F(KvChatRoomTest, UnderASlowServerTheStripAsksForTheChatConfigurationOneAtATime) {
+    // A server that takes its time over every chat configuration, and names no chat server.
+    devserver::GameServer slow;
+    ASSERT_TRUE(slow.start());
+    slow.setDefaultReply("chat/getChatConfig", devserver::GameReply::json("{\"state\":\"1\"}").delayed(5000));
+    SetFile::instance()->domin = slow.host();
+    user->setLoginFinished(1);
+    KvHttpPost1* channel = KvHttpPost1::instance();
+    // Twenty seconds of ticks while the first request is unanswered; opening the room asks too.
+    for (int second = 0; second < 20; ++second) {
+        eng::TestKit::advance(1.0f);
+        if (second == 12) strip->openChatRoom();
+        ASSERT_LE(channel->getQueueLength(), 1u) << "after " << second + 1 << " s";
+    }
+    EXPECT_TRUE(channel->isWaiting(KvCommand::ChatGetChatConfig));
+    ASSERT_TRUE(slow.waitForRequests(1, 3000));
+    // Answered (chat still down), the next tick asks again.
+    ASSERT_TRUE(pumpUntil(
+        KvNetConnection::sharedConnection(),
+        [&] { return !channel->isWaiting(KvCommand::ChatGetChatConfig); }, 8000));
+    EXPECT_EQ(slow.requestCount(), 1u);
+    eng::TestKit::advance(5.5f);
+    EXPECT_TRUE(channel->isWaiting(KvCommand::ChatGetChatConfig));
+    user->setLoginFinished(0);
+    // The second answer comes before the slow server goes.
+    EXPECT_TRUE(pumpUntil(
+        KvNetConnection::sharedConnection(),
+        [&] { return !channel->isWaiting(KvCommand::ChatGetChatConfig); }, 8000));
+    SetFile::instance()->domin = game.host();
+}
+
 } // namespace
 
 } // namespace Korvane

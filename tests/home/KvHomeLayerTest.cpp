@@ -13,6 +13,8 @@
 #include "engine/Clock.h"
 #include "engine/LabelTTF.h"
 
+#include <climits>
+
 namespace Korvane {
 
 namespace {
@@ -126,11 +128,14 @@ TEST_F(KvHomeLayerTest, UpgradeCountsDownFinishesOnceIsRefusedOnceAndRetriedAfte
     // Refused with report_msg_151: held for a retry a second later, by the building's id.
     EXPECT_EQ(layer->getFinishRetries(), std::vector<uint32_t>{2});
     EXPECT_EQ(house->getBuildId()->level, 2);
+    // A capacity at the edge of the int range (the server's number) stops there.
+    UserData::instance()->setCivy(INT_MAX - 5);
     eng::TestKit::advance(1.1f);
     ASSERT_TRUE(runUntil([&] { return requestsTo("build/finishBuild").size() == 2 && channelIdle(); }));
     EXPECT_TRUE(bodyHas(requestsTo("build/finishBuild")[1], "is_now=0"));
     EXPECT_TRUE(layer->getFinishRetries().empty());
     EXPECT_EQ(house->getBuildId()->level, 3);
+    EXPECT_EQ(UserData::instance()->getCivy(), INT_MAX) << "the house's larger storage, saturated";
     EXPECT_EQ(house->getBuildId()->state, KvBuildId::Idle);
     EXPECT_EQ(house->shownLevel(), 3);
     EXPECT_EQ(house->getSprite()->getColor(), KvBuild::kIdle);

@@ -80,6 +80,35 @@ TEST_F(KvWalkManTest, HowManyWalkFollowsThePeopleOfTheCity) {
     }
 }
 
+TEST_F(KvWalkManTest, LandformOfAProductionTypeBringsNoWorkers) {
+    // Built without people, so the default city's map starts with no walkers at all.
+    KvHomeLayer* layer = KvHomeLayer::create(0, false);
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    ASSERT_TRUE(runUntil([&] { return layer->isLoaded(); }));
+    ASSERT_TRUE(layer->getWalkers().empty());
+    // Only roads on the sample map, whose rock is a landform kind of type 3.
+    KvHomeInfo* home = KvHomeInfo::getHomeInfo();
+    home->clearbuild();
+    ASSERT_TRUE(home->load());
+    home->loadbuildText("88101,12,24|88101,12,25|88101,13,26|88101,13,27");
+    bool rock = false;
+    for (const auto& object : home->getObjects())
+        rock = rock || (object->id <= kLandformMaxId && object->res && object->res->type == 3);
+    ASSERT_TRUE(rock);
+    EXPECT_FALSE(home->haveProduct());
+    UserData::instance()->setCivy(59);
+    UserData::instance()->setUseCivy(600);
+    layer->createWalkMan();
+    std::size_t workers = 0;
+    for (KvWalkMan* w : layer->getWalkers())
+        workers += w->getType() == 2;
+    EXPECT_EQ(layer->getWalkers().size(), 5u);
+    EXPECT_EQ(workers, 0u);
+    layer->removeFromParent();
+    layer->release();
+}
+
 TEST_F(KvWalkManTest, ACityWithoutRoadsOrWithLoneRoadsGetsNoWalkers) {
     eng::Node* sheet = roads("88101,10,10|88101,20,20");
     ASSERT_NE(sheet, nullptr);

@@ -2,11 +2,14 @@
 // four, the arrows, selection, the enter button and the replies that are not a zone list.
 #include "LoginRoadFixture.h"
 
+#include "frame/KvRCManager.h"
 #include "home/KvZoneButton.h"
 #include "home/KvZoneDelegate.h"
 #include "home/KvZonePanel.h"
 #include "ui/KvButton.h"
 #include "ui/KvColorLabel.h"
+#include "ui/KvSprite.h"
+#include "ui/KvStretchableImage.h"
 #include "ui/KvUILayer.h"
 
 namespace Korvane {
@@ -75,6 +78,33 @@ TEST_F(KvZonePanelTest, LastUsedZoneIsSelectedWithItsRoleAndOthersArePagedByFour
         }
         zones->removeFromParent();
     }
+}
+
+TEST_F(KvZonePanelTest, TheBoxesAreFramedAndTheTwoListsCarryTheirTitles) {
+    // The frame of the boxes comes with the hub's sheet, the titles with the zone list's own.
+    KvRCManager::cacheResource(this, "first.png", "first.plist", nullptr);
+    world.setServerList(zoneList(2));
+    KvZonePanel* zones = open();
+    ASSERT_TRUE(runUntil([&] { return zones->getOthers().size() + zones->getLastUsed().size() == 2; }));
+    auto* list = dynamic_cast<KvStretchableImage*>(zones->getListBox());
+    auto* info = dynamic_cast<KvStretchableImage*>(zones->getInfoBox());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(info, nullptr);
+    const float width = list->getContentSize().width;
+    EXPECT_FLOAT_EQ(list->getContentSize().height, 250);
+    EXPECT_EQ(info->getContentSize(), eng::Size(width - 44, 46));
+    EXPECT_EQ(info->getPosition(), eng::Point(width / 2, 120));
+    EXPECT_EQ(info->getAnchorPoint(), eng::Point(0.5f, 0));
+    ASSERT_NE(zones->getLastTitle(), nullptr);
+    ASSERT_NE(zones->getOthersTitle(), nullptr);
+    EXPECT_EQ(zones->getLastTitle()->getPosition(), eng::Point(width / 2, 238));
+    EXPECT_EQ(zones->getOthersTitle()->getPosition(), eng::Point(width / 2, 68));
+    EXPECT_EQ(zones->getLastTitle()->getParent(), list);
+    // The zone buttons take the size of their picture.
+    ASSERT_FALSE(zones->getOtherButtons().empty());
+    EXPECT_EQ(zones->getOtherButtons()[0]->getContentSize(), eng::Size(98, 40));
+    zones->removeFromParent();
+    KvRCManager::releaseResources(this, false);
 }
 
 TEST_F(KvZonePanelTest, EnterHandsTheChosenZoneOverAndNeedsASelection) {

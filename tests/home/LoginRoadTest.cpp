@@ -7,7 +7,9 @@
 #include "home/KvActivationPanel.h"
 #include "home/KvChooseNodeInfo.h"
 #include "home/KvChoosePanel.h"
+#include "home/KvChooseTab.h"
 #include "home/KvFirstScene.h"
+#include "model/ActivityInfo.h"
 #include "model/ActivityInfoList.h"
 #include "model/ActivityListModel.h"
 #include "model/CropModelList.h"
@@ -16,7 +18,6 @@
 #include "model/MainErrandModel.h"
 #include "model/OfficerTaskListModel.h"
 #include "model/SetFile.h"
-#include "model/ActivityInfo.h"
 #include "ui/KvButton.h"
 #include "ui/KvTableView.h"
 #include "ui/KvTextField.h"
@@ -467,5 +468,16 @@ INSTANTIATE_TEST_SUITE_P(
                 if (std::isalnum(static_cast<unsigned char>(*c)) || *c == '_') name += *c;
         return name;
     });
+
+TEST(KvChooseTabTest, OneNodeForTheRunThatKeepsItsSize) {
+    KvChooseTab* tab = KvChooseTab::instance();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(KvChooseTab::instance(), tab);
+    EXPECT_EQ(tab->m_size, eng::Size());
+    tab->m_size = eng::Size(120, 30);
+    EXPECT_EQ(KvChooseTab::instance()->m_size, eng::Size(120, 30));
+    tab->m_size = eng::Size();
+    EXPECT_EQ(tab->getParent(), nullptr) << "nothing places it";
+}
 
 } // namespace Korvane

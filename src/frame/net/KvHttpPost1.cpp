@@ -127,6 +127,15 @@ unsigned KvHttpPost1::getQueueLength() const {
     return static_cast<unsigned>(m_queue->count());
 }
 
+bool KvHttpPost1::isWaiting(KvCommand command) const {
+    const int cmdId = commandId(command);
+    for (std::size_t i = 0; i < m_queue->count(); ++i) {
+        auto* info = static_cast<PostInfo*>(m_queue->objectAtIndex(i));
+        if (info->cmdId == cmdId) return true;
+    }
+    return false;
+}
+
 void KvHttpPost1::postToUrl(KvHttpPost1Delegate* delegate, int cmdId, const char* query, void* userData,
                             const char* waitText, bool showWait, bool errorsToDelegate, bool hideWhenDone) {
     m_sevListMode = false;

@@ -67,6 +67,8 @@ public:
     PostInfo* getCurrent() const { return m_current; }
     // Requests waiting, the one in flight included.
     unsigned getQueueLength() const;
+    // True while a request of that command waits or is in flight.
+    bool isWaiting(KvCommand command) const;
     KvHttpConnection* getConnection() const { return m_connection; }
     // The text under the spinner.
     const std::string& getWaitText() const { return m_waitText; }
