@@ -351,7 +351,8 @@ TEST_F(HostileRepliesTest, TheLoginRoadWindowsSurviveHostileReplies) {
                panelUsable};
         EXPECT_GT(feed(f), 5u);
         settleChannel();
-        for (eng::Node* child : std::vector<eng::Node*>(scene->getChildren()))
+        for (eng::Node* child :
+             std::vector<eng::Node*>(eng::Director::instance()->getRunningScene()->getChildren()))
             if (child != KvQrLoginPanel::current() && dynamic_cast<KvPanelV2*>(child))
                 child->removeFromParent();
     }
@@ -359,13 +360,13 @@ TEST_F(HostileRepliesTest, TheLoginRoadWindowsSurviveHostileReplies) {
     // Role creation, registration and the union mail composer.
     KvActivationPanel* activation = KvActivationPanel::create();
     ASSERT_NE(activation, nullptr);
-    scene->addChild(activation, 150);
+    eng::Director::instance()->getRunningScene()->addChild(activation, 150);
     KvRegisterPanel* registration = KvRegisterPanel::create();
     ASSERT_NE(registration, nullptr);
-    scene->addChild(registration, 150);
+    eng::Director::instance()->getRunningScene()->addChild(registration, 150);
     UnionMailPanel* mail = UnionMailPanel::create(1, "Shu");
     ASSERT_NE(mail, nullptr);
-    scene->addChild(mail, 150);
+    eng::Director::instance()->getRunningScene()->addChild(mail, 150);
     activation->retain();
     registration->retain();
     mail->retain();
@@ -421,7 +422,7 @@ TEST_F(HostileRepliesTest, TheLoginRoadWindowsSurviveHostileReplies) {
     world.setServerList(zones);
     KvZonePanel* zone = KvZonePanel::create("solo");
     ASSERT_NE(zone, nullptr);
-    scene->addChild(zone, 200);
+    eng::Director::instance()->getRunningScene()->addChild(zone, 200);
     ASSERT_TRUE(runUntil([&] { return !channel->isSevListBusy(); }));
     Feed list{"zone list",
               "server list",
@@ -435,7 +436,7 @@ TEST_F(HostileRepliesTest, TheLoginRoadWindowsSurviveHostileReplies) {
         world.setServerList(v.body);
         KvZonePanel* again = KvZonePanel::create("solo");
         ASSERT_NE(again, nullptr);
-        scene->addChild(again, 200);
+        eng::Director::instance()->getRunningScene()->addChild(again, 200);
         ASSERT_TRUE(runUntil([&] { return !channel->isSevListBusy(); }));
         closeBoxes();
         EXPECT_NE(again->getParent(), nullptr);
