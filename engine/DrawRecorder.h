@@ -48,11 +48,23 @@ public:
     const AffineTransform& currentTransform() const { return _transform; }
     void setCurrentTransform(const AffineTransform& transform) { _transform = transform; }
 
+    // The box (world space, as the transforms above) that a clipping node lets through to its
+    // descendants: the visit pass skips a child whose subtree lies wholly outside it. The clipping
+    // node sets it while its children draw and puts the one before back after them.
+    bool hasCullBox() const { return _cullOn; }
+    const Rect& cullBox() const { return _cullBox; }
+    void setCullBox(bool on, const Rect& box) {
+        _cullOn = on;
+        _cullBox = box;
+    }
+
 private:
     DrawRecorder() = default;
 
     std::vector<DrawCall> _calls;
     AffineTransform _transform;
+    bool _cullOn = false;
+    Rect _cullBox;
 };
 
 } // namespace eng
