@@ -33,6 +33,10 @@ public:
     virtual void cancel() { _cancelled = true; }
     bool isCancelled() const { return _cancelled; }
 
+    // Whether a step may run code that could drop the target's last owner (a call into game code,
+    // a removal); the action manager keeps such an action's target alive while its actions step.
+    virtual bool callsOut() const { return true; }
+
 protected:
     Action() = default;
     Action(const Action& other) : Ref(other), _tag(other._tag) {}

@@ -17,6 +17,7 @@ public:
     void stop() override;
     void update(float t) override;
     void cancel() override;
+    bool callsOut() const override { return _inner && _inner->callsOut(); }
     // The reshaped progress.
     virtual float ease(float t) const = 0;
 

@@ -21,6 +21,7 @@ public:
     void step(float dt) override;
     void stop() override;
     void cancel() override;
+    bool callsOut() const override { return _inner && _inner->callsOut(); }
 
 private:
     ActionInterval* _inner = nullptr; // retained
