@@ -23,11 +23,6 @@ unsigned long long nextOrderOfArrival() {
     return ++counter;
 }
 
-bool drawsBefore(const Node* a, const Node* b) {
-    if (a->getZOrder() != b->getZOrder()) return a->getZOrder() < b->getZOrder();
-    return a->getOrderOfArrival() < b->getOrderOfArrival();
-}
-
 Scheduler& scheduler() {
     return *Director::instance()->getScheduler();
 }
@@ -50,6 +45,7 @@ Node::~Node() {
     actions().removeAllActionsFromTarget(this);
     std::vector<Node*> children;
     children.swap(_children);
+    _childKeys.clear();
     _childHoles = 0;
     for (Node* child : children) {
         if (!child) continue;
@@ -123,23 +119,31 @@ void Node::insertChild(Node* child, int z) {
     if (_childHoles) compactChildren();
     child->_zOrder = z;
     child->_orderOfArrival = nextOrderOfArrival();
-    auto at = std::upper_bound(_children.begin(), _children.end(), child, drawsBefore);
-    const std::size_t slot = static_cast<std::size_t>(at - _children.begin());
-    _children.insert(at, child);
-    for (std::size_t i = slot; i < _children.size(); ++i)
-        _children[i]->_slot = i;
+    const ChildKey key{z, child->_orderOfArrival};
+    auto at = std::upper_bound(_childKeys.begin(), _childKeys.end(), key, keyBefore);
+    const auto slot = at - _childKeys.begin();
+    _childKeys.insert(at, key);
+    _children.insert(_children.begin() + slot, child);
     subtreeBoxChanged();
+}
+
+std::size_t Node::slotOf(const Node* child) const {
+    const ChildKey key{child->_zOrder, child->_orderOfArrival};
+    auto at = std::lower_bound(_childKeys.begin(), _childKeys.end(), key, keyBefore);
+    const auto slot = static_cast<std::size_t>(at - _childKeys.begin());
+    return slot < _children.size() && _children[slot] == child ? slot : _children.size();
 }
 
 void Node::compactChildren() const {
     std::size_t kept = _firstHole;
     for (std::size_t i = _firstHole; i < _children.size(); ++i) {
         if (Node* child = _children[i]) {
-            child->_slot = kept;
+            _childKeys[kept] = _childKeys[i];
             _children[kept++] = child;
         }
     }
     _children.resize(kept);
+    _childKeys.resize(kept);
     _childHoles = 0;
 }
 
@@ -192,10 +196,11 @@ void Node::detachChild(Node* child, bool cleanup) {
     child->setParent(nullptr);
     // A parent going away, or removing all its children, has already handed its list over for
     // release: a child still pointing at it is released there, not twice.
-    const std::size_t slot = child->_slot;
-    if (slot >= _children.size() || _children[slot] != child) return;
+    const std::size_t slot = slotOf(child);
+    if (slot == _children.size()) return;
     if (slot + 1 == _children.size()) {
         _children.pop_back();
+        _childKeys.pop_back();
     } else {
         _children[slot] = nullptr;
         if (_childHoles == 0 || slot < _firstHole) _firstHole = slot;
@@ -219,6 +224,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     // the life-cycle calls add meanwhile stays.
     std::vector<Node*> children;
     children.swap(_children);
+    _childKeys.clear();
     _childHoles = 0;
     subtreeBoxChanged();
     for (Node* child : children) {
@@ -238,11 +244,10 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 void Node::reorderChild(Node* child, int z) {
     if (!child || child->_parent != this) return;
     if (_childHoles) compactChildren();
-    const std::size_t slot = child->_slot;
-    if (slot >= _children.size() || _children[slot] != child) return;
+    const std::size_t slot = slotOf(child);
+    if (slot == _children.size()) return;
     _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(slot));
-    for (std::size_t i = slot; i < _children.size(); ++i)
-        _children[i]->_slot = i;
+    _childKeys.erase(_childKeys.begin() + static_cast<std::ptrdiff_t>(slot));
     insertChild(child, z);
 }
 

@@ -194,8 +194,10 @@ private:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
     void setParent(Node* parent) { _parent = parent; }
-    // Drops the slots emptied by removals and numbers the children again.
+    // Drops the slots emptied by removals.
     void compactChildren() const;
+    // The child's slot in the list, or the list's size when it is not there.
+    std::size_t slotOf(const Node* child) const;
     // This node's box and its ancestors' are to be worked out again. A node whose box is stale has
     // stale ancestors, so the walk up stops at the first one already marked.
     void subtreeBoxChanged() {
@@ -219,12 +221,20 @@ private:
     Ref* _userObject = nullptr;
     unsigned long long _orderOfArrival = 0;
     // Sorted; a removed child leaves a null slot until the next read of the list (getChildren,
-    // an insertion, a reorder or a visit), so removing children one by one stays linear.
+    // an insertion, a reorder or a visit), so removing children one by one stays linear. Beside
+    // each slot the key it is sorted by, kept for an emptied slot too, so a child is found by a
+    // binary search.
+    struct ChildKey {
+        int z = 0;
+        unsigned long long order = 0;
+    };
+    static bool keyBefore(const ChildKey& a, const ChildKey& b) {
+        return a.z != b.z ? a.z < b.z : a.order < b.order;
+    }
     mutable std::vector<Node*> _children;
+    mutable std::vector<ChildKey> _childKeys;
     mutable std::size_t _childHoles = 0;
     mutable std::size_t _firstHole = 0; // meaningful while _childHoles > 0
-    // The child's slot in its parent's list.
-    mutable std::size_t _slot = 0;
     Node* _parent = nullptr;
     bool _running = false;
     GLProgram* _shaderProgram = nullptr;
