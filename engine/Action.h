@@ -36,14 +36,20 @@ public:
     // Whether a step may run code that could drop the target's last owner (a call into game code,
     // a removal); the action manager keeps such an action's target alive while its actions step.
     virtual bool callsOut() const { return true; }
+    // A hint for the action manager, which steps thousands of actions scattered over the heap: asks
+    // the memory for the part the next step goes to, `depth` levels of parts down (a composite
+    // action passes the call on). Reads nothing that the next step would not read.
+    virtual void prefetchParts(int depth) const { (void)depth; }
 
 protected:
     Action() = default;
     Action(const Action& other) : Ref(other), _tag(other._tag) {}
 
+    // The tag first, into the room the reference count leaves: the fields a step reads then fit with
+    // a small action's own in one cache line.
+    int _tag = kNodeTagInvalid;
     Node* _target = nullptr;
     Node* _originalTarget = nullptr;
-    int _tag = kNodeTagInvalid;
     bool _cancelled = false;
 };
 

@@ -24,7 +24,11 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->retain();
     Element& element = _elements[e];
-    element.actions.push_back(action);
+    if (!element.first && element.more.empty()) {
+        element.first = action;
+    } else {
+        element.more.push_back(action);
+    }
     ++element.live;
     if (action->callsOut()) element.retainsTarget = true;
     action->startWithTarget(target);
@@ -32,9 +36,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 
 void ActionManager::removeAt(std::size_t e, std::size_t index) {
     Element& element = _elements[e];
-    Action* action = element.actions[index];
+    Action*& held = slot(element, index);
+    Action* action = held;
     if (!action) return;
-    element.actions[index] = nullptr;
+    held = nullptr;
     if (!element.holes) {
         element.holes = true;
         _holey.push_back(e);
@@ -58,9 +63,9 @@ void ActionManager::removeAction(Action* action) {
     if (!action) return;
     const std::size_t e = find(action->getOriginalTarget());
     if (e == kNone) return;
-    const std::vector<Action*>& actions = _elements[e].actions;
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        if (actions[i] == action) {
+    const Element& element = _elements[e];
+    for (std::size_t i = 0; i < slotCount(element); ++i) {
+        if (slot(element, i) == action) {
             removeAt(e, i);
             return;
         }
@@ -70,9 +75,10 @@ void ActionManager::removeAction(Action* action) {
 void ActionManager::removeActionByTag(int tag, Node* target) {
     const std::size_t e = find(target);
     if (e == kNone) return;
-    const std::vector<Action*>& actions = _elements[e].actions;
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        if (actions[i] && actions[i]->getTag() == tag) {
+    const Element& element = _elements[e];
+    for (std::size_t i = 0; i < slotCount(element); ++i) {
+        const Action* action = slot(element, i);
+        if (action && action->getTag() == tag) {
             removeAt(e, i);
             return;
         }
@@ -83,13 +89,13 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     const std::size_t e = find(target);
     if (e == kNone) return;
     // Read afresh at every step: releasing an action may run code that adds elements.
-    for (std::size_t i = 0; i < _elements[e].actions.size() && !_elements[e].dead; ++i)
+    for (std::size_t i = 0; i < slotCount(_elements[e]) && !_elements[e].dead; ++i)
         removeAt(e, i);
 }
 
 void ActionManager::removeAllActions() {
     for (std::size_t e = 0; e < _elements.size(); ++e) {
-        for (std::size_t i = 0; i < _elements[e].actions.size() && !_elements[e].dead; ++i)
+        for (std::size_t i = 0; i < slotCount(_elements[e]) && !_elements[e].dead; ++i)
             removeAt(e, i);
     }
     if (!_updating) purge();
@@ -98,7 +104,9 @@ void ActionManager::removeAllActions() {
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     const std::size_t e = find(target);
     if (e == kNone) return nullptr;
-    for (Action* action : _elements[e].actions) {
+    const Element& element = _elements[e];
+    for (std::size_t i = 0; i < slotCount(element); ++i) {
+        Action* action = slot(element, i);
         if (action && action->getTag() == tag) return action;
     }
     return nullptr;
@@ -119,29 +127,58 @@ void ActionManager::resumeTarget(Node* target) {
     if (e != kNone) _elements[e].paused = false;
 }
 
+void ActionManager::prefetchAhead(std::size_t e) const {
+    // Each target and its actions sit apart on the heap, and every step waits for them: asking some
+    // elements ahead for the target and the first action, and nearer for the parts that action
+    // steps into (a repeat's sequence, then the sequence's running part), lets the waits overlap
+    // instead of following one another. Hints only.
+    constexpr std::size_t kFar = 12;
+    constexpr std::size_t kMiddle = 8;
+    constexpr std::size_t kNear = 4;
+    const std::size_t count = _elements.size();
+    if (e + kFar < count) {
+        const Element& ahead = _elements[e + kFar];
+        __builtin_prefetch(ahead.target);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead.target) + 64);
+        __builtin_prefetch(ahead.first);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead.first) + 64);
+    }
+    if (e + kMiddle < count && _elements[e + kMiddle].first) _elements[e + kMiddle].first->prefetchParts(0);
+    // A dead element's target may be gone: only live ones are read.
+    if (e + kNear < count && !_elements[e + kNear].dead) {
+        const Element& near = _elements[e + kNear];
+        if (near.first) near.first->prefetchParts(1);
+        // Fades write the colour side, which sits past the node's first lines.
+    }
+}
+
 void ActionManager::update(float dt) {
     const bool wasUpdating = _updating;
     _updating = true;
     // By index, and the element read afresh after every step: a step may add targets, which moves
     // the array.
     for (std::size_t e = 0; e < _elements.size(); ++e) {
-        if (_elements[e].paused || _elements[e].dead) continue;
-        Node* target = _elements[e].target;
+        prefetchAhead(e);
+        const Element* element = &_elements[e];
+        if (element->paused || element->dead) continue;
+        Node* target = element->target;
         bool retained = false;
-        for (std::size_t i = 0; i < _elements[e].actions.size(); ++i) {
-            Action* action = _elements[e].actions[i];
+        for (std::size_t i = 0; i < slotCount(*element); ++i) {
+            Action* action = slot(*element, i);
             if (!action) continue;
             // A call inside an action may drop the target's last owner; keep it until its actions ran.
-            if (!retained && _elements[e].retainsTarget) {
+            if (!retained && element->retainsTarget) {
                 target->retain();
                 retained = true;
             }
             action->step(dt);
-            if (_elements[e].actions[i] == action && action->isDone()) {
+            element = &_elements[e];
+            if (slot(*element, i) == action && action->isDone()) {
                 action->stop();
-                if (_elements[e].actions[i] == action) removeAt(e, i);
+                if (slot(_elements[e], i) == action) removeAt(e, i);
+                element = &_elements[e];
             }
-            if (_elements[e].paused || _elements[e].dead) break;
+            if (element->paused || element->dead) break;
         }
         if (retained) target->release();
     }
@@ -167,11 +204,16 @@ void ActionManager::purge() {
         Element& element = _elements[e];
         element.holes = false;
         if (element.dead) {
-            std::vector<Action*>().swap(element.actions);
+            element.first = nullptr;
+            std::vector<Action*>().swap(element.more);
             continue;
         }
-        auto& actions = element.actions;
-        actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < slotCount(element); ++i) {
+            if (Action* action = slot(element, i)) slot(element, kept++) = action;
+        }
+        if (kept == 0) element.first = nullptr;
+        element.more.resize(kept > 0 ? kept - 1 : 0);
     }
     _holey.clear();
     // Dead elements keep their place until they are as many as the live ones, so that dropping

@@ -35,9 +35,12 @@ public:
     void resumeTarget(Node* target);
 
 private:
+    // A target's actions in the order run: the first in the record itself (most targets have one),
+    // the others after it. Null slots are removed actions, dropped after the pass.
     struct Element {
         Node* target = nullptr;
-        std::vector<Action*> actions; // null slots are removed actions, dropped after the pass
+        Action* first = nullptr;
+        std::vector<Action*> more;
         unsigned live = 0;
         bool paused = false;
         bool dead = false;          // no action left; the target may be gone already
@@ -46,8 +49,16 @@ private:
     };
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
+    static std::size_t slotCount(const Element& element) { return 1 + element.more.size(); }
+    static Action*& slot(Element& element, std::size_t i) {
+        return i == 0 ? element.first : element.more[i - 1];
+    }
+    static Action* slot(const Element& element, std::size_t i) {
+        return i == 0 ? element.first : element.more[i - 1];
+    }
     std::size_t find(const Node* target) const;
     void removeAt(std::size_t element, std::size_t index);
+    void prefetchAhead(std::size_t element) const;
     void purge();
 
     std::vector<Element> _elements;

@@ -372,8 +372,15 @@ AffineTransform Node::nodeToParentTransform() const {
         x += _anchorPointInPoints.x;
         y += _anchorPointInPoints.y;
     }
+    if (_rotation == 0) {
+        // Most nodes never turn: scale and place.
+        _transform = AffineTransform(_scaleX, 0, 0, _scaleY, x - _scaleX * _anchorPointInPoints.x,
+                                     y - _scaleY * _anchorPointInPoints.y);
+        _transformDirty = false;
+        return _transform;
+    }
     float c = 1, s = 0;
-    if (_rotation != 0) {
+    {
         float radians = -degreesToRadians(_rotation);
         c = std::cos(radians);
         s = std::sin(radians);
@@ -431,6 +438,22 @@ bool cullBoxInNodeSpace(const AffineTransform& toWorld, const Rect& box, Rect& o
            std::isfinite(out.size.height);
 }
 
+// Siblings are scattered over the heap and each costs a wait for memory when the walk reaches it:
+// asking for one a few places ahead, and nearer for the colour side that its draw reads, lets those
+// waits overlap. Hints only (a null slot is fine).
+void prefetchAhead(const std::vector<Node*>& children, std::size_t i) {
+    constexpr std::size_t kFar = 8;
+    constexpr std::size_t kNear = 4;
+    if (i + kFar < children.size()) {
+        const char* ahead = reinterpret_cast<const char*>(children[i + kFar]);
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(ahead + 64);
+    }
+    if (i + kNear < children.size()) {
+        if (const Node* near = children[i + kNear]) __builtin_prefetch(near->rgbaProtocol());
+    }
+}
+
 } // namespace
 
 bool Node::whollyOutside(const Node* child, const Rect& localCull) const {
@@ -445,6 +468,12 @@ void Node::visitChildrenAndDraw() {
     const AffineTransform saved = recorder.currentTransform();
     const AffineTransform toWorld = nodeToParentTransform().concat(saved);
     recorder.setCurrentTransform(toWorld);
+    if (_children.empty()) {
+        // A leaf, most of a big scene: its draw alone.
+        draw();
+        recorder.setCurrentTransform(saved);
+        return;
+    }
     if (_childHoles) compactChildren();
     const std::vector<Node*>& children = _children;
     Rect cull;
@@ -454,6 +483,7 @@ void Node::visitChildrenAndDraw() {
     std::size_t i = 0;
     for (; i < children.size(); ++i) {
         Node* child = children[i];
+        prefetchAhead(children, i);
         if (!child) continue;
         if (child->_zOrder >= 0) break;
         if (culling && whollyOutside(child, cull)) continue;
@@ -462,6 +492,7 @@ void Node::visitChildrenAndDraw() {
     draw();
     for (; i < children.size(); ++i) {
         Node* child = children[i];
+        prefetchAhead(children, i);
         if (!child || (culling && whollyOutside(child, cull))) continue;
         child->visit();
     }

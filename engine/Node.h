@@ -206,20 +206,6 @@ private:
     }
     bool whollyOutside(const Node* child, const Rect& localCull) const;
 
-    Point _position;
-    Point _anchorPoint;
-    Point _anchorPointInPoints;
-    bool _ignoreAnchorPointForPosition = false;
-    Size _contentSize;
-    float _scaleX = 1;
-    float _scaleY = 1;
-    float _rotation = 0;
-    bool _visible = true;
-    int _zOrder = 0;
-    int _tag = kNodeTagInvalid;
-    void* _userData = nullptr;
-    Ref* _userObject = nullptr;
-    unsigned long long _orderOfArrival = 0;
     // Sorted; a removed child leaves a null slot until the next read of the list (getChildren,
     // an insertion, a reorder or a visit), so removing children one by one stays linear. Beside
     // each slot the key it is sorted by, kept for an emptied slot too, so a child is found by a
@@ -231,20 +217,38 @@ private:
     static bool keyBefore(const ChildKey& a, const ChildKey& b) {
         return a.z != b.z ? a.z < b.z : a.order < b.order;
     }
+
+    // What every frame reads (the walk, the moves, the fades) comes first, in the object's first two
+    // cache lines; a frame of many nodes is bound by how many lines it touches.
+    int _zOrder = 0;
     mutable std::vector<Node*> _children;
-    mutable std::vector<ChildKey> _childKeys;
     mutable std::size_t _childHoles = 0;
-    mutable std::size_t _firstHole = 0; // meaningful while _childHoles > 0
-    Node* _parent = nullptr;
+    mutable RGBAProtocol* _rgba = nullptr;
+    bool _visible = true;
+    mutable bool _transformDirty = true;
+    mutable bool _boxDirty = true;
+    mutable bool _rgbaKnown = false;
+    bool _ignoreAnchorPointForPosition = false;
     bool _running = false;
+    mutable AffineTransform _transform;
+    Point _position;
+    Point _anchorPointInPoints;
+    float _scaleX = 1;
+    float _scaleY = 1;
+    float _rotation = 0;
+    Node* _parent = nullptr;
+
+    Point _anchorPoint;
+    Size _contentSize;
+    int _tag = kNodeTagInvalid;
+    void* _userData = nullptr;
+    Ref* _userObject = nullptr;
+    unsigned long long _orderOfArrival = 0;
+    mutable std::vector<ChildKey> _childKeys;
+    mutable std::size_t _firstHole = 0; // meaningful while _childHoles > 0
     GLProgram* _shaderProgram = nullptr;
     Camera* _camera = nullptr;
-    mutable AffineTransform _transform;
-    mutable bool _transformDirty = true;
-    mutable RGBAProtocol* _rgba = nullptr;
-    mutable bool _rgbaKnown = false;
     mutable Rect _boxInParent;
-    mutable bool _boxDirty = true;
 };
 
 } // namespace eng
