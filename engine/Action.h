@@ -45,6 +45,17 @@ protected:
     Action() = default;
     Action(const Action& other) : Ref(other), _tag(other._tag) {}
 
+    // What a composite's prefetchParts does with the part it steps into.
+    static void prefetchPart(const Action* part, int depth) {
+        if (!part) return;
+        if (depth > 0) {
+            part->prefetchParts(depth - 1);
+            return;
+        }
+        __builtin_prefetch(part);
+        __builtin_prefetch(reinterpret_cast<const char*>(part) + 64);
+    }
+
     // The tag first, into the room the reference count leaves: the fields a step reads then fit with
     // a small action's own in one cache line.
     int _tag = kNodeTagInvalid;

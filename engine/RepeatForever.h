@@ -21,15 +21,7 @@ public:
     void step(float dt) override;
     void stop() override;
     void cancel() override;
-    void prefetchParts(int depth) const override {
-        if (!_inner) return;
-        if (depth <= 0) {
-            __builtin_prefetch(_inner);
-            __builtin_prefetch(reinterpret_cast<const char*>(_inner) + 64);
-        } else {
-            _inner->prefetchParts(depth - 1);
-        }
-    }
+    void prefetchParts(int depth) const override { prefetchPart(_inner, depth); }
     bool callsOut() const override { return _inner && _inner->callsOut(); }
 
 private:

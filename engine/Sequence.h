@@ -26,15 +26,7 @@ public:
     void stop() override;
     void update(float t) override;
     void cancel() override;
-    void prefetchParts(int depth) const override {
-        if (!_running) return;
-        if (depth <= 0) {
-            __builtin_prefetch(_running);
-            __builtin_prefetch(reinterpret_cast<const char*>(_running) + 64);
-        } else {
-            _running->prefetchParts(depth - 1);
-        }
-    }
+    void prefetchParts(int depth) const override { prefetchPart(_running, depth); }
     bool callsOut() const override;
 
 private:
