@@ -33,13 +33,34 @@ public:
     virtual void cancel() { _cancelled = true; }
     bool isCancelled() const { return _cancelled; }
 
+    // Whether a step may run code that could drop the target's last owner (a call into game code,
+    // a removal); the action manager keeps such an action's target alive while its actions step.
+    virtual bool callsOut() const { return true; }
+    // A hint for the action manager, which steps thousands of actions scattered over the heap: asks
+    // the memory for the part the next step goes to, `depth` levels of parts down (a composite
+    // action passes the call on). Reads nothing that the next step would not read.
+    virtual void prefetchParts(int depth) const { (void)depth; }
+
 protected:
     Action() = default;
     Action(const Action& other) : Ref(other), _tag(other._tag) {}
 
+    // What a composite's prefetchParts does with the part it steps into.
+    static void prefetchPart(const Action* part, int depth) {
+        if (!part) return;
+        if (depth > 0) {
+            part->prefetchParts(depth - 1);
+            return;
+        }
+        __builtin_prefetch(part);
+        __builtin_prefetch(reinterpret_cast<const char*>(part) + 64);
+    }
+
+    // The tag first, into the room the reference count leaves: the fields a step reads then fit with
+    // a small action's own in one cache line.
+    int _tag = kNodeTagInvalid;
     Node* _target = nullptr;
     Node* _originalTarget = nullptr;
-    int _tag = kNodeTagInvalid;
     bool _cancelled = false;
 };
 

@@ -17,6 +17,8 @@ public:
     void stop() override;
     void update(float t) override;
     void cancel() override;
+    void prefetchParts(int depth) const override { prefetchPart(_inner, depth); }
+    bool callsOut() const override { return _inner && _inner->callsOut(); }
     // The reshaped progress.
     virtual float ease(float t) const = 0;
 

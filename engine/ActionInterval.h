@@ -5,6 +5,9 @@
 // target shows the start state in the frame the action was run; each later step adds its dt. At 60
 // frames per second an action of 0.3 s therefore finishes on its 19th step. A zero-duration action
 // applies progress 1 and finishes on its first step.
+//
+// An interval action sets properties of its target and calls out to nothing; a subclass whose update
+// may run game code that removes the target overrides callsOut.
 #pragma once
 
 #include "engine/FiniteTimeAction.h"
@@ -16,6 +19,7 @@ public:
     bool initWithDuration(float duration);
 
     bool isDone() const override;
+    bool callsOut() const override { return false; }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     ActionInterval* clone() const override = 0;

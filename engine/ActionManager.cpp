@@ -6,143 +6,232 @@
 
 namespace eng {
 
-ActionManager::Element* ActionManager::find(const Node* target) const {
+std::size_t ActionManager::find(const Node* target) const {
     auto found = _byTarget.find(target);
-    return found == _byTarget.end() ? nullptr : found->second;
+    return found == _byTarget.end() ? kNone : found->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    Element* element = find(target);
-    if (!element) {
-        auto made = std::make_unique<Element>();
-        made->target = target;
-        made->paused = paused;
-        element = made.get();
+    std::size_t e = find(target);
+    if (e == kNone) {
+        e = _elements.size();
+        Element made;
+        made.target = target;
+        made.paused = paused;
         _elements.push_back(std::move(made));
-        _byTarget[target] = element;
+        _byTarget[target] = e;
     }
     action->retain();
-    element->actions.push_back(action);
-    ++element->live;
+    Element& element = _elements[e];
+    if (!element.first && element.more.empty()) {
+        element.first = action;
+    } else {
+        element.more.push_back(action);
+    }
+    ++element.live;
+    if (action->callsOut()) element.retainsTarget = true;
     action->startWithTarget(target);
 }
 
-void ActionManager::removeAt(Element* element, std::size_t index) {
-    Action* action = element->actions[index];
+void ActionManager::removeAt(std::size_t e, std::size_t index) {
+    Element& element = _elements[e];
+    Action*& held = slot(element, index);
+    Action* action = held;
     if (!action) return;
-    element->actions[index] = nullptr;
-    _holes = true;
-    if (--element->live == 0) {
+    held = nullptr;
+    if (!element.holes) {
+        element.holes = true;
+        _holey.push_back(e);
+    }
+    if (--element.live == 0) {
         // Forget the target now: it may be destroyed and its address reused before the purge.
-        element->dead = true;
-        _byTarget.erase(element->target);
+        element.dead = true;
+        ++_deadElements;
+        _byTarget.erase(element.target);
     }
     action->cancel();
-    action->release();
+    // During the pass the action may be the one stepping: it goes when the pass is over.
+    if (_updating) {
+        _removedInPass.push_back(action);
+    } else {
+        action->release();
+    }
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    Element* element = find(action->getOriginalTarget());
-    if (!element) return;
-    for (std::size_t i = 0; i < element->actions.size(); ++i) {
-        if (element->actions[i] == action) {
-            removeAt(element, i);
+    const std::size_t e = find(action->getOriginalTarget());
+    if (e == kNone) return;
+    const Element& element = _elements[e];
+    for (std::size_t i = 0; i < slotCount(element); ++i) {
+        if (slot(element, i) == action) {
+            removeAt(e, i);
             return;
         }
     }
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    Element* element = find(target);
-    if (!element) return;
-    for (std::size_t i = 0; i < element->actions.size(); ++i) {
-        if (element->actions[i] && element->actions[i]->getTag() == tag) {
-            removeAt(element, i);
+    const std::size_t e = find(target);
+    if (e == kNone) return;
+    const Element& element = _elements[e];
+    for (std::size_t i = 0; i < slotCount(element); ++i) {
+        const Action* action = slot(element, i);
+        if (action && action->getTag() == tag) {
+            removeAt(e, i);
             return;
         }
     }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    Element* element = find(target);
-    if (!element) return;
-    for (std::size_t i = 0; i < element->actions.size() && !element->dead; ++i)
-        removeAt(element, i);
+    const std::size_t e = find(target);
+    if (e == kNone) return;
+    // Read afresh at every step: releasing an action may run code that adds elements.
+    for (std::size_t i = 0; i < slotCount(_elements[e]) && !_elements[e].dead; ++i)
+        removeAt(e, i);
 }
 
 void ActionManager::removeAllActions() {
-    for (auto& element : _elements) {
-        for (std::size_t i = 0; i < element->actions.size() && !element->dead; ++i)
-            removeAt(element.get(), i);
+    for (std::size_t e = 0; e < _elements.size(); ++e) {
+        for (std::size_t i = 0; i < slotCount(_elements[e]) && !_elements[e].dead; ++i)
+            removeAt(e, i);
     }
     if (!_updating) purge();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    Element* element = find(target);
-    if (!element) return nullptr;
-    for (Action* action : element->actions) {
+    const std::size_t e = find(target);
+    if (e == kNone) return nullptr;
+    const Element& element = _elements[e];
+    for (std::size_t i = 0; i < slotCount(element); ++i) {
+        Action* action = slot(element, i);
         if (action && action->getTag() == tag) return action;
     }
     return nullptr;
 }
 
 unsigned ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
-    Element* element = find(target);
-    if (!element) return 0;
-    return static_cast<unsigned>(std::count_if(element->actions.begin(), element->actions.end(),
-                                               [](const Action* a) { return a != nullptr; }));
+    const std::size_t e = find(target);
+    return e == kNone ? 0 : _elements[e].live;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Element* element = find(target)) element->paused = true;
+    const std::size_t e = find(target);
+    if (e != kNone) _elements[e].paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Element* element = find(target)) element->paused = false;
+    const std::size_t e = find(target);
+    if (e != kNone) _elements[e].paused = false;
+}
+
+void ActionManager::prefetchAhead(std::size_t e) const {
+    // Each target and its actions sit apart on the heap, and every step waits for them: asking some
+    // elements ahead for the target and the first action, and nearer for the parts that action
+    // steps into (a repeat's sequence, then the sequence's running part), lets the waits overlap
+    // instead of following one another. Hints only.
+    constexpr std::size_t kFar = 12;
+    constexpr std::size_t kMiddle = 8;
+    constexpr std::size_t kNear = 4;
+    const std::size_t count = _elements.size();
+    if (e + kFar < count) {
+        const Element& ahead = _elements[e + kFar];
+        __builtin_prefetch(ahead.target);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead.target) + 64);
+        __builtin_prefetch(ahead.first);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead.first) + 64);
+    }
+    if (e + kMiddle < count && _elements[e + kMiddle].first) _elements[e + kMiddle].first->prefetchParts(0);
+    // A dead element's target may be gone: only live ones are read.
+    if (e + kNear < count && !_elements[e + kNear].dead) {
+        const Element& near = _elements[e + kNear];
+        if (near.first) near.first->prefetchParts(1);
+        // Fades write the colour side, which sits past the node's first lines.
+    }
 }
 
 void ActionManager::update(float dt) {
-    bool wasUpdating = _updating;
+    const bool wasUpdating = _updating;
     _updating = true;
+    // By index, and the element read afresh after every step: a step may add targets, which moves
+    // the array.
     for (std::size_t e = 0; e < _elements.size(); ++e) {
-        Element* element = _elements[e].get();
+        prefetchAhead(e);
+        const Element* element = &_elements[e];
         if (element->paused || element->dead) continue;
         Node* target = element->target;
-        // A call inside an action may drop the target's last owner; keep it until its actions ran.
-        target->retain();
-        for (std::size_t i = 0; i < element->actions.size(); ++i) {
-            Action* action = element->actions[i];
+        bool retained = false;
+        for (std::size_t i = 0; i < slotCount(*element); ++i) {
+            Action* action = slot(*element, i);
             if (!action) continue;
-            action->retain();
-            action->step(dt);
-            if (element->actions[i] == action && action->isDone()) {
-                action->stop();
-                if (element->actions[i] == action) removeAt(element, i);
+            // A call inside an action may drop the target's last owner; keep it until its actions ran.
+            if (!retained && element->retainsTarget) {
+                target->retain();
+                retained = true;
             }
-            action->release();
+            action->step(dt);
+            element = &_elements[e];
+            if (slot(*element, i) == action && action->isDone()) {
+                action->stop();
+                if (slot(_elements[e], i) == action) removeAt(e, i);
+                element = &_elements[e];
+            }
             if (element->paused || element->dead) break;
         }
-        target->release();
+        if (retained) target->release();
     }
     _updating = wasUpdating;
-    if (!_updating) purge();
+    if (_updating) return;
+    std::vector<Action*> removed;
+    removed.swap(_removedInPass);
+    for (Action* action : removed)
+        action->release();
+    // The emptied room goes back for the next pass.
+    if (_removedInPass.empty()) {
+        removed.clear();
+        _removedInPass.swap(removed);
+    }
+    purge();
 }
 
 void ActionManager::purge() {
-    // In place, and only after a removal: a frame in which no action ended costs nothing here.
-    if (!_holes) return;
-    _holes = false;
-    for (auto& element : _elements) {
-        if (element->dead) continue;
-        auto& actions = element->actions;
-        actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+    // Only the elements that lost an action are touched: a frame in which no action ended costs
+    // nothing here.
+    for (std::size_t e : _holey) {
+        if (e >= _elements.size()) continue;
+        Element& element = _elements[e];
+        element.holes = false;
+        if (element.dead) {
+            element.first = nullptr;
+            std::vector<Action*>().swap(element.more);
+            continue;
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < slotCount(element); ++i) {
+            if (Action* action = slot(element, i)) slot(element, kept++) = action;
+        }
+        if (kept == 0) element.first = nullptr;
+        element.more.resize(kept > 0 ? kept - 1 : 0);
     }
-    _elements.erase(std::remove_if(_elements.begin(), _elements.end(),
-                                   [](const std::unique_ptr<Element>& element) { return element->dead; }),
-                    _elements.end());
+    _holey.clear();
+    // Dead elements keep their place until they are as many as the live ones, so that dropping
+    // them costs a constant per element that died.
+    if (_deadElements == 0) return;
+    if (_deadElements < _elements.size() && (_deadElements <= 16 || 2 * _deadElements <= _elements.size()))
+        return;
+    std::size_t kept = 0;
+    for (std::size_t e = 0; e < _elements.size(); ++e) {
+        if (_elements[e].dead) continue;
+        if (kept != e) {
+            _elements[kept] = std::move(_elements[e]);
+            _byTarget[_elements[kept].target] = kept;
+        }
+        ++kept;
+    }
+    _elements.resize(kept);
+    _deadElements = 0;
 }
 
 } // namespace eng

@@ -1,11 +1,13 @@
 // Steps every running action once per frame, target by target in the order targets got their first
-// action, and each target's actions in the order they were run. Actions are retained while they run;
-// targets are not (a node removes its actions when destroyed, and is kept alive while its own actions
-// step). Removing actions, even the running one or all of a target's, from inside a step is safe.
+// action, and each target's actions in the order they were run. The manager owns the actions it
+// runs; targets are not retained (a node removes its actions when destroyed). Removing actions, even
+// the running one or all of a target's, from inside a step is safe: an action removed during the pass
+// is released after it, and a target whose actions call out (see Action::callsOut) is kept alive
+// while they step. The per-target records sit in one array that is reused from frame to frame.
 // Main thread only.
 #pragma once
 
-#include <memory>
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -33,23 +35,40 @@ public:
     void resumeTarget(Node* target);
 
 private:
+    // A target's actions in the order run: the first in the record itself (most targets have one),
+    // the others after it. Null slots are removed actions, dropped after the pass.
     struct Element {
         Node* target = nullptr;
-        std::vector<Action*> actions; // null slots are removed actions, dropped at the frame's end
+        Action* first = nullptr;
+        std::vector<Action*> more;
         unsigned live = 0;
         bool paused = false;
-        bool dead = false; // no action left; the target may be gone already
+        bool dead = false;          // no action left; the target may be gone already
+        bool holes = false;         // a null slot waits to be dropped
+        bool retainsTarget = false; // an action of it may drop the target's last owner
     };
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-    Element* find(const Node* target) const;
-    void removeAt(Element* element, std::size_t index);
+    static std::size_t slotCount(const Element& element) { return 1 + element.more.size(); }
+    static Action*& slot(Element& element, std::size_t i) {
+        return i == 0 ? element.first : element.more[i - 1];
+    }
+    static Action* slot(const Element& element, std::size_t i) {
+        return i == 0 ? element.first : element.more[i - 1];
+    }
+    std::size_t find(const Node* target) const;
+    void removeAt(std::size_t element, std::size_t index);
+    void prefetchAhead(std::size_t element) const;
     void purge();
 
-    std::vector<std::unique_ptr<Element>> _elements;
-    std::unordered_map<const Node*, Element*> _byTarget;
+    std::vector<Element> _elements;
+    std::unordered_map<const Node*, std::size_t> _byTarget;
+    // Elements with null slots since the last purge.
+    std::vector<std::size_t> _holey;
+    std::size_t _deadElements = 0;
+    // Actions removed during the pass, released when it ends.
+    std::vector<Action*> _removedInPass;
     bool _updating = false;
-    // A removed action left a null slot since the last purge.
-    bool _holes = false;
 };
 
 } // namespace eng

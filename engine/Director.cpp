@@ -189,6 +189,7 @@ void Director::drawFrame(float dt) {
     DrawRecorder& recorder = DrawRecorder::instance();
     recorder.clear();
     recorder.setCurrentTransform(AffineTransform::identity());
+    recorder.setCullBox(false, Rect());
     if (_runningScene) _runningScene->visit();
     ++_totalFrames;
     AutoreleasePool::instance().drain();

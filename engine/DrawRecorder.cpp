@@ -6,22 +6,31 @@
 
 namespace eng {
 
-DrawRecorder& DrawRecorder::instance() {
-    static DrawRecorder* recorder = new DrawRecorder();
-    return *recorder;
-}
+namespace {
 
-DrawCall DrawRecorder::makeCall(const Node* node) const {
-    DrawCall call;
+void fillCall(DrawCall& call, const Node* node, const AffineTransform& transform) {
     call.node = node;
-    GLView* view = GLView::sharedOpenGLView();
+    const GLView* view = GLView::sharedOpenGLView();
     call.scissorOn = view->isScissorEnabled();
     if (call.scissorOn) call.scissorBox = view->getScissorRect();
     if (const RGBAProtocol* rgba = node ? node->rgbaProtocol() : nullptr) {
         call.color = rgba->getDisplayedColor();
         call.opacity = rgba->getDisplayedOpacity();
     }
-    call.transform = _transform;
+    call.transform = transform;
+}
+
+} // namespace
+
+DrawCall DrawRecorder::makeCall(const Node* node) const {
+    DrawCall call;
+    fillCall(call, node, _transform);
+    return call;
+}
+
+DrawCall& DrawRecorder::recordFor(const Node* node) {
+    DrawCall& call = _calls.emplace_back();
+    fillCall(call, node, _transform);
     return call;
 }
 

@@ -7,11 +7,6 @@
 
 namespace eng {
 
-GLView* GLView::sharedOpenGLView() {
-    static GLView* view = new GLView();
-    return view;
-}
-
 void GLView::setFrameSize(float width, float height) {
     _frameSize = Size(width, height);
     updateScale();

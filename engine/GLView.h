@@ -13,7 +13,11 @@ enum class ResolutionPolicy { ExactFit, NoBorder, ShowAll };
 
 class GLView {
 public:
-    static GLView* sharedOpenGLView();
+    // Inline: every draw call asks for the scissor state.
+    static GLView* sharedOpenGLView() {
+        static GLView* view = new GLView();
+        return view;
+    }
 
     void setFrameSize(float width, float height);
     const Size& getFrameSize() const { return _frameSize; }

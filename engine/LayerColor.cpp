@@ -61,11 +61,9 @@ void LayerColor::updateDisplayedOpacity(std::uint8_t parentOpacity) {
 }
 
 void LayerColor::draw() {
-    DrawRecorder& recorder = DrawRecorder::instance();
-    DrawCall call = recorder.makeCall(this);
+    DrawCall& call = DrawRecorder::instance().recordFor(this);
     call.blend = _blend;
     call.programKey = "ShaderPositionColor";
-    recorder.record(std::move(call));
 }
 
 } // namespace eng

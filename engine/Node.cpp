@@ -23,11 +23,6 @@ unsigned long long nextOrderOfArrival() {
     return ++counter;
 }
 
-bool drawsBefore(const Node* a, const Node* b) {
-    if (a->getZOrder() != b->getZOrder()) return a->getZOrder() < b->getZOrder();
-    return a->getOrderOfArrival() < b->getOrderOfArrival();
-}
-
 Scheduler& scheduler() {
     return *Director::instance()->getScheduler();
 }
@@ -50,7 +45,10 @@ Node::~Node() {
     actions().removeAllActionsFromTarget(this);
     std::vector<Node*> children;
     children.swap(_children);
+    _childKeys.clear();
+    _childHoles = 0;
     for (Node* child : children) {
+        if (!child) continue;
         child->setParent(nullptr);
         child->release();
     }
@@ -118,10 +116,40 @@ Rect Node::boundingBox() const {
 }
 
 void Node::insertChild(Node* child, int z) {
+    if (_childHoles) compactChildren();
     child->_zOrder = z;
     child->_orderOfArrival = nextOrderOfArrival();
-    auto at = std::upper_bound(_children.begin(), _children.end(), child, drawsBefore);
-    _children.insert(at, child);
+    const ChildKey key{z, child->_orderOfArrival};
+    auto at = std::upper_bound(_childKeys.begin(), _childKeys.end(), key, keyBefore);
+    const auto slot = at - _childKeys.begin();
+    _childKeys.insert(at, key);
+    _children.insert(_children.begin() + slot, child);
+    subtreeBoxChanged();
+}
+
+std::size_t Node::slotOf(const Node* child) const {
+    const ChildKey key{child->_zOrder, child->_orderOfArrival};
+    auto at = std::lower_bound(_childKeys.begin(), _childKeys.end(), key, keyBefore);
+    const auto slot = static_cast<std::size_t>(at - _childKeys.begin());
+    return slot < _children.size() && _children[slot] == child ? slot : _children.size();
+}
+
+void Node::compactChildren() const {
+    std::size_t kept = _firstHole;
+    for (std::size_t i = _firstHole; i < _children.size(); ++i) {
+        if (Node* child = _children[i]) {
+            _childKeys[kept] = _childKeys[i];
+            _children[kept++] = child;
+        }
+    }
+    _children.resize(kept);
+    _childKeys.resize(kept);
+    _childHoles = 0;
+}
+
+const std::vector<Node*>& Node::getChildren() const {
+    if (_childHoles) compactChildren();
+    return _children;
 }
 
 void Node::addChild(Node* child) {
@@ -166,11 +194,19 @@ void Node::detachChild(Node* child, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->setParent(nullptr);
-    // A parent going away has already handed its list over for release: a child still pointing at
-    // it is released there, not twice.
-    auto found = std::find(_children.begin(), _children.end(), child);
-    if (found == _children.end()) return;
-    _children.erase(found);
+    // A parent going away, or removing all its children, has already handed its list over for
+    // release: a child still pointing at it is released there, not twice.
+    const std::size_t slot = slotOf(child);
+    if (slot == _children.size()) return;
+    if (slot + 1 == _children.size()) {
+        _children.pop_back();
+        _childKeys.pop_back();
+    } else {
+        _children[slot] = nullptr;
+        if (_childHoles == 0 || slot < _firstHole) _firstHole = slot;
+        ++_childHoles;
+    }
+    subtreeBoxChanged();
     child->release();
 }
 
@@ -184,26 +220,47 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    std::vector<Node*> children = _children;
+    // The list is taken whole, so the children leave in one pass instead of one erase each; what
+    // the life-cycle calls add meanwhile stays.
+    std::vector<Node*> children;
+    children.swap(_children);
+    _childKeys.clear();
+    _childHoles = 0;
+    subtreeBoxChanged();
     for (Node* child : children) {
-        if (child->_parent == this) detachChild(child, cleanup);
+        if (!child) continue;
+        if (child->_parent == this) {
+            if (_running) {
+                child->onExitTransitionDidStart();
+                child->onExit();
+            }
+            if (cleanup) child->cleanup();
+            child->setParent(nullptr);
+        }
+        child->release();
     }
 }
 
 void Node::reorderChild(Node* child, int z) {
     if (!child || child->_parent != this) return;
-    auto found = std::find(_children.begin(), _children.end(), child);
-    if (found == _children.end()) return;
-    _children.erase(found);
+    if (_childHoles) compactChildren();
+    const std::size_t slot = slotOf(child);
+    if (slot == _children.size()) return;
+    _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(slot));
+    _childKeys.erase(_childKeys.begin() + static_cast<std::ptrdiff_t>(slot));
     insertChild(child, z);
 }
 
 namespace {
 // Life-cycle calls may add or remove children; walk a retained copy.
 template <typename F> void forEachChild(const std::vector<Node*>& children, F call) {
-    std::vector<Node*> copy = children;
-    for (Node* child : copy)
+    std::vector<Node*> copy;
+    copy.reserve(children.size());
+    for (Node* child : children) {
+        if (!child) continue;
         child->retain();
+        copy.push_back(child);
+    }
     for (Node* child : copy)
         call(child);
     for (Node* child : copy)
@@ -315,8 +372,15 @@ AffineTransform Node::nodeToParentTransform() const {
         x += _anchorPointInPoints.x;
         y += _anchorPointInPoints.y;
     }
+    if (_rotation == 0) {
+        // Most nodes never turn: scale and place.
+        _transform = AffineTransform(_scaleX, 0, 0, _scaleY, x - _scaleX * _anchorPointInPoints.x,
+                                     y - _scaleY * _anchorPointInPoints.y);
+        _transformDirty = false;
+        return _transform;
+    }
     float c = 1, s = 0;
-    if (_rotation != 0) {
+    {
         float radians = -degreesToRadians(_rotation);
         c = std::cos(radians);
         s = std::sin(radians);
@@ -362,18 +426,96 @@ void Node::visit() {
     visitChildrenAndDraw();
 }
 
+namespace {
+
+// The cull box in the space of a node drawn with `toWorld`; false when that cannot be worked out
+// (a flattened transform), in which case nothing is skipped.
+bool cullBoxInNodeSpace(const AffineTransform& toWorld, const Rect& box, Rect& out) {
+    const float det = toWorld.a * toWorld.d - toWorld.b * toWorld.c;
+    if (!(std::fabs(det) > 1e-12f)) return false;
+    out = toWorld.inverted().apply(box);
+    return std::isfinite(out.origin.x) && std::isfinite(out.origin.y) && std::isfinite(out.size.width) &&
+           std::isfinite(out.size.height);
+}
+
+// Siblings are scattered over the heap and each costs a wait for memory when the walk reaches it:
+// asking for one a few places ahead, and nearer for the colour side that its draw reads, lets those
+// waits overlap. Hints only (a null slot is fine).
+void prefetchAhead(const std::vector<Node*>& children, std::size_t i) {
+    constexpr std::size_t kFar = 8;
+    constexpr std::size_t kNear = 4;
+    if (i + kFar < children.size()) {
+        const char* ahead = reinterpret_cast<const char*>(children[i + kFar]);
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(ahead + 64);
+    }
+    if (i + kNear < children.size()) {
+        if (const Node* near = children[i + kNear]) __builtin_prefetch(near->rgbaProtocol());
+    }
+}
+
+} // namespace
+
+bool Node::whollyOutside(const Node* child, const Rect& localCull) const {
+    // Strictly outside only: a child touching the edge is still visited.
+    const Rect& box = child->subtreeBoxInParent();
+    return box.getMaxX() < localCull.getMinX() || box.getMinX() > localCull.getMaxX() ||
+           box.getMaxY() < localCull.getMinY() || box.getMinY() > localCull.getMaxY();
+}
+
 void Node::visitChildrenAndDraw() {
     DrawRecorder& recorder = DrawRecorder::instance();
-    AffineTransform saved = recorder.currentTransform();
-    recorder.setCurrentTransform(nodeToParentTransform().concat(saved));
-    std::size_t i = 0;
+    const AffineTransform saved = recorder.currentTransform();
+    const AffineTransform toWorld = nodeToParentTransform().concat(saved);
+    recorder.setCurrentTransform(toWorld);
+    if (_children.empty()) {
+        // A leaf, most of a big scene: its draw alone.
+        draw();
+        recorder.setCurrentTransform(saved);
+        return;
+    }
+    if (_childHoles) compactChildren();
     const std::vector<Node*>& children = _children;
-    for (; i < children.size() && children[i]->_zOrder < 0; ++i)
-        children[i]->visit();
+    Rect cull;
+    const bool culling =
+        !children.empty() && recorder.hasCullBox() && cullBoxInNodeSpace(toWorld, recorder.cullBox(), cull);
+    // A child's visit may change the list: it is read afresh at every step.
+    std::size_t i = 0;
+    for (; i < children.size(); ++i) {
+        Node* child = children[i];
+        prefetchAhead(children, i);
+        if (!child) continue;
+        if (child->_zOrder >= 0) break;
+        if (culling && whollyOutside(child, cull)) continue;
+        child->visit();
+    }
     draw();
-    for (; i < children.size(); ++i)
-        children[i]->visit();
+    for (; i < children.size(); ++i) {
+        Node* child = children[i];
+        prefetchAhead(children, i);
+        if (!child || (culling && whollyOutside(child, cull))) continue;
+        child->visit();
+    }
     recorder.setCurrentTransform(saved);
+}
+
+const Rect& Node::subtreeBoxInParent() const {
+    if (!_boxDirty) return _boxInParent;
+    float minX = std::min(0.0f, _contentSize.width);
+    float maxX = std::max(0.0f, _contentSize.width);
+    float minY = std::min(0.0f, _contentSize.height);
+    float maxY = std::max(0.0f, _contentSize.height);
+    for (const Node* child : _children) {
+        if (!child) continue;
+        const Rect& box = child->subtreeBoxInParent();
+        minX = std::min(minX, box.getMinX());
+        maxX = std::max(maxX, box.getMaxX());
+        minY = std::min(minY, box.getMinY());
+        maxY = std::max(maxY, box.getMaxY());
+    }
+    _boxInParent = nodeToParentTransform().apply(Rect(minX, minY, maxX - minX, maxY - minY));
+    _boxDirty = false;
+    return _boxInParent;
 }
 
 RGBAProtocol* Node::rgbaProtocol() const {

@@ -1,12 +1,14 @@
 // The scene-graph node: geometry, children kept sorted by (z-order, order of arrival) at every
 // moment, the enter/exit life cycle, transforms, and the hooks into the scheduler and the actions.
-// A parent owns (retains) its children. Main thread only.
+// A parent owns (retains) its children; removing one child costs the same however many there are.
+// Main thread only.
 #pragma once
 
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 
 #include <climits>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,8 +88,8 @@ public:
     virtual void addChild(Node* child, int z);
     virtual void addChild(Node* child, int z, int tag);
     virtual Node* getChildByTag(int tag) const;
-    virtual const std::vector<Node*>& getChildren() const { return _children; }
-    unsigned getChildrenCount() const { return static_cast<unsigned>(_children.size()); }
+    virtual const std::vector<Node*>& getChildren() const;
+    unsigned getChildrenCount() const { return static_cast<unsigned>(_children.size() - _childHoles); }
     Node* getParent() const { return _parent; }
     void removeFromParent() { removeFromParentAndCleanup(true); }
     virtual void removeFromParentAndCleanup(bool cleanup);
@@ -161,9 +163,14 @@ public:
     Point convertTouchToNodeSpace(const Touch* touch) const;
     Point convertTouchToNodeSpaceAR(const Touch* touch) const;
 
-    // Drawing: visit draws the children below zero, then the node, then the rest.
+    // Drawing: visit draws the children below zero, then the node, then the rest. Under a clipping
+    // node (see DrawRecorder::setCullBox) a child whose drawing lies wholly outside the box is skipped.
     virtual void visit();
     virtual void draw() {}
+    // What the node and its descendants may cover, in the parent's space: the bounding box of every
+    // content rectangle below and including this node. Kept until a transform, a size or the tree
+    // below changes.
+    const Rect& subtreeBoxInParent() const;
 
     // The shader program is not retained: the shader cache keeps its programs for the run.
     void setShaderProgram(GLProgram* program) { _shaderProgram = program; }
@@ -176,7 +183,10 @@ public:
 
 protected:
     // Called after any change of position, anchor, size, scale or rotation.
-    void setTransformDirty() { _transformDirty = true; }
+    void setTransformDirty() {
+        _transformDirty = true;
+        subtreeBoxChanged();
+    }
     // Visits the children in order, with the node's own draw between the negative and the rest.
     void visitChildrenAndDraw();
 
@@ -184,30 +194,61 @@ private:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
     void setParent(Node* parent) { _parent = parent; }
+    // Drops the slots emptied by removals.
+    void compactChildren() const;
+    // The child's slot in the list, or the list's size when it is not there.
+    std::size_t slotOf(const Node* child) const;
+    // This node's box and its ancestors' are to be worked out again. A node whose box is stale has
+    // stale ancestors, so the walk up stops at the first one already marked.
+    void subtreeBoxChanged() {
+        for (Node* node = this; node && !node->_boxDirty; node = node->_parent)
+            node->_boxDirty = true;
+    }
+    bool whollyOutside(const Node* child, const Rect& localCull) const;
 
-    Point _position;
-    Point _anchorPoint;
-    Point _anchorPointInPoints;
+    // Sorted; a removed child leaves a null slot until the next read of the list (getChildren,
+    // an insertion, a reorder or a visit), so removing children one by one stays linear. Beside
+    // each slot the key it is sorted by, kept for an emptied slot too, so a child is found by a
+    // binary search.
+    struct ChildKey {
+        int z = 0;
+        unsigned long long order = 0;
+    };
+    static bool keyBefore(const ChildKey& a, const ChildKey& b) {
+        return a.z != b.z ? a.z < b.z : a.order < b.order;
+    }
+
+    // What every frame reads (the walk, the moves, the fades) comes first, in the object's first two
+    // cache lines; a frame of many nodes is bound by how many lines it touches.
+    int _zOrder = 0;
+    mutable std::vector<Node*> _children;
+    mutable std::size_t _childHoles = 0;
+    mutable RGBAProtocol* _rgba = nullptr;
+    bool _visible = true;
+    mutable bool _transformDirty = true;
+    mutable bool _boxDirty = true;
+    mutable bool _rgbaKnown = false;
     bool _ignoreAnchorPointForPosition = false;
-    Size _contentSize;
+    bool _running = false;
+    mutable AffineTransform _transform;
+    Point _position;
+    Point _anchorPointInPoints;
     float _scaleX = 1;
     float _scaleY = 1;
     float _rotation = 0;
-    bool _visible = true;
-    int _zOrder = 0;
+    Node* _parent = nullptr;
+
+    Point _anchorPoint;
+    Size _contentSize;
     int _tag = kNodeTagInvalid;
     void* _userData = nullptr;
     Ref* _userObject = nullptr;
     unsigned long long _orderOfArrival = 0;
-    std::vector<Node*> _children;
-    Node* _parent = nullptr;
-    bool _running = false;
+    mutable std::vector<ChildKey> _childKeys;
+    mutable std::size_t _firstHole = 0; // meaningful while _childHoles > 0
     GLProgram* _shaderProgram = nullptr;
     Camera* _camera = nullptr;
-    mutable AffineTransform _transform;
-    mutable bool _transformDirty = true;
-    mutable RGBAProtocol* _rgba = nullptr;
-    mutable bool _rgbaKnown = false;
+    mutable Rect _boxInParent;
 };
 
 } // namespace eng

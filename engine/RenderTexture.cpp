@@ -45,6 +45,10 @@ void RenderTexture::begin() {
     _mark = recorder.calls().size();
     _savedTransform = recorder.currentTransform();
     recorder.setCurrentTransform(AffineTransform::identity());
+    // The texture is a surface of its own: a clip on the screen says nothing about what lands on it.
+    _savedCullOn = recorder.hasCullBox();
+    _savedCullBox = recorder.cullBox();
+    recorder.setCullBox(false, Rect());
     _drawing = true;
 }
 
@@ -66,6 +70,7 @@ void RenderTexture::end() {
             _drawn.push_back(all[i]);
     }
     recorder.setCurrentTransform(_savedTransform);
+    recorder.setCullBox(_savedCullOn, _savedCullBox);
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {

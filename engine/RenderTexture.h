@@ -44,6 +44,8 @@ private:
     bool _drawing = false;
     std::size_t _mark = 0;
     AffineTransform _savedTransform;
+    bool _savedCullOn = false;
+    Rect _savedCullBox;
     Color4F _clearColor;
     unsigned _clearCount = 0;
     std::vector<DrawCall> _drawn;

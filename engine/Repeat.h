@@ -19,6 +19,7 @@ public:
     void stop() override;
     void update(float t) override;
     void cancel() override;
+    bool callsOut() const override { return _inner && _inner->callsOut(); }
 
 private:
     FiniteTimeAction* _inner = nullptr; // retained

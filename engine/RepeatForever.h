@@ -21,6 +21,8 @@ public:
     void step(float dt) override;
     void stop() override;
     void cancel() override;
+    void prefetchParts(int depth) const override { prefetchPart(_inner, depth); }
+    bool callsOut() const override { return _inner && _inner->callsOut(); }
 
 private:
     ActionInterval* _inner = nullptr; // retained

@@ -110,4 +110,9 @@ void Sequence::update(float t) {
     }
 }
 
+bool Sequence::callsOut() const {
+    return std::any_of(_actions.begin(), _actions.end(),
+                       [](const FiniteTimeAction* a) { return a->callsOut(); });
+}
+
 } // namespace eng

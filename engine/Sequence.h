@@ -26,15 +26,18 @@ public:
     void stop() override;
     void update(float t) override;
     void cancel() override;
+    void prefetchParts(int depth) const override { prefetchPart(_running, depth); }
+    bool callsOut() const override;
 
 private:
-    std::vector<FiniteTimeAction*> _actions; // retained
-    std::vector<double> _starts;
+    // The step under way and its start while _currentStarted holds; beside the base's fields, so
+    // that a frame in the middle of a step reads one cache line of the sequence.
     std::size_t _current = 0;
-    bool _currentStarted = false;
-    // The step under way and its start while _currentStarted holds.
     FiniteTimeAction* _running = nullptr;
     double _runningStart = 0;
+    bool _currentStarted = false;
+    std::vector<FiniteTimeAction*> _actions; // retained
+    std::vector<double> _starts;
 };
 
 } // namespace eng

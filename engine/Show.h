@@ -11,6 +11,7 @@ public:
 
     Show* clone() const override { return create(); }
     ActionInstant* reverse() const override;
+    bool callsOut() const override { return false; }
 
 protected:
     void execute() override;

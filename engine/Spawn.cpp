@@ -92,4 +92,9 @@ void Spawn::update(float t) {
     }
 }
 
+bool Spawn::callsOut() const {
+    return std::any_of(_actions.begin(), _actions.end(),
+                       [](const FiniteTimeAction* a) { return a->callsOut(); });
+}
+
 } // namespace eng

@@ -23,6 +23,7 @@ public:
     void stop() override;
     void update(float t) override;
     void cancel() override;
+    bool callsOut() const override;
 
 private:
     std::vector<FiniteTimeAction*> _actions; // retained

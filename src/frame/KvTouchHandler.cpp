@@ -100,13 +100,49 @@ void KvTouchHandler::onEngineReset() {
 }
 
 void KvTouchHandler::addResponder(KvTouchResponder* responder) {
-    if (responder) m_responders.push_back(responder);
+    if (!responder) return;
+    Listing& listing = m_listings[responder];
+    if (listing.count++ == 0) listing.slot = m_responders.size();
+    m_responders.push_back(responder);
 }
 
 void KvTouchHandler::removeResponder(KvTouchResponder* responder) {
-    auto it = std::find(m_responders.begin(), m_responders.end(), responder);
-    if (it != m_responders.end()) m_responders.erase(it);
     if (m_cursor == responder) m_cursor = nullptr;
+    auto found = m_listings.find(responder);
+    if (found == m_listings.end()) return;
+    Listing& listing = found->second;
+    const std::size_t slot = listing.slot;
+    m_responders[slot] = nullptr;
+    ++m_holes;
+    if (--listing.count == 0) {
+        m_listings.erase(found);
+    } else {
+        // Listed twice through addResponder alone: the next occurrence becomes the first.
+        std::size_t next = slot + 1;
+        while (m_responders[next] != responder)
+            ++next;
+        listing.slot = next;
+    }
+    // Each compaction follows as many removals as it keeps entries: constant time per removal.
+    if (m_holes > 64 && 2 * m_holes > m_responders.size()) compactResponders();
+}
+
+void KvTouchHandler::compactResponders() const {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_responders.size(); ++i) {
+        KvTouchResponder* responder = m_responders[i];
+        if (!responder) continue;
+        Listing& listing = m_listings[responder];
+        if (listing.slot == i) listing.slot = kept;
+        m_responders[kept++] = responder;
+    }
+    m_responders.resize(kept);
+    m_holes = 0;
+}
+
+const std::vector<KvTouchResponder*>& KvTouchHandler::getResponders() const {
+    if (m_holes) compactResponders();
+    return m_responders;
 }
 
 void KvTouchHandler::setCurrent(KvTouchResponder* responder) {
@@ -146,6 +182,7 @@ bool KvTouchHandler::touchBegan(eng::Touch* touch, eng::Event* event) {
     eng::Point point = touch->getLocation();
     if (running && insideWindow(point)) {
         for (KvTouchResponder* responder : m_responders) {
+            if (!responder) continue;
             eng::Node* node = responder->getTouchNode();
             if (!node || !screenRect(node, responder->m_minSize).containsPoint(point)) continue;
             if (!pathInScene(node, running, path)) continue;

@@ -9,6 +9,8 @@
 #include "engine/Ref.h"
 #include "engine/TargetedTouchDelegate.h"
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -33,9 +35,10 @@ public:
 
     // Appends; setIsTouchEnable keeps a responder from being listed twice.
     void addResponder(KvTouchResponder* responder);
-    // Removes the first occurrence.
+    // Removes the first occurrence, in constant time: closing a list of many rows stays linear.
     void removeResponder(KvTouchResponder* responder);
-    const std::vector<KvTouchResponder*>& getResponders() const { return m_responders; }
+    // In the order added.
+    const std::vector<KvTouchResponder*>& getResponders() const;
 
     bool touchBegan(eng::Touch* touch, eng::Event* event) override;
     void touchMoved(eng::Touch* touch, eng::Event* event) override;
@@ -72,9 +75,20 @@ private:
     void setScene(eng::Scene* scene);
     void cancelTracked();
     bool isInsideForUp(eng::Touch* touch) const;
+    // Drops the slots emptied by removals.
+    void compactResponders() const;
+
+    // Where a listed responder's first occurrence sits, and how often it is listed.
+    struct Listing {
+        std::size_t slot = 0;
+        unsigned count = 0;
+    };
 
     eng::Scene* m_scene = nullptr; // retained while a touch is tracked
-    std::vector<KvTouchResponder*> m_responders;
+    // A removed responder leaves a null slot until the list is read or holes outnumber the rest.
+    mutable std::vector<KvTouchResponder*> m_responders;
+    mutable std::unordered_map<const KvTouchResponder*, Listing> m_listings;
+    mutable std::size_t m_holes = 0;
     KvTouchResponder* m_current = nullptr; // its node retained
     KvTouchResponder* m_cursor = nullptr;
     eng::Touch* m_touch = nullptr; // retained

@@ -53,19 +53,26 @@ void KvTable::initWithColumnsRows(unsigned columns, unsigned rows, float cellWid
         eng::Size(spacing + (spacing + cellWidth) * columns, spacing + (spacing + cellHeight) * rows));
     removeAllChildrenWithCleanup(true);
     clearCells();
-    m_rows.resize(rows);
-    for (unsigned r = 0; r < rows; ++r) {
-        m_rows[r].resize(columns);
+    m_cells.resize(std::size_t(rows) * columns);
+    for (unsigned r = 0; r < rows; ++r)
         for (unsigned c = 0; c < columns; ++c)
-            m_rows[r][c].origin = eng::Point(spacing + (spacing + cellWidth) * c,
-                                             spacing + (spacing + cellHeight) * (rows - r - 1));
-    }
+            m_cells[std::size_t(r) * columns + c].origin = eng::Point(
+                spacing + (spacing + cellWidth) * c, spacing + (spacing + cellHeight) * (rows - r - 1));
 }
 
 KvTableCell* KvTable::cellAt(int row, int column) {
-    if (row < 0 || column < 0 || row >= int(m_rows.size()) || column >= int(m_rows[row].size()))
+    if (row < 0 || column < 0 || unsigned(row) >= m_rowCount || unsigned(column) >= m_columnCount)
         return nullptr;
-    return &m_rows[row][column];
+    const std::size_t index = std::size_t(row) * m_columnCount + unsigned(column);
+    return index < m_cells.size() ? &m_cells[index] : nullptr;
+}
+
+void KvTable::emptyCellOf(const eng::Node* node) {
+    auto found = m_cellOf.find(node);
+    if (found == m_cellOf.end()) return;
+    KvTableCell& cell = m_cells[found->second];
+    if (cell.node == node) cell.node = nullptr;
+    m_cellOf.erase(found);
 }
 
 const KvTableCell* KvTable::cellAt(int row, int column) const {
@@ -92,20 +99,22 @@ void KvTable::anchorPointByAlign(eng::Node* node, KvTableCell& cell) {
 }
 
 void KvTable::putNode(eng::Node* node, KvTableCell& cell, std::uint8_t flags) {
+    // A node already in another cell moves: one node, one cell, so no cell keeps a stale pointer.
+    emptyCellOf(node);
     cell.flags = flags;
     cell.node = node;
+    m_cellOf[node] = std::size_t(&cell - m_cells.data());
     anchorPointByAlign(node, cell);
     addChild(node);
 }
 
 void KvTable::appendNode(eng::Node* node, std::uint8_t flags) {
     if (!node) return;
-    for (auto& row : m_rows)
-        for (KvTableCell& cell : row)
-            if (!cell.node) {
-                putNode(node, cell, flags);
-                return;
-            }
+    for (KvTableCell& cell : m_cells)
+        if (!cell.node) {
+            putNode(node, cell, flags);
+            return;
+        }
 }
 
 void KvTable::placeNode(eng::Node* node, int row, int column, std::uint8_t flags) {
@@ -149,23 +158,30 @@ eng::Point KvTable::getCellPosition(int index, std::uint8_t flags) const {
 
 void KvTable::removeChild(eng::Node* child, bool cleanup) {
     if (!child) return;
-    for (auto& row : m_rows)
-        for (KvTableCell& cell : row)
-            if (cell.node == child) cell.node = nullptr;
+    emptyCellOf(child);
     eng::Node::removeChild(child, cleanup);
 }
 
+void KvTable::removeAllChildrenWithCleanup(bool cleanup) {
+    for (const auto& placed : m_cellOf)
+        m_cells[placed.second].node = nullptr;
+    m_cellOf.clear();
+    eng::Node::removeAllChildrenWithCleanup(cleanup);
+}
+
 void KvTable::removeAllCellContent() {
-    for (auto& row : m_rows)
-        for (KvTableCell& cell : row)
-            if (eng::Node* node = cell.node) {
-                cell.node = nullptr;
-                eng::Node::removeChild(node, true);
-            }
+    // In cell order, as the grid is read: the occupants leave the tree in the order they sit.
+    for (KvTableCell& cell : m_cells)
+        if (eng::Node* node = cell.node) {
+            cell.node = nullptr;
+            m_cellOf.erase(node);
+            eng::Node::removeChild(node, true);
+        }
 }
 
 void KvTable::clearCells() {
-    m_rows.clear();
+    m_cells.clear();
+    m_cellOf.clear();
 }
 
 } // namespace Korvane

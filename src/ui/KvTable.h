@@ -1,13 +1,15 @@
 // A fixed grid of equal cells that places nodes in cells with an alignment; row 0 is the top row.
-// Nodes placed in cells are children of the table; removing one empties its cell. Positioned by
-// its lower-left corner. Main thread only.
+// Nodes placed in cells are children of the table; removing one empties its cell in constant time,
+// whatever the size of the grid. Positioned by its lower-left corner. Main thread only.
 #pragma once
 
 #include "ui/KvTableCell.h"
 
 #include "engine/Node.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace Korvane {
@@ -37,6 +39,8 @@ public:
     // Also empties the cell that held the child.
     void removeChild(eng::Node* child, bool cleanup) override;
     using eng::Node::removeChild;
+    // Also empties every cell.
+    void removeAllChildrenWithCleanup(bool cleanup) override;
     void removeAllCellContent();
     void clearCells();
 
@@ -48,6 +52,8 @@ public:
 private:
     KvTableCell* cellAt(int row, int column);
     const KvTableCell* cellAt(int row, int column) const;
+    // Forgets the cell that holds the node, if any, and empties it.
+    void emptyCellOf(const eng::Node* node);
     eng::Point alignedPoint(const KvTableCell& cell, std::uint8_t flags) const;
     void anchorPointByAlign(eng::Node* node, KvTableCell& cell);
     void putNode(eng::Node* node, KvTableCell& cell, std::uint8_t flags);
@@ -58,7 +64,10 @@ private:
     // 32-bit: a list of more than 65,535 rows keeps all of them.
     unsigned m_rowCount = 0;
     unsigned m_columnCount = 0;
-    std::vector<std::vector<KvTableCell>> m_rows;
+    // Row-major, one block: a list of a million rows costs one allocation, not one per row.
+    std::vector<KvTableCell> m_cells;
+    // The cell of every placed node, so that recycling a row never scans the grid.
+    std::unordered_map<const eng::Node*, std::size_t> m_cellOf;
 };
 
 } // namespace Korvane

@@ -228,3 +228,82 @@ TEST_F(NodeTest, SiblingTakenOutWhileTheirParentGoesAwayIsReleasedOnce) {
     parent->release();
     EXPECT_EQ(Counted::alive, 0);
 }
+
+namespace {
+
+// On leaving, takes a sibling out of the same parent.
+struct SiblingRemover : eng::Node {
+    void onExit() override {
+        eng::Node::onExit();
+        if (sibling && sibling->getParent()) sibling->removeFromParent();
+    }
+    eng::Node* sibling = nullptr;
+};
+
+} // namespace
+
+TEST_F(NodeTest, RemovingManyChildrenOneByOneKeepsTheRestInOrder) {
+    eng::Scene* scene = eng::Scene::create();
+    eng::TestKit::runScene(scene);
+    eng::Node* parent = eng::Node::create();
+    scene->addChild(parent);
+    std::vector<eng::Node*> made;
+    for (int i = 0; i < 3000; ++i)
+        made.push_back(child(parent, i % 3, i));
+    // Front to back, every other one, then a newcomer and a reorder among the gaps.
+    for (int i = 0; i < 3000; i += 2)
+        parent->removeChild(made[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(parent->getChildrenCount(), 1500u);
+    child(parent, 1, -1);
+    parent->reorderChild(made[1], 2);
+    parent->removeChild(made[2999]);
+
+    std::vector<int> expected;
+    for (int z = 0; z < 3; ++z) {
+        for (int i = 1; i < 2999; i += 2) {
+            if (i % 3 == z && i != 1) expected.push_back(i);
+        }
+        if (z == 1) expected.push_back(-1);
+    }
+    expected.push_back(1);
+    EXPECT_EQ(tags(parent), expected);
+    EXPECT_EQ(parent->getChildrenCount(), expected.size());
+    EXPECT_EQ(parent->getChildByTag(1501), made[1501]);
+    EXPECT_EQ(parent->getChildByTag(1500), nullptr);
+    for (const eng::Node* node : parent->getChildren())
+        EXPECT_EQ(node->getParent(), parent);
+    // The walk still reaches every child that is left.
+    eng::TestKit::step(1);
+    parent->removeAllChildren();
+    EXPECT_TRUE(parent->getChildren().empty());
+}
+
+TEST_F(NodeTest, RemovingAllChildrenReleasesEachOnceWhenOneTakesASiblingOut) {
+    eng::Scene* scene = eng::Scene::create();
+    eng::TestKit::runScene(scene);
+    eng::Node* parent = eng::Node::create();
+    scene->addChild(parent);
+    auto* remover = new SiblingRemover();
+    remover->init();
+    parent->addChild(remover);
+    remover->release();
+    auto* sibling = new Counted();
+    sibling->init();
+    parent->addChild(sibling);
+    sibling->release();
+    remover->sibling = sibling;
+    auto* survivor = new Counted();
+    survivor->init();
+    survivor->retain();
+    parent->addChild(survivor);
+    survivor->release();
+    ASSERT_EQ(Counted::alive, 2);
+
+    parent->removeAllChildren();
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    EXPECT_EQ(Counted::alive, 1);
+    EXPECT_EQ(survivor->getParent(), nullptr);
+    EXPECT_FALSE(survivor->isRunning());
+    survivor->release();
+    EXPECT_EQ(Counted::alive, 0);
+}

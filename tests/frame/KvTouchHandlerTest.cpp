@@ -337,6 +337,46 @@ TEST_F(KvTouchHandlerTest, RespondersLeaveTheListWhenDisabledOrDestroyed) {
     EXPECT_EQ(0, listed(asResponder));
 }
 
+TEST_F(KvTouchHandlerTest, ClosingAListOfManyRowsKeepsTheOtherRespondersInOrder) {
+    KvTouchHandler* handler = KvTouchHandler::sharedHandler();
+    Probe* before = Probe::create("before", eng::Rect(0, 0, 480, 320));
+    scene->addChild(before);
+    eng::Node* list = eng::Node::create();
+    scene->addChild(list);
+    std::vector<Probe*> rows;
+    for (int i = 0; i < 2000; ++i) {
+        Probe* row = Probe::create("row" + std::to_string(i), eng::Rect(0, float(i % 10) * 30, 200, 30));
+        list->addChild(row);
+        rows.push_back(row);
+    }
+    Probe* after = Probe::create("after", eng::Rect(300, 0, 100, 100));
+    scene->addChild(after);
+    // Listed twice through the router alone: one removal leaves one occurrence.
+    handler->addResponder(after);
+
+    // Row by row from the front, all but one; then the list goes with that one.
+    Probe* kept = rows[1234];
+    for (Probe* row : rows) {
+        if (row != kept) row->removeFromParent();
+    }
+    eng::TestKit::step(1);
+    tap(eng::Point(50, 135), eng::Point(50, 135));
+    EXPECT_EQ((Log{"row1234:down", "row1234:up", "row1234:inside"}), g_log);
+    list->removeFromParent();
+    eng::TestKit::step(1);
+    handler->removeResponder(after);
+
+    std::vector<KvTouchResponder*> left;
+    for (KvTouchResponder* responder : handler->getResponders()) {
+        if (responder == before || responder == after) left.push_back(responder);
+        EXPECT_NE(nullptr, responder);
+    }
+    EXPECT_EQ((std::vector<KvTouchResponder*>{before, after}), left);
+    g_log.clear();
+    tap(eng::Point(350, 50), eng::Point(350, 50));
+    EXPECT_EQ((Log{"after:down", "after:up", "after:inside"}), g_log);
+}
+
 TEST_F(KvTouchHandlerTest, NodeTouchedWhileItsScreenRemovesItSurvivesTheRelease) {
     // The panel's click handler takes the panel out of the scene: the release must still finish.
     struct Closer : public KvTouchDelegate {

@@ -181,6 +181,39 @@ TEST_F(KvTableViewTest, ScrollingAThousandRowsReusesTheVisibleSlots) {
     EXPECT_EQ(asked.size(), 1000u);
 }
 
+TEST_F(KvTableViewTest, RowRecycledDeepInAMillionRowsEmptiesItsOwnCell) {
+    // Rows of 10 keep every cell origin an exact float, up to 10,000,000.
+    m_rows.count = 1000000;
+    m_rows.height = 10;
+    KvTableView* view = makeView(200, 100);
+    view->dataComplete();
+    Korvane::KvScrollLayer* scroll = view->getScrollLayer();
+    const float top = scroll->getPositionY();
+    KvTable* table = view->getTable();
+    auto expectAttached = [&](int first, int last) {
+        for (int r = first - 2; r <= last + 2; ++r) {
+            SCOPED_TRACE(r);
+            eng::Node* node = table->getNodeByColumnsRows(0, r);
+            ASSERT_EQ(node != nullptr, r >= first && r <= last);
+            if (!node) continue;
+            EXPECT_EQ(node->getTag(), r);
+            EXPECT_EQ(node->getPosition(), table->getCellPosition(r, KvTableView::kRowFlags));
+        }
+        EXPECT_EQ(table->getChildrenCount(), unsigned(last - first + 1));
+    };
+    // Half way down at once: the first screenful's nodes move there.
+    scroll->scrollTo(eng::Point(0, top + 5000000), false, nullptr);
+    expectAttached(500000, 500009);
+    EXPECT_EQ(table->getNodeByColumnsRows(0, 0), nullptr);
+    eng::Node* leaving = table->getNodeByColumnsRows(0, 500000);
+    // A row and a half further: the top row leaves its cell and comes back at the bottom.
+    scroll->scrollTo(eng::Point(0, top + 5000015), false, nullptr);
+    expectAttached(500001, 500011);
+    EXPECT_EQ(table->getNodeByColumnsRows(0, 500010), leaving);
+    EXPECT_EQ(m_rows.made, 11);
+    EXPECT_EQ(view->getRowNodes()->count(), 11u);
+}
+
 TEST_F(KvTableViewTest, SourceIgnoringReuseKeepsEveryNodeMade) {
     m_rows.count = 100;
     m_rows.ignoreReusable = true;
