@@ -117,7 +117,8 @@ void EnhancedNode::onEquipAttrChange() {
     m_current->setString(attr + "    +" + std::to_string(value));
     if (level < row.max_enhanced_lv) {
         const EnhancedInfo step = EquipList::instance()->getEnhancedInfo(row.type, level + 1);
-        m_next->setString(attr + "    +" + std::to_string(value + gainOf(row.type, step)));
+        m_next->setString(attr + "    +" +
+                          std::to_string(static_cast<long long>(value) + gainOf(row.type, step)));
         m_cost->setString(std::to_string(step.expend_coin));
         if (ResourceListModel::instance()->getCoin() < step.expend_coin) {
             m_cost->setColor(kRed);
