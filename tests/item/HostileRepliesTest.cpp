@@ -19,7 +19,10 @@
 #include "item/PackMenu.h"
 #include "item/PackPanel.h"
 #include "item/ResourceNode.h"
+#include "item/ResourceSellPanl.h"
 #include "item/SellListNode.h"
+#include "item/TraderItem.h"
+#include "item/TraderListNode.h"
 #include "item/TraderPanel.h"
 #include "item/UpStarNode.h"
 #include "model/ResourceListModel.h"
@@ -184,6 +187,16 @@ TEST_F(ItemHostileRepliesTest, TheBagTheDepotTheExchangeAndTheTrader) {
              return static_cast<MarketPanel*>(node)->getMarketNode();
          },
          {{51, ""}, {9, "&add_res[0][0]=5003&add_res[0][1]=10"}}},
+        {"depot sale",
+         [this]() -> eng::Node* {
+             ResourceListModel::instance()->getDepotResInfo();
+             drain();
+             auto* sale = new ResourceSellPanl();
+             return shown(sale, sale->init(ResourceListModel::instance()->getResourceModel(5003)));
+         },
+         self,
+         {{50, "&r_id=5003&num=1"}},
+         true},
         {"gold to coin",
          [this]() -> eng::Node* {
              auto* panel = new GetColdToCoinPanel();
@@ -198,6 +211,16 @@ TEST_F(ItemHostileRepliesTest, TheBagTheDepotTheExchangeAndTheTrader) {
          },
          self,
          {{74, ""}, {75, "&type=1"}}},
+        {"trader goods",
+         [this]() -> eng::Node* {
+             auto* panel = new TraderPanel();
+             return shown(panel, panel->init());
+         },
+         [](eng::Node* node) -> KvHttpPost1Delegate* {
+             const std::vector<TraderItem*>& goods = static_cast<TraderPanel*>(node)->getList(0)->getItems();
+             return goods.empty() ? nullptr : goods[0];
+         },
+         {{73, "&type=2&pos=1"}}},
     };
     for (const HostileWindow& window : windows)
         feed(window);

@@ -56,7 +56,7 @@ struct HostileRoad {
     std::function<std::string(const HostileCommand&)> sample;
     // Scripts the stand-in's next answer on a route.
     std::function<void(const std::string& route, const std::string& body)> script;
-    std::size_t variants = 160;
+    std::size_t variants = 400;
     std::size_t loopback = 8;
 };
 
