@@ -1,6 +1,8 @@
 // The exchange window: the offer from command 11, exchanges through command 8.
 #include "item/GetColdToCoinPanel.h"
 
+#include "item/ItemParts.h"
+
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "frame/KvJsonParser.h"
@@ -21,7 +23,6 @@
 #include "ui/KvDialog.h"
 #include "ui/KvFloatMessage.h"
 #include "ui/KvSprite.h"
-#include "ui/KvStretchableImage.h"
 
 #include <string>
 
@@ -65,12 +66,7 @@ bool GetColdToCoinPanel::init() {
     if (!KvPanelV2::init(text("market_15"), eng::Size(width, 288))) return false;
     eng::Node* content = getContent();
     const eng::Size boxSize(width - 18, 248);
-    eng::Node* box = KvStretchableImage::boxOfFrame("com_box.png", boxSize);
-    if (!box) box = eng::Node::create();
-    box->setContentSize(boxSize);
-    box->setAnchorPoint(eng::Point(0.5f, 0));
-    box->setPosition(eng::Point(width / 2, 10));
-    content->addChild(box);
+    eng::Node* box = ItemParts::bodyBox(content, boxSize, eng::Point(width / 2, 10));
     if (KvSprite* ground = KvSprite::spriteWithFrameName("devote_ground.png")) {
         const float h = ground->getContentSize().height;
         if (h > 0) ground->setScale((boxSize.height - 2) / h);

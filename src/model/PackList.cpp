@@ -25,6 +25,7 @@
 #include "model/Prop.h"
 #include "model/ReplyValue.h"
 #include "model/ServerPackInfo.h"
+#include "model/SheetRows.h"
 #include "model/TacticalListModel.h"
 #include "model/UpItemInfo.h"
 #include "model/UserData.h"
@@ -454,17 +455,11 @@ std::vector<PackGrid*> PackList::getEquipPackGrids() const {
 }
 
 PropInfo PackList::getPropInfo(int id) const {
-    for (const PropInfo& p : m_propInfos) {
-        if (p.id == id) return p;
-    }
-    return PropInfo();
+    return rowOf(m_propInfos, id);
 }
 
 RewardGroupInfo PackList::getRewardInfo(int id) const {
-    for (const RewardGroupInfo& r : m_rewards) {
-        if (r.id == id) return r;
-    }
-    return RewardGroupInfo();
+    return rowOf(m_rewards, id);
 }
 
 int PackList::getValueType(int effectId) {
