@@ -1,6 +1,7 @@
 // The pieces the item windows share.
 #include "item/ItemParts.h"
 
+#include "ui/KvButton.h"
 #include "ui/KvStretchableImage.h"
 
 #include "engine/LabelTTF.h"
@@ -26,6 +27,18 @@ eng::LabelTTF* label(eng::Node* parent, const std::string& text, float size, con
     made->setPosition(at);
     if (parent) parent->addChild(made, z);
     return made;
+}
+
+KvButton* tabButton(eng::Node* content, const char* title, int index, KvButtonDelegate* delegate,
+                    const char* upFrame) {
+    KvButton* tab = KvButton::buttonWithTitleImages(title, upFrame, "com_tab_choose.png",
+                                                    "com_tab_disable.png", "com_click.wav");
+    if (!tab) return nullptr;
+    tab->m_delegate = delegate;
+    tab->setAnchorPoint(eng::Point(0, 0));
+    tab->setPosition(12 + 65.3f * static_cast<float>(index), 254);
+    content->addChild(tab, 2);
+    return tab;
 }
 
 eng::Node* bodyBox(eng::Node* content, const eng::Size& size, const eng::Point& at) {
