@@ -160,6 +160,10 @@ TEST_F(ItemHostileRepliesTest, TheBagTheDepotTheExchangeAndTheTrader) {
             return shown(panel, panel->init(page));
         };
     };
+    auto trader = [this]() -> eng::Node* {
+        auto* panel = new TraderPanel();
+        return shown(panel, panel->init());
+    };
     auto model = [](KvHttpPost1Delegate* delegate) {
         return [delegate](eng::Node*) -> KvHttpPost1Delegate* { return delegate; };
     };
@@ -204,18 +208,9 @@ TEST_F(ItemHostileRepliesTest, TheBagTheDepotTheExchangeAndTheTrader) {
          },
          self,
          {{11, ""}, {8, "&batch=0"}}},
-        {"trader",
-         [this]() -> eng::Node* {
-             auto* panel = new TraderPanel();
-             return shown(panel, panel->init());
-         },
-         self,
-         {{74, ""}, {75, "&type=1"}}},
+        {"trader", trader, self, {{74, ""}, {75, "&type=1"}}},
         {"trader goods",
-         [this]() -> eng::Node* {
-             auto* panel = new TraderPanel();
-             return shown(panel, panel->init());
-         },
+         trader,
          [](eng::Node* node) -> KvHttpPost1Delegate* {
              const std::vector<TraderItem*>& goods = static_cast<TraderPanel*>(node)->getList(0)->getItems();
              return goods.empty() ? nullptr : goods[0];

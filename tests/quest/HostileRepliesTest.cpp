@@ -144,25 +144,14 @@ TEST_F(QuestHostileRepliesTest, TheEventWindowsAndTheirRewards) {
 }
 
 TEST_F(QuestHostileRepliesTest, TheGiftWindows) {
+    auto loginGifts = []() -> eng::Node* {
+        KvLoginGiftPanel* panel = KvLoginGiftPanel::create();
+        if (panel) panel->showInScene(false);
+        return panel;
+    };
     const HostileWindow windows[] = {
-        {"login gifts",
-         [] {
-             KvLoginGiftPanel* panel = KvLoginGiftPanel::create();
-             if (!panel) return static_cast<eng::Node*>(nullptr);
-             panel->showInScene(false);
-             return static_cast<eng::Node*>(panel);
-         },
-         self,
-         {{255, "&type=2&pos=2"}}},
-        {"login gift lists",
-         [] {
-             KvLoginGiftPanel* panel = KvLoginGiftPanel::create();
-             if (!panel) return static_cast<eng::Node*>(nullptr);
-             panel->showInScene(false);
-             return static_cast<eng::Node*>(panel);
-         },
-         model(LoginGiftInfoList::instance()),
-         {{201, ""}, {256, ""}}},
+        {"login gifts", loginGifts, self, {{255, "&type=2&pos=2"}}},
+        {"login gift lists", loginGifts, model(LoginGiftInfoList::instance()), {{201, ""}, {256, ""}}},
         {"top-up rewards",
          [] {
              auto* panel = new KvTopUpPanel();
