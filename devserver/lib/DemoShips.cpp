@@ -48,7 +48,7 @@ std::optional<GameReply> DemoShips::answer(const std::string& route,
                   ",\"escort_time\":" + n(ship.escortTime) + "},\"list\":[\"201:2:" + n(kNow + 1800) + ":" +
                   n(kNow - 1800) + ":1\",\"202:3:" + n(kNow + 3000) + ":" + n(kNow - 2400) +
                   ":0\",\"203:1:" + n(kNow - 60) + ":" + n(kNow - 1860) + ":2\",\"" + n(roleId) +
-                  ":1:" + n(kNow + 600) + ":" + n(kNow - 1200) + ":0\"]}}");
+                  ":1:" + n(kNow + 600) + ":" + n(kNow - 1200) + ":0\"]}");
     }
     if (action == "escortNpc") {
         return ok("\"ship|escortnpc\":{\"list\":[{\"id\":91,\"s_id\":8001,\"start_time\":" + n(kNow - 600) +

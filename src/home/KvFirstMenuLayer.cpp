@@ -348,7 +348,9 @@ void KvFirstMenuLayer::dealActiveBtn() {
         Errand::instance()->checkGuideButton(143001, daily);
     ActivityListModel* events = ActivityListModel::instance();
     events->getHaveActive(20, m_top[7]);
-    events->getHaveActive(19, m_top[8]);
+    // The paid-gold icon opens the single-payment event (39) too.
+    const bool paid = events->getHaveActive(19, nullptr) || events->getHaveActive(39, nullptr);
+    if (m_top[8]) m_top[8]->setVisible(paid);
     bool contest = false;
     for (int type = 30; type <= 34; ++type)
         contest = events->getHaveActive(type, nullptr) || contest;

@@ -5,6 +5,8 @@
 #include "engine/Array.h"
 #include "engine/Log.h"
 
+#include <cstddef>
+
 namespace Korvane {
 
 void CommonUseUnit::decode(const eng::Dictionary* dict) {
@@ -20,6 +22,11 @@ std::vector<CommonUseUnit> CommonUseUnit::readList(const eng::Dictionary* block)
     eng::Array* info = block ? replyArray(block, "info") : nullptr;
     if (!info) return units;
     for (eng::Ref* element : *info) {
+        if (units.size() == kMostUnits) {
+            eng::logWarning("CommonUseUnit", "[Market] more than %zu levy entries; the rest are left out",
+                            kMostUnits);
+            break;
+        }
         if (!replyIsObjectText(element)) {
             eng::logWarning("CommonUseUnit", "[Market] a levy entry is not an object; skipped");
             continue;

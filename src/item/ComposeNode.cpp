@@ -21,6 +21,7 @@
 #include "model/ReplyValue.h"
 #include "model/ResourceListModel.h"
 #include "model/ResourceModel.h"
+#include "model/SheetRows.h"
 #include "ui/KvButton.h"
 #include "ui/KvFloatMessage.h"
 #include "ui/KvSprite.h"
@@ -188,7 +189,7 @@ void ComposeNode::renderNewEquip(const ComposeInfo& row) {
     setPicture(1, after.pic);
     m_names[1]->setString(after.name);
     m_names[1]->setColor(generalColor(after.quality));
-    const int gain = gainOf(p->equipInfo().type, row);
+    const int gain = statOfType(p->equipInfo().type, row);
     m_attrs[1]->setString(PackList::getBaseAttrName(p->equipInfo(), p->getGId()) + ":" +
                           std::to_string(p->getBaseAttrValue()) + " + " + std::to_string(gain));
     m_attrs[1]->setColor(kGreen);

@@ -18,6 +18,7 @@
 #include "model/PackList.h"
 #include "model/ReplyValue.h"
 #include "model/ResourceListModel.h"
+#include "model/SheetRows.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
 #include "ui/KvFloatMessage.h"
@@ -117,7 +118,8 @@ void EnhancedNode::onEquipAttrChange() {
     m_current->setString(attr + "    +" + std::to_string(value));
     if (level < row.max_enhanced_lv) {
         const EnhancedInfo step = EquipList::instance()->getEnhancedInfo(row.type, level + 1);
-        m_next->setString(attr + "    +" + std::to_string(value + gainOf(row.type, step)));
+        m_next->setString(attr + "    +" +
+                          std::to_string(static_cast<long long>(value) + statOfType(row.type, step)));
         m_cost->setString(std::to_string(step.expend_coin));
         if (ResourceListModel::instance()->getCoin() < step.expend_coin) {
             m_cost->setColor(kRed);

@@ -32,17 +32,6 @@ eng::Color3B generalColor(int quality) {
     return rgb(PackColorConfig::general[in ? quality : 0]);
 }
 
-eng::LabelTTF* label(eng::Node* parent, const std::string& text, float size, const eng::Color3B& color,
-                     const eng::Point& at, const eng::Point& anchor) {
-    eng::LabelTTF* made = eng::LabelTTF::create(text, "Arial", size);
-    if (!made) return nullptr;
-    made->setColor(color);
-    made->setAnchorPoint(anchor);
-    made->setPosition(at);
-    if (parent) parent->addChild(made, 2);
-    return made;
-}
-
 eng::Node* sprite(eng::Node* parent, const char* frame, const eng::Point& at) {
     KvSprite* s = KvSprite::spriteWithFrameName(frame);
     eng::Node* node = s ? static_cast<eng::Node*>(s) : eng::Node::create();

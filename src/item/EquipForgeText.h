@@ -2,6 +2,8 @@
 // that says a reply lacked its member, and colours given as 0xRRGGBB. Main thread only.
 #pragma once
 
+#include "item/ItemParts.h"
+
 #include "engine/Color.h"
 #include "engine/Geometry.h"
 
@@ -34,25 +36,13 @@ eng::Color3B rgb(int color);
 eng::Color3B qualityColor(int quality);
 eng::Color3B generalColor(int quality);
 // An Arial label added to parent at z 2.
-eng::LabelTTF* label(eng::Node* parent, const std::string& text, float size, const eng::Color3B& color,
-                     const eng::Point& at, const eng::Point& anchor);
+using ItemParts::label;
 // The sprite of a frame at a point (an empty node where the frame is missing, so the layout holds),
 // added to parent at z 0 when one is given.
 eng::Node* sprite(eng::Node* parent, const char* frame, const eng::Point& at);
 // The modal "CURLE_BADDATA" box with "Ok", titled by a "pack_CN.json" key (or "tip" of the common
 // table when titleKey is null), after a log line naming the member.
 void showBadData(const char* tag, const char* member, const char* titleKey);
-// The column of a sheet row that raises a type's base attribute: attack for 6-8, defense 9, hp 10,
-// three 11-13, skill_atk 14, skill_dfd 16; 0 for any other type.
-template <typename Row> int gainOf(int type, const Row& row) {
-    if (type >= 6 && type <= 8) return row.attack;
-    if (type == 9) return row.defense;
-    if (type == 10) return row.hp;
-    if (type >= 11 && type <= 13) return row.three;
-    if (type == 14) return row.skill_atk;
-    if (type == 16) return row.skill_dfd;
-    return 0;
-}
 // The piece the equipment model holds under that piece id, or null.
 Equip* piece(int pieceId);
 

@@ -1,12 +1,12 @@
 #include "item/EquipSellPanel.h"
 
 #include "item/EquipForgeText.h"
+#include "item/ItemParts.h"
 #include "item/SellListNode.h"
 
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "frame/KvTextManage.h"
-#include "ui/KvStretchableImage.h"
 
 #include <string>
 
@@ -16,12 +16,7 @@ bool EquipSellPanel::init() {
     const float width = eng::Director::instance()->getWinSize().width - 12;
     if (!KvPanelV2::init(EquipForgeText::text("pack_115"), eng::Size(width, 250))) return false;
     const eng::Size boxSize(width - 12, 219);
-    eng::Node* box = KvStretchableImage::boxOfFrame("com_box.png", boxSize);
-    if (!box) box = eng::Node::create();
-    box->setContentSize(boxSize);
-    box->setAnchorPoint(eng::Point(0.5f, 0));
-    box->setPosition(eng::Point(width / 2, 7));
-    getContent()->addChild(box);
+    ItemParts::bodyBox(getContent(), boxSize, eng::Point(width / 2, 7));
     m_list = SellListNode::create();
     if (!m_list) return false;
     m_list->m_delegate = this;

@@ -4,6 +4,7 @@
 #include "engine/LabelTTF.h"
 #include "frame/KvTextFormat.h"
 #include "frame/KvTextManage.h"
+#include "item/ItemParts.h"
 #include "item/UpStarNode.h"
 #include "model/Equip.h"
 #include "model/EquipList.h"
@@ -12,7 +13,6 @@
 #include "model/PackList.h"
 #include "ui/KvButton.h"
 #include "ui/KvSprite.h"
-#include "ui/KvStretchableImage.h"
 
 #include "engine/Log.h"
 
@@ -77,12 +77,7 @@ bool EquipTipPanel::init(Equip* piece) {
     m_piece = piece;
     eng::Node* content = getContent();
     const eng::Size boxSize(width - 12, 219);
-    eng::Node* box = KvStretchableImage::boxOfFrame("com_box.png", boxSize);
-    if (!box) box = eng::Node::create();
-    box->setContentSize(boxSize);
-    box->setAnchorPoint(eng::Point(0.5f, 0));
-    box->setPosition(eng::Point(width / 2, 7));
-    content->addChild(box);
+    ItemParts::bodyBox(content, boxSize, eng::Point(width / 2, 7));
 
     const bool worn = piece->getGId() != 0;
     const char* title =

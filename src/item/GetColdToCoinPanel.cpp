@@ -1,6 +1,8 @@
 // The exchange window: the offer from command 11, exchanges through command 8.
 #include "item/GetColdToCoinPanel.h"
 
+#include "item/ItemParts.h"
+
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "frame/KvJsonParser.h"
@@ -10,6 +12,7 @@
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/ClampedInt.h"
 #include "model/Formula.h"
 #include "model/GlobalConfig.h"
 #include "model/ReplyValue.h"
@@ -20,7 +23,6 @@
 #include "ui/KvDialog.h"
 #include "ui/KvFloatMessage.h"
 #include "ui/KvSprite.h"
-#include "ui/KvStretchableImage.h"
 
 #include <string>
 
@@ -64,12 +66,7 @@ bool GetColdToCoinPanel::init() {
     if (!KvPanelV2::init(text("market_15"), eng::Size(width, 288))) return false;
     eng::Node* content = getContent();
     const eng::Size boxSize(width - 18, 248);
-    eng::Node* box = KvStretchableImage::boxOfFrame("com_box.png", boxSize);
-    if (!box) box = eng::Node::create();
-    box->setContentSize(boxSize);
-    box->setAnchorPoint(eng::Point(0.5f, 0));
-    box->setPosition(eng::Point(width / 2, 10));
-    content->addChild(box);
+    eng::Node* box = ItemParts::bodyBox(content, boxSize, eng::Point(width / 2, 10));
     if (KvSprite* ground = KvSprite::spriteWithFrameName("devote_ground.png")) {
         const float h = ground->getContentSize().height;
         if (h > 0) ground->setScale((boxSize.height - 2) / h);
@@ -127,10 +124,10 @@ void GetColdToCoinPanel::initDoGoldToCoinCommand(bool batch) {
 
 int GetColdToCoinPanel::getBatchNeedGold() const {
     const int done = UserData::instance()->getGetNum();
-    int sum = 0;
+    long long sum = 0;
     for (int i = 1; i <= 10; ++i)
-        sum += Formula::gold_levy_use(done + i);
-    return sum;
+        sum += Formula::gold_levy_use(clampToInt(static_cast<long long>(done) + i));
+    return clampToInt(sum);
 }
 
 void GetColdToCoinPanel::confirm(const char* question, int tag) {
@@ -189,9 +186,10 @@ void GetColdToCoinPanel::getGoldToCoinFinishHanler(const RspGetGoldToCoin& offer
 void GetColdToCoinPanel::doGoldToCoinFinishHandler(const RspGetGoldToCoin& offer) {
     const int times = m_batchInFlight ? m_batchSize : 1;
     UserData* user = UserData::instance();
-    user->setBoom(user->getBoom() + offer.can_get_boom * times);
-    const std::string gained =
-        kvFormatInts(text("market_17"), {offer.can_get_coin * times, offer.can_get_boom * times});
+    const int coin = clampToInt(static_cast<long long>(offer.can_get_coin) * times);
+    const int boom = clampToInt(static_cast<long long>(offer.can_get_boom) * times);
+    user->setBoom(clampToInt(static_cast<long long>(user->getBoom()) + boom));
+    const std::string gained = kvFormatInts(text("market_17"), {coin, boom});
     const eng::Size win = eng::Director::instance()->getWinSize();
     KvFloatMessage::showFloatMessageEx(eng::Point(win.width / 2, win.height / 2), gained.c_str(), 10,
                                        eng::Color3B(255, 255, 0));

@@ -7,6 +7,7 @@
 #include "frame/KvDataHelper.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "model/ClampedInt.h"
 #include "model/ShipModel.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -80,7 +81,8 @@ void KvShipInfoEXTip::showStatus(const char* key) {
 }
 
 void KvShipInfoEXTip::showTimeLeft() {
-    const int left = std::max(0, m_ship->localEndTime - static_cast<int>(eng::Clock::unixTime()));
+    const int left =
+        clampToInt(std::max(0LL, m_ship->localEndTime - static_cast<long long>(eng::Clock::unixTime())));
     m_rows[TimeLeft]->setString(1, KvDataHelper::secToChinaString(left));
 }
 

@@ -1,6 +1,8 @@
 // The escort result window.
 #include "item/KvTributeOver.h"
 
+#include "item/ItemParts.h"
+
 #include "engine/LabelTTF.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
@@ -18,12 +20,7 @@ const eng::Color3B kPale(243, 234, 160);
 
 eng::LabelTTF* label(eng::Node* parent, const char* text, float size, const eng::Color3B& color,
                      const eng::Point& at, const eng::Point& anchor) {
-    eng::LabelTTF* made = eng::LabelTTF::create(text ? text : "", "Arial", size);
-    made->setColor(color);
-    made->setAnchorPoint(anchor);
-    made->setPosition(at);
-    parent->addChild(made);
-    return made;
+    return ItemParts::label(parent, text ? text : "", size, color, at, anchor, 0);
 }
 
 } // namespace

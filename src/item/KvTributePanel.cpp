@@ -19,6 +19,7 @@
 #include "item/KvTributeReport.h"
 #include "item/KvTributeScene.h"
 #include "item/KvTributeSelShip.h"
+#include "model/ClampedInt.h"
 #include "model/Formula.h"
 #include "model/PackList.h"
 #include "model/ResourceListModel.h"
@@ -92,12 +93,13 @@ eng::LabelTTF* stripLabel(eng::Node* parent, float x, float y) {
     return label;
 }
 
-std::string minutesText(int seconds) {
-    return std::to_string(std::max(0, seconds) / 60) + commonText("Minute");
+// Both take differences of server numbers, which need 64 bits.
+std::string minutesText(long long seconds) {
+    return std::to_string(std::max(0LL, seconds) / 60) + commonText("Minute");
 }
 
-std::string timesText(int left) {
-    return std::to_string(std::max(0, left)) + commonText("Times");
+std::string timesText(long long left) {
+    return std::to_string(std::max(0LL, left)) + commonText("Times");
 }
 
 } // namespace
@@ -460,7 +462,8 @@ void KvTributePanel::update(float) {
 
 void KvTributePanel::placeOwnShip(int now) {
     const int total = voyageSeconds(m_ownShip);
-    const int done = std::clamp(total + now - m_ownShip->localEndTime, 0, total);
+    const int done = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(total) + now - m_ownShip->localEndTime, 0, total));
     m_ownButton->setPosition(static_cast<float>(done) * winSize().width / total, laneY(m_ownShip->lane));
 }
 
@@ -479,7 +482,7 @@ void KvTributePanel::updateSec(int now) {
     if (m_ownShip->placed && m_ownShip->endTime > 0) {
         if (now < m_ownShip->localEndTime) {
             placeOwnShip(now);
-            m_ownMinutes->setString(minutesText(m_ownShip->localEndTime - now));
+            m_ownMinutes->setString(minutesText(static_cast<long long>(m_ownShip->localEndTime) - now));
         } else {
             m_ownMinutes->setString(minutesText(0));
             if (now == m_ownShip->localEndTime) model->getShipReward(this);
@@ -488,8 +491,9 @@ void KvTributePanel::updateSec(int now) {
         m_ownMinutes->setString(minutesText(0));
     }
     const int coolEnd = model->coolingEnd();
-    if (model->getRobTime() > 0 && coolEnd - now >= 1)
-        m_coolMinutes->setString(minutesText(coolEnd - now));
+    const long long coolLeft = static_cast<long long>(coolEnd) - now;
+    if (model->getRobTime() > 0 && coolLeft >= 1)
+        m_coolMinutes->setString(minutesText(coolLeft));
     else
         m_coolMinutes->setString(minutesText(0));
     for (KvButton* button : m_buttons) {
@@ -515,8 +519,9 @@ void KvTributePanel::updateSec(int now) {
 
 void KvTributePanel::showCounters() {
     ShipModelList* model = ShipModelList::instance();
-    m_robLeft->setString(timesText(model->robberiesPerDay() - model->robberiesToday()));
-    m_escortLeft->setString(timesText(model->shipsPerDay() - model->escortsToday()));
+    m_robLeft->setString(
+        timesText(static_cast<long long>(model->robberiesPerDay()) - model->robberiesToday()));
+    m_escortLeft->setString(timesText(static_cast<long long>(model->shipsPerDay()) - model->escortsToday()));
     m_coolMinutes->setString(KvDataHelper::secToChinaString(0));
     m_ownMinutes->setString(KvDataHelper::secToChinaString(0));
     m_propCount->setString(std::to_string(PackList::instance()->getItemNum(3, 4005)));
@@ -626,8 +631,8 @@ void KvTributePanel::startEscortBack() {
     setShipTitle(m_ownButton, UserData::instance()->getName().c_str(), titleColour(ShipModel::Own));
     getPos(m_ownButton);
     m_ownButton->setPositionX(m_ownButton->getPositionX() + m_ownButton->getContentSize().width / 2);
-    m_ownMinutes->setString(minutesText(m_ownShip->localEndTime - now));
-    m_escortLeft->setString(timesText(model->shipsPerDay() - model->escortsToday()));
+    m_ownMinutes->setString(minutesText(static_cast<long long>(m_ownShip->localEndTime) - now));
+    m_escortLeft->setString(timesText(static_cast<long long>(model->shipsPerDay()) - model->escortsToday()));
 }
 
 void KvTributePanel::getNewRobberyBack() {
@@ -659,13 +664,14 @@ void KvTributePanel::onButtonClick(KvButton* button) {
     ShipModelList* model = ShipModelList::instance();
     const int now = nowSec();
     if (button == m_coolButton) {
-        const int left = model->coolingEnd() - now;
+        const long long left = static_cast<long long>(model->coolingEnd()) - now;
         if (left < 1) {
             KvDialog::showMessageBox(commonText("tribute_4"), commonText("tip"), nullptr);
             return;
         }
-        const std::string text =
-            KvString::format(commonText("tribute_3"), Formula::finish_robbery_cool_need_gold(left))->m_text;
+        const std::string text = KvString::format(commonText("tribute_3"),
+                                                  Formula::finish_robbery_cool_need_gold(clampToInt(left)))
+                                     ->m_text;
         KvDialog* dialog =
             KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
         if (!dialog) return;

@@ -7,6 +7,7 @@
 #include "frame/KvRCManager.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "item/ItemParts.h"
 #include "item/KvShipInfoTip.h"
 #include "item/KvTributeSelShipDelegate.h"
 #include "model/PackList.h"
@@ -43,12 +44,7 @@ KvColorLabel* colourLabel(eng::Node* parent, const eng::Point& at, const eng::Po
 
 eng::LabelTTF* label(eng::Node* parent, const std::string& text, const eng::Color3B& color,
                      const eng::Point& at) {
-    eng::LabelTTF* made = eng::LabelTTF::create(text, "Arial", 10);
-    made->setColor(color);
-    made->setAnchorPoint(eng::Point(0, 1));
-    made->setPosition(at);
-    parent->addChild(made);
-    return made;
+    return ItemParts::label(parent, text, 10, color, at, eng::Point(0, 1), 0);
 }
 
 void moneyIcon(eng::Node* parent, const eng::Point& at) {

@@ -1,5 +1,7 @@
 #include "item/MarketItem.h"
 
+#include "item/ItemParts.h"
+
 #include "frame/KvTextFormat.h"
 #include "frame/KvTextManage.h"
 #include "model/ResourceListModel.h"
@@ -13,25 +15,16 @@
 
 namespace Korvane {
 
+using ItemParts::frameOrEmpty;
+
 namespace {
 
 const eng::Color3B kCaption(240, 167, 40);
 const eng::Color3B kNumber(248, 247, 119);
 
-eng::Node* frameOrEmpty(const std::string& name) {
-    if (!name.empty() && eng::SpriteFrameCache::instance()->spriteFrameByName(name))
-        return eng::Sprite::createWithSpriteFrameName(name);
-    return eng::Node::create();
-}
-
 eng::LabelTTF* label(eng::Node* parent, const std::string& text, const eng::Color3B& color, float x,
                      float y) {
-    eng::LabelTTF* l = eng::LabelTTF::create(text, "Arial", 10);
-    l->setColor(color);
-    l->setAnchorPoint(eng::Point(0, 0.5f));
-    l->setPosition(x, y);
-    parent->addChild(l, 2);
-    return l;
+    return ItemParts::label(parent, text, 10, color, eng::Point(x, y), eng::Point(0, 0.5f));
 }
 
 } // namespace

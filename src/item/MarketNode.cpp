@@ -8,6 +8,7 @@
 #include "frame/net/PostInfo.h"
 #include "item/MarketItem.h"
 #include "item/MarketListNode.h"
+#include "model/ClampedInt.h"
 #include "model/DepotResInfo.h"
 #include "model/Errand.h"
 #include "model/KvHomeInfo.h"
@@ -95,7 +96,8 @@ void MarketNode::updataCommonUses(const std::vector<CommonUseUnit>& units) {
     for (const CommonUseUnit& unit : units) {
         MarketItemModel model;
         model.resourceId = unit.r_id;
-        model.demand = (home ? home->getNeedMaxResource(unit.r_id) : 0) * perHouse;
+        model.demand =
+            clampToInt(static_cast<long long>(home ? home->getNeedMaxResource(unit.r_id) : 0) * perHouse);
         model.limit = unit.max_num;
         models.push_back(model);
     }
@@ -166,11 +168,11 @@ void MarketNode::levyBack(const eng::Dictionary* reply) {
     replyInt(block, "boom", boom);
     replyInt(block, "skill_point", skillPoint);
     UserData* user = UserData::instance();
-    user->setBoom(user->getBoom() + boom);
-    user->setSkillPoint(user->getSkillPoint() + skillPoint);
+    user->setBoom(clampToInt(static_cast<long long>(user->getBoom()) + boom));
+    user->setSkillPoint(clampToInt(static_cast<long long>(user->getSkillPoint()) + skillPoint));
     // The depot block names the balance after the levy; the player is shown what he gained.
     const int balance = getLevySilve(reply);
-    const int gained = balance > 0 ? balance - m_coinBeforeLevy : 0;
+    const int gained = balance > 0 ? clampToInt(static_cast<long long>(balance) - m_coinBeforeLevy) : 0;
     const eng::Size win = eng::Director::instance()->getWinSize();
     KvFloatMessage::showFloatMessageEx(eng::Point(win.width / 2, win.height / 2),
                                        gainsText(boom, skillPoint, gained > 0 ? gained : 0).c_str(), 10,

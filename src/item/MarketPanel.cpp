@@ -3,6 +3,7 @@
 
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
+#include "item/ItemParts.h"
 #include "item/MarketNode.h"
 #include "item/ResourceNode.h"
 #include "model/Errand.h"
@@ -46,14 +47,9 @@ bool MarketPanel::init(int page) {
     KvHttpPost1::instance()->postToUrl(ResourceListModel::instance(), KvCommand::DepotGetDepotInfo,
                                        "&get_res=0", nullptr, "");
     for (int i = 0; i < kTabs; ++i) {
-        m_tabs[i] = KvButton::buttonWithTitleImages(KvTextManage::instance()->get(kTable, kTabTitles[i]),
-                                                    "com_tab_normal.png", "com_tab_choose.png",
-                                                    "com_tab_disable.png", "com_click.wav");
+        m_tabs[i] = ItemParts::tabButton(content, KvTextManage::instance()->get(kTable, kTabTitles[i]), i,
+                                         this, "com_tab_normal.png");
         if (!m_tabs[i]) return false;
-        m_tabs[i]->m_delegate = this;
-        m_tabs[i]->setAnchorPoint(eng::Point(0, 0));
-        m_tabs[i]->setPosition(12 + 65.3f * static_cast<float>(i), 254);
-        content->addChild(m_tabs[i], 2);
     }
     m_page = page == Resources ? Resources : Market;
     m_tabs[m_page]->changImages("com_tab_choose.png", "com_tab_choose.png", "com_tab_disable.png", false);

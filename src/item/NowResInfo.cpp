@@ -29,6 +29,12 @@ std::vector<NowResInfo> NowResInfo::readPart(const std::string& part, int curren
     std::vector<std::string> entries;
     spliteStr(part.c_str(), entries, '|');
     for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i == kMostGoods) {
+            eng::logWarning("NowResInfo",
+                            "[Trader] more than %zu goods of currency %d; the rest are left out", kMostGoods,
+                            currency);
+            break;
+        }
         std::vector<std::string> fields;
         spliteStr(entries[i].c_str(), fields, ':');
         NowResInfo good;

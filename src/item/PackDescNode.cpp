@@ -2,6 +2,7 @@
 
 #include "frame/KvTextFormat.h"
 #include "frame/KvTextManage.h"
+#include "item/ItemParts.h"
 #include "item/PackItem.h"
 #include "model/IPackItem.h"
 #include "model/PackGrid.h"
@@ -16,17 +17,13 @@
 
 namespace Korvane {
 
+using ItemParts::frameOrEmpty;
+
 namespace {
 
 constexpr float kWidth = 238.67f;
 constexpr float kHeight = 146;
 const eng::Color3B kGold(240, 167, 40);
-
-eng::Node* frameOrEmpty(const std::string& name) {
-    if (!name.empty() && eng::SpriteFrameCache::instance()->spriteFrameByName(name))
-        return eng::Sprite::createWithSpriteFrameName(name);
-    return eng::Node::create();
-}
 
 const char* packText(const char* key) {
     return KvTextManage::instance()->get("pack_CN.json", key);

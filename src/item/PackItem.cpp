@@ -1,6 +1,8 @@
 // The bag list's row and the bag's item rules.
 #include "item/PackItem.h"
 
+#include "item/ItemParts.h"
+
 #include "frame/KvTextFormat.h"
 #include "model/Equip.h"
 #include "model/IPackItem.h"
@@ -16,25 +18,16 @@
 
 namespace Korvane {
 
+using ItemParts::frameOrEmpty;
+
 namespace {
 
 const eng::Color3B kGold(240, 167, 40);
 const eng::Color3B kPale(243, 234, 160);
 
-eng::Node* frameOrEmpty(const std::string& name) {
-    if (!name.empty() && eng::SpriteFrameCache::instance()->spriteFrameByName(name))
-        return eng::Sprite::createWithSpriteFrameName(name);
-    return eng::Node::create();
-}
-
 eng::LabelTTF* label(eng::Node* parent, float size, const eng::Color3B& color, const eng::Point& anchor,
                      const eng::Point& at) {
-    eng::LabelTTF* l = eng::LabelTTF::create("", "Arial", size);
-    l->setColor(color);
-    l->setAnchorPoint(anchor);
-    l->setPosition(at);
-    parent->addChild(l, 2);
-    return l;
+    return ItemParts::label(parent, "", size, color, at, anchor);
 }
 
 } // namespace

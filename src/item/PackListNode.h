@@ -4,6 +4,7 @@
 // the items' pictures under itself until destroyed. Main thread only.
 #pragma once
 
+#include "item/ScrolledRows.h"
 #include "ui/KvButtonDelegate.h"
 #include "ui/KvScrollYDelegate.h"
 
@@ -13,7 +14,6 @@
 
 namespace Korvane {
 
-class KvClipLayer;
 class KvScrollLayer;
 class PackItem;
 class PackItemListDelegate;
@@ -41,9 +41,9 @@ public:
     PackItem* getSelectedItem() const { return m_selected; }
     int getSelectedIndex() const { return m_selectedIndex; }
     PackMenu* getMenu() const { return m_menu; }
-    eng::Node* getArrow() const { return m_arrow; }
-    eng::Node* getSelectionFrame() const { return m_selectionFrame; }
-    KvScrollLayer* getScroll() const { return m_scroll; }
+    eng::Node* getArrow() const { return m_rows.arrow(); }
+    eng::Node* getSelectionFrame() const { return m_rows.frame(); }
+    KvScrollLayer* getScroll() const { return m_rows.scroll(); }
 
     PackItemListDelegate* m_delegate = nullptr; // not owned
 
@@ -51,12 +51,9 @@ private:
     PackListNode() = default;
 
     std::vector<int> m_positions;
-    std::vector<PackItem*> m_items;        // children of the scroll view
-    KvClipLayer* m_clip = nullptr;         // child
-    KvScrollLayer* m_scroll = nullptr;     // child of the clip layer
-    eng::Node* m_arrow = nullptr;          // child
-    eng::Node* m_selectionFrame = nullptr; // retained
-    PackMenu* m_menu = nullptr;            // child
+    std::vector<PackItem*> m_items; // children of the scroll view
+    ScrolledRows m_rows;
+    PackMenu* m_menu = nullptr; // child
     PackItem* m_selected = nullptr;
     int m_selectedIndex = -1;
 };

@@ -244,8 +244,9 @@ void PackMenu::onHttpPostBack(PostInfo* info) {
     const std::string prop = PackList::instance()->getPropInfo(m_usedItemId).name;
     const int cost =
         Formula::country_shift_cost(shift.shift_num < 0 ? 0u : static_cast<unsigned>(shift.shift_num));
-    const std::string line = kvFormatText(
-        packText("pack_73_1"), {std::to_string(shift.shift_num + 1), prop, std::to_string(cost), medal});
+    const std::string line =
+        kvFormatText(packText("pack_73_1"), {std::to_string(static_cast<long long>(shift.shift_num) + 1),
+                                             prop, std::to_string(cost), medal});
     eng::Node* box = eng::Node::create();
     box->setContentSize(eng::Size(254, 80));
     KvColorLabel* label = KvColorLabel::label();

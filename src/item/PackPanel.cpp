@@ -4,6 +4,7 @@
 #include "frame/KvRCManager.h"
 #include "frame/KvTextFormat.h"
 #include "frame/KvTextManage.h"
+#include "item/ItemParts.h"
 #include "item/PackListNode.h"
 #include "model/Errand.h"
 #include "model/PackList.h"
@@ -60,13 +61,8 @@ bool PackPanel::init() {
     content->addChild(m_capacity);
     for (int i = 0; i < kTabs; ++i) {
         const char* up = i == m_selectedTab ? "com_tab_choose.png" : "com_tab_normal.png";
-        m_tabs[i] = KvButton::buttonWithTitleImages(packText(kTabTitles[i]), up, "com_tab_choose.png",
-                                                    "com_tab_disable.png", "com_click.wav");
+        m_tabs[i] = ItemParts::tabButton(content, packText(kTabTitles[i]), i, this, up);
         if (!m_tabs[i]) return false;
-        m_tabs[i]->m_delegate = this;
-        m_tabs[i]->setAnchorPoint(eng::Point(0, 0));
-        m_tabs[i]->setPosition(12 + 65.3f * static_cast<float>(i), 254);
-        content->addChild(m_tabs[i], 2);
     }
     PackList* bag = PackList::instance();
     bag->listeners.push_back(this);

@@ -1,5 +1,7 @@
 #include "item/ResourceItem.h"
 
+#include "item/ItemParts.h"
+
 #include "frame/KvTextFormat.h"
 #include "model/ResourceModel.h"
 #include "ui/KvButton.h"
@@ -12,23 +14,14 @@
 
 namespace Korvane {
 
+using ItemParts::frameOrEmpty;
+
 namespace {
 
 const eng::Color3B kText(241, 215, 111);
 
-eng::Node* frameOrEmpty(const std::string& name) {
-    if (!name.empty() && eng::SpriteFrameCache::instance()->spriteFrameByName(name))
-        return eng::Sprite::createWithSpriteFrameName(name);
-    return eng::Node::create();
-}
-
 eng::LabelTTF* label(eng::Node* parent, float x, float y) {
-    eng::LabelTTF* l = eng::LabelTTF::create("", "Arial", 10);
-    l->setColor(kText);
-    l->setAnchorPoint(eng::Point(0, 1));
-    l->setPosition(x, y);
-    parent->addChild(l, 2);
-    return l;
+    return ItemParts::label(parent, "", 10, kText, eng::Point(x, y), eng::Point(0, 1));
 }
 
 } // namespace

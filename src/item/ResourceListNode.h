@@ -4,6 +4,7 @@
 // caches their pictures under itself until destroyed. Main thread only.
 #pragma once
 
+#include "item/ScrolledRows.h"
 #include "ui/KvButtonDelegate.h"
 #include "ui/KvScrollYDelegate.h"
 
@@ -13,7 +14,6 @@
 
 namespace Korvane {
 
-class KvClipLayer;
 class KvScrollLayer;
 class ResourceDelegate;
 class ResourceItem;
@@ -36,9 +36,9 @@ public:
 
     const std::vector<ResourceItem*>& getItems() const { return m_items; }
     ResourceItem* getSelectedItem() const { return m_selected; }
-    KvScrollLayer* getScroll() const { return m_scroll; }
-    eng::Node* getArrow() const { return m_arrow; }
-    eng::Node* getSelectionFrame() const { return m_selectionFrame; }
+    KvScrollLayer* getScroll() const { return m_rows.scroll(); }
+    eng::Node* getArrow() const { return m_rows.arrow(); }
+    eng::Node* getSelectionFrame() const { return m_rows.frame(); }
 
     ResourceDelegate* m_delegate = nullptr; // not owned
 
@@ -53,11 +53,8 @@ protected:
     std::vector<int> m_ids;
 
 private:
-    std::vector<ResourceItem*> m_items;    // children of the scroll view
-    KvClipLayer* m_clip = nullptr;         // child
-    KvScrollLayer* m_scroll = nullptr;     // child of the clip layer
-    eng::Node* m_arrow = nullptr;          // child
-    eng::Node* m_selectionFrame = nullptr; // retained
+    std::vector<ResourceItem*> m_items; // children of the scroll view
+    ScrolledRows m_rows;
     ResourceItem* m_selected = nullptr;
 };
 

@@ -1,6 +1,8 @@
 // The depot resource sale panel.
 #include "item/ResourceSellPanl.h"
 
+#include "item/ItemParts.h"
+
 #include "frame/KvJsonParser.h"
 #include "frame/KvTextFormat.h"
 #include "frame/KvTextManage.h"
@@ -43,12 +45,7 @@ eng::Node* inputBox(eng::Node* parent, float width, float height, const eng::Poi
 
 eng::LabelTTF* label(eng::Node* parent, const std::string& text, const eng::Color3B& color,
                      const eng::Point& anchor, const eng::Point& at) {
-    eng::LabelTTF* l = eng::LabelTTF::create(text, "Arial", 12);
-    l->setColor(color);
-    l->setAnchorPoint(anchor);
-    l->setPosition(at);
-    parent->addChild(l, 2);
-    return l;
+    return ItemParts::label(parent, text, 12, color, at, anchor);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // carry it. A plain value.
 #pragma once
 
+#include "model/ClampedInt.h"
+
 namespace eng {
 class Dictionary;
 }
@@ -18,7 +20,7 @@ struct RspGetGoldToCoin {
     // Reads the members of a reply block; a missing or non-numeric member reads as 0. False for a
     // null block.
     bool decode(const eng::Dictionary* block);
-    int remaining() const { return max_num - get_num; }
+    int remaining() const { return clampToInt(static_cast<long long>(max_num) - get_num); }
 };
 
 } // namespace Korvane

@@ -1,5 +1,7 @@
 #include "item/TraderItem.h"
 
+#include "item/ItemParts.h"
+
 #include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -26,13 +28,7 @@ const eng::Color3B kGreen(0, 255, 0);
 
 eng::LabelTTF* label(eng::Node* parent, const std::string& text, float size, const eng::Color3B& color,
                      const eng::Point& anchor, const eng::Point& position) {
-    eng::LabelTTF* l = eng::LabelTTF::create(text, kFont, size);
-    if (!l) return nullptr;
-    l->setColor(color);
-    l->setAnchorPoint(anchor);
-    l->setPosition(position);
-    parent->addChild(l, 2);
-    return l;
+    return ItemParts::label(parent, text, size, color, position, anchor);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "item/ItemParts.h"
 #include "item/NowResInfo.h"
 #include "item/TraderListNode.h"
 #include "model/GlobalConfig.h"
@@ -21,7 +22,6 @@
 #include "ui/KvClipLayer.h"
 #include "ui/KvDialog.h"
 #include "ui/KvSprite.h"
-#include "ui/KvStretchableImage.h"
 #include "ui/KvXScrollLayer.h"
 
 #include <string>
@@ -61,12 +61,7 @@ bool TraderPanel::init() {
     if (!KvPanelV2::init(text("trader_8"), eng::Size(width, 288))) return false;
     eng::Node* content = getContent();
     const eng::Size boxSize(width - 18, 243);
-    eng::Node* box = KvStretchableImage::boxOfFrame("com_box.png", boxSize);
-    if (!box) box = eng::Node::create();
-    box->setContentSize(boxSize);
-    box->setAnchorPoint(eng::Point(0.5f, 0));
-    box->setPosition(eng::Point(width / 2, 10));
-    content->addChild(box);
+    ItemParts::bodyBox(content, boxSize, eng::Point(width / 2, 10));
     m_clip = KvClipLayer::create();
     m_pager = KvXScrollLayer::create();
     if (!m_clip || !m_pager) return false;

@@ -17,9 +17,11 @@ namespace {
 
 struct RewardPair {
     int info;
-    const char* infoMember; // null: the reply changes nothing
+    const char* infoMember;
     int use;
     const char* useMember;
+    // The info reply's "use_num" is the tiers' state text.
+    bool perTier = false;
 };
 
 constexpr RewardPair kPairs[] = {
@@ -30,10 +32,26 @@ constexpr RewardPair kPairs[] = {
     {203, "activity|getpayinfo", 214, "activity|usepaynum"},
     {205, "activity|getshippltinfo", 215, "activity|useshippnum"},
     {207, "activity|getusegoldinfo", 217, "activity|useusegoldnum"},
-    {320, nullptr, 321, "activity|useonepaynum"},
+    {320, "activity|getonepayinfo", 321, "activity|useonepaynum", true},
 };
 
 } // namespace
+
+int ActiveRewardModel::getTierState(int index) const {
+    if (index < 0) return kTierNotReached;
+    std::size_t start = 0;
+    for (int field = 0; field < index; ++field) {
+        start = m_tierStates.find(':', start);
+        if (start == std::string::npos) return kTierNotReached;
+        ++start;
+    }
+    const std::size_t end = m_tierStates.find(':', start);
+    const std::string text =
+        m_tierStates.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (text.empty()) return kTierNotReached;
+    const int state = replyToInt(text.c_str());
+    return state == kTierClaimable || state == kTierClaimed ? state : kTierNotReached;
+}
 
 ActiveRewardModel* ActiveRewardModel::instance() {
     static ActiveRewardModel* s_instance = new ActiveRewardModel();
@@ -51,14 +69,21 @@ void ActiveRewardModel::onHttpPostBack(PostInfo* info) {
     eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
     for (const RewardPair& pair : kPairs) {
         if (info->cmdId == pair.info) {
-            if (!pair.infoMember) return;
             eng::Dictionary* member = replyObject(reply, pair.infoMember);
             if (!member) {
                 eng::logWarning("ActiveRewardModel", "reply %d without %s", pair.info, pair.infoMember);
                 return;
             }
-            replyInt(member, "num", m_num);
-            replyInt(member, "use_num", m_useNum);
+            if (pair.perTier) {
+                // The state text is all that this reply is for: without it the tiers stay as they were.
+                if (!replyText(member, "use_num", m_tierStates)) {
+                    eng::logWarning("ActiveRewardModel", "reply %d without its tier states", pair.info);
+                    return;
+                }
+            } else {
+                replyInt(member, "num", m_num);
+                replyInt(member, "use_num", m_useNum);
+            }
             if (listener) listener->loadARewardList();
             return;
         }

@@ -56,7 +56,7 @@ ValueKind kindOf(int type, ItemFields& fields) {
 }
 
 int field(const std::vector<std::string>& parts, std::size_t position) {
-    return position == 0 ? 0 : std::atoi(parts[position - 1].c_str());
+    return position == 0 ? 0 : replyToInt(parts[position - 1].c_str());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // An owned equipment piece.
 #include "model/Equip.h"
 
+#include "model/ClampedInt.h"
 #include "model/ItemDef.h"
 #include "model/UpItemInfo.h"
 
@@ -71,7 +72,7 @@ int Equip::getBaseAttrValue() const {
 }
 
 void Equip::setBaseAttrValue(int delta) {
-    if (int* field = baseAttrField()) *field += delta;
+    if (int* field = baseAttrField()) *field = clampToInt(static_cast<long long>(*field) + delta);
 }
 
 int Equip::epos() const {

@@ -2,30 +2,12 @@
 #include "model/EquipInfo.h"
 
 #include "frame/KvTextManage.h"
+#include "model/SheetRows.h"
 
 namespace Korvane {
 
 int EquipInfo::getBaseAttrValue() const {
-    switch (type) {
-    case 6:
-    case 7:
-    case 8:
-        return attack;
-    case 9:
-        return defense;
-    case 10:
-        return hp;
-    case 11:
-    case 12:
-    case 13:
-        return three;
-    case 14:
-        return skill_atk;
-    case 16:
-        return skill_dfd;
-    default:
-        return 0;
-    }
+    return statOfType(type, *this);
 }
 
 std::string EquipInfo::getBaseAttrName() const {

@@ -9,6 +9,7 @@
 #include "model/EquipListDelegate.h"
 #include "model/PackColorConfig.h"
 #include "model/ReplyValue.h"
+#include "model/SheetRows.h"
 
 #include <algorithm>
 #include <climits>
@@ -72,17 +73,12 @@ void EquipList::readEquipment() {
                 e.stars.push_back(StarInfo{n[0], n[1], 0});
             }
         }
-        e.attack = r->getInt("attack");
-        e.defense = r->getInt("defense");
-        e.hp = r->getInt("hp");
-        e.three = r->getInt("three");
+        readStats(r, e);
         e.attribute = r->getInt("attribute");
         e.is_over = r->getInt("is_over") != 0;
         e.over_max = r->getInt("over_max");
         e.price = r->getInt("price");
         e.is_buy = r->getInt("is_buy") != 0;
-        e.skill_atk = r->getInt("skill_atk");
-        e.skill_dfd = r->getInt("skill_dfd");
         e.sell_price = r->getInt("sell_price");
         m_equipInfos.push_back(e);
     }
@@ -132,12 +128,7 @@ void EquipList::readEnhancements() {
             e.expend_coin = n[2];
         }
         e.rate = r->getInt("rate");
-        e.attack = r->getInt("attack");
-        e.defense = r->getInt("defense");
-        e.hp = r->getInt("hp");
-        e.three = r->getInt("three");
-        e.skill_atk = r->getInt("skill_atk");
-        e.skill_dfd = r->getInt("skill_dfd");
+        readStats(r, e);
         m_enhancedInfos.push_back(e);
     }
 }
@@ -167,12 +158,7 @@ void EquipList::readUpStars() {
         u.lv = r->getInt("lv");
         u.expend = anaglyExpendInfo(r->getString("expend"));
         u.rate = r->getInt("rate");
-        u.attack = r->getInt("attack");
-        u.defense = r->getInt("defense");
-        u.hp = r->getInt("hp");
-        u.three = r->getInt("three");
-        u.skill_atk = r->getInt("skill_atk");
-        u.skill_dfd = r->getInt("skill_dfd");
+        readStats(r, u);
         m_upStarInfos.push_back(u);
     }
 }
@@ -187,12 +173,7 @@ void EquipList::readCompositions() {
         c.need_quality = r->getInt("need_quality");
         c.need_enhanced = r->getInt("need_enhanced");
         c.add_num = r->getInt("add_num");
-        c.attack = r->getInt("attack");
-        c.defense = r->getInt("defense");
-        c.hp = r->getInt("hp");
-        c.three = r->getInt("three");
-        c.skill_atk = r->getInt("skill_atk");
-        c.skill_dfd = r->getInt("skill_dfd");
+        readStats(r, c);
         c.c_e_id = r->getInt("c_e_id");
         m_composeInfos.push_back(c);
     }
@@ -215,17 +196,11 @@ std::vector<ExpendInfo> EquipList::anaglyExpendInfo(const std::string& text) {
 }
 
 EquipInfo EquipList::getEquipInfo(int id) const {
-    for (const EquipInfo& e : m_equipInfos) {
-        if (e.id == id) return e;
-    }
-    return EquipInfo();
+    return rowOf(m_equipInfos, id);
 }
 
 AddAttrInfo EquipList::getAddAttrInfo(int id) const {
-    for (const AddAttrInfo& a : m_addAttrInfos) {
-        if (a.id == id) return a;
-    }
-    return AddAttrInfo();
+    return rowOf(m_addAttrInfos, id);
 }
 
 AddAttrInfo EquipList::getAddAttrInfoByTMP(int attribute, int quality) const {

@@ -14,7 +14,7 @@
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
-#include "model/ServerPackInfo.h"
+#include "model/ClampedInt.h"
 #include "model/Equip.h"
 #include "model/EquipList.h"
 #include "model/GeneralListModel.h"
@@ -24,6 +24,8 @@
 #include "model/PackListDelegate.h"
 #include "model/Prop.h"
 #include "model/ReplyValue.h"
+#include "model/ServerPackInfo.h"
+#include "model/SheetRows.h"
 #include "model/TacticalListModel.h"
 #include "model/UpItemInfo.h"
 #include "model/UserData.h"
@@ -184,7 +186,7 @@ void PackList::applyUse(eng::Dictionary* member, eng::Dictionary* reply) {
                 break;
             case 13:
                 lines.push_back(std::string(commonText("Prestige")) + "×" + std::to_string(item.num));
-                user->setPrestige(user->getPrestige() + item.num);
+                user->setPrestige(clampToInt(static_cast<long long>(user->getPrestige()) + item.num));
                 break;
             case 3:
                 lines.push_back(getItemName(item) + "×" + std::to_string(item.num));
@@ -198,19 +200,19 @@ void PackList::applyUse(eng::Dictionary* member, eng::Dictionary* reply) {
     int action = 0;
     replyInt(member, "action", action);
     if (action > 0) {
-        user->setAction(user->getAction() + action);
+        user->setAction(clampToInt(static_cast<long long>(user->getAction()) + action));
         lines.push_back(std::to_string(action) + commonText("action"));
     }
     int warAction = 0;
     replyInt(member, "country_action", warAction);
     if (warAction > 0) {
-        user->setWarAction(user->getWarAction() + warAction);
+        user->setWarAction(clampToInt(static_cast<long long>(user->getWarAction()) + warAction));
         lines.push_back(std::to_string(warAction) + commonText("w_action"));
     }
     int vipExp = 0;
     replyInt(member, "vip_exp", vipExp);
     if (vipExp > 0) {
-        user->setVipMoney(user->getVipMoney() + vipExp);
+        user->setVipMoney(clampToInt(static_cast<long long>(user->getVipMoney()) + vipExp));
         lines.push_back(std::to_string(vipExp) + commonText("vipExp"));
     }
     const eng::Size screen = eng::Director::instance()->getWinSize();
@@ -349,6 +351,10 @@ void PackList::updateItem(eng::Dictionary* reply) {
 }
 
 void PackList::setPackLen(int n) {
+    if (n > kMostSlots) {
+        eng::logWarning("PackList", "a bag of %d slots is cut to %d", n, kMostSlots);
+        n = kMostSlots;
+    }
     while (static_cast<int>(m_slots.size()) < n) {
         auto slot = std::make_unique<PackGrid>();
         slot->position = static_cast<int>(m_slots.size()) + 1;
@@ -427,7 +433,7 @@ int PackList::getItemNum(int type, int id) const {
         if (slot->item && slot->item->itemType() == type && slot->item->itemID() == id)
             total += slot->item->num();
     }
-    return static_cast<int>(std::min<long long>(total, 2147483647));
+    return clampToInt(total);
 }
 
 std::vector<PackGrid*> PackList::getPropPackGrids(const std::vector<int>& types) const {
@@ -449,17 +455,11 @@ std::vector<PackGrid*> PackList::getEquipPackGrids() const {
 }
 
 PropInfo PackList::getPropInfo(int id) const {
-    for (const PropInfo& p : m_propInfos) {
-        if (p.id == id) return p;
-    }
-    return PropInfo();
+    return rowOf(m_propInfos, id);
 }
 
 RewardGroupInfo PackList::getRewardInfo(int id) const {
-    for (const RewardGroupInfo& r : m_rewards) {
-        if (r.id == id) return r;
-    }
-    return RewardGroupInfo();
+    return rowOf(m_rewards, id);
 }
 
 int PackList::getValueType(int effectId) {

@@ -42,7 +42,10 @@ public:
     // Applies "Equipment|upItemsInfo", then "Package|upPackageItem".
     void updateItem(eng::Dictionary* reply);
 
-    // Appends slots up to n; never removes any.
+    // The most slots a bag is given: a server's size beyond it is taken as this many.
+    static constexpr int kMostSlots = 1000;
+
+    // Appends slots up to n (at most kMostSlots); never removes any.
     void setPackLen(int n);
     int getPackLen() const { return static_cast<int>(m_slots.size()); }
     int getUseGridNum() const;

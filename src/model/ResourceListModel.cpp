@@ -11,6 +11,7 @@
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/ClampedInt.h"
 #include "model/DepotResInfo.h"
 #include "model/ReplyValue.h"
 #include "model/ResourceListDelegate.h"
@@ -178,7 +179,7 @@ int ResourceListModel::getMoney() const {
 }
 
 void ResourceListModel::addMoney(int n) {
-    if (ResourceModel* r = getResourceModel(kMoney)) r->num += n;
+    if (ResourceModel* r = getResourceModel(kMoney)) r->num = clampToInt(static_cast<long long>(r->num) + n);
     updateFinish();
 }
 
@@ -194,7 +195,7 @@ int ResourceListModel::num() const {
     long long sum = 0;
     for (const ResourceModel* r : m_resources)
         sum += r->num;
-    return static_cast<int>(sum);
+    return clampToInt(sum);
 }
 
 void ResourceListModel::updateFinish() {

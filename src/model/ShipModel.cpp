@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "frame/KvString.h"
+#include "model/ClampedInt.h"
 #include "model/ReplyValue.h"
 #include "model/ShipModelList.h"
 #include "model/UnionModel.h"
@@ -34,7 +35,7 @@ bool numbersOf(const char* text, std::size_t count, std::vector<int>& out) {
 int localClockOf(int serverTime) {
     UserData* user = UserData::instance();
     long long offset = static_cast<long long>(user->getLocalTimeAtLogin()) - user->getServerTimeAtLogin();
-    return static_cast<int>(serverTime + offset);
+    return clampToInt(serverTime + offset);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/ClampedInt.h"
 #include "model/GlobalConfig.h"
 #include "model/ReplyValue.h"
 #include "model/ReportFields.h"
@@ -64,9 +65,9 @@ std::string converted(const std::string& text) {
     return KvRCHelper::serverText(text);
 }
 
-int loginOffset() {
+long long loginOffset() {
     UserData* user = UserData::instance();
-    return user->getLocalTimeAtLogin() - user->getServerTimeAtLogin();
+    return static_cast<long long>(user->getLocalTimeAtLogin()) - user->getServerTimeAtLogin();
 }
 
 // A list member that is the text "0" means none.
@@ -262,7 +263,8 @@ void ShipModelList::onHttpPostBack(PostInfo* info) {
         return;
     case 186: {
         UserData* user = UserData::instance();
-        user->setPrestige(user->getPrestige() + intOf(member, "get_prestige"));
+        user->setPrestige(
+            clampToInt(static_cast<long long>(user->getPrestige()) + intOf(member, "get_prestige")));
         m_ownShip.endTime = 0;
         m_ownShip.startTime = 0;
         m_ownShip.typeId = 1;
@@ -271,8 +273,9 @@ void ShipModelList::onHttpPostBack(PostInfo* info) {
         return;
     }
     case 187:
-        if (ok == 1) m_ownShip.typeId = std::min(m_ownShip.typeId + 1, kTopShipType);
-        if (ok == -1) m_ownShip.typeId = std::max(m_ownShip.typeId - 1, 1);
+        if (ok == 1)
+            m_ownShip.typeId = m_ownShip.typeId >= kTopShipType ? kTopShipType : m_ownShip.typeId + 1;
+        if (ok == -1) m_ownShip.typeId = m_ownShip.typeId <= 1 ? 1 : m_ownShip.typeId - 1;
         m_ownShip.refresh();
         if (listener) listener->refreshShipBack();
         return;
@@ -304,8 +307,8 @@ void ShipModelList::onHttpPostBack(PostInfo* info) {
         replyInt(member, "escort_time", m_ownShip.startTime);
         // As on the sea panel, a voyage lasts at least a minute.
         const int minutes = std::max(1, m_ownShip.type ? static_cast<int>(m_ownShip.type->time) : 0);
-        m_ownShip.endTime = minutes * 60 + m_ownShip.startTime;
-        m_ownShip.localEndTime = m_ownShip.endTime + loginOffset() + 2;
+        m_ownShip.endTime = clampToInt(minutes * 60LL + m_ownShip.startTime);
+        m_ownShip.localEndTime = clampToInt(m_ownShip.endTime + loginOffset() + 2);
         ++m_escortsToday;
         if (listener) listener->startEscortBack();
         return;
@@ -322,7 +325,8 @@ void ShipModelList::readEscortPage(const eng::Dictionary* member) {
         replyInt(own, "rob_num", m_robberiesToday);
         replyInt(own, "rob_time", m_lastRobberyTime);
         loadShipDB();
-        m_coolingEnd = m_robberyCooling + m_lastRobberyTime + loginOffset();
+        m_coolingEnd =
+            clampToInt(static_cast<long long>(m_robberyCooling) + m_lastRobberyTime + loginOffset());
         m_ownShip.readMyShip(own);
     } else {
         eng::logWarning(kTag, "[Ship] escort page without the own ship");

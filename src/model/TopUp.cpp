@@ -1,13 +1,13 @@
 // The top-up packs.
 #include "model/TopUp.h"
 
-#include "model/KvStageTip.h"
 #include "frame/KvDBReader.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvRCHelper.h"
 #include "frame/KvString.h"
 #include "model/GlobalConfig.h"
+#include "model/KvStageTip.h"
 #include "model/ReplyValue.h"
 
 #include "engine/Array.h"
@@ -104,10 +104,15 @@ void TopUp::updateInfo(eng::Dictionary* spree) {
     firstPay.type = 3;
     firstPay.value6 = 1;
     firstPay.value = 788;
-    std::vector<TopUpInfo> packs{newUser, firstPay};
+    auto keep = [this](TopUpInfo& pack) {
+        if (complete(pack)) m_packs.push_back(pack);
+    };
+    keep(newUser);
+    keep(firstPay);
     KvString* info = spree ? replyMember(spree, "info") : nullptr;
     eng::Array* entries = info ? KvJsonParser::readJsonArray(info) : nullptr;
-    for (std::size_t i = 0; entries && i < entries->count(); ++i) {
+    // Past the bound the rest of a long list is not read.
+    for (std::size_t i = 0; entries && i < entries->count() && m_packs.size() < kMostPacks; ++i) {
         eng::Array* entry = KvJsonParser::readJsonArray(dynamic_cast<KvString*>(entries->objectAtIndex(i)));
         if (!entry || entry->count() < kServerPackFields) {
             eng::logWarning("TopUp", "pack entry %zu has fewer than eight values", i);
@@ -123,10 +128,8 @@ void TopUp::updateInfo(eng::Dictionary* spree) {
         pack.value6 = intAt(entry, 5);
         pack.generalId = intAt(entry, 6);
         pack.value = intAt(entry, 7);
-        packs.push_back(pack);
+        keep(pack);
     }
-    for (TopUpInfo& pack : packs)
-        if (complete(pack)) m_packs.push_back(pack);
 }
 
 void TopUp::updateInfoGet(eng::Dictionary* states) {

@@ -4,6 +4,7 @@
 
 #include "model/TopUpInfo.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace eng {
@@ -19,8 +20,13 @@ public:
     int getNewUserPropId() const { return m_newUserPropId; }
     int getNewPayPropId() const { return m_newPayPropId; }
     const std::vector<TopUpInfo>& packs() const { return m_packs; }
+    // The most packs kept, far past the top-up window's eight tiers: each pack costs a sheet lookup,
+    // and a list of thousands would hold the frame for seconds.
+    static constexpr std::size_t kMostPacks = 64;
+
     // Rebuilds the packs from the "activity|getpayspree" object: the new-player pack, the
-    // first-payment pack, then the server's packs; a pack whose prop is unknown is dropped.
+    // first-payment pack, then the server's packs (up to kMostPacks in all); a pack whose prop is
+    // unknown is dropped.
     void updateInfo(eng::Dictionary* spree);
     // Marks received the packs the "spree|getspreeinfo" object lists as used.
     void updateInfoGet(eng::Dictionary* states);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/ExpendInfo.h"
+#include "model/SheetRows.h"
 
 #include <vector>
 
@@ -21,17 +22,8 @@ struct UpStarInfo {
     int skill_atk = 0;
     int skill_dfd = 0;
 
-    // The row's gain for its own type: attack for 6-8, defense 9, hp 10, three 11-13, skill_atk 14,
-    // skill_dfd 16; 0 for any other type.
-    int value() const {
-        if (type >= 6 && type <= 8) return attack;
-        if (type == 9) return defense;
-        if (type == 10) return hp;
-        if (type >= 11 && type <= 13) return three;
-        if (type == 14) return skill_atk;
-        if (type == 16) return skill_dfd;
-        return 0;
-    }
+    // The row's gain for its own type (statOfType); 0 for a type without a base attribute.
+    int value() const { return statOfType(type, *this); }
 };
 
 } // namespace Korvane

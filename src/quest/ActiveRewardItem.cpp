@@ -124,25 +124,25 @@ void ActiveRewardItem::setRes(const ItemInfo& tier) {
 
 void ActiveRewardItem::setBtnState() {
     ActiveRewardModel* model = ActiveRewardModel::instance();
+    const ActiveRewardKind* kind = activeRewardKind(m_rewardType);
     const int threshold = m_tier.extra;
-    if (model->getNum() < threshold) {
-        m_stateLabel->setString(activityText("activity_8"));
-        m_stateLabel->setVisible(true);
-        m_claimButton->setVisible(false);
-    } else if (model->getUseNum() < threshold) {
-        m_stateLabel->setVisible(false);
-        m_claimButton->setVisible(true);
-    } else {
-        m_stateLabel->setString(activityText("activity_10"));
-        m_stateLabel->setVisible(true);
-        m_claimButton->setVisible(false);
-    }
+    int state = ActiveRewardModel::kTierClaimed;
+    if (kind && kind->perTier)
+        state = model->getTierState(m_index);
+    else if (model->getNum() < threshold)
+        state = ActiveRewardModel::kTierNotReached;
+    else if (model->getUseNum() < threshold)
+        state = ActiveRewardModel::kTierClaimable;
+    m_claimButton->setVisible(state == ActiveRewardModel::kTierClaimable);
+    m_stateLabel->setVisible(state != ActiveRewardModel::kTierClaimable);
+    if (state == ActiveRewardModel::kTierNotReached) m_stateLabel->setString(activityText("activity_8"));
+    if (state == ActiveRewardModel::kTierClaimed) m_stateLabel->setString(activityText("activity_10"));
 }
 
 void ActiveRewardItem::onButtonClick(KvButton* button) {
     if (button != m_claimButton) return;
     if (const ActiveRewardKind* kind = activeRewardKind(m_rewardType))
-        ActiveRewardModel::instance()->getSevData(kind->claimCommand, 0);
+        ActiveRewardModel::instance()->getSevData(kind->claimCommand, kind->perTier ? m_index + 1 : 0);
 }
 
 } // namespace Korvane

@@ -1,5 +1,7 @@
 // What each reward type of the event-reward window uses: its event, its load and claim commands,
-// its title and the caption prefix and unit of its tiers. A table; main thread only.
+// its title, title picture and the caption prefix and unit of its tiers, and whether its tiers are
+// claimed one by one (each tier's state from the model's state text, the claim naming its grade) or
+// by the counters. A table; main thread only.
 #pragma once
 
 namespace Korvane {
@@ -14,9 +16,12 @@ struct ActiveRewardKind {
     const char* prefixKey = "";
     // A common_CN.json key.
     const char* unitKey = "";
+    const char* pictureName = "conmon_title_instructions.png";
+    // Tier i's state is field i of the model's state text, and its claim sends grade i + 1.
+    bool perTier = false;
 };
 
-// The row of a type (1, 2, 10 to 14), or null for any other.
+// The row of a type (1, 2, 3, 10 to 14), or null for any other.
 const ActiveRewardKind* activeRewardKind(int type);
 
 } // namespace Korvane

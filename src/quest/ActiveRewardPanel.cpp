@@ -65,14 +65,14 @@ bool ActiveRewardPanel::init() {
     m_timeLabel = label("", 13, kPale, eng::Point(0, 0.5f));
     m_timeLabel->setPosition(std::floor(20 + timePicture->getContentSize().width + 3), kTop);
     m_content->addChild(m_timeLabel, 1);
-    KvSprite* titlePicture = frameSprite("conmon_title_instructions.png");
+    KvSprite* titlePicture = frameSprite(kind->pictureName);
     titlePicture->setAnchorPoint(eng::Point(0, 0.5f));
     titlePicture->setPosition(20, kTop - 20);
     m_content->addChild(titlePicture, 1);
     m_contentLabel = label("", 13, kPale, eng::Point(0, 0.5f));
     m_contentLabel->setPosition(std::floor(20 + titlePicture->getContentSize().width + 3), kTop - 20);
     m_content->addChild(m_contentLabel, 1);
-    if (!isTabType(m_rewardType)) {
+    if (m_rewardType == 1 || m_rewardType == 2) {
         m_progressLabel = label("", 13, kPale, eng::Point(0, 0.5f));
         m_progressLabel->setPosition(20, kTop - 40);
         m_content->addChild(m_progressLabel, 1);

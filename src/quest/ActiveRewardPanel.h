@@ -1,7 +1,8 @@
-// The event-reward window of one cumulative event: gold spent (type 1), gold paid (2) or the five
-// count events on tabs (10 to 14). Each tier of the event is not reached, claimable or claimed by
-// the reward model's counters; the model's load replies rebuild the list. Each tab shows its own
-// event's texts and tiers. Owned by its parent; main thread only.
+// The event-reward window of one cumulative event: gold spent (type 1), gold paid (2), single
+// payments (3) or the five count events on tabs (10 to 14). Each tier of the event is not reached,
+// claimable or claimed by the reward model's counters (type 3: by its own field of the model's state
+// text); the model's load replies rebuild the list. Each tab shows its own event's texts and tiers.
+// Owned by its parent; main thread only.
 #pragma once
 
 #include "model/ARewardModelListDelegate.h"

@@ -12,6 +12,7 @@
 #include "frame/net/PostInfo.h"
 #include "model/ActivityInfo.h"
 #include "model/ActivityListModel.h"
+#include "model/ClampedInt.h"
 #include "model/GlobalConfig.h"
 #include "model/ItemHelpers.h"
 #include "model/ReplyValue.h"
@@ -227,9 +228,8 @@ void ActivityPanel::onButtonClick(KvButton* button) {
             eng::logWarning("ActivityPanel", "no platform user id: the code is not sent");
             return;
         }
-        const std::string code = trimmed(m_codeField->getString() ? m_codeField->getString() : "");
         const std::string query =
-            "&code=" + KvUrlEncoder::encode(code) + "&session_id=" + KvUrlEncoder::encode(userId);
+            redeemQuery(m_codeField->getString() ? m_codeField->getString() : "", userId);
         KvHttpPost1::instance()->postToUrl(this, KvCommand::VerifyVerifyActivationCode, query.c_str(),
                                            nullptr, nullptr);
         return;
@@ -339,7 +339,8 @@ void ActivityPanel::onLoginSendBack(eng::Dictionary* reply) {
     std::string text = gainLines(itemTriples(replyMember(member, "reward")));
     int prestige = 0;
     if (replyInt(member, "get_prestige", prestige) && prestige > 0) {
-        UserData::instance()->setPrestige(UserData::instance()->getPrestige() + prestige);
+        UserData::instance()->setPrestige(
+            clampToInt(static_cast<long long>(UserData::instance()->getPrestige()) + prestige));
         if (!text.empty()) text += "\n";
         text += std::to_string(prestige) + getItemName(ItemInfo{13, 0, prestige, 0});
     }

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace Korvane {
 
@@ -465,17 +466,7 @@ void GuidePanel::treatHand(const handData& hand) {
         holder->addChild(m_click);
         handAnimPlay();
     }
-    m_hand = KvSprite::spriteWithFrameName("task_hand_0.png");
-    if (!m_hand) {
-        eng::logWarning("GuidePanel", "no hand picture");
-        return;
-    }
-    m_hand->setAnchorPoint(eng::Point(0, 1));
-    m_hand->setPosition(m_handStart);
-    holder->addChild(m_hand);
-    m_hand->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::FadeIn::create(0.1f), eng::MoveTo::create(0.2f, m_handTarget), eng::DelayTime::create(0.9f),
-         eng::FadeOut::create(0.3f), eng::CallFunc::create([this] { handEndFinish(); })})));
+    startHand(holder, 0.2f, [this] { handEndFinish(); });
 }
 
 void GuidePanel::handAnimPlay() {
@@ -510,6 +501,10 @@ void GuidePanel::treatMoveHand(const handData& hand) {
     }
     m_handStart = eng::Point(from.x + arrowSize.width - 40, from.y + arrowSize.height - 10);
     m_handTarget = from + eng::Point(10, 10);
+    startHand(holder, 0.8f, [this] { handMoveEndFinish(); });
+}
+
+void GuidePanel::startHand(eng::Node* holder, float moveSeconds, std::function<void()> atEnd) {
     m_hand = KvSprite::spriteWithFrameName("task_hand_0.png");
     if (!m_hand) {
         eng::logWarning("GuidePanel", "no hand picture");
@@ -518,9 +513,10 @@ void GuidePanel::treatMoveHand(const handData& hand) {
     m_hand->setAnchorPoint(eng::Point(0, 1));
     m_hand->setPosition(m_handStart);
     holder->addChild(m_hand);
-    m_hand->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::FadeIn::create(0.1f), eng::MoveTo::create(0.8f, m_handTarget), eng::DelayTime::create(0.9f),
-         eng::FadeOut::create(0.3f), eng::CallFunc::create([this] { handMoveEndFinish(); })})));
+    m_hand->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::FadeIn::create(0.1f), eng::MoveTo::create(moveSeconds, m_handTarget),
+                               eng::DelayTime::create(0.9f), eng::FadeOut::create(0.3f),
+                               eng::CallFunc::create(std::move(atEnd))})));
 }
 
 void GuidePanel::handMoveEndFinish() {

@@ -13,6 +13,7 @@
 
 #include "engine/Geometry.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,8 @@ private:
     void handAnimPlay();
     void handEndFinish();
     void handMoveEndFinish();
+    // The hand from the start point to the target in moveSeconds, again and again, atEnd after each.
+    void startHand(eng::Node* holder, float moveSeconds, std::function<void()> atEnd);
     eng::Node* handHolder();
     bool isHaveBuild(const stepData& next);
     void scrollHome(const stepData& s);

@@ -266,17 +266,18 @@ void KvCheckinsPanel::setDaylist(int page) {
 
 void KvCheckinsPanel::setIsCanGet() {
     UserData* user = UserData::instance();
-    const int signDays = user->getSignDay();
+    // The day after the last signed one, in 64 bits: the server's count can be any int.
+    const long long open = static_cast<long long>(user->getSignDay()) + 1;
     const bool wage = user->getWage();
     for (int i = 0; i < kRows; ++i) {
         if (!m_rows[i]) continue;
         const int day = m_page * kRows + i - 4;
-        if (day == signDays + 1)
+        if (day == open)
             // Without the wage flag the open day was signed in already when today is a sign-in date.
             m_rows[i]->isCanGet(wage            ? CheckinsGift::kOpen
                                 : signedToday() ? CheckinsGift::kReceived
                                                 : CheckinsGift::kDisabled);
-        else if (day > signDays + 1)
+        else if (day > open)
             m_rows[i]->isCanGet(CheckinsGift::kDisabled);
         else
             m_rows[i]->isCanGet(CheckinsGift::kReceived);

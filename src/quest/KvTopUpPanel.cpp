@@ -5,6 +5,7 @@
 #include "frame/KvRCManager.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/ClampedInt.h"
 #include "model/GeneralInfo.h"
 #include "model/GeneralListModel.h"
 #include "model/ReplyValue.h"
@@ -175,7 +176,8 @@ void KvTopUpPanel::onPageChanged(int page) {
             m_cells[j]->setVisible(false);
         }
     }
-    const int missing = tier->needTopUp - UserData::instance()->getVipMoney();
+    const int missing =
+        clampToInt(static_cast<long long>(tier->needTopUp) - UserData::instance()->getVipMoney());
     if (m_needLine) {
         m_needLine->setVisible(missing >= 1);
         if (missing >= 1) {

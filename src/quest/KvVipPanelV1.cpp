@@ -6,6 +6,7 @@
 #include "frame/KvRCManager.h"
 #include "frame/KvString.h"
 #include "home/KvFirstScene.h"
+#include "model/ClampedInt.h"
 #include "model/ReplyValue.h"
 #include "model/ResourceListModel.h"
 #include "model/UserData.h"
@@ -47,8 +48,9 @@ VipProgress progress() {
     VipProgress p;
     p.level = user->getVipLv();
     p.money = user->getVipMoney();
-    const VIPInfo next = user->getVIPInfo(p.level + 1);
-    p.nextNeed = next.lv == p.level + 1 ? next.need_money : 0;
+    const long long nextLevel = static_cast<long long>(p.level) + 1;
+    const VIPInfo next = user->getVIPInfo(clampToInt(nextLevel));
+    p.nextNeed = next.lv == nextLevel ? next.need_money : 0;
     return p;
 }
 
@@ -187,8 +189,9 @@ void KvVipPanelV1::refresh() {
     m_progressLabel->setString(std::to_string(p.money) + "/" + std::to_string(p.nextNeed));
     if (m_nextLine) {
         m_nextLine->setVisible(true);
-        m_nextLine->setString(1, (" " + std::to_string(p.nextNeed - p.money)).c_str());
-        m_nextLine->setString(3, ("VIP" + std::to_string(p.level + 1)).c_str());
+        m_nextLine->setString(1,
+                              (" " + std::to_string(static_cast<long long>(p.nextNeed) - p.money)).c_str());
+        m_nextLine->setString(3, ("VIP" + std::to_string(static_cast<long long>(p.level) + 1)).c_str());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "frame/net/PostInfo.h"
 #include "home/KvHomeLayer.h"
 #include "home/KvHomeScene.h"
+#include "model/ClampedInt.h"
 #include "model/Errand.h"
 #include "model/GuideConfig.h"
 #include "model/MainErrandModel.h"
@@ -141,7 +142,8 @@ void MainTaskPanel::onHttpPostBack(PostInfo* info) {
     const MainErrandInfo row = GuideConfig::instance()->getMainErrandInfo(static_cast<unsigned>(questId));
     for (const std::vector<int>& item : row.reward()) {
         if (item.size() >= 3 && item[0] == 13)
-            UserData::instance()->setPrestige(UserData::instance()->getPrestige() + item[2]);
+            UserData::instance()->setPrestige(
+                clampToInt(static_cast<long long>(UserData::instance()->getPrestige()) + item[2]));
     }
     const std::string text = rewardText(row);
     m_claimText = text;

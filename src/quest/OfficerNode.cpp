@@ -5,6 +5,7 @@
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "frame/Lunar.h"
+#include "model/ClampedInt.h"
 #include "model/Errand.h"
 #include "model/GuideConfig.h"
 #include "model/KvChatperRes.h"
@@ -122,7 +123,7 @@ void OfficerNode::rankPart() {
     const UserData* user = UserData::instance();
     const int rank = user->getOffer();
     const OfficerInfo current = user->getOfficerInfo(-1);
-    const OfficerInfo next = user->getOfficerInfo(rank + 1);
+    const OfficerInfo next = user->getOfficerInfo(clampToInt(rank + 1LL));
     KvSprite* picture = RewardParts::frameSprite(KvString::format("officer_num_%d.png", rank)->getCString());
     picture->setPosition(eng::Point(m_width / 2, 220));
     addChild(picture);
@@ -170,7 +171,7 @@ void OfficerNode::rankPart() {
 void OfficerNode::taskPart() {
     const UserData* user = UserData::instance();
     const int rank = user->getOffer();
-    const OfficerInfo next = user->getOfficerInfo(rank + 1);
+    const OfficerInfo next = user->getOfficerInfo(clampToInt(rank + 1LL));
     eng::Node* boom = caption("guide_59", eng::Point(15, 68));
     m_boomText = next.need_boom == 0 ? std::string(guideText("guide_60"))
                                      : std::to_string(user->getBoom()) + "/" + std::to_string(next.need_boom);

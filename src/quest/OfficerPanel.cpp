@@ -8,6 +8,7 @@
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/ClampedInt.h"
 #include "model/Errand.h"
 #include "model/GuideConfig.h"
 #include "model/OfficerTaskListModel.h"
@@ -201,9 +202,10 @@ void OfficerPanel::onHttpPostBack(PostInfo* info) {
         return;
     }
     if (command == KvCommand::MainUpOfficerLv) {
-        const int rank = user->getOffer() + 1;
+        const int rank = clampToInt(user->getOffer() + 1LL);
         user->setOffer(rank);
-        user->setBoom(user->getBoom() - user->getOfficerInfo(rank).need_boom);
+        user->setBoom(
+            clampToInt(static_cast<long long>(user->getBoom()) - user->getOfficerInfo(rank).need_boom));
     } else if (command == KvCommand::MainGetWage) {
         user->setWage(false);
         std::vector<int> dates = user->getSignInDate();

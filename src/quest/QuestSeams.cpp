@@ -15,6 +15,7 @@
 #include "quest/KvVipPanel.h"
 #include "quest/OfficerPanel.h"
 
+#include "model/ActivityListModel.h"
 #include "model/Errand.h"
 #include "quest/GuidePanel.h"
 #include "quest/MainTaskPanel.h"
@@ -88,7 +89,11 @@ void installQuestSeams() {
         const int kind = entry[1];
         openers.install(entry[0], [kind](KvFirstScene* hub) {
             auto* panel = new ActiveRewardPanel();
-            panel->setRewardType(kind);
+            // The paid-gold icon also stands for the single-payment event (39) while only that one runs.
+            ActivityListModel* events = ActivityListModel::instance();
+            const bool single =
+                kind == 2 && !events->getHaveActive(19, nullptr) && events->getHaveActive(39, nullptr);
+            panel->setRewardType(single ? 3 : kind);
             showMenuWindow(hub, panel, panel->init(), KvMenuShow::InPlace, false);
         });
     }

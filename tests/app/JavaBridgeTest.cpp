@@ -7,15 +7,21 @@
 #include "frame/net/KvHttpPost1.h"
 #include "home/KvQrLoginPanel.h"
 #include "model/KvChatList.h"
+#include "model/SetFile.h"
 #include "model/UserData.h"
+#include "quest/ActivityPanel.h"
 #include "quest/KvVipPanel.h"
 #include "quest/KvVipPanelV1.h"
 #include "support/SampleAssets.h"
 #include "ui/KvButton.h"
+#include "ui/KvTextField.h"
+#include "ui/KvTextInput.h"
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/TestKit.h"
+
+#include "GameServer.h"
 
 #include <gtest/gtest.h>
 
@@ -357,6 +363,55 @@ TEST(JavaBridge, TheVipWindowsChargeReachesThePaymentScreenOfTheJavaSide) {
     EXPECT_EQ(lastCall(env), "startPaySdk 77");
     EXPECT_FALSE(env->ExceptionCheck());
     UserData::instance()->setUid(0);
+    eng::TestKit::reset();
+}
+
+// The gift code goes out only with the platform's user id, which only the Java side knows: the events
+// window's redeem button, pressed with a typed code, sends the code and that id percent-encoded.
+TEST(JavaBridge, TheGiftCodeButtonSendsTheCodeWithThePlatformUserId) {
+    KV_IN_JVM(classesDir());
+    eng::TestKit::reset();
+    KvTest::useSampleAssets(eng::TestKit::writableFolder());
+    eng::Scene* scene = eng::Scene::create();
+    eng::TestKit::runScene(scene);
+    devserver::GameServer server;
+    ASSERT_TRUE(server.start());
+    KvHttpPost1::instance()->clearPostList();
+    SetFile::instance()->domin = server.host();
+    UserData::instance()->setSessId("S-1");
+    UserData::instance()->setUid(101);
+    std::vector<jvalue> args(3);
+    const std::string texts[] = {"com.lumvarex.brovsorvel", "1.0.0", "u=7"};
+    for (int i = 0; i < 3; ++i)
+        args[i].l = CStr2Jstring(env, texts[i].c_str());
+    callStatic(env, "setAppInfo", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", args);
+    for (jvalue& arg : args)
+        env->DeleteLocalRef(arg.l);
+    ASSERT_EQ(getUserId(), "u=7");
+
+    auto* panel = new ActivityPanel();
+    panel->autorelease();
+    ASSERT_TRUE(panel->init());
+    panel->showInScene(false);
+    ASSERT_EQ(panel->getTabs().size(), 2u);
+    panel->onButtonClick(panel->getTabs()[1]);
+    panel->getCodeField()->getInput()->setText(" AB C&1 ");
+    panel->onTextChanged(panel->getCodeField());
+    ASSERT_TRUE(panel->getRedeemButton()->isEnable());
+    panel->onButtonClick(panel->getRedeemButton());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server.requests().empty() && std::chrono::steady_clock::now() < deadline) {
+        eng::TestKit::step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const std::vector<devserver::GameRequest> sent = server.requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].route, "verify/verifyActivationCode");
+    EXPECT_NE(sent[0].body.find("code=AB%20C%261&session_id=u%3D7"), std::string::npos) << sent[0].body;
+    EXPECT_FALSE(env->ExceptionCheck());
+    KvHttpPost1::instance()->clearPostList();
+    server.stop();
+    UserData::instance()->clearData();
     eng::TestKit::reset();
 }
 

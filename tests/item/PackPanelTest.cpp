@@ -392,6 +392,25 @@ TEST_F(PackPanelTest, TheCountryPropAsksTheChangeStateThenConfirmsAndOpensTheCou
     EXPECT_EQ(m_countryWindows, 1);
 }
 
+// The server's change count is any int: the next change's number is counted past its top, not
+// wrapped to a negative one.
+TEST_F(PackPanelTest, TheNextChangeOfTheTopCountIsCountedPastIt) {
+    UserData::instance()->setCountry(2);
+    PackPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    PackMenu* menu = panel->getList()->getMenu();
+    answerWith(
+        "country/getShiftInfo",
+        "{\"state\":\"1\",\"country|getshiftinfo\":{\"shift_num\":\"2147483647\",\"shift_time\":\"0\"}}");
+    menu->initGetShiftInfo();
+    drain();
+    KvDialog* confirm = menu->getShiftDialog();
+    ASSERT_NE(confirm, nullptr);
+    const std::vector<std::string> texts = colorTexts(confirm);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NE(texts[0].find("第2147483648次"), std::string::npos) << texts[0];
+}
+
 TEST_F(PackPanelTest, TheCountryPropDuringTheCoolDownToastsAndABrokenReplyShowsBadData) {
     UserData::instance()->setCountry(2);
     PackPanel* panel = open();

@@ -8,6 +8,7 @@
 
 #include "ArmyNetFixture.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -388,6 +389,30 @@ TEST_F(ShipCommandsTest, LateRepliesReachNoGoneShipOrListener) {
     ASSERT_TRUE(drain());
     EXPECT_TRUE(calls.names.empty());
     EXPECT_EQ(ships->ownShip().typeId, 0);
+}
+
+// Times and prestige from the server are ints; the sums made of them stay at the int's top instead
+// of wrapping to a negative time (a voyage that ends before it began, a robbery never cooled).
+TEST_F(ShipCommandsTest, SumsOfServerNumbersStopAtTheTopOfTheIntRange) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    answer("ship/escortUser", "ship|escortuser",
+           "{\"userShipInfo\":{\"rob_time\":" + n(kTop) + ",\"uid\":7,\"s_id\":5},\"list\":\"0\"}");
+    answer("ship/escortNpc", "ship|escortnpc", "{\"list\":[]}");
+    ships->escortUser(&calls);
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(ships->coolingEnd(), kTop);
+
+    answer("ship/startEscort", "ship|startescort", "{\"escort_time\":" + n(kTop) + "}");
+    ships->startEscort(&calls);
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(ships->ownShip().endTime, kTop);
+    EXPECT_EQ(ships->ownShip().localEndTime, kTop);
+
+    UserData::instance()->setPrestige(10);
+    answer("ship/getShipReward", "ship|getshipreward", "{\"get_prestige\":" + n(kTop) + "}");
+    ships->getShipReward(&calls);
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(UserData::instance()->getPrestige(), kTop);
 }
 
 } // namespace

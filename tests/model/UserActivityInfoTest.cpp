@@ -12,6 +12,7 @@
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
 #include "model/CallbackUserActivityDelegate.h"
+#include "model/DailyTaskListModel.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
 #include "ui/KvDialog.h"
@@ -143,4 +144,17 @@ TEST_F(UserActivityInfoTest, BrokenErrandListsReadAsEmptyAndTheResetForgetsThem)
     EXPECT_EQ(model->getUseNum(), 0);
     EXPECT_EQ(model->getErrandCompleteNum(8), 0);
     UserData::instance()->clearData();
+}
+
+// The daily task list has no request, no reply and no screen of its own: its one behaviour is the
+// lookup, which answers the first record of an id and null for an id it does not hold.
+TEST(DailyTaskListModelTest, TheLookupAnswersTheFirstRecordOfAnId) {
+    DailyTaskListModel* model = DailyTaskListModel::instance();
+    model->tasks = {{1, 7}, {2, 9}, {3, 7}};
+    ASSERT_NE(model->getDailyTaskModel(7), nullptr);
+    EXPECT_EQ(model->getDailyTaskModel(7)->kind, 1);
+    EXPECT_EQ(model->getDailyTaskModel(9)->kind, 2);
+    EXPECT_EQ(model->getDailyTaskModel(8), nullptr);
+    model->tasks.clear();
+    EXPECT_EQ(model->getDailyTaskModel(7), nullptr);
 }

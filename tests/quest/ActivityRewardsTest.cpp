@@ -1,9 +1,12 @@
 // The event-reward window (tier states by the counters, gift-bag contents, the claim and its reload,
-// tabs packed by the running events with one load, each tab its own event) and the daily activity
+// tabs packed by the running events with one load, each tab its own event, the single-payment tiers
+// from the menu with their own states and graded claims) and the daily activity
 // (chests through their groups, single claims, batch claims 0.3 s apart, a batch recounted and
 // stopped by closing) against the stand-in.
 #include "RewardFixture.h"
 
+#include "home/KvFirstMenuLayer.h"
+#include "home/KvFirstScene.h"
 #include "model/EverydayErrandInfo.h"
 #include "model/MainErrandModel.h"
 #include "model/UserActivityInfo.h"
@@ -14,6 +17,7 @@
 #include "quest/KvActivePanel.h"
 #include "quest/KvActiveTip.h"
 #include "ui/KvColorLabel.h"
+#include "ui/KvShadowLabel.h"
 
 using namespace Korvane;
 
@@ -138,6 +142,58 @@ TEST_F(ActivityRewardsTest, TabsArePackedByTheRunningEventsAndEachShowsItsOwnEve
     panel->onButtonClick(tabs[3]);
     settle();
     EXPECT_TRUE(routes().empty());
+}
+
+// The single-payment event (39) is reached through the paid-gold icon of the main menu while only
+// it runs; each tier's state is its field of the reply's state text and a claim names its grade.
+TEST_F(ActivityRewardsTest, TheSinglePaymentTiersFollowTheirStatesAndClaimByGrade) {
+    events(R"({"a_id":39,"content":"One payment","value":"x:100:3:3001:1|x:500:3:3002:2|x:900:1:5001:9"})");
+    answer("activity/getOnePayInfo", R"({"state":1,"activity|getonepayinfo":{"use_num":"2:1"}})");
+    KvFirstScene* hub = KvFirstScene::scene();
+    eng::TestKit::runScene(hub);
+    // The hub reads the settings file again; the stand-in is the zone.
+    SetFile::instance()->domin = server.host();
+    KvFirstMenuLayer* menu = hub->getMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->dealActiveBtn();
+    KvButton* icon = menu->getTopIcon(8);
+    ASSERT_TRUE(icon->isVisible());
+    menu->onButtonClick(icon);
+    ActiveRewardPanel* panel = nullptr;
+    for (eng::Node* child : menu->getChildren())
+        if (auto* found = dynamic_cast<ActiveRewardPanel*>(child)) panel = found;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getRewardType(), 3);
+    ASSERT_NE(panel->getTitle(), nullptr);
+    EXPECT_EQ(panel->getTitle()->getString(), activity("activity_34"));
+    EXPECT_EQ(panel->getContentLabel()->getString(), "One payment");
+    EXPECT_EQ(panel->getProgressLabel(), nullptr);
+    ASSERT_TRUE(runUntil([&] { return panel->getList()->getItems().size() == 3; }));
+    EXPECT_EQ(routes(), std::vector<std::string>{"activity/getOnePayInfo"});
+    const std::vector<ActiveRewardItem*>& rows = panel->getList()->getItems();
+    EXPECT_EQ(rows[1]->getCaption()->runAt(1)->getString(), "500");
+    // "2:1": tier 0 claimed, tier 1 claimable, tier 2 without a field not reached.
+    EXPECT_EQ(rows[0]->getStateLabel()->getString(), activity("activity_10"));
+    EXPECT_FALSE(rows[0]->getClaimButton()->isVisible());
+    EXPECT_TRUE(rows[1]->getClaimButton()->isVisible());
+    EXPECT_FALSE(rows[1]->getStateLabel()->isVisible());
+    EXPECT_EQ(rows[2]->getStateLabel()->getString(), activity("activity_8"));
+    EXPECT_FALSE(rows[2]->getClaimButton()->isVisible());
+
+    // The claim of row 1 is grade 2; its success loads the states again.
+    server.clearRequests();
+    answer("activity/useonepaynum", R"({"state":1,"activity|useonepaynum":{"is_ok":1}})");
+    answer("activity/getOnePayInfo", R"({"state":1,"activity|getonepayinfo":{"use_num":"2:2:0"}})");
+    rows[1]->onButtonClick(rows[1]->getClaimButton());
+    ASSERT_TRUE(runUntil([&] {
+        const std::vector<ActiveRewardItem*>& now = panel->getList()->getItems();
+        return now.size() == 3 && now[1]->getStateLabel()->getString() == activity("activity_10");
+    }));
+    ASSERT_EQ(routes(), (std::vector<std::string>{"activity/useonepaynum", "activity/getOnePayInfo"}));
+    EXPECT_NE(server.requests()[0].body.find("grade=2"), std::string::npos) << server.requests()[0].body;
+    EXPECT_EQ(server.requests()[1].body.find("grade"), std::string::npos);
+    panel->onButtonClick(panel->getCloseButton());
+    KvFirstScene::reset();
 }
 
 TEST_F(ActivityRewardsTest, AnEventThatDoesNotRunGivesAnEmptyList) {
