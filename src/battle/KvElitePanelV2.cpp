@@ -35,7 +35,6 @@
 #include "ui/KvMaskLayer.h"
 #include "ui/KvShadowLabel.h"
 #include "ui/KvSprite.h"
-#include "ui/KvTipPanel.h"
 #include "ui/KvXScrollLayer.h"
 
 #include <cstdlib>
@@ -111,10 +110,7 @@ KvElitePanelV2* KvElitePanelV2::create() {
 
 KvElitePanelV2::~KvElitePanelV2() {
     KvRCManager::releaseResources(this, false);
-    if (m_tip) {
-        m_tip->m_delegate = nullptr;
-        m_tip->release();
-    }
+    KvStageActionTip::drop(m_tip);
     StageModelList* stages = StageModelList::instance();
     if (stages->listener == this) stages->listener = nullptr;
     UserData::instance()->destroy(this);
@@ -484,17 +480,9 @@ void KvElitePanelV2::refreshStage() {
 }
 
 void KvElitePanelV2::openTip() {
-    if (!m_tip) {
-        m_tip = KvEliteTip::create();
-        if (!m_tip) return;
-        m_tip->retain();
-        m_tip->m_delegate = this;
-        m_tip->ignoreAnchorPointForPosition(false);
-        m_tip->setAnchorPoint(eng::Point(0.5f, 1));
-    }
+    if (!KvStageActionTip::keep(m_tip, this)) return;
     m_tip->setDatas(m_selStage);
-    KvTipPanel::tipShowInScene(m_tip);
-    m_tip->show(eng::Point(win().width / 2, win().height - 35));
+    m_tip->showUnderHeader();
 }
 
 void KvElitePanelV2::onEliteTipFight() {

@@ -28,7 +28,6 @@
 #include "ui/KvFloatMessage.h"
 #include "ui/KvLightButton.h"
 #include "ui/KvSprite.h"
-#include "ui/KvTipPanel.h"
 
 #include <cstdlib>
 
@@ -94,10 +93,7 @@ KvInvadePanel* KvInvadePanel::create() {
 
 KvInvadePanel::~KvInvadePanel() {
     KvRCManager::releaseResources(this, false);
-    if (m_tip) {
-        m_tip->m_delegate = nullptr;
-        m_tip->release();
-    }
+    KvStageActionTip::drop(m_tip);
     if (m_award) {
         m_award->m_panelDelegate = nullptr;
         if (m_award->getClaimButton()) m_award->getClaimButton()->m_delegate = nullptr;
@@ -270,17 +266,9 @@ void KvInvadePanel::changeInvade() {
 }
 
 void KvInvadePanel::openTip() {
-    if (!m_tip) {
-        m_tip = KvInvadeTip::create();
-        if (!m_tip) return;
-        m_tip->retain();
-        m_tip->m_delegate = this;
-        m_tip->ignoreAnchorPointForPosition(false);
-        m_tip->setAnchorPoint(eng::Point(0.5f, 1));
-    }
+    if (!KvStageActionTip::keep(m_tip, this)) return;
     m_tip->setDatas(m_record);
-    KvTipPanel::tipShowInScene(m_tip);
-    m_tip->show(eng::Point(win().width / 2, win().height - 35));
+    m_tip->showUnderHeader();
 }
 
 void KvInvadePanel::onButtonClick(KvButton* button) {

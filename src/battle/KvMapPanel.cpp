@@ -34,7 +34,6 @@
 #include "ui/KvNumSlider.h"
 #include "ui/KvParallaxLayer.h"
 #include "ui/KvSprite.h"
-#include "ui/KvTipPanel.h"
 #include "ui/KvUIRateLayer.h"
 
 #include <string>
@@ -78,10 +77,7 @@ KvMapPanel* KvMapPanel::create() {
 
 KvMapPanel::~KvMapPanel() {
     UserData::instance()->destroy(this);
-    if (m_tip) {
-        m_tip->m_delegate = nullptr;
-        m_tip->release();
-    }
+    KvStageActionTip::drop(m_tip);
     KvRCManager::releaseResources(this, false);
 }
 
@@ -346,17 +342,9 @@ void KvMapPanel::KvMapTipHangup(const std::vector<StageAward>& rewards) {
 }
 
 void KvMapPanel::openTip() {
-    if (!m_tip) {
-        m_tip = KvMapTip::create();
-        if (!m_tip) return;
-        m_tip->retain();
-        m_tip->m_delegate = this;
-        m_tip->ignoreAnchorPointForPosition(false);
-        m_tip->setAnchorPoint(eng::Point(0.5f, 1));
-    }
+    if (!KvStageActionTip::keep(m_tip, this)) return;
     m_tip->setDatas(m_selectedStage);
-    KvTipPanel::tipShowInScene(m_tip);
-    m_tip->show(eng::Point(win().width / 2, win().height - 35));
+    m_tip->showUnderHeader();
 }
 
 void KvMapPanel::onUserDataSel() {

@@ -23,7 +23,6 @@
 #include "ui/KvDialog.h"
 #include "ui/KvDirectLayer.h"
 #include "ui/KvSprite.h"
-#include "ui/KvTipPanel.h"
 #include "ui/KvUILayer.h"
 #include "ui/KvUIRateLayer.h"
 #include "ui/KvXScrollLayer.h"
@@ -69,10 +68,7 @@ KvYangSanPanel::~KvYangSanPanel() {
     YangSanModelList::instance()->destroy(this);
     eng::Director::instance()->getScheduler()->unscheduleAllForTarget(this);
     KvRCManager::releaseResources(this, false);
-    if (m_tip) {
-        m_tip->m_delegate = nullptr;
-        m_tip->release();
-    }
+    KvStageActionTip::drop(m_tip);
 }
 
 void KvYangSanPanel::onExit() {
@@ -394,21 +390,13 @@ void KvYangSanPanel::moveOver() {
 void KvYangSanPanel::openTip() {
     YangSanModel* stage = selectedStage();
     if (!stage) return;
-    if (!m_tip) {
-        m_tip = KvYangSanTip::create();
-        if (!m_tip) {
-            eng::logError(kTag, "the stage tip could not be built");
-            return;
-        }
-        m_tip->retain();
-        m_tip->m_delegate = this;
-        m_tip->ignoreAnchorPointForPosition(false);
-        m_tip->setAnchorPoint(eng::Point(0.5f, 1));
+    if (!KvStageActionTip::keep(m_tip, this)) {
+        eng::logError(kTag, "the stage tip could not be built");
+        return;
     }
     m_tip->setDatas(stage);
     m_tip->setType(m_page);
-    KvTipPanel::tipShowInScene(m_tip);
-    m_tip->show(eng::Point(win().width / 2, win().height - 35));
+    m_tip->showUnderHeader();
 }
 
 KvYangSanTeamList* KvYangSanPanel::listPage() {
