@@ -2,6 +2,7 @@
 // attempts and their purchase, and the challenge that goes to the scene.
 #include "battle/KvElitePanelV2.h"
 
+#include "battle/BattleUi.h"
 #include "battle/KvEliteGroudV2.h"
 #include "battle/KvElitePanelV2Delegate.h"
 #include "battle/KvEliteTip.h"
@@ -44,9 +45,14 @@ namespace Korvane {
 
 namespace {
 
+using BattleUi::kGreen;
+using BattleUi::pageArrow;
+using BattleUi::picture;
+using BattleUi::scoreLine;
+using BattleUi::win;
+
 constexpr int kActionMask = 4;
 constexpr eng::Color3B kWhite(255, 255, 255);
-constexpr eng::Color3B kGreen(0, 255, 0);
 constexpr eng::Color3B kRed(255, 0, 0);
 constexpr eng::Color3B kDimmed(150, 150, 150);
 constexpr float kStripHeight = 66;
@@ -59,28 +65,6 @@ const Ambient kAmbients[4] = {{"EliteScene_ami01", 0.12f},
                               {"EliteScene_ami02", 0.08f},
                               {"EliteScene_ami03", 0.1f},
                               {"EliteScene_ami04", 0.07f}};
-
-eng::Size win() {
-    return eng::Director::instance()->getWinSize();
-}
-
-KvSprite* picture(eng::Node* parent, const char* frame, const eng::Point& at, int z = 0) {
-    KvSprite* sprite = KvSprite::spriteWithFrameName(frame);
-    if (!sprite) sprite = KvSprite::createSpriteInit();
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
-KvColorLabel* scoreLine(eng::Node* parent, const char* key, int score, const eng::Point& at) {
-    KvColorLabel* line = KvColorLabel::label();
-    line->appendString(commonText(key), kColorGold, "Arial", 10);
-    line->appendString(KvString::format("%d", score)->getCString(), kGreen, "Arial", 10);
-    line->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    line->setPosition(at);
-    parent->addChild(line, 1);
-    return line;
-}
 
 int attemptsLeft(const StageModel* stage) {
     const int free = stage->res ? stage->res->free_num : 0;
@@ -114,17 +98,6 @@ KvElitePanelV2::~KvElitePanelV2() {
     StageModelList* stages = StageModelList::instance();
     if (stages->listener == this) stages->listener = nullptr;
     UserData::instance()->destroy(this);
-}
-
-KvButton* KvElitePanelV2::arrow(bool flipped, float x) {
-    KvButton* button =
-        KvButton::buttonWithImages("two_right.png", "two_right.png", "two_right.png", "com_click.wav");
-    button->setPosition(eng::Point(x, 90));
-    if (flipped && button->getFace()) button->getFace()->setFlipX(true);
-    button->setVisible(false);
-    button->m_delegate = this;
-    addChild(button, 2);
-    return button;
 }
 
 bool KvElitePanelV2::init() {
@@ -163,8 +136,8 @@ bool KvElitePanelV2::init() {
     picture(this, "com_sword.png", eng::Point(w.width / 2 - 80, w.height - 16), 1);
     picture(this, "com_sword.png", eng::Point(w.width / 2 + 80, w.height - 16), 1)->setFlipX(true);
 
-    m_left = arrow(true, 40);
-    m_right = arrow(false, w.width - 40);
+    m_left = pageArrow(this, this, true, eng::Point(40, 90), 2);
+    m_right = pageArrow(this, this, false, eng::Point(w.width - 40, 90), 2);
     m_title = picture(this, "bestbattle_title.png", eng::Point(5, w.height - 5), 1);
     m_title->setAnchorPoint(eng::Point(0, 1));
     m_vitality = eng::LabelTTF::create("", "Arial", 10);
@@ -183,8 +156,10 @@ bool KvElitePanelV2::init() {
     m_stageName->setPosition(eng::Point(w.width / 2, w.height - 38));
     addChild(m_stageName, 1);
     const int ourScore = CropModelList::instance()->getWarScore();
-    m_ourScore = scoreLine(this, "our_warscore", ourScore, eng::Point(w.width / 2 - 70, w.height - 16));
-    m_enemyScore = scoreLine(this, "emeny_warscore", ourScore, eng::Point(w.width / 2 + 70, w.height - 16));
+    m_ourScore =
+        scoreLine(this, "our_warscore", ourScore, kGreen, eng::Point(w.width / 2 - 70, w.height - 16), 1);
+    m_enemyScore =
+        scoreLine(this, "emeny_warscore", ourScore, kGreen, eng::Point(w.width / 2 + 70, w.height - 16), 1);
     m_scouts =
         KvButton::buttonWithImages("com_scouts.png", "com_scouts.png", "com_scouts.png", "com_click.wav");
     m_scouts->setPosition(eng::Point(w.width / 2 + 180, w.height - 16));

@@ -2,6 +2,7 @@
 // ranking and the ranking reward.
 #include "battle/KvInvadePanel.h"
 
+#include "battle/BattleUi.h"
 #include "battle/KvInvadeAward.h"
 #include "battle/KvInvadePanelDelegate.h"
 #include "battle/KvInvadeRank.h"
@@ -35,20 +36,12 @@ namespace Korvane {
 
 namespace {
 
-constexpr eng::Color3B kGreen(0, 255, 0);
+using BattleUi::kGreen;
+using BattleUi::picture;
+using BattleUi::scoreLine;
+using BattleUi::win;
+
 constexpr int kWaveBase = 1000;
-
-eng::Size win() {
-    return eng::Director::instance()->getWinSize();
-}
-
-KvSprite* picture(eng::Node* parent, const char* frame, const eng::Point& at, int z = 0) {
-    KvSprite* sprite = KvSprite::spriteWithFrameName(frame);
-    if (!sprite) sprite = KvSprite::createSpriteInit();
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 KvCartoon* cartoon(eng::Node* parent, const char* name, float delay, const eng::Point& at, int z = 0) {
     KvCartoon* c = KvCartoon::create(name, name, nullptr, delay);
@@ -60,16 +53,6 @@ KvCartoon* cartoon(eng::Node* parent, const char* name, float delay, const eng::
     parent->addChild(c, z);
     c->play(true);
     return c;
-}
-
-KvColorLabel* scoreLine(eng::Node* parent, const char* key, int score, const eng::Point& at) {
-    KvColorLabel* line = KvColorLabel::label();
-    line->appendString(commonText(key), kColorGold, "Arial", 10);
-    line->appendString(KvString::format("%d", score)->getCString(), kGreen, "Arial", 10);
-    line->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    line->setPosition(at);
-    parent->addChild(line, 1);
-    return line;
 }
 
 } // namespace
@@ -126,8 +109,10 @@ bool KvInvadePanel::init() {
     picture(this, "com_sword.png", eng::Point(w.width / 2 - 80, w.height - 16), 1);
     picture(this, "com_sword.png", eng::Point(w.width / 2 + 80, w.height - 16), 1)->setFlipX(true);
     const int ourScore = CropModelList::instance()->getWarScore();
-    m_ourScore = scoreLine(this, "our_warscore", ourScore, eng::Point(w.width / 2 - 70, w.height - 16));
-    m_enemyScore = scoreLine(this, "emeny_warscore", ourScore, eng::Point(w.width / 2 + 70, w.height - 16));
+    m_ourScore =
+        scoreLine(this, "our_warscore", ourScore, kGreen, eng::Point(w.width / 2 - 70, w.height - 16), 1);
+    m_enemyScore =
+        scoreLine(this, "emeny_warscore", ourScore, kGreen, eng::Point(w.width / 2 + 70, w.height - 16), 1);
     m_scouts =
         KvButton::buttonWithImages("com_scouts.png", "com_scouts.png", "com_scouts.png", "com_click.wav");
     m_scouts->setPosition(eng::Point(w.width / 2 + 180, w.height - 16));

@@ -1,6 +1,7 @@
 // The chapter map: preloading, pages of one difficulty, the header's selection and the buttons.
 #include "battle/KvMapPanel.h"
 
+#include "battle/BattleUi.h"
 #include "battle/KvHangUp.h"
 #include "battle/KvMapGroud.h"
 #include "battle/KvMapPanelDelegate.h"
@@ -42,31 +43,14 @@ namespace Korvane {
 
 namespace {
 
+using BattleUi::pageArrow;
+using BattleUi::picture;
+using BattleUi::scoreLine;
+using BattleUi::win;
+
 constexpr int kActionMask = 4;
 constexpr int kFightGuideButton = 205034;
 const eng::Point kDiffStack(28, 73);
-
-eng::Size win() {
-    return eng::Director::instance()->getWinSize();
-}
-
-KvSprite* picture(eng::Node* parent, const char* frame, const eng::Point& at) {
-    KvSprite* sprite = KvSprite::spriteWithFrameName(frame);
-    if (!sprite) sprite = KvSprite::createSpriteInit();
-    sprite->setPosition(at);
-    parent->addChild(sprite);
-    return sprite;
-}
-
-KvColorLabel* scoreLine(eng::Node* parent, const char* key, int score, const eng::Point& at) {
-    KvColorLabel* line = KvColorLabel::label();
-    line->appendString(commonText(key), kColorGold, "Arial", 10);
-    line->appendString(KvString::format("%d", score)->getCString(), kColorPale, "Arial", 10);
-    line->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    line->setPosition(at);
-    parent->addChild(line);
-    return line;
-}
 
 } // namespace
 
@@ -81,17 +65,6 @@ KvMapPanel::~KvMapPanel() {
     KvRCManager::releaseResources(this, false);
 }
 
-KvButton* KvMapPanel::arrow(bool flipped, float x) {
-    KvButton* button =
-        KvButton::buttonWithImages("two_right.png", "two_right.png", "two_right.png", "com_click.wav");
-    button->setPosition(eng::Point(x, win().height / 2));
-    if (flipped && button->getFace()) button->getFace()->setFlipX(true);
-    button->setVisible(false);
-    button->m_delegate = this;
-    addChild(button, 1);
-    return button;
-}
-
 bool KvMapPanel::init() {
     if (!eng::Node::init()) return false;
     const eng::Size w = win();
@@ -102,8 +75,8 @@ bool KvMapPanel::init() {
     picture(this, "com_vs.png", eng::Point(w.width / 2, w.height - 16));
     picture(this, "com_sword.png", eng::Point(w.width / 2 - 80, w.height - 16));
     picture(this, "com_sword.png", eng::Point(w.width / 2 + 80, w.height - 16))->setFlipX(true);
-    m_prev = arrow(true, 40);
-    m_next = arrow(false, w.width - 40);
+    m_prev = pageArrow(this, this, true, eng::Point(40, w.height / 2), 1);
+    m_next = pageArrow(this, this, false, eng::Point(w.width - 40, w.height / 2), 1);
     m_stageName = eng::LabelTTF::create("", "Arial", 14);
     m_stageName->setPosition(eng::Point(w.width / 2, w.height - 38));
     addChild(m_stageName, 1);
@@ -124,8 +97,10 @@ bool KvMapPanel::init() {
     m_buy->m_delegate = this;
     addChild(m_buy, 1);
     const int ourScore = CropModelList::instance()->getWarScore();
-    m_ourScore = scoreLine(this, "our_warscore", ourScore, eng::Point(w.width / 2 - 70, w.height - 16));
-    m_enemyScore = scoreLine(this, "emeny_warscore", 0, eng::Point(w.width / 2 + 70, w.height - 16));
+    m_ourScore =
+        scoreLine(this, "our_warscore", ourScore, kColorPale, eng::Point(w.width / 2 - 70, w.height - 16), 0);
+    m_enemyScore =
+        scoreLine(this, "emeny_warscore", 0, kColorPale, eng::Point(w.width / 2 + 70, w.height - 16), 0);
     m_scouts =
         KvButton::buttonWithImages("com_scouts.png", "com_scouts.png", "com_scouts.png", "com_click.wav");
     m_scouts->setPosition(eng::Point(w.width / 2 + 180, w.height - 15));
