@@ -34,6 +34,29 @@ KvColorLabel* scoreLine(eng::Node* parent, const char* key, int score, const eng
     return line;
 }
 
+void versusMarks(eng::Node* parent, int z) {
+    const eng::Size w = win();
+    picture(parent, "com_vs.png", eng::Point(w.width / 2, w.height - 16), z);
+    picture(parent, "com_sword.png", eng::Point(w.width / 2 - 80, w.height - 16), z);
+    picture(parent, "com_sword.png", eng::Point(w.width / 2 + 80, w.height - 16), z)->setFlipX(true);
+}
+
+ScoreHeader scoreHeader(eng::Node* parent, KvButtonDelegate* delegate, int ours, int enemy,
+                        const eng::Color3B& valueColor, int z, float scoutsDrop) {
+    const eng::Size w = win();
+    ScoreHeader header;
+    header.ours =
+        scoreLine(parent, "our_warscore", ours, valueColor, eng::Point(w.width / 2 - 70, w.height - 16), z);
+    header.enemy = scoreLine(parent, "emeny_warscore", enemy, valueColor,
+                             eng::Point(w.width / 2 + 70, w.height - 16), z);
+    header.scouts =
+        KvButton::buttonWithImages("com_scouts.png", "com_scouts.png", "com_scouts.png", "com_click.wav");
+    header.scouts->setPosition(eng::Point(w.width / 2 + 180, w.height - scoutsDrop));
+    header.scouts->m_delegate = delegate;
+    parent->addChild(header.scouts, 1);
+    return header;
+}
+
 KvButton* pageArrow(eng::Node* parent, KvButtonDelegate* delegate, bool flipped, const eng::Point& at,
                     int z) {
     KvButton* button =

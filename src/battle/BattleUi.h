@@ -29,6 +29,17 @@ KvSprite* picture(eng::Node* parent, const char* frame, const eng::Point& at, in
 // at the point; run 1 is the number.
 KvColorLabel* scoreLine(eng::Node* parent, const char* key, int score, const eng::Color3B& valueColor,
                         const eng::Point& at, int z);
+// "com_vs.png" at the top centre between two "com_sword.png", the right one mirrored.
+void versusMarks(eng::Node* parent, int z);
+struct ScoreHeader {
+    KvColorLabel* ours = nullptr;
+    KvColorLabel* enemy = nullptr;
+    KvButton* scouts = nullptr;
+};
+// The player's and the enemy's war score lines either side of the top centre (at z) and the scouts
+// button at the right (z 1), 16 and scoutsDrop below the top.
+ScoreHeader scoreHeader(eng::Node* parent, KvButtonDelegate* delegate, int ours, int enemy,
+                        const eng::Color3B& valueColor, int z, float scoutsDrop);
 // A hidden "two_right.png" arrow reporting to the delegate, mirrored when it points back.
 KvButton* pageArrow(eng::Node* parent, KvButtonDelegate* delegate, bool flipped, const eng::Point& at, int z);
 

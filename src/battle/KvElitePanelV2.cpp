@@ -48,7 +48,6 @@ namespace {
 using BattleUi::kGreen;
 using BattleUi::pageArrow;
 using BattleUi::picture;
-using BattleUi::scoreLine;
 using BattleUi::win;
 
 constexpr int kActionMask = 4;
@@ -132,9 +131,7 @@ bool KvElitePanelV2::init() {
     }
 
     picture(this, "ui_flag.png", eng::Point(0, w.height), 1)->setAnchorPoint(eng::Point(0, 1));
-    picture(this, "com_vs.png", eng::Point(w.width / 2, w.height - 16), 1);
-    picture(this, "com_sword.png", eng::Point(w.width / 2 - 80, w.height - 16), 1);
-    picture(this, "com_sword.png", eng::Point(w.width / 2 + 80, w.height - 16), 1)->setFlipX(true);
+    BattleUi::versusMarks(this, 1);
 
     m_left = pageArrow(this, this, true, eng::Point(40, 90), 2);
     m_right = pageArrow(this, this, false, eng::Point(w.width - 40, 90), 2);
@@ -156,15 +153,10 @@ bool KvElitePanelV2::init() {
     m_stageName->setPosition(eng::Point(w.width / 2, w.height - 38));
     addChild(m_stageName, 1);
     const int ourScore = CropModelList::instance()->getWarScore();
-    m_ourScore =
-        scoreLine(this, "our_warscore", ourScore, kGreen, eng::Point(w.width / 2 - 70, w.height - 16), 1);
-    m_enemyScore =
-        scoreLine(this, "emeny_warscore", ourScore, kGreen, eng::Point(w.width / 2 + 70, w.height - 16), 1);
-    m_scouts =
-        KvButton::buttonWithImages("com_scouts.png", "com_scouts.png", "com_scouts.png", "com_click.wav");
-    m_scouts->setPosition(eng::Point(w.width / 2 + 180, w.height - 16));
-    m_scouts->m_delegate = this;
-    addChild(m_scouts, 1);
+    const BattleUi::ScoreHeader header = BattleUi::scoreHeader(this, this, ourScore, ourScore, kGreen, 1, 16);
+    m_ourScore = header.ours;
+    m_enemyScore = header.enemy;
+    m_scouts = header.scouts;
     m_clip = KvClipLayer::create();
     if (!m_clip) return false;
     m_clip->setContentSize(eng::Size(w.width, kStripHeight));

@@ -38,7 +38,6 @@ namespace {
 
 using BattleUi::kGreen;
 using BattleUi::picture;
-using BattleUi::scoreLine;
 using BattleUi::win;
 
 constexpr int kWaveBase = 1000;
@@ -105,19 +104,12 @@ bool KvInvadePanel::init() {
         if (i == 1) cartoon(this, flags[2], 0.1f, eng::Point(poles[i] + 20, top / 2));
     }
 
-    picture(this, "com_vs.png", eng::Point(w.width / 2, w.height - 16), 1);
-    picture(this, "com_sword.png", eng::Point(w.width / 2 - 80, w.height - 16), 1);
-    picture(this, "com_sword.png", eng::Point(w.width / 2 + 80, w.height - 16), 1)->setFlipX(true);
+    BattleUi::versusMarks(this, 1);
     const int ourScore = CropModelList::instance()->getWarScore();
-    m_ourScore =
-        scoreLine(this, "our_warscore", ourScore, kGreen, eng::Point(w.width / 2 - 70, w.height - 16), 1);
-    m_enemyScore =
-        scoreLine(this, "emeny_warscore", ourScore, kGreen, eng::Point(w.width / 2 + 70, w.height - 16), 1);
-    m_scouts =
-        KvButton::buttonWithImages("com_scouts.png", "com_scouts.png", "com_scouts.png", "com_click.wav");
-    m_scouts->setPosition(eng::Point(w.width / 2 + 180, w.height - 16));
-    m_scouts->m_delegate = this;
-    addChild(m_scouts, 1);
+    const BattleUi::ScoreHeader header = BattleUi::scoreHeader(this, this, ourScore, ourScore, kGreen, 1, 16);
+    m_ourScore = header.ours;
+    m_enemyScore = header.enemy;
+    m_scouts = header.scouts;
 
     for (int i = 0; i < kLatest; ++i) {
         KvColorShadowLabel* line = KvColorShadowLabel::label();
@@ -233,12 +225,7 @@ void KvInvadePanel::changeInvade() {
     if (wave) {
         for (int id : wave->rewards)
             KvStageTip::pushAward(m_awards, id);
-        StageAward exp;
-        exp.type = 13;
-        exp.num = wave->exp;
-        exp.pic = "ui_exp.png";
-        exp.name = commonText("experience");
-        m_awards.push_back(exp);
+        m_awards.push_back(KvStageTip::gainAward("experience", "ui_exp.png", wave->exp));
     }
     std::string text;
     for (const StageAward& a : m_awards) {

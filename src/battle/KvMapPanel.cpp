@@ -45,7 +45,6 @@ namespace {
 
 using BattleUi::pageArrow;
 using BattleUi::picture;
-using BattleUi::scoreLine;
 using BattleUi::win;
 
 constexpr int kActionMask = 4;
@@ -72,9 +71,7 @@ bool KvMapPanel::init() {
     KvRCManager::cacheResource(this, "map.png", "map.plist", nullptr);
     KvSprite* flag = picture(this, "ui_flag.png", eng::Point(0, w.height));
     flag->setAnchorPoint(eng::Point(0, 1));
-    picture(this, "com_vs.png", eng::Point(w.width / 2, w.height - 16));
-    picture(this, "com_sword.png", eng::Point(w.width / 2 - 80, w.height - 16));
-    picture(this, "com_sword.png", eng::Point(w.width / 2 + 80, w.height - 16))->setFlipX(true);
+    BattleUi::versusMarks(this, 0);
     m_prev = pageArrow(this, this, true, eng::Point(40, w.height / 2), 1);
     m_next = pageArrow(this, this, false, eng::Point(w.width - 40, w.height / 2), 1);
     m_stageName = eng::LabelTTF::create("", "Arial", 14);
@@ -96,16 +93,11 @@ bool KvMapPanel::init() {
     m_buy->setPosition(eng::Point(w.width / 2 + 30, 26));
     m_buy->m_delegate = this;
     addChild(m_buy, 1);
-    const int ourScore = CropModelList::instance()->getWarScore();
-    m_ourScore =
-        scoreLine(this, "our_warscore", ourScore, kColorPale, eng::Point(w.width / 2 - 70, w.height - 16), 0);
-    m_enemyScore =
-        scoreLine(this, "emeny_warscore", 0, kColorPale, eng::Point(w.width / 2 + 70, w.height - 16), 0);
-    m_scouts =
-        KvButton::buttonWithImages("com_scouts.png", "com_scouts.png", "com_scouts.png", "com_click.wav");
-    m_scouts->setPosition(eng::Point(w.width / 2 + 180, w.height - 15));
-    m_scouts->m_delegate = this;
-    addChild(m_scouts, 1);
+    const BattleUi::ScoreHeader header =
+        BattleUi::scoreHeader(this, this, CropModelList::instance()->getWarScore(), 0, kColorPale, 0, 15);
+    m_ourScore = header.ours;
+    m_enemyScore = header.enemy;
+    m_scouts = header.scouts;
     KvRCManager::cacheResource(this, "chapter_battle_yeargd.jpg", nullptr, nullptr);
     m_years = KvNumSlider::create(455, "chapter_battle_yeargd.jpg", "ui_numslider_kou.png");
     if (m_years) {
