@@ -34,12 +34,7 @@ constexpr float kBarWidth = 100;
 // An image button; without the art, a plain button of the given size so the page stays usable.
 KvButton* imageButton(eng::Node* parent, const char* up, const char* down, const char* disabled,
                       const eng::Size& size, const eng::Point& at, KvButtonDelegate* delegate, int z = 2) {
-    KvButton* b = KvButton::buttonWithImages(up, down, disabled, "com_click.wav");
-    if (!b) {
-        eng::Node* face = eng::Node::create();
-        face->setContentSize(size);
-        b = KvButton::buttonWithNode(face, "com_click.wav");
-    }
+    KvButton* b = GeneralUi::imageButton(up, down, disabled, size);
     if (!b) return nullptr;
     b->setPosition(at);
     b->m_delegate = delegate;

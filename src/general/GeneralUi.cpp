@@ -62,6 +62,25 @@ eng::Node* box(eng::Node* parent, const char* frame, const eng::Size& size, cons
     return b;
 }
 
+std::string professionIcon(int profession) {
+    return "profession_" + std::to_string(profession) + ".png";
+}
+
+std::string levelText(int lv) {
+    return format(commonText("num_level"), {lv});
+}
+
+KvButton* imageButton(const char* up, const char* down, const char* disabled, const eng::Size& fallback) {
+    if (KvButton* button = KvButton::buttonWithImages(up, down, disabled, "com_click.wav")) return button;
+    eng::Node* face = eng::Node::create();
+    face->setContentSize(fallback);
+    return KvButton::buttonWithNode(face, "com_click.wav");
+}
+
+KvButton* pictureButton(const char* frame, const eng::Size& fallback) {
+    return imageButton(frame, frame, frame, fallback);
+}
+
 KvButton* typeButton(const char* kind, int type) {
     eng::Node* face = eng::Node::create();
     const std::string plate = std::string(kind) + "_btn_" + std::to_string(type) + ".png";

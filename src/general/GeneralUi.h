@@ -47,6 +47,15 @@ KvSprite* sprite(eng::Node* parent, const char* frame, const eng::Point& anchor,
 // The nine-slice box of the frame (a plain node without the art) added to parent.
 eng::Node* box(eng::Node* parent, const char* frame, const eng::Size& size, const eng::Point& anchor,
                const eng::Point& position, int z = 0);
+// The profession's icon frame, "profession_<n>.png".
+std::string professionIcon(int profession);
+// The common_CN "num_level" text of the level.
+std::string levelText(int lv);
+// A button of the three faces, or of a plain face of the fallback size when the art is missing;
+// it clicks "com_click.wav".
+KvButton* imageButton(const char* up, const char* down, const char* disabled, const eng::Size& fallback);
+// The same with one picture for every face.
+KvButton* pictureButton(const char* frame, const eng::Size& fallback);
 // A type button of the barracks pages: the plate "<kind>_btn_<type>.png" with the type's name
 // "<kind>_type_<type>.png" 20 below its centre (kind "legion" or "skill").
 KvButton* typeButton(const char* kind, int type);

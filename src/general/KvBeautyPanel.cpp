@@ -67,12 +67,7 @@ eng::Size winSize() {
 
 // A button of one picture, or of a plain face of the given size without it.
 KvButton* pictureButton(const std::string& frame, const eng::Size& fallback, KvButtonDelegate* delegate) {
-    KvButton* b = KvButton::buttonWithImages(frame.c_str(), frame.c_str(), frame.c_str(), "com_click.wav");
-    if (!b) {
-        eng::Node* face = eng::Node::create();
-        face->setContentSize(fallback);
-        b = KvButton::buttonWithNode(face, "com_click.wav");
-    }
+    KvButton* b = GeneralUi::pictureButton(frame.c_str(), fallback);
     if (b) b->m_delegate = delegate;
     return b;
 }

@@ -75,12 +75,7 @@ KvButton* imageButton(eng::Node* parent, const std::string& base, const char* di
                       const eng::Point& at, KvButtonDelegate* delegate) {
     const std::string up = base + ".png", down = base + "_down.png";
     const std::string disabled = disabledFace ? std::string(disabledFace) : base + "_disable.png";
-    KvButton* b = KvButton::buttonWithImages(up.c_str(), down.c_str(), disabled.c_str(), "com_click.wav");
-    if (!b) {
-        eng::Node* face = eng::Node::create();
-        face->setContentSize(eng::Size(56, 28));
-        b = KvButton::buttonWithNode(face, "com_click.wav");
-    }
+    KvButton* b = GeneralUi::imageButton(up.c_str(), down.c_str(), disabled.c_str(), eng::Size(56, 28));
     if (!b) return nullptr;
     b->setPosition(at);
     b->m_delegate = delegate;
