@@ -343,12 +343,7 @@ void GeneralTrainNode::onButtonClick(KvButton* button) {
             return;
         }
         const std::string question = GeneralUi::format(GeneralUi::text("general_37"), {cost});
-        KvDialog* dialog =
-            KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
-        if (!dialog) return;
-        dialog->setTag(kGoldTag);
-        dialog->setDelegate(this);
-        dialog->show(KvDialog::kMessageBoxZOrder);
+        GeneralUi::askConfirm(question, kGoldTag, this);
     } else if (button == m_collect) {
         collectFrom(0);
     } else if (button == m_help) {

@@ -291,12 +291,7 @@ void GeneralTrianPos::askOrSend(int tag, const std::string& question) {
         send(tag);
         return;
     }
-    KvDialog* dialog =
-        KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
-    if (!dialog) return;
-    dialog->setTag(tag);
-    dialog->setDelegate(this);
-    dialog->show(KvDialog::kMessageBoxZOrder);
+    GeneralUi::askConfirm(question, tag, this);
 }
 
 void GeneralTrianPos::send(int tag) {

@@ -93,6 +93,16 @@ KvButton* typeButton(const char* kind, int type) {
     return KvButton::buttonWithNode(face, "com_click.wav");
 }
 
+KvDialog* askConfirm(const std::string& question, int tag, KvDialogDelegate* delegate) {
+    KvDialog* dialog =
+        KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
+    if (!dialog) return nullptr;
+    dialog->setTag(tag);
+    dialog->setDelegate(delegate);
+    dialog->show(KvDialog::kMessageBoxZOrder);
+    return dialog;
+}
+
 void showBadData(const char* who, const char* member) {
     eng::logWarning(who, "reply without \"%s\"", member);
     KvDialog::showMessageBox(commonText("CURLE_BADDATA"), commonText("tip"), nullptr);

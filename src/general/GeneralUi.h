@@ -18,6 +18,8 @@ class Node;
 namespace Korvane {
 
 class KvButton;
+class KvDialog;
+class KvDialogDelegate;
 class KvSprite;
 
 namespace GeneralUi {
@@ -59,6 +61,9 @@ KvButton* pictureButton(const char* frame, const eng::Size& fallback);
 // A type button of the barracks pages: the plate "<kind>_btn_<type>.png" with the type's name
 // "<kind>_type_<type>.png" 20 below its centre (kind "legion" or "skill").
 KvButton* typeButton(const char* kind, int type);
+// The confirmation box of a question: "Ok" (button 0) and "Cancel", the tag, at z-order 10002;
+// null when it cannot be built.
+KvDialog* askConfirm(const std::string& question, int tag, KvDialogDelegate* delegate);
 // The "CURLE_BADDATA" message box titled "tip" at z-order 10002; who logs names the reply.
 void showBadData(const char* who, const char* member);
 

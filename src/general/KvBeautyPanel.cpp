@@ -618,12 +618,7 @@ void KvBeautyPanel::sendAction(int command) {
 }
 
 void KvBeautyPanel::ask(int tag, const std::string& question) {
-    KvDialog* dialog =
-        KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
-    if (!dialog) return;
-    dialog->setTag(tag);
-    dialog->setDelegate(this);
-    dialog->show(KvDialog::kMessageBoxZOrder);
+    GeneralUi::askConfirm(question, tag, this);
 }
 
 void KvBeautyPanel::onButtonDown(KvButton* button) {

@@ -373,15 +373,7 @@ void TacticalPanel::onButtonClick(KvButton* button) {
         const int cost =
             TacticalListModel::instance()->getTacticalStudyChildByQuality(kGoldQuality).expendGold();
         const std::string question = kvFormatInts(text("tactical_2"), {cost});
-        KvDialog* dialog =
-            KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
-        if (!dialog) {
-            setBtIsEnable(true);
-            return;
-        }
-        dialog->setTag(kGoldTag);
-        dialog->setDelegate(this);
-        dialog->show(KvDialog::kMessageBoxZOrder);
+        if (!GeneralUi::askConfirm(question, kGoldTag, this)) setBtIsEnable(true);
     } else if (button == m_pick) {
         setBtIsEnable(false);
         collect(1, 1);
