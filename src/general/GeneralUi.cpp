@@ -52,6 +52,17 @@ KvSprite* sprite(eng::Node* parent, const char* frame, const eng::Point& anchor,
     return s;
 }
 
+eng::Node* spriteOrNode(eng::Node* parent, const char* frame, const eng::Size& fallback,
+                        const eng::Point& anchor, const eng::Point& position, int z) {
+    if (eng::Node* found = sprite(parent, frame, anchor, position, z)) return found;
+    eng::Node* plain = eng::Node::create();
+    plain->setContentSize(fallback);
+    plain->setAnchorPoint(anchor);
+    plain->setPosition(position);
+    parent->addChild(plain, z);
+    return plain;
+}
+
 eng::Node* box(eng::Node* parent, const char* frame, const eng::Size& size, const eng::Point& anchor,
                const eng::Point& position, int z) {
     eng::Node* b = KvStretchableImage::boxOfFrame(frame, size);

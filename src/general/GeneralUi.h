@@ -46,6 +46,10 @@ eng::LabelTTF* label(eng::Node* parent, const std::string& text, float size, con
 // A sprite of the named frame added to parent, or null when the frame is not cached.
 KvSprite* sprite(eng::Node* parent, const char* frame, const eng::Point& anchor, const eng::Point& position,
                  int z = 0);
+// The sprite of the frame, or a plain node of the fallback size where the art is missing, added to
+// parent at the anchor and position.
+eng::Node* spriteOrNode(eng::Node* parent, const char* frame, const eng::Size& fallback,
+                        const eng::Point& anchor, const eng::Point& position, int z = 0);
 // The nine-slice box of the frame (a plain node without the art) added to parent.
 eng::Node* box(eng::Node* parent, const char* frame, const eng::Size& size, const eng::Point& anchor,
                const eng::Point& position, int z = 0);
