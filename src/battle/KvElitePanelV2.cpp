@@ -65,13 +65,6 @@ const Ambient kAmbients[4] = {{"EliteScene_ami01", 0.12f},
                               {"EliteScene_ami03", 0.1f},
                               {"EliteScene_ami04", 0.07f}};
 
-int attemptsLeft(const StageModel* stage) {
-    const int free = stage->res ? stage->res->free_num : 0;
-    // Counters past the free number (a broken reply) show no attempts rather than a negative count.
-    const int left = free + stage->add_num - stage->war_num;
-    return left < 0 ? 0 : left;
-}
-
 // Where statue i stands: the front one in the middle, the other two behind it.
 eng::Point statuePlace(int i) {
     const float w = win().width;
@@ -440,7 +433,7 @@ void KvElitePanelV2::refreshStage() {
     for (int i = 0; i < kStatues; ++i) {
         StageModel* stage = stageOf(m_statues[i]);
         if (!m_statues[i]->isVisible() || !stage) continue;
-        const int left = attemptsLeft(stage);
+        const int left = stage->attemptsLeft();
         m_attempts[i]->setString(KvString::format(commonText("Elite_4"), left)->getCString());
         m_attempts[i]->setColor(left <= 0 ? kRed : kGreen);
     }

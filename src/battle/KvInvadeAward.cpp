@@ -14,6 +14,7 @@
 #include "model/KvInvadeRes.h"
 #include "model/KvStageTip.h"
 #include "model/ReplyValue.h"
+#include "model/SaturatedInt.h"
 #include "model/StageModelList.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -102,7 +103,7 @@ bool KvInvadeAward::addAward(const StageAward& entry, int row) {
     if (row < 0 || row > 1) return false;
     for (StageAward& a : m_base[row]) {
         if (a.id != entry.id) continue;
-        a.num += entry.num;
+        a.num = saturatedInt(static_cast<long long>(a.num) + entry.num);
         return true;
     }
     return false;

@@ -19,6 +19,7 @@
 #include "model/CropModelList.h"
 #include "model/InvadeModel.h"
 #include "model/KvInvadeRes.h"
+#include "model/SaturatedInt.h"
 #include "model/StageModelList.h"
 #include "model/UserData.h"
 #include "model/VIPInfo.h"
@@ -64,8 +65,10 @@ std::string KvInvadePanel::rankText(int rank) {
 
 int KvInvadePanel::attemptsLeft(const InvadeModel& record) {
     const VIPInfo vip = UserData::instance()->getVIPInfo(UserData::instance()->getVipLv());
-    const int left = StageModelList::instance()->getInvadeNum() + vip.buy_invade - record.use_retry_num;
-    return left < 0 ? 0 : left;
+    // Taken in 64 bits: a counter near the int limits must not overflow.
+    const long long left = static_cast<long long>(StageModelList::instance()->getInvadeNum()) +
+                           vip.buy_invade - record.use_retry_num;
+    return left < 0 ? 0 : saturatedInt(left);
 }
 
 KvInvadePanel* KvInvadePanel::create() {

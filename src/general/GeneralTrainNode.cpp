@@ -223,7 +223,7 @@ void GeneralTrainNode::showCounters() {
         // The disabled face still takes presses: the press explains the limit.
         r.button->showDisplayFrameByState(r.used < r.allowed ? 1 : 3);
         r.badge->setVisible(r.used != r.allowed);
-        if (r.count) r.count->setString(std::to_string(r.allowed - r.used));
+        if (r.count) r.count->setString(std::to_string(static_cast<long long>(r.allowed) - r.used));
     }
 }
 
