@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 namespace Korvane {
 
@@ -414,12 +415,22 @@ void SoldierModelList::onSouls(eng::Dictionary* reply) {
     // The souls were dropped at logout; the reply needs them back.
     loadSoul();
     if (eng::Array* entries = replyArray(block, "info")) {
+        // Each soul is set once: a soul named again (a broken reply, thousands of times over) would
+        // ask the sheet again for every repetition.
+        std::set<const KvSoulInfo*> set;
+        bool repeated = false;
         for (eng::Ref* item : *entries) {
             eng::Dictionary* entry = replyElementObject(item);
             int sId = 0;
             if (!replyInt(entry, "s_id", sId)) continue;
             KvSoulInfo* soul = getSoul(sId);
             if (!soul) continue;
+            if (!set.insert(soul).second) {
+                if (!repeated)
+                    eng::logWarning("SoldierModelList", "soul %d named more than once; the first holds", sId);
+                repeated = true;
+                continue;
+            }
             int lv = 0;
             replyInt(entry, "lv", lv);
             soul->setLv(lv);
