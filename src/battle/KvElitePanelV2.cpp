@@ -477,7 +477,7 @@ void KvElitePanelV2::onButtonClick(KvButton* button) {
             StageModelList::instance()->buyElite(this, m_selStage->id);
             return;
         }
-        const int price = Formula::buy_elite_num(static_cast<unsigned>(m_selStage->buy_num + 1));
+        const int price = Formula::buy_elite_num(static_cast<unsigned>(m_selStage->buy_num + 1LL));
         KvDialog* dialog =
             KvDialog::dialogWithText(KvString::format(commonText("Elite_2"), price)->getCString(),
                                      commonText("Ok"), commonText("Cancel"), nullptr);

@@ -41,8 +41,6 @@ using BattleUi::kGreen;
 using BattleUi::picture;
 using BattleUi::win;
 
-constexpr int kWaveBase = 1000;
-
 KvCartoon* cartoon(eng::Node* parent, const char* name, float delay, const eng::Point& at, int z = 0) {
     KvCartoon* c = KvCartoon::create(name, name, nullptr, delay);
     if (!c) {
@@ -206,7 +204,8 @@ void KvInvadePanel::getUserInvadeBack() {
     else
         m_rewardState->setString(commonText("invade_lookmore"));
     setRewardLight(m_record->is_get != 0);
-    m_wave->setString(KvString::format("%d", (wave ? wave->id : m_record->top_num) - kWaveBase)->m_text);
+    m_wave->setString(
+        KvString::format("%d", InvadeModel::waveNumber(wave ? wave->id : m_record->top_num))->m_text);
     changeInvade();
     m_rank->setString(1, rankText(m_record->rank).c_str());
     const std::vector<InvadeRank>& latest = StageModelList::instance()->latestList();
@@ -217,7 +216,8 @@ void KvInvadePanel::getUserInvadeBack() {
         }
         m_latest[i]->setString(0, latest[i].name.c_str());
         m_latest[i]->setString(
-            2, KvString::format(commonText("invade_wave"), latest[i].top_num - kWaveBase)->getCString());
+            2, KvString::format(commonText("invade_wave"), InvadeModel::waveNumber(latest[i].top_num))
+                   ->getCString());
         m_latest[i]->setVisible(true);
     }
 }

@@ -192,10 +192,10 @@ void GeneralSoulNode::onButtonClick(KvButton* button) {
         const bool firstAbsorbed = first->eatId() <= second->eatId();
         TacticalModel* absorbed = firstAbsorbed ? first : second;
         TacticalModel* keeper = firstAbsorbed ? second : first;
-        const std::string text = GeneralUi::formatText(GeneralUi::text("general_47"),
-                                                       {keeper->info.name, std::to_string(keeper->lv),
-                                                        absorbed->info.name, std::to_string(absorbed->lv),
-                                                        std::to_string(absorbed->exp + absorbed->info.exp)});
+        const std::string text = GeneralUi::formatText(
+            GeneralUi::text("general_47"),
+            {keeper->info.name, std::to_string(keeper->lv), absorbed->info.name, std::to_string(absorbed->lv),
+             std::to_string(static_cast<long long>(absorbed->exp) + absorbed->info.exp)});
         GeneralUi::askConfirm(text, MergeTwo, this);
         return;
     }

@@ -16,6 +16,7 @@
 #include "model/GeneralListModel.h"
 #include "model/GeneralModel.h"
 #include "model/ReplyValue.h"
+#include "model/SaturatedInt.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -337,7 +338,7 @@ void GeneralTrainNode::onButtonClick(KvButton* button) {
             return;
         }
         const int cost =
-            Formula::gold_train_need_gold(static_cast<unsigned>(user->getGoldTrain() + 1), occupied());
+            Formula::gold_train_need_gold(static_cast<unsigned>(user->getGoldTrain() + 1LL), occupied());
         if (cost == 0 || SetFile::instance()->bnobuy) {
             sendTrain(1);
             return;
@@ -418,9 +419,9 @@ void GeneralTrainNode::onHttpPostBack(PostInfo* info) {
     } else if (cmd == kTrainCmd) {
         UserData* user = UserData::instance();
         if (m_trainType == 1)
-            user->setGoldTrain(user->getGoldTrain() + 1);
+            user->setGoldTrain(saturatedInt(user->getGoldTrain() + 1LL));
         else
-            user->setCoinTrain(user->getCoinTrain() + 1);
+            user->setCoinTrain(saturatedInt(user->getCoinTrain() + 1LL));
         showCounters();
         requestInfo();
     } else if (cmd == kExpCmd) {

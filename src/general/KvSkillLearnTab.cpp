@@ -289,7 +289,7 @@ void KvSkillLearnTab::changeItem() {
     for (int i = 0; i < 3; ++i)
         values[i]->setPositionX(m_captions[i]->getPositionX() + m_captions[i]->getContentSize().width + 23);
 
-    const SkillUpInfo* next = getSkillUp(info.id, static_cast<unsigned char>(L + 1));
+    const SkillUpInfo* next = getSkillUp(info.id, static_cast<unsigned char>(L + 1LL));
     const SkillUpInfo* costs = next ? next : getSkillUp(info.id, static_cast<unsigned char>(L));
     if (costs) {
         m_pointCost->setString(std::to_string(costs->need_skill_point));
@@ -310,7 +310,7 @@ void KvSkillLearnTab::onButtonClick(KvButton* button) {
     if (button == m_learn) {
         SkillModel* skill = m_selected ? m_selected->getSkill() : nullptr;
         if (!skill || !skill->info) return;
-        if (!getSkillUp(skill->info->id, static_cast<unsigned char>(skill->lv + 1))) return;
+        if (!getSkillUp(skill->info->id, static_cast<unsigned char>(skill->lv + 1LL))) return;
         SkillModelList* skills = SkillModelList::instance();
         m_pending = skill;
         if (skill->lv > 0) {
@@ -342,7 +342,7 @@ void KvSkillLearnTab::onupSkillLvBack() {
     SkillModel* skill = m_pending ? m_pending : (m_selected ? m_selected->getSkill() : nullptr);
     m_pending = nullptr;
     if (!skill || !skill->info) return;
-    const SkillUpInfo* row = getSkillUp(skill->info->id, static_cast<unsigned char>(skill->lv + 1));
+    const SkillUpInfo* row = getSkillUp(skill->info->id, static_cast<unsigned char>(skill->lv + 1LL));
     ++skill->lv;
     for (KvSkillLearnItem* item : m_items)
         if (item->getSkill() == skill) item->changeLV();
