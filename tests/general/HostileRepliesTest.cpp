@@ -10,8 +10,12 @@
 
 #include "frame/net/KvCommand.h"
 #include "general/BatchCheckItem.h"
+#include "general/EquipMakeItem.h"
+#include "general/GEquipItem.h"
+#include "general/GEquipListNode.h"
 #include "general/GeneralBuyNode.h"
 #include "general/GeneralDetail.h"
+#include "general/GeneralEquipNode.h"
 #include "general/GeneralHeritageInfoNode.h"
 #include "general/GeneralHeritagePanel.h"
 #include "general/GeneralInfoNode.h"
@@ -38,11 +42,14 @@
 #include "general/TrianPosInfo.h"
 #include "model/BeautyModelList.h"
 #include "model/CropModelList.h"
+#include "model/Equip.h"
 #include "model/GeneralListModel.h"
 #include "model/PackList.h"
 #include "model/SkillModelList.h"
 #include "model/SoldierModelList.h"
 #include "model/TacticalListModel.h"
+#include "ui/KvButton.h"
+#include "ui/KvEquipWindows.h"
 #include "ui/KvPanelV2.h"
 
 using namespace Korvane;
@@ -74,6 +81,10 @@ protected:
         SkillModelList::instance()->listener = nullptr;
         SetFile::instance()->bnobuy = false;
         BarracksFixture::TearDown();
+    }
+    // Presses a button as a touch would: its own delegate hears it.
+    static void press(KvButton* button) {
+        if (button && button->m_delegate) button->m_delegate->onButtonClick(button);
     }
     template <class Window> Window* last() {
         Window* found = nullptr;
@@ -282,6 +293,57 @@ TEST_F(HostileRepliesTest, CultivationTrainingAndHeritage) {
     run->run(heritage);
 }
 
+TEST_F(HostileRepliesTest, TheEquipmentPage) {
+    // The equipment folder's piece tip, which this program does not link: a panel with one button.
+    KvEquipWindows::tips().install(KvEquipWindows::kWindow, [](Equip* piece) {
+        KvEquipWindows::Tip tip;
+        auto* panel = new KvPanelV2();
+        panel->autorelease();
+        if (!panel->init("tip", eng::Size(300, 200))) return tip;
+        KvButton* button = KvButton::getCommonButtonV2("b", 65538, "com_click.wav");
+        panel->getContent()->addChild(button);
+        (piece->getGId() ? tip.takeOff : tip.putOn) = button;
+        tip.panel = panel;
+        return tip;
+    });
+    loadRoster();
+    PackList::instance()->getItemsInfo();
+    drain();
+    auto page = [this] { return last<GeneralEquipNode>(); };
+    HostileWindow equip;
+    equip.name = "general equipment page";
+    equip.open = [this] {
+        auto* node = new GeneralEquipNode();
+        ASSERT_TRUE(node->init());
+        add(node);
+        node->setRes(GeneralListModel::instance()->getGeneralModel(1), true);
+    };
+    equip.window = [page]() -> eng::Node* { return page(); };
+    equip.tidy = [this] { closeAll<KvPanelV2>(); };
+    // A piece put on or taken off is not in its place any more: these go once on loopback.
+    equip.commands.push_back({"31 package|douseequipment", commandId(KvCommand::PackageDoUseEquipment),
+                              [page] {
+                                  GeneralEquipNode* p = page();
+                                  if (p->getGrid()->getItems().empty()) return;
+                                  press(p->getGrid()->getItems()[0]->getButton());
+                                  press(p->getTipPutOn());
+                              },
+                              nullptr, 200, 0});
+    equip.commands.push_back({"32 package|dounuseequipment", commandId(KvCommand::PackageDoUnuseEquipment),
+                              [page] {
+                                  GeneralEquipNode* p = page();
+                                  for (int slot = 0; slot < 6; ++slot) {
+                                      if (!p->getSlotItem(slot)) continue;
+                                      press(p->getSlotItem(slot)->getButton());
+                                      press(p->getTipTakeOff());
+                                      return;
+                                  }
+                              },
+                              nullptr, 200, 0});
+    run->run(equip);
+    KvEquipWindows::tips().remove(KvEquipWindows::kWindow);
+}
+
 TEST_F(HostileRepliesTest, TheSoulPage) {
     loadRoster();
     auto page = [this] { return last<GeneralSoulNode>(); };
@@ -465,6 +527,20 @@ TEST_F(HostileRepliesTest, TheBarracksItsTabsAndSkillLearning) {
                                  [learnTab] {
                                      KvSkillLearnTab* tab = learnTab();
                                      tab->onButtonClick(tab->getLearnButton());
+                                 },
+                                 nullptr, 150});
+    learning.commands.push_back({"157 skill|upskilllv", commandId(KvCommand::SkillUpSkillLv),
+                                 [this, learnTab] {
+                                     // A learnt skill with points to spend, on a tab made for it.
+                                     SkillModel* learnt = SkillModelList::instance()->getSkillModel(1);
+                                     learnt->lv = 1;
+                                     UserData::instance()->setSkillPoint(50);
+                                     closeAll<KvSkillLearnPanel>();
+                                     auto* panel = new KvSkillLearnPanel();
+                                     ASSERT_TRUE(panel->init(learnt));
+                                     panel->autorelease();
+                                     panel->showInScene(false);
+                                     learnTab()->onButtonClick(learnTab()->getLearnButton());
                                  },
                                  nullptr, 150});
     run->run(learning);

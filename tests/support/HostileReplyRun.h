@@ -50,6 +50,9 @@ struct HostileCommand {
     // 0 for a command the window cannot send twice in a row (it moves one piece out of its slot):
     // its variants then all go straight to the handler.
     std::size_t loopback = kHostileLoopback;
+    // Variants whose description holds one of these are left out (a fault of another folder's
+    // code that its owner mends); say why where the command is listed.
+    std::vector<std::string> leftOut = {};
 };
 
 struct HostileWindow {
@@ -139,22 +142,29 @@ private:
     // Sends the command on loopback and notes who the channel answers.
     bool probe(const HostileWindow& w, const HostileCommand& c, Probe& out) {
         if (!ensureOpen(w)) return false;
-        c.send();
         bool seen = false;
-        stepUntil([&] {
+        // The channel starts a request as it is posted and a loopback answer may be handled within
+        // the next frame: the current request is looked at before every frame.
+        auto look = [&] {
             Korvane::PostInfo* current = Korvane::KvHttpPost1::instance()->getCurrent();
-            if (!seen && current && current->cmdId == c.cmdId) {
-                seen = true;
-                out.delegate = current->delegate;
-                out.query = current->query;
-                out.userData = current->userData;
-                eng::Node* window = w.window();
-                out.fromWindow =
-                    window && dynamic_cast<Korvane::KvHttpPost1Delegate*>(window) == out.delegate;
-            }
+            if (seen || !current || current->cmdId != c.cmdId) return;
+            seen = true;
+            out.delegate = current->delegate;
+            out.query = current->query;
+            out.userData = current->userData;
+            eng::Node* window = w.window();
+            out.fromWindow = window && dynamic_cast<Korvane::KvHttpPost1Delegate*>(window) == out.delegate;
+        };
+        c.send();
+        look();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!(seen && channelIdle()) && std::chrono::steady_clock::now() < deadline) {
+            eng::TestKit::step();
+            look();
             closeBoxes();
-            return seen && channelIdle();
-        });
+            look();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return seen;
     }
 
@@ -210,7 +220,14 @@ private:
             ADD_FAILURE() << "a node other than the window answers: name its handler";
             return;
         }
-        const std::vector<HostileReply> variants = hostileReplies(sample, c.most);
+        std::vector<HostileReply> variants = hostileReplies(sample, c.most);
+        variants.erase(std::remove_if(variants.begin(), variants.end(),
+                                      [&c](const HostileReply& v) {
+                                          for (const std::string& piece : c.leftOut)
+                                              if (v.what.find(piece) != std::string::npos) return true;
+                                          return false;
+                                      }),
+                       variants.end());
         for (std::size_t i = 0; i < variants.size(); ++i) {
             SCOPED_TRACE(variants[i].what);
             if (i < c.loopback) {
