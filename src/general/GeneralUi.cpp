@@ -2,13 +2,16 @@
 
 #include "frame/KvTextFormat.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "frame/KvTextManage.h"
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
+#include "ui/KvScrollLayer.h"
 #include "ui/KvSprite.h"
 #include "ui/KvStretchableImage.h"
+#include "ui/KvXScrollLayer.h"
 
 #include <vector>
 
@@ -112,6 +115,23 @@ KvDialog* askConfirm(const std::string& question, int tag, KvDialogDelegate* del
     dialog->setDelegate(delegate);
     dialog->show(KvDialog::kMessageBoxZOrder);
     return dialog;
+}
+
+KvScrollLayer* listScroll(eng::Node* clip, const eng::Size& frame, KvScrollYDelegate* delegate,
+                          ListInner inner, const eng::Point& at) {
+    auto* created = new KvScrollLayer();
+    KvScrollLayer* scroll = eng::finishCreate(created, created->initWithFrameSize(frame));
+    if (!scroll) return nullptr;
+    if (KvXScrollLayer* layer = scroll->getInnerLayer()) {
+        if (inner == ListInner::Still)
+            layer->m_scrollEnabled = false;
+        else
+            layer->m_paging = false;
+    }
+    scroll->m_delegate = delegate;
+    scroll->setPosition(at);
+    clip->addChild(scroll);
+    return scroll;
 }
 
 void showBadData(const char* who, const char* member) {

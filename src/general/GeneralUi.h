@@ -18,6 +18,8 @@ class Node;
 namespace Korvane {
 
 class KvButton;
+class KvScrollLayer;
+class KvScrollYDelegate;
 class KvDialog;
 class KvDialogDelegate;
 class KvSprite;
@@ -68,6 +70,13 @@ KvButton* typeButton(const char* kind, int type);
 // The confirmation box of a question: "Ok" (button 0) and "Cancel", the tag, at z-order 10002;
 // null when it cannot be built.
 KvDialog* askConfirm(const std::string& question, int tag, KvDialogDelegate* delegate);
+// What a list's inner horizontal layer may do: the roster lists keep it still, the tactic lists
+// only keep it from paging.
+enum class ListInner { Still, NoPaging };
+// A fresh vertical list of the frame size added to the clip layer at the point, reporting to the
+// delegate; null when it cannot be built.
+KvScrollLayer* listScroll(eng::Node* clip, const eng::Size& frame, KvScrollYDelegate* delegate,
+                          ListInner inner, const eng::Point& at = eng::Point(0, 0));
 // The "CURLE_BADDATA" message box titled "tip" at z-order 10002; who logs names the reply.
 void showBadData(const char* who, const char* member);
 
