@@ -19,13 +19,6 @@ namespace {
 
 constexpr const char* kDefaultPicture = "chapter_1.jpg";
 
-int attemptsLeft(const StageModel* stage) {
-    const int free = stage->res ? stage->res->free_num : 0;
-    // Counters past the free number (a broken reply) show no attempts rather than a negative count.
-    const int left = free + stage->add_num - stage->war_num;
-    return left < 0 ? 0 : left;
-}
-
 } // namespace
 
 KvEliteGroudV2* KvEliteGroudV2::create() {
@@ -116,7 +109,7 @@ void KvEliteGroudV2::show() {
 void KvEliteGroudV2::showTimes() {
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         m_buttons[i]->setTitle(
-            KvString::format(commonText("Elite_4"), attemptsLeft(m_stages[i]))->getCString());
+            KvString::format(commonText("Elite_4"), m_stages[i]->attemptsLeft())->getCString());
         m_ticks[i]->setVisible(m_stages[i]->war_num != 0);
     }
 }

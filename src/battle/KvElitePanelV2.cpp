@@ -2,6 +2,7 @@
 // attempts and their purchase, and the challenge that goes to the scene.
 #include "battle/KvElitePanelV2.h"
 
+#include "battle/BattleUi.h"
 #include "battle/KvEliteGroudV2.h"
 #include "battle/KvElitePanelV2Delegate.h"
 #include "battle/KvEliteTip.h"
@@ -35,7 +36,6 @@
 #include "ui/KvMaskLayer.h"
 #include "ui/KvShadowLabel.h"
 #include "ui/KvSprite.h"
-#include "ui/KvTipPanel.h"
 #include "ui/KvXScrollLayer.h"
 
 #include <cstdlib>
@@ -45,9 +45,13 @@ namespace Korvane {
 
 namespace {
 
+using BattleUi::kGreen;
+using BattleUi::pageArrow;
+using BattleUi::picture;
+using BattleUi::win;
+
 constexpr int kActionMask = 4;
 constexpr eng::Color3B kWhite(255, 255, 255);
-constexpr eng::Color3B kGreen(0, 255, 0);
 constexpr eng::Color3B kRed(255, 0, 0);
 constexpr eng::Color3B kDimmed(150, 150, 150);
 constexpr float kStripHeight = 66;
@@ -60,35 +64,6 @@ const Ambient kAmbients[4] = {{"EliteScene_ami01", 0.12f},
                               {"EliteScene_ami02", 0.08f},
                               {"EliteScene_ami03", 0.1f},
                               {"EliteScene_ami04", 0.07f}};
-
-eng::Size win() {
-    return eng::Director::instance()->getWinSize();
-}
-
-KvSprite* picture(eng::Node* parent, const char* frame, const eng::Point& at, int z = 0) {
-    KvSprite* sprite = KvSprite::spriteWithFrameName(frame);
-    if (!sprite) sprite = KvSprite::createSpriteInit();
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
-KvColorLabel* scoreLine(eng::Node* parent, const char* key, int score, const eng::Point& at) {
-    KvColorLabel* line = KvColorLabel::label();
-    line->appendString(commonText(key), kColorGold, "Arial", 10);
-    line->appendString(KvString::format("%d", score)->getCString(), kGreen, "Arial", 10);
-    line->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    line->setPosition(at);
-    parent->addChild(line, 1);
-    return line;
-}
-
-int attemptsLeft(const StageModel* stage) {
-    const int free = stage->res ? stage->res->free_num : 0;
-    // Counters past the free number (a broken reply) show no attempts rather than a negative count.
-    const int left = free + stage->add_num - stage->war_num;
-    return left < 0 ? 0 : left;
-}
 
 // Where statue i stands: the front one in the middle, the other two behind it.
 eng::Point statuePlace(int i) {
@@ -111,24 +86,10 @@ KvElitePanelV2* KvElitePanelV2::create() {
 
 KvElitePanelV2::~KvElitePanelV2() {
     KvRCManager::releaseResources(this, false);
-    if (m_tip) {
-        m_tip->m_delegate = nullptr;
-        m_tip->release();
-    }
+    KvStageActionTip::drop(m_tip);
     StageModelList* stages = StageModelList::instance();
     if (stages->listener == this) stages->listener = nullptr;
     UserData::instance()->destroy(this);
-}
-
-KvButton* KvElitePanelV2::arrow(bool flipped, float x) {
-    KvButton* button =
-        KvButton::buttonWithImages("two_right.png", "two_right.png", "two_right.png", "com_click.wav");
-    button->setPosition(eng::Point(x, 90));
-    if (flipped && button->getFace()) button->getFace()->setFlipX(true);
-    button->setVisible(false);
-    button->m_delegate = this;
-    addChild(button, 2);
-    return button;
 }
 
 bool KvElitePanelV2::init() {
@@ -163,12 +124,10 @@ bool KvElitePanelV2::init() {
     }
 
     picture(this, "ui_flag.png", eng::Point(0, w.height), 1)->setAnchorPoint(eng::Point(0, 1));
-    picture(this, "com_vs.png", eng::Point(w.width / 2, w.height - 16), 1);
-    picture(this, "com_sword.png", eng::Point(w.width / 2 - 80, w.height - 16), 1);
-    picture(this, "com_sword.png", eng::Point(w.width / 2 + 80, w.height - 16), 1)->setFlipX(true);
+    BattleUi::versusMarks(this, 1);
 
-    m_left = arrow(true, 40);
-    m_right = arrow(false, w.width - 40);
+    m_left = pageArrow(this, this, true, eng::Point(40, 90), 2);
+    m_right = pageArrow(this, this, false, eng::Point(w.width - 40, 90), 2);
     m_title = picture(this, "bestbattle_title.png", eng::Point(5, w.height - 5), 1);
     m_title->setAnchorPoint(eng::Point(0, 1));
     m_vitality = eng::LabelTTF::create("", "Arial", 10);
@@ -187,13 +146,10 @@ bool KvElitePanelV2::init() {
     m_stageName->setPosition(eng::Point(w.width / 2, w.height - 38));
     addChild(m_stageName, 1);
     const int ourScore = CropModelList::instance()->getWarScore();
-    m_ourScore = scoreLine(this, "our_warscore", ourScore, eng::Point(w.width / 2 - 70, w.height - 16));
-    m_enemyScore = scoreLine(this, "emeny_warscore", ourScore, eng::Point(w.width / 2 + 70, w.height - 16));
-    m_scouts =
-        KvButton::buttonWithImages("com_scouts.png", "com_scouts.png", "com_scouts.png", "com_click.wav");
-    m_scouts->setPosition(eng::Point(w.width / 2 + 180, w.height - 16));
-    m_scouts->m_delegate = this;
-    addChild(m_scouts, 1);
+    const BattleUi::ScoreHeader header = BattleUi::scoreHeader(this, this, ourScore, ourScore, kGreen, 1, 16);
+    m_ourScore = header.ours;
+    m_enemyScore = header.enemy;
+    m_scouts = header.scouts;
     m_clip = KvClipLayer::create();
     if (!m_clip) return false;
     m_clip->setContentSize(eng::Size(w.width, kStripHeight));
@@ -477,24 +433,16 @@ void KvElitePanelV2::refreshStage() {
     for (int i = 0; i < kStatues; ++i) {
         StageModel* stage = stageOf(m_statues[i]);
         if (!m_statues[i]->isVisible() || !stage) continue;
-        const int left = attemptsLeft(stage);
+        const int left = stage->attemptsLeft();
         m_attempts[i]->setString(KvString::format(commonText("Elite_4"), left)->getCString());
         m_attempts[i]->setColor(left <= 0 ? kRed : kGreen);
     }
 }
 
 void KvElitePanelV2::openTip() {
-    if (!m_tip) {
-        m_tip = KvEliteTip::create();
-        if (!m_tip) return;
-        m_tip->retain();
-        m_tip->m_delegate = this;
-        m_tip->ignoreAnchorPointForPosition(false);
-        m_tip->setAnchorPoint(eng::Point(0.5f, 1));
-    }
+    if (!KvStageActionTip::keep(m_tip, this)) return;
     m_tip->setDatas(m_selStage);
-    KvTipPanel::tipShowInScene(m_tip);
-    m_tip->show(eng::Point(win().width / 2, win().height - 35));
+    m_tip->showUnderHeader();
 }
 
 void KvElitePanelV2::onEliteTipFight() {
@@ -529,7 +477,7 @@ void KvElitePanelV2::onButtonClick(KvButton* button) {
             StageModelList::instance()->buyElite(this, m_selStage->id);
             return;
         }
-        const int price = Formula::buy_elite_num(static_cast<unsigned>(m_selStage->buy_num + 1));
+        const int price = Formula::buy_elite_num(static_cast<unsigned>(m_selStage->buy_num + 1LL));
         KvDialog* dialog =
             KvDialog::dialogWithText(KvString::format(commonText("Elite_2"), price)->getCString(),
                                      commonText("Ok"), commonText("Cancel"), nullptr);

@@ -112,7 +112,6 @@ private:
     KvElitePanelV2() = default;
     void resetStatues();
     void selectStatue(int k);
-    KvButton* arrow(bool flipped, float x);
 
     eng::Color3B m_colors[4] = {{12, 255, 0}, {4, 152, 255}, {255, 0, 255}, {255, 0, 0}};
     KvSprite* m_line = nullptr;                                           // child

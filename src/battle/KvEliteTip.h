@@ -2,29 +2,24 @@
 // The delegate (the panel) is not owned. Main thread only.
 #pragma once
 
-#include "model/KvStageTip.h"
+#include "battle/KvStageActionTip.h"
 
 namespace Korvane {
 
-class KvButton;
 class KvEliteTipDelegate;
 
-class KvEliteTip : public KvStageTip {
+class KvEliteTip : public KvStageActionTip {
 public:
     // Autoreleased; null when init fails.
     static KvEliteTip* create();
 
-    bool init() override;
-    void onButtonClick(KvButton* button) override;
-
-    KvButton* getChallengeButton() const { return m_challenge; }
+    KvButton* getChallengeButton() const { return actionButton(); }
 
     KvEliteTipDelegate* m_delegate = nullptr; // not owned
 
 private:
-    KvEliteTip() = default;
-
-    KvButton* m_challenge = nullptr; // child
+    KvEliteTip() : KvStageActionTip("Challenge", 2) {}
+    void onAction() override;
 };
 
 } // namespace Korvane

@@ -14,6 +14,7 @@
 #include "model/GeneralModel.h"
 #include "model/KvReportInfo.h"
 #include "model/KvStageRes.h"
+#include "model/SaturatedInt.h"
 #include "model/StageModel.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -238,7 +239,7 @@ void KvHangUp::showResult() {
         for (const reward& item : run->rewards) {
             // Same id, other type (a prop and a resource both 5001) is another reward.
             if (item.id != entry.id || item.type != entry.type) continue;
-            entry.gained += item.num;
+            entry.gained = saturatedInt(static_cast<long long>(entry.gained) + item.num);
             KvColorLabel* line = m_rewardLines[i];
             line->setString(1, KvString::format("X%d", entry.gained)->getCString());
             line->setVisible(true);
@@ -255,8 +256,8 @@ void KvHangUp::showResult() {
         KvColorLabel* label = m_generalLines[line++];
         label->setString(0, general->name().c_str());
         label->setString(
-            2, KvString::format("%d%s", static_cast<int>(m_done) * gains[i].exp, commonText("experience"))
-                   ->getCString());
+            2, (std::to_string(static_cast<long long>(m_done) * gains[i].exp) + commonText("experience"))
+                   .c_str());
         label->setString(3, i + 1 == gains.size() ? "。" : ",");
         label->setVisible(true);
     }

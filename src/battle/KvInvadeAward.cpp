@@ -14,6 +14,7 @@
 #include "model/KvInvadeRes.h"
 #include "model/KvStageTip.h"
 #include "model/ReplyValue.h"
+#include "model/SaturatedInt.h"
 #include "model/StageModelList.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -26,7 +27,6 @@ namespace Korvane {
 
 namespace {
 
-constexpr int kWaveBase = 1000;
 constexpr int kBracket = 10;
 constexpr eng::Color3B kStateColor(166, 166, 166);
 
@@ -66,8 +66,8 @@ void KvInvadeAward::getBaseData(int waveId, int row, int vipLevel) {
             "select start,end,info from invade_reward where start<=? and end>=? and vip_lv=?",
             {KvDatabase::Value(waveId), KvDatabase::Value(waveId), KvDatabase::Value(vipLevel)})) {
         while (r->next()) {
-            m_start[row] = static_cast<std::uint16_t>(r->getInt("start") - kWaveBase);
-            m_end[row] = static_cast<std::uint16_t>(r->getInt("end") - kWaveBase);
+            m_start[row] = static_cast<std::uint16_t>(InvadeModel::waveNumber(r->getInt("start")));
+            m_end[row] = static_cast<std::uint16_t>(InvadeModel::waveNumber(r->getInt("end")));
             std::vector<std::string> parts;
             spliteStr(r->getString("info").c_str(), parts, '|');
             for (const std::string& part : parts) {
@@ -102,7 +102,7 @@ bool KvInvadeAward::addAward(const StageAward& entry, int row) {
     if (row < 0 || row > 1) return false;
     for (StageAward& a : m_base[row]) {
         if (a.id != entry.id) continue;
-        a.num += entry.num;
+        a.num = saturatedInt(static_cast<long long>(a.num) + entry.num);
         return true;
     }
     return false;

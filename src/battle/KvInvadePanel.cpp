@@ -2,6 +2,7 @@
 // ranking and the ranking reward.
 #include "battle/KvInvadePanel.h"
 
+#include "battle/BattleUi.h"
 #include "battle/KvInvadeAward.h"
 #include "battle/KvInvadePanelDelegate.h"
 #include "battle/KvInvadeRank.h"
@@ -18,6 +19,7 @@
 #include "model/CropModelList.h"
 #include "model/InvadeModel.h"
 #include "model/KvInvadeRes.h"
+#include "model/SaturatedInt.h"
 #include "model/StageModelList.h"
 #include "model/UserData.h"
 #include "model/VIPInfo.h"
@@ -28,7 +30,6 @@
 #include "ui/KvFloatMessage.h"
 #include "ui/KvLightButton.h"
 #include "ui/KvSprite.h"
-#include "ui/KvTipPanel.h"
 
 #include <cstdlib>
 
@@ -36,20 +37,9 @@ namespace Korvane {
 
 namespace {
 
-constexpr eng::Color3B kGreen(0, 255, 0);
-constexpr int kWaveBase = 1000;
-
-eng::Size win() {
-    return eng::Director::instance()->getWinSize();
-}
-
-KvSprite* picture(eng::Node* parent, const char* frame, const eng::Point& at, int z = 0) {
-    KvSprite* sprite = KvSprite::spriteWithFrameName(frame);
-    if (!sprite) sprite = KvSprite::createSpriteInit();
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
+using BattleUi::kGreen;
+using BattleUi::picture;
+using BattleUi::win;
 
 KvCartoon* cartoon(eng::Node* parent, const char* name, float delay, const eng::Point& at, int z = 0) {
     KvCartoon* c = KvCartoon::create(name, name, nullptr, delay);
@@ -63,16 +53,6 @@ KvCartoon* cartoon(eng::Node* parent, const char* name, float delay, const eng::
     return c;
 }
 
-KvColorLabel* scoreLine(eng::Node* parent, const char* key, int score, const eng::Point& at) {
-    KvColorLabel* line = KvColorLabel::label();
-    line->appendString(commonText(key), kColorGold, "Arial", 10);
-    line->appendString(KvString::format("%d", score)->getCString(), kGreen, "Arial", 10);
-    line->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    line->setPosition(at);
-    parent->addChild(line, 1);
-    return line;
-}
-
 } // namespace
 
 std::string KvInvadePanel::rankText(int rank) {
@@ -83,8 +63,10 @@ std::string KvInvadePanel::rankText(int rank) {
 
 int KvInvadePanel::attemptsLeft(const InvadeModel& record) {
     const VIPInfo vip = UserData::instance()->getVIPInfo(UserData::instance()->getVipLv());
-    const int left = StageModelList::instance()->getInvadeNum() + vip.buy_invade - record.use_retry_num;
-    return left < 0 ? 0 : left;
+    // Taken in 64 bits: a counter near the int limits must not overflow.
+    const long long left = static_cast<long long>(StageModelList::instance()->getInvadeNum()) +
+                           vip.buy_invade - record.use_retry_num;
+    return left < 0 ? 0 : saturatedInt(left);
 }
 
 KvInvadePanel* KvInvadePanel::create() {
@@ -94,10 +76,7 @@ KvInvadePanel* KvInvadePanel::create() {
 
 KvInvadePanel::~KvInvadePanel() {
     KvRCManager::releaseResources(this, false);
-    if (m_tip) {
-        m_tip->m_delegate = nullptr;
-        m_tip->release();
-    }
+    KvStageActionTip::drop(m_tip);
     if (m_award) {
         m_award->m_panelDelegate = nullptr;
         if (m_award->getClaimButton()) m_award->getClaimButton()->m_delegate = nullptr;
@@ -126,17 +105,12 @@ bool KvInvadePanel::init() {
         if (i == 1) cartoon(this, flags[2], 0.1f, eng::Point(poles[i] + 20, top / 2));
     }
 
-    picture(this, "com_vs.png", eng::Point(w.width / 2, w.height - 16), 1);
-    picture(this, "com_sword.png", eng::Point(w.width / 2 - 80, w.height - 16), 1);
-    picture(this, "com_sword.png", eng::Point(w.width / 2 + 80, w.height - 16), 1)->setFlipX(true);
+    BattleUi::versusMarks(this, 1);
     const int ourScore = CropModelList::instance()->getWarScore();
-    m_ourScore = scoreLine(this, "our_warscore", ourScore, eng::Point(w.width / 2 - 70, w.height - 16));
-    m_enemyScore = scoreLine(this, "emeny_warscore", ourScore, eng::Point(w.width / 2 + 70, w.height - 16));
-    m_scouts =
-        KvButton::buttonWithImages("com_scouts.png", "com_scouts.png", "com_scouts.png", "com_click.wav");
-    m_scouts->setPosition(eng::Point(w.width / 2 + 180, w.height - 16));
-    m_scouts->m_delegate = this;
-    addChild(m_scouts, 1);
+    const BattleUi::ScoreHeader header = BattleUi::scoreHeader(this, this, ourScore, ourScore, kGreen, 1, 16);
+    m_ourScore = header.ours;
+    m_enemyScore = header.enemy;
+    m_scouts = header.scouts;
 
     for (int i = 0; i < kLatest; ++i) {
         KvColorShadowLabel* line = KvColorShadowLabel::label();
@@ -230,7 +204,8 @@ void KvInvadePanel::getUserInvadeBack() {
     else
         m_rewardState->setString(commonText("invade_lookmore"));
     setRewardLight(m_record->is_get != 0);
-    m_wave->setString(KvString::format("%d", (wave ? wave->id : m_record->top_num) - kWaveBase)->m_text);
+    m_wave->setString(
+        KvString::format("%d", InvadeModel::waveNumber(wave ? wave->id : m_record->top_num))->m_text);
     changeInvade();
     m_rank->setString(1, rankText(m_record->rank).c_str());
     const std::vector<InvadeRank>& latest = StageModelList::instance()->latestList();
@@ -241,7 +216,8 @@ void KvInvadePanel::getUserInvadeBack() {
         }
         m_latest[i]->setString(0, latest[i].name.c_str());
         m_latest[i]->setString(
-            2, KvString::format(commonText("invade_wave"), latest[i].top_num - kWaveBase)->getCString());
+            2, KvString::format(commonText("invade_wave"), InvadeModel::waveNumber(latest[i].top_num))
+                   ->getCString());
         m_latest[i]->setVisible(true);
     }
 }
@@ -252,12 +228,7 @@ void KvInvadePanel::changeInvade() {
     if (wave) {
         for (int id : wave->rewards)
             KvStageTip::pushAward(m_awards, id);
-        StageAward exp;
-        exp.type = 13;
-        exp.num = wave->exp;
-        exp.pic = "ui_exp.png";
-        exp.name = commonText("experience");
-        m_awards.push_back(exp);
+        m_awards.push_back(KvStageTip::gainAward("experience", "ui_exp.png", wave->exp));
     }
     std::string text;
     for (const StageAward& a : m_awards) {
@@ -270,17 +241,9 @@ void KvInvadePanel::changeInvade() {
 }
 
 void KvInvadePanel::openTip() {
-    if (!m_tip) {
-        m_tip = KvInvadeTip::create();
-        if (!m_tip) return;
-        m_tip->retain();
-        m_tip->m_delegate = this;
-        m_tip->ignoreAnchorPointForPosition(false);
-        m_tip->setAnchorPoint(eng::Point(0.5f, 1));
-    }
+    if (!KvStageActionTip::keep(m_tip, this)) return;
     m_tip->setDatas(m_record);
-    KvTipPanel::tipShowInScene(m_tip);
-    m_tip->show(eng::Point(win().width / 2, win().height - 35));
+    m_tip->showUnderHeader();
 }
 
 void KvInvadePanel::onButtonClick(KvButton* button) {

@@ -13,6 +13,7 @@
 #include "frame/KvNodeHelper.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "model/InvadeModel.h"
 #include "model/InvadeRank.h"
 #include "model/StageModelList.h"
 #include "model/UserData.h"
@@ -26,7 +27,6 @@ namespace Korvane {
 
 namespace {
 
-constexpr int kWaveBase = 1000;
 constexpr unsigned kFadedRows = 10;
 
 } // namespace
@@ -63,7 +63,7 @@ void KvInvadeRank::ScrollItem::loadData(const InvadeRank* entry) {
     if (!entry) return;
     m_position->setString(KvString::format("%d", entry->position)->m_text);
     m_name->setString(entry->name);
-    m_wave->setString(KvString::format("%d", entry->top_num - kWaveBase)->m_text);
+    m_wave->setString(KvString::format("%d", InvadeModel::waveNumber(entry->top_num))->m_text);
     const UserData* user = UserData::instance();
     const int local = entry->top_time + user->getLocalTimeAtLogin() - user->getServerTimeAtLogin();
     m_time->setString(KvDataHelper::secToFriendTimeString(local));

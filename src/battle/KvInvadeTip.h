@@ -2,29 +2,24 @@
 // tip. The delegate (the panel) is not owned. Main thread only.
 #pragma once
 
-#include "model/KvStageTip.h"
+#include "battle/KvStageActionTip.h"
 
 namespace Korvane {
 
-class KvButton;
 class KvInvadeTipDelegate;
 
-class KvInvadeTip : public KvStageTip {
+class KvInvadeTip : public KvStageActionTip {
 public:
     // Autoreleased; null when init fails.
     static KvInvadeTip* create();
 
-    bool init() override;
-    void onButtonClick(KvButton* button) override;
-
-    KvButton* getFightButton() const { return m_fight; }
+    KvButton* getFightButton() const { return actionButton(); }
 
     KvInvadeTipDelegate* m_delegate = nullptr; // not owned
 
 private:
-    KvInvadeTip() = default;
-
-    KvButton* m_fight = nullptr; // child
+    KvInvadeTip() : KvStageActionTip("invade_fight", 65538) {}
+    void onAction() override;
 };
 
 } // namespace Korvane

@@ -1,6 +1,7 @@
 // The chapter map: preloading, pages of one difficulty, the header's selection and the buttons.
 #include "battle/KvMapPanel.h"
 
+#include "battle/BattleUi.h"
 #include "battle/KvHangUp.h"
 #include "battle/KvMapGroud.h"
 #include "battle/KvMapPanelDelegate.h"
@@ -34,7 +35,6 @@
 #include "ui/KvNumSlider.h"
 #include "ui/KvParallaxLayer.h"
 #include "ui/KvSprite.h"
-#include "ui/KvTipPanel.h"
 #include "ui/KvUIRateLayer.h"
 
 #include <string>
@@ -43,31 +43,13 @@ namespace Korvane {
 
 namespace {
 
+using BattleUi::pageArrow;
+using BattleUi::picture;
+using BattleUi::win;
+
 constexpr int kActionMask = 4;
 constexpr int kFightGuideButton = 205034;
 const eng::Point kDiffStack(28, 73);
-
-eng::Size win() {
-    return eng::Director::instance()->getWinSize();
-}
-
-KvSprite* picture(eng::Node* parent, const char* frame, const eng::Point& at) {
-    KvSprite* sprite = KvSprite::spriteWithFrameName(frame);
-    if (!sprite) sprite = KvSprite::createSpriteInit();
-    sprite->setPosition(at);
-    parent->addChild(sprite);
-    return sprite;
-}
-
-KvColorLabel* scoreLine(eng::Node* parent, const char* key, int score, const eng::Point& at) {
-    KvColorLabel* line = KvColorLabel::label();
-    line->appendString(commonText(key), kColorGold, "Arial", 10);
-    line->appendString(KvString::format("%d", score)->getCString(), kColorPale, "Arial", 10);
-    line->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    line->setPosition(at);
-    parent->addChild(line);
-    return line;
-}
 
 } // namespace
 
@@ -78,22 +60,8 @@ KvMapPanel* KvMapPanel::create() {
 
 KvMapPanel::~KvMapPanel() {
     UserData::instance()->destroy(this);
-    if (m_tip) {
-        m_tip->m_delegate = nullptr;
-        m_tip->release();
-    }
+    KvStageActionTip::drop(m_tip);
     KvRCManager::releaseResources(this, false);
-}
-
-KvButton* KvMapPanel::arrow(bool flipped, float x) {
-    KvButton* button =
-        KvButton::buttonWithImages("two_right.png", "two_right.png", "two_right.png", "com_click.wav");
-    button->setPosition(eng::Point(x, win().height / 2));
-    if (flipped && button->getFace()) button->getFace()->setFlipX(true);
-    button->setVisible(false);
-    button->m_delegate = this;
-    addChild(button, 1);
-    return button;
 }
 
 bool KvMapPanel::init() {
@@ -103,11 +71,9 @@ bool KvMapPanel::init() {
     KvRCManager::cacheResource(this, "map.png", "map.plist", nullptr);
     KvSprite* flag = picture(this, "ui_flag.png", eng::Point(0, w.height));
     flag->setAnchorPoint(eng::Point(0, 1));
-    picture(this, "com_vs.png", eng::Point(w.width / 2, w.height - 16));
-    picture(this, "com_sword.png", eng::Point(w.width / 2 - 80, w.height - 16));
-    picture(this, "com_sword.png", eng::Point(w.width / 2 + 80, w.height - 16))->setFlipX(true);
-    m_prev = arrow(true, 40);
-    m_next = arrow(false, w.width - 40);
+    BattleUi::versusMarks(this, 0);
+    m_prev = pageArrow(this, this, true, eng::Point(40, w.height / 2), 1);
+    m_next = pageArrow(this, this, false, eng::Point(w.width - 40, w.height / 2), 1);
     m_stageName = eng::LabelTTF::create("", "Arial", 14);
     m_stageName->setPosition(eng::Point(w.width / 2, w.height - 38));
     addChild(m_stageName, 1);
@@ -127,14 +93,11 @@ bool KvMapPanel::init() {
     m_buy->setPosition(eng::Point(w.width / 2 + 30, 26));
     m_buy->m_delegate = this;
     addChild(m_buy, 1);
-    const int ourScore = CropModelList::instance()->getWarScore();
-    m_ourScore = scoreLine(this, "our_warscore", ourScore, eng::Point(w.width / 2 - 70, w.height - 16));
-    m_enemyScore = scoreLine(this, "emeny_warscore", 0, eng::Point(w.width / 2 + 70, w.height - 16));
-    m_scouts =
-        KvButton::buttonWithImages("com_scouts.png", "com_scouts.png", "com_scouts.png", "com_click.wav");
-    m_scouts->setPosition(eng::Point(w.width / 2 + 180, w.height - 15));
-    m_scouts->m_delegate = this;
-    addChild(m_scouts, 1);
+    const BattleUi::ScoreHeader header =
+        BattleUi::scoreHeader(this, this, CropModelList::instance()->getWarScore(), 0, kColorPale, 0, 15);
+    m_ourScore = header.ours;
+    m_enemyScore = header.enemy;
+    m_scouts = header.scouts;
     KvRCManager::cacheResource(this, "chapter_battle_yeargd.jpg", nullptr, nullptr);
     m_years = KvNumSlider::create(455, "chapter_battle_yeargd.jpg", "ui_numslider_kou.png");
     if (m_years) {
@@ -346,17 +309,9 @@ void KvMapPanel::KvMapTipHangup(const std::vector<StageAward>& rewards) {
 }
 
 void KvMapPanel::openTip() {
-    if (!m_tip) {
-        m_tip = KvMapTip::create();
-        if (!m_tip) return;
-        m_tip->retain();
-        m_tip->m_delegate = this;
-        m_tip->ignoreAnchorPointForPosition(false);
-        m_tip->setAnchorPoint(eng::Point(0.5f, 1));
-    }
+    if (!KvStageActionTip::keep(m_tip, this)) return;
     m_tip->setDatas(m_selectedStage);
-    KvTipPanel::tipShowInScene(m_tip);
-    m_tip->show(eng::Point(win().width / 2, win().height - 35));
+    m_tip->showUnderHeader();
 }
 
 void KvMapPanel::onUserDataSel() {

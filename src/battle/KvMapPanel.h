@@ -95,7 +95,6 @@ public:
 
 private:
     KvMapPanel() = default;
-    KvButton* arrow(bool flipped, float x);
     void toPage(int page);
 
     KvButton* m_diffButtons[kDifficulties] = {nullptr, nullptr, nullptr};

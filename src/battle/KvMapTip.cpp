@@ -1,4 +1,4 @@
-// The tip's two buttons; every press closes the tip afterwards.
+// The tip's two buttons; the base closes the tip after every press.
 #include "battle/KvMapTip.h"
 
 #include "battle/KvMapTipDelegate.h"
@@ -12,7 +12,6 @@
 #include "model/UserData.h"
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
-#include "ui/KvTipPanel.h"
 
 #include <string>
 #include <vector>
@@ -25,19 +24,10 @@ KvMapTip* KvMapTip::create() {
 }
 
 bool KvMapTip::init() {
-    if (!KvStageTip::init()) return false;
-    m_fight = KvButton::getCommonButtonV2(commonText("Fight"), 65538, "com_click.wav");
-    m_hangup = KvButton::getCommonButtonV2(commonText("Hangup"), 2, "com_click.wav");
-    if (!m_fight || !m_hangup) return false;
-    m_fight->setAnchorPoint(eng::Point(0.5f, 0));
-    m_fight->setPosition(eng::Point(kWidth / 2 - 40, 8));
-    m_fight->m_delegate = this;
-    addChild(m_fight, 1);
-    m_hangup->setAnchorPoint(eng::Point(0.5f, 0));
-    m_hangup->setPosition(eng::Point(kWidth / 2 + 40, 8));
-    m_hangup->m_delegate = this;
-    addChild(m_hangup, 1);
-    return true;
+    if (!KvStageActionTip::init()) return false;
+    m_fight = addFootButton(commonText("Fight"), 65538, -40);
+    m_hangup = addFootButton(commonText("Hangup"), 2, 40);
+    return m_fight && m_hangup;
 }
 
 void KvMapTip::setDatas(StageModel* stage) {
@@ -46,7 +36,7 @@ void KvMapTip::setDatas(StageModel* stage) {
     KvStageTip::setDatas(stage);
 }
 
-void KvMapTip::onButtonClick(KvButton* button) {
+void KvMapTip::onFootButton(KvButton* button) {
     if (button == m_fight) {
         if (m_delegate) m_delegate->KvMapTipFight();
     } else if (button == m_hangup) {
@@ -68,8 +58,6 @@ void KvMapTip::onButtonClick(KvButton* button) {
                 commonText("tip"), nullptr);
         }
     }
-    // The base close: the tip leaves the screen whatever was pressed.
-    KvTipPanel::tipHideInScene();
 }
 
 } // namespace Korvane

@@ -3,14 +3,14 @@
 // delegate (the map) is not owned. Main thread only.
 #pragma once
 
-#include "model/KvStageTip.h"
+#include "battle/KvStageActionTip.h"
 
 namespace Korvane {
 
 class KvButton;
 class KvMapTipDelegate;
 
-class KvMapTip : public KvStageTip {
+class KvMapTip : public KvStageActionTip {
 public:
     // Autoreleased; null when init fails.
     static KvMapTip* create();
@@ -18,7 +18,6 @@ public:
     bool init() override;
     using KvStageTip::setDatas;
     void setDatas(StageModel* stage) override;
-    void onButtonClick(KvButton* button) override;
 
     KvButton* getFightButton() const { return m_fight; }
     KvButton* getHangupButton() const { return m_hangup; }
@@ -27,6 +26,7 @@ public:
 
 private:
     KvMapTip() = default;
+    void onFootButton(KvButton* button) override;
 
     KvButton* m_fight = nullptr;  // child
     KvButton* m_hangup = nullptr; // child

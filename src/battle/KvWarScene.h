@@ -1,35 +1,21 @@
 // The campaign scene: the chapter map under the heads-up back button. Choosing a stage asks the
 // server for the battle; a loading screen covers the switch to the replay, and closing the replay
-// brings the map back through another. A singleton created on first use (construct, load, init) and
-// released when the hub is entered again; it holds the one reference of the replay layer while a
-// battle is shown. Main thread only.
+// brings the map back through another, which waits at 99 % until the map has preloaded. A singleton
+// created on first use (construct, load, init) and released when the hub is entered again. Main
+// thread only.
 #pragma once
 
-#include "battle/KvFightDelegate.h"
+#include "battle/KvBattleScene.h"
 #include "battle/KvMapPanelDelegate.h"
-#include "frame/KvLoadingDelegate.h"
-#include "model/KvReportInfoDelegate.h"
-#include "ui/KvButtonDelegate.h"
-#include "ui/KvScene.h"
 #include "ui/KvSceneSingleton.h"
 
 namespace Korvane {
 
-class KvFightLayer;
-class KvLoading;
 class KvMapPanel;
-class KvMenuLayer;
 
-class KvWarScene : public KvScene,
-                   public KvButtonDelegate,
-                   public KvMapPanelDelegate,
-                   public KvLoadingDelegate,
-                   public KvFightDelegate,
-                   public KvReportInfoDelegate,
-                   private KvSceneSingleton<KvWarScene> {
+class KvWarScene : public KvBattleScene, public KvMapPanelDelegate, private KvSceneSingleton<KvWarScene> {
 public:
-    enum LoadingTag { kBackToMap = 1, kToFight = 2 };
-    static constexpr int kHudZOrder = 10000;
+    static constexpr int kBackToMap = kBackToPanel;
 
     using KvSceneSingleton<KvWarScene>::scene;
     using KvSceneSingleton<KvWarScene>::IsMyRun;
@@ -42,38 +28,21 @@ public:
     // This scene's loading screen still running, null when none.
     static KvLoading* s_Loading;
 
-    virtual void load() {}
-    void load(eng::Array* params) override { (void)params; }
-    bool init() override;
     void onEnterTransitionDidFinish() override;
-    // Presses the heads-up back button: the tutorial closes and the hub comes back.
-    void exitWar();
-    void createMap();
+    void createMap() { createPanel(); }
     void checkTask(float dt);
 
     void onMapFight(unsigned stageId) override;
     void campaignBack() override;
-    void onLoadingHalf(KvLoading* loading) override;
-    void onLoadingCompleted(KvLoading* loading) override;
-    void onFightClose() override;
-    void onButtonClick(KvButton* button) override { (void)button; }
 
-    KvMapPanel* getMap() const { return m_map; }
-    KvFightLayer* getFightLayer() const { return m_fightLayer; }
-    KvMenuLayer* getHud() const { return m_hud; }
-    int getStageId() const { return m_stageId; }
+    KvMapPanel* getMap() const;
 
 private:
     friend class KvSceneSingleton<KvWarScene>;
-    KvWarScene() = default;
-    ~KvWarScene() override;
-    void openLoading(int tag, int from, int to);
-    void setBackShown(bool shown);
-
-    KvMenuLayer* m_hud = nullptr;         // child
-    KvMapPanel* m_map = nullptr;          // child, null while a battle is shown
-    KvFightLayer* m_fightLayer = nullptr; // the one reference from KvFightLayer::create
-    int m_stageId = 0;
+    KvWarScene();
+    ~KvWarScene() override = default;
+    eng::Node* buildPanel() override;
+    void onBackLoaded() override;
 };
 
 } // namespace Korvane

@@ -165,20 +165,9 @@ void KvYangSanDisplay::setDatas(YangSanModel* stage) {
     if (stage) {
         for (int id : stage->res.reward)
             KvStageTip::pushAward(m_rewards, id);
-        StageAward exp;
-        exp.type = 13;
-        exp.id = 2;
-        exp.num = stage->res.exp;
-        exp.pic = "ui_exp.png";
-        exp.name = commonText("experience");
-        m_rewards.push_back(exp);
-        StageAward points;
-        points.type = 13;
-        points.id = 3;
-        points.num = stage->res.skill_point;
-        points.pic = "ui_skill.png";
-        points.name = commonText("SkillDot");
-        m_rewards.push_back(points);
+        // The result panel tells the two gains apart by their ids.
+        m_rewards.push_back(KvStageTip::gainAward("experience", "ui_exp.png", stage->res.exp, 2));
+        m_rewards.push_back(KvStageTip::gainAward("SkillDot", "ui_skill.png", stage->res.skill_point, 3));
     }
     while (m_rewardItems.size() < m_rewards.size()) {
         KvStageAwardItem* item = KvStageAwardItem::create(true);

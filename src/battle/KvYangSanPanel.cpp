@@ -1,5 +1,6 @@
 #include "battle/KvYangSanPanel.h"
 
+#include "battle/BattleUi.h"
 #include "battle/KvYangSanGroud.h"
 #include "battle/KvYangSanPanelDelegate.h"
 #include "battle/KvYangSanScene.h"
@@ -20,10 +21,10 @@
 #include "ui/KvButton.h"
 #include "ui/KvCartoon.h"
 #include "ui/KvClipLayer.h"
+#include "ui/KvColorLabel.h"
 #include "ui/KvDialog.h"
 #include "ui/KvDirectLayer.h"
 #include "ui/KvSprite.h"
-#include "ui/KvTipPanel.h"
 #include "ui/KvUILayer.h"
 #include "ui/KvUIRateLayer.h"
 #include "ui/KvXScrollLayer.h"
@@ -69,10 +70,7 @@ KvYangSanPanel::~KvYangSanPanel() {
     YangSanModelList::instance()->destroy(this);
     eng::Director::instance()->getScheduler()->unscheduleAllForTarget(this);
     KvRCManager::releaseResources(this, false);
-    if (m_tip) {
-        m_tip->m_delegate = nullptr;
-        m_tip->release();
-    }
+    KvStageActionTip::drop(m_tip);
 }
 
 void KvYangSanPanel::onExit() {
@@ -101,13 +99,8 @@ bool KvYangSanPanel::init() {
         sword->setPosition(eng::Point(w.width / 2, w.height - 16));
         addChild(sword);
     }
-    m_warScore =
-        eng::LabelTTF::create(std::string(commonText("emeny_warscore")) +
-                                  KvString::format("%d", CropModelList::instance()->getWarScore())->m_text,
-                              "Arial", 10);
-    m_warScore->setColor(eng::Color3B(240, 167, 40));
-    m_warScore->setPosition(eng::Point(w.width / 2 - 10, w.height - 16));
-    addChild(m_warScore, 1);
+    m_warScore = BattleUi::scoreLine(this, "emeny_warscore", CropModelList::instance()->getWarScore(),
+                                     BattleUi::kGreen, eng::Point(w.width / 2 - 10, w.height - 16), 1);
     m_scouts =
         KvButton::buttonWithImages("com_scouts.png", "com_scouts.png", "com_scouts.png", "com_click.wav");
     m_join = KvButton::buttonWithImages("yangsan_join_up.png", "yangsan_join_down.png",
@@ -300,8 +293,7 @@ void KvYangSanPanel::onSliderSel(int index) {
     m_selected = tile;
     YangSanModel* stage = tile->getRes();
     if (!stage) return;
-    m_warScore->setString(std::string(commonText("emeny_warscore")) +
-                          KvString::format("%d", stage->res.war_score)->m_text);
+    m_warScore->setString(1, KvString::format("%d", stage->res.war_score)->getCString());
     const std::string* pics[3] = {&stage->res.pic1, &stage->res.pic2, &stage->res.pic3};
     for (int k = 0; k < 3; ++k) {
         if (m_flashes[k]) m_flashes[k]->setVisible(false);
@@ -391,24 +383,20 @@ void KvYangSanPanel::moveOver() {
     if (m_display) m_display->setVisible(m_page == kMemberPage);
 }
 
+eng::LabelTTF* KvYangSanPanel::getWarScoreLabel() const {
+    return m_warScore ? m_warScore->runAt(1) : nullptr;
+}
+
 void KvYangSanPanel::openTip() {
     YangSanModel* stage = selectedStage();
     if (!stage) return;
-    if (!m_tip) {
-        m_tip = KvYangSanTip::create();
-        if (!m_tip) {
-            eng::logError(kTag, "the stage tip could not be built");
-            return;
-        }
-        m_tip->retain();
-        m_tip->m_delegate = this;
-        m_tip->ignoreAnchorPointForPosition(false);
-        m_tip->setAnchorPoint(eng::Point(0.5f, 1));
+    if (!KvStageActionTip::keep(m_tip, this)) {
+        eng::logError(kTag, "the stage tip could not be built");
+        return;
     }
     m_tip->setDatas(stage);
     m_tip->setType(m_page);
-    KvTipPanel::tipShowInScene(m_tip);
-    m_tip->show(eng::Point(win().width / 2, win().height - 35));
+    m_tip->showUnderHeader();
 }
 
 KvYangSanTeamList* KvYangSanPanel::listPage() {

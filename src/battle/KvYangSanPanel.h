@@ -24,6 +24,7 @@ namespace Korvane {
 
 class KvButton;
 class KvCartoon;
+class KvColorLabel;
 class KvDirectLayer;
 class KvUILayer;
 class KvClipLayer;
@@ -92,7 +93,10 @@ public:
     KvYangSanTip* getTip() const { return m_tip; }
     KvButton* getJoinButton() const { return m_join; }
     KvButton* getScoutsButton() const { return m_scouts; }
-    eng::LabelTTF* getWarScoreLabel() const { return m_warScore; }
+    // The enemy war score: the caption in gold, then the number in green.
+    KvColorLabel* getWarScoreLine() const { return m_warScore; }
+    // The number run of that line.
+    eng::LabelTTF* getWarScoreLabel() const;
     KvSprite* getPicture(int k) const { return m_pictures[k < 0 || k > 2 ? 0 : k]; }
     eng::Node* getStagePage() const { return m_stagePage; }
     bool isPolling() const { return m_polling; }
@@ -113,7 +117,7 @@ private:
     KvYangSanPanelDelegate* m_delegate = nullptr;          // not owned
     KvButton* m_join = nullptr;                            // child of the stage page
     KvButton* m_scouts = nullptr;                          // child
-    eng::LabelTTF* m_warScore = nullptr;                   // child
+    KvColorLabel* m_warScore = nullptr;                    // child
     eng::Node* m_stagePage = nullptr;                      // child
     KvClipLayer* m_clip = nullptr;                         // child
     KvXScrollLayer* m_pager = nullptr;                     // child of the clip layer

@@ -3,32 +3,29 @@
 // press closes the tip. The delegate (the panel) is not owned. Main thread only.
 #pragma once
 
-#include "model/KvStageTip.h"
+#include "battle/KvStageActionTip.h"
 
 namespace Korvane {
 
-class KvButton;
 class KvYangSanTipDelegate;
 
-class KvYangSanTip : public KvStageTip {
+class KvYangSanTip : public KvStageActionTip {
 public:
     // Autoreleased; null when init fails.
     static KvYangSanTip* create();
 
-    bool init() override;
     // The panel's page the tip was opened on: 0 the stage page.
     void setType(int type);
-    void onButtonClick(KvButton* button) override;
 
-    KvButton* getEnterButton() const { return m_enter; }
+    KvButton* getEnterButton() const { return actionButton(); }
     int getType() const { return m_type; }
 
     KvYangSanTipDelegate* m_delegate = nullptr; // not owned
 
 private:
-    KvYangSanTip() = default;
+    KvYangSanTip() : KvStageActionTip("Enter_Yangsan", 65538) {}
+    void onAction() override;
 
-    KvButton* m_enter = nullptr; // child
     int m_type = 0;
 };
 

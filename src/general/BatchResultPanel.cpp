@@ -9,11 +9,11 @@ namespace Korvane {
 
 namespace {
 
-std::string signedNumber(int v) {
+std::string signedNumber(long long v) {
     return v >= 0 ? "+" + std::to_string(v) : std::to_string(v);
 }
 
-std::string line(const char* key, int c, int t, int s) {
+std::string line(const char* key, long long c, long long t, long long s) {
     return GeneralUi::formatText(GeneralUi::text(key), {signedNumber(c), signedNumber(t), signedNumber(s)});
 }
 
@@ -33,7 +33,8 @@ bool BatchResultPanel::init(const RspDoBatchBuyAttribute& results) {
     content->addChild(m_ok, 2);
     GeneralUi::label(content, GeneralUi::text("general_116"), 10, GeneralUi::kCaption, eng::Point(0.5f, 0.5f),
                      eng::Point(size.width / 2, 70), 1);
-    int sum[3] = {0, 0, 0};
+    // Summed in 64 bits: a few results near the int limits must not overflow.
+    long long sum[3] = {0, 0, 0};
     for (std::size_t i = 0; i < results.infos.size(); ++i) {
         const BatchBuyAttributeInfo& r = results.infos[i];
         if (r.kept) {

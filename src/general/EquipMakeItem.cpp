@@ -19,12 +19,7 @@ EquipMakeItem::~EquipMakeItem() {
 
 bool EquipMakeItem::init() {
     if (!eng::Node::init()) return false;
-    m_button = KvButton::buttonWithImages("op_talent.png", "op_talent.png", "op_talent.png", "com_click.wav");
-    if (!m_button) {
-        eng::Node* face = eng::Node::create();
-        face->setContentSize(eng::Size(36, 36));
-        m_button = KvButton::buttonWithNode(face, "com_click.wav");
-    }
+    m_button = GeneralUi::pictureButton("op_talent.png", eng::Size(36, 36));
     if (!m_button) return false;
     m_button->setAnchorPoint(eng::Point(0, 1));
     m_button->setPosition(eng::Point(0, 0));

@@ -15,13 +15,7 @@ GEquipItem* GEquipItem::create() {
 
 bool GEquipItem::init() {
     if (!eng::Node::init()) return false;
-    m_button = KvButton::buttonWithImages("com_op_talent_small.png", "com_op_talent_small.png",
-                                          "com_op_talent_small.png", "com_click.wav");
-    if (!m_button) {
-        eng::Node* face = eng::Node::create();
-        face->setContentSize(eng::Size(30, 30));
-        m_button = KvButton::buttonWithNode(face, "com_click.wav");
-    }
+    m_button = GeneralUi::pictureButton("com_op_talent_small.png", eng::Size(30, 30));
     if (!m_button) return false;
     m_button->setAnchorPoint(eng::Point(0, 1));
     m_button->setPosition(eng::Point(0, 0));

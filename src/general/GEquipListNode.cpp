@@ -19,12 +19,7 @@ namespace Korvane {
 namespace {
 
 KvButton* arrow(eng::Node* parent, const eng::Point& at, KvButtonDelegate* delegate) {
-    KvButton* b = KvButton::buttonWithImages("sale_add.png", "sale_add.png", "sale_add.png", "com_click.wav");
-    if (!b) {
-        eng::Node* face = eng::Node::create();
-        face->setContentSize(eng::Size(24, 30));
-        b = KvButton::buttonWithNode(face, "com_click.wav");
-    }
+    KvButton* b = GeneralUi::pictureButton("sale_add.png", eng::Size(24, 30));
     if (!b) return nullptr;
     b->m_scaleOnPress = true;
     b->setPosition(at);

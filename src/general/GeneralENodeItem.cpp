@@ -29,10 +29,10 @@ void GeneralENodeItem::setRes(GeneralModel* general) {
     const std::string figure = info.pic_2();
     KvRCManager::cacheResource(this, figure.c_str(), nullptr, nullptr);
     m_portrait = GeneralUi::sprite(this, figure.c_str(), eng::Point(0, 1), eng::Point(0, 0), 0);
-    const std::string icon = "profession_" + std::to_string(info.profession) + ".png";
+    const std::string icon = GeneralUi::professionIcon(info.profession);
     m_profession = GeneralUi::sprite(this, icon.c_str(), eng::Point(0, 1), eng::Point(2, -2), 1);
-    m_level = GeneralUi::label(this, GeneralUi::format(commonText("num_level"), {general->lv}), 10,
-                               eng::Color3B::WHITE, eng::Point(0, 1), eng::Point(20, -4), 2);
+    m_level = GeneralUi::label(this, GeneralUi::levelText(general->lv), 10, eng::Color3B::WHITE,
+                               eng::Point(0, 1), eng::Point(20, -4), 2);
 }
 
 } // namespace Korvane

@@ -81,13 +81,7 @@ bool GeneralEquipSoulNode::init() {
     m_box->setAnchorPoint(eng::Point(0, 1));
     m_box->setPosition(eng::Point(win.width - 205, 220));
     addChild(m_box, 1);
-    m_use = KvButton::buttonWithImages("chapter_soul_use.png", "chapter_soul_use.png", "chapter_soul_use.png",
-                                       "com_click.wav");
-    if (!m_use) {
-        eng::Node* face = eng::Node::create();
-        face->setContentSize(eng::Size(60, 24));
-        m_use = KvButton::buttonWithNode(face, "com_click.wav");
-    }
+    m_use = GeneralUi::pictureButton("chapter_soul_use.png", eng::Size(60, 24));
     if (!m_use) return false;
     m_use->setAnchorPoint(eng::Point(0.5f, 0));
     m_use->setPosition(eng::Point(boxSize.width / 2, 4));

@@ -26,8 +26,11 @@ constexpr int kPreviewCmd = commandId(KvCommand::GeneralGetHeritageInfo);
 const eng::Color3B kUp(30, 198, 3);
 const eng::Color3B kDown(251, 0, 0);
 
-void cellsOf(int c, int t, int s, int bc, int bt, int bs, int (&out)[GeneralHeritageInfoNode::kCells]) {
-    const int rows[3][3] = {{c, bc, c + bc}, {t, bt, t + bt}, {s, bs, s + bs}};
+// Each row is the base value, the bought part and their sum, taken in 64 bits so that two values near
+// the int limits cannot overflow.
+void cellsOf(long long c, long long t, long long s, long long bc, long long bt, long long bs,
+             long long (&out)[GeneralHeritageInfoNode::kCells]) {
+    const long long rows[3][3] = {{c, bc, c + bc}, {t, bt, t + bt}, {s, bs, s + bs}};
     for (int r = 0; r < 3; ++r)
         for (int k = 0; k < 3; ++k)
             out[r * 3 + k] = rows[r][k];
@@ -132,7 +135,7 @@ void GeneralHeritageInfoNode::setLevelText(const std::string& text) {
     if (!text.empty()) m_level->appendStringAutoWrap(text.c_str(), 40, 0, eng::Color3B::WHITE, 10);
 }
 
-void GeneralHeritageInfoNode::showTable(const int (&values)[kCells]) {
+void GeneralHeritageInfoNode::showTable(const long long (&values)[kCells]) {
     for (int i = 0; i < kCells; ++i)
         m_values[i]->setString(std::to_string(values[i]));
 }
@@ -141,7 +144,7 @@ void GeneralHeritageInfoNode::renderHeritage() {
     GeneralModel* g = getGeneral();
     if (!g) return;
     setLevelText("LV." + std::to_string(g->lv));
-    int cells[kCells];
+    long long cells[kCells];
     cellsOf(g->command, g->takeo, g->strategy, g->buy_c, g->buy_t, g->buy_s, cells);
     showTable(cells);
     for (int i = 0; i < kCells; ++i) {
@@ -154,14 +157,14 @@ void GeneralHeritageInfoNode::renderInherit() {
     GeneralModel* g = getGeneral();
     if (!g) return;
     setLevelText("LV." + std::to_string(g->lv) + "(<c=030,198,003>" + std::to_string(m_preview.lv) + "</c>)");
-    int now[kCells];
-    int after[kCells];
+    long long now[kCells];
+    long long after[kCells];
     cellsOf(g->command, g->takeo, g->strategy, g->buy_c, g->buy_t, g->buy_s, now);
     const HeritageInfo& p = m_preview;
     cellsOf(p.command, p.takeo, p.strategy, p.buy_c, p.buy_t, p.buy_s, after);
     showTable(now);
     for (int i = 0; i < kCells; ++i) {
-        const int d = after[i] - now[i];
+        const long long d = after[i] - now[i];
         eng::LabelTTF* label = m_differences[i];
         label->setVisible(true);
         label->setString(d > 0 ? "+" + std::to_string(d) : std::to_string(d));

@@ -63,7 +63,7 @@ public:
 
 private:
     void setLevelText(const std::string& text);
-    void showTable(const int (&values)[kCells]);
+    void showTable(const long long (&values)[kCells]);
 
     int m_side = Giver;
     int m_type = 1;

@@ -16,6 +16,7 @@
 #include "model/GeneralDataModel.h"
 #include "model/GeneralListModel.h"
 #include "model/ReplyValue.h"
+#include "model/SaturatedInt.h"
 #include "ui/KvButton.h"
 
 #include <string>
@@ -100,12 +101,14 @@ void GeneralInfoNode::setRes(GeneralModel* general) {
                                         ? GeneralInfo::PROFESSION_NAME[profession]
                                         : std::string());
     m_values[Soldiers]->setString(std::to_string(model->getGeneralLevelInfoByLV(general->lv).soldier_num));
-    m_values[Property]->setString(GeneralUi::format(
-        GeneralUi::text("general_102"), {general->command + general->buy_c, general->takeo + general->buy_t,
-                                         general->strategy + general->buy_s}));
+    m_values[Property]->setString(
+        GeneralUi::format(GeneralUi::text("general_102"),
+                          {saturatedInt(static_cast<long long>(general->command) + general->buy_c),
+                           saturatedInt(static_cast<long long>(general->takeo) + general->buy_t),
+                           saturatedInt(static_cast<long long>(general->strategy) + general->buy_s)}));
     m_values[SkillPoint]->setString(std::to_string(info.skill_point));
     // At the top level there is no next row: the bar is full rather than measured against nothing.
-    const GeneralLevelInfo next = model->getGeneralLevelInfoByLV(general->lv + 1);
+    const GeneralLevelInfo next = model->getGeneralLevelInfoByLV(saturatedInt(general->lv + 1LL));
     const int needed = next.lv != 0 ? next.exp : general->exp;
     m_values[Experience]->setString(std::to_string(general->exp) + "/" + std::to_string(needed));
 

@@ -5,6 +5,7 @@
 #include "frame/KvRCManager.h"
 #include "general/GeneralItem.h"
 #include "general/GeneralItemListDelegate.h"
+#include "general/GeneralUi.h"
 #include "model/GeneralListModel.h"
 #include "model/GeneralModel.h"
 #include "ui/KvButton.h"
@@ -51,13 +52,8 @@ void GeneralListNode::show() {
     m_current = nullptr;
     KvRCManager::releaseResources(this, false);
 
-    auto* scroll = new KvScrollLayer();
-    m_scroll = eng::finishCreate(scroll, scroll->initWithFrameSize(getContentSize()));
+    m_scroll = GeneralUi::listScroll(m_clip, getContentSize(), this, GeneralUi::ListInner::Still);
     if (!m_scroll) return;
-    if (KvXScrollLayer* inner = m_scroll->getInnerLayer()) inner->m_scrollEnabled = false;
-    m_scroll->m_delegate = this;
-    m_scroll->setPosition(eng::Point(0, 0));
-    m_clip->addChild(m_scroll);
 
     // A general the sheet does not know has no name or picture to show: it stays off the list.
     auto known = [](const GeneralModel* g) {

@@ -29,10 +29,10 @@ void GeneralNodelItem::setRes(GeneralModel* general) {
     if (!general) return;
     const GeneralInfo info = general->info();
     m_portrait = GeneralUi::sprite(this, info.pic_1().c_str(), eng::Point(0, 1), eng::Point(2, -2), 1);
-    const std::string icon = "profession_" + std::to_string(info.profession) + ".png";
+    const std::string icon = GeneralUi::professionIcon(info.profession);
     m_profession = GeneralUi::sprite(this, icon.c_str(), eng::Point(0, 1), eng::Point(2, -2), 2);
-    m_level = GeneralUi::label(this, GeneralUi::format(commonText("num_level"), {general->lv}), 10,
-                               eng::Color3B::WHITE, eng::Point(0, 1), eng::Point(20, -4), 3);
+    m_level = GeneralUi::label(this, GeneralUi::levelText(general->lv), 10, eng::Color3B::WHITE,
+                               eng::Point(0, 1), eng::Point(20, -4), 3);
 }
 
 } // namespace Korvane

@@ -27,24 +27,12 @@ GeneralPSoulItem::~GeneralPSoulItem() {
 
 bool GeneralPSoulItem::init() {
     if (!eng::Node::init()) return false;
-    m_button = KvButton::buttonWithImages("chapter_soul_box.png", "chapter_soul_box.png",
-                                          "chapter_soul_box.png", "com_click.wav");
-    if (!m_button) {
-        eng::Node* face = eng::Node::create();
-        face->setContentSize(eng::Size(31, 31));
-        m_button = KvButton::buttonWithNode(face, "com_click.wav");
-    }
+    m_button = GeneralUi::pictureButton("chapter_soul_box.png", eng::Size(31, 31));
     if (!m_button) return false;
     m_button->setAnchorPoint(eng::Point(0, 1));
     m_button->setIsEnable(false);
     addChild(m_button);
-    m_overlay = KvButton::buttonWithImages("chapter_soul_zhe.png", "chapter_soul_zhe.png",
-                                           "chapter_soul_zhe.png", "com_click.wav");
-    if (!m_overlay) {
-        eng::Node* face = eng::Node::create();
-        face->setContentSize(eng::Size(31, 31));
-        m_overlay = KvButton::buttonWithNode(face, "com_click.wav");
-    }
+    m_overlay = GeneralUi::pictureButton("chapter_soul_zhe.png", eng::Size(31, 31));
     if (!m_overlay) return false;
     m_overlay->setAnchorPoint(eng::Point(0, 1));
     addChild(m_overlay, 5);

@@ -169,12 +169,8 @@ void GeneralRecruitNode::renderList() {
     if (m_scroll) m_scroll->removeFromParentAndCleanup(true);
     m_tags.clear();
     m_lists.clear();
-    auto* scroll = new KvScrollLayer();
-    m_scroll = eng::finishCreate(scroll, scroll->initWithFrameSize(getContentSize()));
+    m_scroll = GeneralUi::listScroll(m_clip, getContentSize(), this, GeneralUi::ListInner::Still);
     if (!m_scroll) return;
-    if (KvXScrollLayer* inner = m_scroll->getInnerLayer()) inner->m_scrollEnabled = false;
-    m_scroll->m_delegate = this;
-    m_clip->addChild(m_scroll);
     eng::Node* container = eng::Node::create();
     container->setPosition(eng::Point(0, 0));
 

@@ -52,13 +52,9 @@ void GeneralSelListNode::show() {
     m_scroll = nullptr;
     m_cells.clear();
     m_current = nullptr;
-    auto* scroll = new KvScrollLayer();
-    m_scroll = eng::finishCreate(scroll, scroll->initWithFrameSize(getContentSize()));
+    m_scroll =
+        GeneralUi::listScroll(m_clip, getContentSize(), this, GeneralUi::ListInner::Still, eng::Point(5, 0));
     if (!m_scroll) return;
-    if (KvXScrollLayer* inner = m_scroll->getInnerLayer()) inner->m_scrollEnabled = false;
-    m_scroll->m_delegate = this;
-    m_scroll->setPosition(eng::Point(5, 0));
-    m_clip->addChild(m_scroll);
     eng::Size cell;
     for (GeneralModel* general : m_generals) {
         GeneralSelNode* node = makeCell();

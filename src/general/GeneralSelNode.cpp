@@ -46,14 +46,14 @@ void GeneralSelNode::setRes(GeneralModel* general) {
     if (general) {
         const GeneralInfo info = general->info();
         portrait = info.pic_1();
-        icon = "profession_" + std::to_string(info.profession) + ".png";
+        icon = GeneralUi::professionIcon(info.profession);
         KvRCManager::cacheResource(this, portrait.c_str(), nullptr, nullptr);
     }
     m_portrait = GeneralUi::sprite(this, portrait.c_str(), eng::Point(0.5f, 0.5f),
                                    eng::Point(size.width / 2, size.height / 2), 1);
     m_profession = GeneralUi::sprite(this, icon.c_str(), eng::Point(0, 1), eng::Point(2, size.height - 2), 2);
     if (m_profession) m_profession->setVisible(general != nullptr);
-    m_level->setString(general ? GeneralUi::format(commonText("num_level"), {general->lv}) : std::string());
+    m_level->setString(general ? GeneralUi::levelText(general->lv) : std::string());
 }
 
 void GeneralSelNode::setSel(eng::Node* frame) {

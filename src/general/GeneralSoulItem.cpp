@@ -17,13 +17,7 @@ GeneralSoulItem* GeneralSoulItem::create(int slot) {
 bool GeneralSoulItem::init(int slot) {
     if (!eng::Node::init()) return false;
     m_slot = slot;
-    m_button = KvButton::buttonWithImages("chapter_soul_bg.png", "chapter_soul_bg.png", "chapter_soul_bg.png",
-                                          "com_click.wav");
-    if (!m_button) {
-        eng::Node* face = eng::Node::create();
-        face->setContentSize(eng::Size(31, 31));
-        m_button = KvButton::buttonWithNode(face, "com_click.wav");
-    }
+    m_button = GeneralUi::pictureButton("chapter_soul_bg.png", eng::Size(31, 31));
     if (!m_button) return false;
     m_button->setAnchorPoint(eng::Point(0, 1));
     addChild(m_button);

@@ -44,16 +44,6 @@ void toast(const std::string& text) {
     KvMessageTip::showWithMessage(KvMessageTipFailure, "", text.c_str());
 }
 
-KvDialog* ask(KvDialogDelegate* delegate, int tag, const std::string& text) {
-    KvDialog* dialog =
-        KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
-    if (!dialog) return nullptr;
-    dialog->setTag(tag);
-    dialog->setDelegate(delegate);
-    dialog->show(KvDialog::kMessageBoxZOrder);
-    return dialog;
-}
-
 } // namespace
 
 GeneralSoulNode::GeneralSoulNode() {
@@ -172,7 +162,7 @@ void GeneralSoulNode::closeCard() {
 void GeneralSoulNode::onButtonClick(KvButton* button) {
     if (!button) return;
     if (button == m_down) {
-        if (m_general) ask(this, TakeOffAll, GeneralUi::text("general_92"));
+        if (m_general) GeneralUi::askConfirm(GeneralUi::text("general_92"), TakeOffAll, this);
         return;
     }
     if (button == m_altar) {
@@ -190,7 +180,7 @@ void GeneralSoulNode::onButtonClick(KvButton* button) {
         return;
     }
     if (button == m_store->getMergeAllButton()) {
-        ask(this, MergeAll, GeneralUi::text("general_48"));
+        GeneralUi::askConfirm(GeneralUi::text("general_48"), MergeAll, this);
         return;
     }
     if (button == m_store->getOkButton()) {
@@ -202,11 +192,11 @@ void GeneralSoulNode::onButtonClick(KvButton* button) {
         const bool firstAbsorbed = first->eatId() <= second->eatId();
         TacticalModel* absorbed = firstAbsorbed ? first : second;
         TacticalModel* keeper = firstAbsorbed ? second : first;
-        const std::string text = GeneralUi::formatText(GeneralUi::text("general_47"),
-                                                       {keeper->info.name, std::to_string(keeper->lv),
-                                                        absorbed->info.name, std::to_string(absorbed->lv),
-                                                        std::to_string(absorbed->exp + absorbed->info.exp)});
-        ask(this, MergeTwo, text);
+        const std::string text = GeneralUi::formatText(
+            GeneralUi::text("general_47"),
+            {keeper->info.name, std::to_string(keeper->lv), absorbed->info.name, std::to_string(absorbed->lv),
+             std::to_string(static_cast<long long>(absorbed->exp) + absorbed->info.exp)});
+        GeneralUi::askConfirm(text, MergeTwo, this);
         return;
     }
     if (m_card && button == m_card->getUseButton()) {
@@ -233,7 +223,8 @@ void GeneralSoulNode::onButtonClick(KvButton* button) {
             toast(row.lv > 0 ? GeneralUi::format(GeneralUi::text("general_96"), {row.lv}) : std::string());
         } else if (TacticalModel* tactic = slot->getTactic()) {
             m_selected = slot->getSlot();
-            ask(this, TakeOffOne, GeneralUi::formatText(GeneralUi::text("general_95"), {tactic->info.name}));
+            GeneralUi::askConfirm(GeneralUi::formatText(GeneralUi::text("general_95"), {tactic->info.name}),
+                                  TakeOffOne, this);
         }
         return;
     }

@@ -16,6 +16,7 @@
 #include "model/GeneralListModel.h"
 #include "model/GeneralModel.h"
 #include "model/ReplyValue.h"
+#include "model/SaturatedInt.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -44,12 +45,7 @@ constexpr int kExpCmd = commandId(KvCommand::GeneralDoGetExp);
 KvButton* imageButton(eng::Node* parent, const std::string& base, const eng::Point& at,
                       KvButtonDelegate* delegate) {
     const std::string up = base + ".png", down = base + "_down.png", disabled = base + "_disable.png";
-    KvButton* b = KvButton::buttonWithImages(up.c_str(), down.c_str(), disabled.c_str(), "com_click.wav");
-    if (!b) {
-        eng::Node* face = eng::Node::create();
-        face->setContentSize(eng::Size(60, 30));
-        b = KvButton::buttonWithNode(face, "com_click.wav");
-    }
+    KvButton* b = GeneralUi::imageButton(up.c_str(), down.c_str(), disabled.c_str(), eng::Size(60, 30));
     if (!b) return nullptr;
     b->setPosition(at);
     b->m_delegate = delegate;
@@ -228,7 +224,7 @@ void GeneralTrainNode::showCounters() {
         // The disabled face still takes presses: the press explains the limit.
         r.button->showDisplayFrameByState(r.used < r.allowed ? 1 : 3);
         r.badge->setVisible(r.used != r.allowed);
-        if (r.count) r.count->setString(std::to_string(r.allowed - r.used));
+        if (r.count) r.count->setString(std::to_string(static_cast<long long>(r.allowed) - r.used));
     }
 }
 
@@ -342,18 +338,13 @@ void GeneralTrainNode::onButtonClick(KvButton* button) {
             return;
         }
         const int cost =
-            Formula::gold_train_need_gold(static_cast<unsigned>(user->getGoldTrain() + 1), occupied());
+            Formula::gold_train_need_gold(static_cast<unsigned>(user->getGoldTrain() + 1LL), occupied());
         if (cost == 0 || SetFile::instance()->bnobuy) {
             sendTrain(1);
             return;
         }
         const std::string question = GeneralUi::format(GeneralUi::text("general_37"), {cost});
-        KvDialog* dialog =
-            KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
-        if (!dialog) return;
-        dialog->setTag(kGoldTag);
-        dialog->setDelegate(this);
-        dialog->show(KvDialog::kMessageBoxZOrder);
+        GeneralUi::askConfirm(question, kGoldTag, this);
     } else if (button == m_collect) {
         collectFrom(0);
     } else if (button == m_help) {
@@ -428,9 +419,9 @@ void GeneralTrainNode::onHttpPostBack(PostInfo* info) {
     } else if (cmd == kTrainCmd) {
         UserData* user = UserData::instance();
         if (m_trainType == 1)
-            user->setGoldTrain(user->getGoldTrain() + 1);
+            user->setGoldTrain(saturatedInt(user->getGoldTrain() + 1LL));
         else
-            user->setCoinTrain(user->getCoinTrain() + 1);
+            user->setCoinTrain(saturatedInt(user->getCoinTrain() + 1LL));
         showCounters();
         requestInfo();
     } else if (cmd == kExpCmd) {

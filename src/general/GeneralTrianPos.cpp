@@ -13,6 +13,7 @@
 #include "model/GeneralModel.h"
 #include "model/GlobalConfig.h"
 #include "model/ReplyValue.h"
+#include "model/SaturatedInt.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -34,12 +35,7 @@ constexpr float kBarWidth = 100;
 // An image button; without the art, a plain button of the given size so the page stays usable.
 KvButton* imageButton(eng::Node* parent, const char* up, const char* down, const char* disabled,
                       const eng::Size& size, const eng::Point& at, KvButtonDelegate* delegate, int z = 2) {
-    KvButton* b = KvButton::buttonWithImages(up, down, disabled, "com_click.wav");
-    if (!b) {
-        eng::Node* face = eng::Node::create();
-        face->setContentSize(size);
-        b = KvButton::buttonWithNode(face, "com_click.wav");
-    }
+    KvButton* b = GeneralUi::imageButton(up, down, disabled, size);
     if (!b) return nullptr;
     b->setPosition(at);
     b->m_delegate = delegate;
@@ -240,7 +236,8 @@ void GeneralTrianPos::render() {
 
 void GeneralTrianPos::updateModel() {
     // The top level has no next row: no target to show and a full bar.
-    const GeneralLevelInfo next = GeneralListModel::instance()->getGeneralLevelInfoByLV(m_general->lv + 1);
+    const GeneralLevelInfo next =
+        GeneralListModel::instance()->getGeneralLevelInfoByLV(saturatedInt(m_general->lv + 1LL));
     const int needed = next.exp > 0 ? next.exp : 1;
     const float ratio = static_cast<float>(m_general->exp) / static_cast<float>(needed);
     m_barRatio = next.lv == 0 || ratio >= 1 ? 1.0f : std::max(ratio, 0.0f);
@@ -296,12 +293,7 @@ void GeneralTrianPos::askOrSend(int tag, const std::string& question) {
         send(tag);
         return;
     }
-    KvDialog* dialog =
-        KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
-    if (!dialog) return;
-    dialog->setTag(tag);
-    dialog->setDelegate(this);
-    dialog->show(KvDialog::kMessageBoxZOrder);
+    GeneralUi::askConfirm(question, tag, this);
 }
 
 void GeneralTrianPos::send(int tag) {
@@ -335,7 +327,7 @@ void GeneralTrianPos::onHttpPostBack(PostInfo* info) {
         setG_id(0);
         report(TrianPosInfo::kBought);
     } else {
-        setLv(m_lv + 1);
+        setLv(saturatedInt(m_lv + 1LL));
         report(TrianPosInfo::kLevelled);
     }
 }

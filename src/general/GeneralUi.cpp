@@ -2,13 +2,16 @@
 
 #include "frame/KvTextFormat.h"
 
+#include "engine/FinishCreate.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "frame/KvTextManage.h"
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
+#include "ui/KvScrollLayer.h"
 #include "ui/KvSprite.h"
 #include "ui/KvStretchableImage.h"
+#include "ui/KvXScrollLayer.h"
 
 #include <vector>
 
@@ -52,6 +55,17 @@ KvSprite* sprite(eng::Node* parent, const char* frame, const eng::Point& anchor,
     return s;
 }
 
+eng::Node* spriteOrNode(eng::Node* parent, const char* frame, const eng::Size& fallback,
+                        const eng::Point& anchor, const eng::Point& position, int z) {
+    if (eng::Node* found = sprite(parent, frame, anchor, position, z)) return found;
+    eng::Node* plain = eng::Node::create();
+    plain->setContentSize(fallback);
+    plain->setAnchorPoint(anchor);
+    plain->setPosition(position);
+    parent->addChild(plain, z);
+    return plain;
+}
+
 eng::Node* box(eng::Node* parent, const char* frame, const eng::Size& size, const eng::Point& anchor,
                const eng::Point& position, int z) {
     eng::Node* b = KvStretchableImage::boxOfFrame(frame, size);
@@ -60,6 +74,25 @@ eng::Node* box(eng::Node* parent, const char* frame, const eng::Size& size, cons
     b->setPosition(position);
     if (parent) parent->addChild(b, z);
     return b;
+}
+
+std::string professionIcon(int profession) {
+    return "profession_" + std::to_string(profession) + ".png";
+}
+
+std::string levelText(int lv) {
+    return format(commonText("num_level"), {lv});
+}
+
+KvButton* imageButton(const char* up, const char* down, const char* disabled, const eng::Size& fallback) {
+    if (KvButton* button = KvButton::buttonWithImages(up, down, disabled, "com_click.wav")) return button;
+    eng::Node* face = eng::Node::create();
+    face->setContentSize(fallback);
+    return KvButton::buttonWithNode(face, "com_click.wav");
+}
+
+KvButton* pictureButton(const char* frame, const eng::Size& fallback) {
+    return imageButton(frame, frame, frame, fallback);
 }
 
 KvButton* typeButton(const char* kind, int type) {
@@ -72,6 +105,33 @@ KvButton* typeButton(const char* kind, int type) {
     if (back) back->setPosition(eng::Point(size.width / 2, size.height / 2));
     sprite(face, name.c_str(), eng::Point(0.5f, 0.5f), eng::Point(size.width / 2, size.height / 2 - 20), 2);
     return KvButton::buttonWithNode(face, "com_click.wav");
+}
+
+KvDialog* askConfirm(const std::string& question, int tag, KvDialogDelegate* delegate) {
+    KvDialog* dialog =
+        KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
+    if (!dialog) return nullptr;
+    dialog->setTag(tag);
+    dialog->setDelegate(delegate);
+    dialog->show(KvDialog::kMessageBoxZOrder);
+    return dialog;
+}
+
+KvScrollLayer* listScroll(eng::Node* clip, const eng::Size& frame, KvScrollYDelegate* delegate,
+                          ListInner inner, const eng::Point& at) {
+    auto* created = new KvScrollLayer();
+    KvScrollLayer* scroll = eng::finishCreate(created, created->initWithFrameSize(frame));
+    if (!scroll) return nullptr;
+    if (KvXScrollLayer* layer = scroll->getInnerLayer()) {
+        if (inner == ListInner::Still)
+            layer->m_scrollEnabled = false;
+        else
+            layer->m_paging = false;
+    }
+    scroll->m_delegate = delegate;
+    scroll->setPosition(at);
+    clip->addChild(scroll);
+    return scroll;
 }
 
 void showBadData(const char* who, const char* member) {

@@ -45,17 +45,8 @@ bool KvArmsTab::init() {
     setContentSize(eng::Size(w, 245));
     eng::Node* box =
         GeneralUi::box(this, "com_box.png", eng::Size(80, 220), eng::Point(0, 0.5f), eng::Point(5, 122.5f));
-    m_selection =
-        GeneralUi::sprite(box, "legion_select.png", eng::Point(0.5f, 0.5f), eng::Point(40, 182.5f), 0);
     const float ys[3] = {182.5f, 107.5f, 32.5f};
-    for (int k = 0; k < 3; ++k) {
-        m_typeButtons[k] = GeneralUi::typeButton("legion", k + 1);
-        if (!m_typeButtons[k]) return false;
-        m_typePlaces[k] = eng::Point(40, ys[k]);
-        m_typeButtons[k]->setPosition(m_typePlaces[k]);
-        m_typeButtons[k]->m_delegate = this;
-        box->addChild(m_typeButtons[k], 1);
-    }
+    if (!m_types.build(box, "legion", "legion_select.png", ys, this)) return false;
     m_clip = KvClipLayer::create();
     if (!m_clip) return false;
     m_clip->setContentSize(eng::Size(w - 95, 160));
@@ -72,12 +63,12 @@ bool KvArmsTab::init() {
     show(1);
 
     Errand* errand = Errand::instance();
-    errand->checkGuideButton(112006, m_typeButtons[0]);
-    errand->checkGuideButton(112007, m_typeButtons[1]);
-    errand->checkGuideButton(112008, m_typeButtons[2]);
+    errand->checkGuideButton(112006, m_types.button(0));
+    errand->checkGuideButton(112007, m_types.button(1));
+    errand->checkGuideButton(112008, m_types.button(2));
     if (errand->isLegionGuide()) {
-        errand->registerGuideData(205069, kGuideDialog, m_typeButtons[1]);
-        errand->registerGuideData(205068, kGuideDialog, m_typeButtons[2]);
+        errand->registerGuideData(205069, kGuideDialog, m_types.button(1));
+        errand->registerGuideData(205068, kGuideDialog, m_types.button(2));
     }
     // Opened before the soldier data arrived: the owned marks come with them.
     SoldierModelList* soldiers = SoldierModelList::instance();
@@ -125,12 +116,10 @@ void KvArmsTab::show(int type) {
 }
 
 void KvArmsTab::onButtonClick(KvButton* button) {
-    for (int k = 0; k < 3; ++k) {
-        if (button != m_typeButtons[k]) continue;
-        if (m_selection) m_selection->setPosition(m_typePlaces[k]);
-        show(k + 1);
+    if (const int type = m_types.press(button)) {
+        show(type);
         Errand* errand = Errand::instance();
-        if (k > 0 && errand->isLegionGuide()) errand->guideStepFinish();
+        if (type > 1 && errand->isLegionGuide()) errand->guideStepFinish();
         return;
     }
     for (KvArmsNode* card : m_cards) {

@@ -3,6 +3,7 @@
 // and a card's picture opens the kind's sheet. Lives inside the barracks dialog; main thread only.
 #pragma once
 
+#include "general/TypeButtonColumn.h"
 #include "model/SoldierModelListDelegate.h"
 #include "ui/KvButtonDelegate.h"
 
@@ -34,16 +35,14 @@ public:
 
     int getType() const { return m_type; }
     const std::vector<KvArmsNode*>& getCards() const { return m_cards; }
-    KvButton* getTypeButton(int k) const { return k >= 0 && k < 3 ? m_typeButtons[k] : nullptr; }
-    eng::Node* getSelection() const { return m_selection; }
+    KvButton* getTypeButton(int k) const { return m_types.button(k); }
+    eng::Node* getSelection() const { return m_types.selection(); }
     KvSoldierTip* getTip() const { return m_tip; }
     eng::LabelTTF* getPrestige() const { return m_prestige; }
     KvXScrollLayer* getStrip() const { return m_strip; }
 
 private:
-    eng::Node* m_selection = nullptr;
-    KvButton* m_typeButtons[3] = {nullptr, nullptr, nullptr};
-    eng::Point m_typePlaces[3];
+    TypeButtonColumn m_types;
     KvClipLayer* m_clip = nullptr;
     KvXScrollLayer* m_strip = nullptr;
     std::vector<KvArmsNode*> m_cards; // descendants

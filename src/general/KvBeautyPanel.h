@@ -113,6 +113,9 @@ public:
     eng::Node* getDescription() const { return m_description; }
 
 private:
+    static eng::Size win();
+    // A button of one picture (a plain face of the fallback size without it) reporting to the panel.
+    KvButton* faceButton(const std::string& frame, const eng::Size& fallback);
     const KvBeautyRes* currentRes() const;
     KvBeautyInfo* currentInfo() const;
     void buildCarousel();

@@ -97,11 +97,11 @@ void KvLegionFlatNode::setGeneralRes() {
     KvRCManager::cacheResource(this, portrait.c_str(), nullptr, nullptr);
     m_portrait = GeneralUi::sprite(this, portrait.c_str(), eng::Point(0.5f, 0.5f), centre, 1);
     if (m_profession) {
-        const std::string icon = "profession_" + std::to_string(info.profession) + ".png";
+        const std::string icon = GeneralUi::professionIcon(info.profession);
         m_profession->changImages(icon.c_str());
         m_profession->setVisible(true);
     }
-    m_level->setString(GeneralUi::format(commonText("num_level"), {general->lv}));
+    m_level->setString(GeneralUi::levelText(general->lv));
     m_removeButton->setVisible(true);
     m_addButton->setPosition(eng::Point(addAt.x, 50));
     m_addButton->setTitle(commonText("setpanel_role_7_1"));

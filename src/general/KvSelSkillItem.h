@@ -1,33 +1,23 @@
-// One item of a skill picker page: a talent-frame button with the skill's picture, its level (or the
-// "can learn" note) and its name; disabled while empty. Main thread only.
+// One item of a skill picker page: a skill icon with the skill's name under it; disabled while
+// empty. Main thread only.
 #pragma once
 
-#include "engine/Node.h"
-
-namespace eng {
-class LabelTTF;
-}
+#include "general/SkillIconItem.h"
 
 namespace Korvane {
 
-class KvButton;
-class KvSprite;
-struct SkillModel;
-
-class KvSelSkillItem : public eng::Node {
+class KvSelSkillItem : public SkillIconItem {
 public:
     static KvSelSkillItem* create();
     bool init() override;
     void setRes(SkillModel* skill);
-    void changeLV();
-    // Moves the shared selection frame onto this item and shows it.
-    void setSel(eng::Node* frame);
 
-    KvButton* m_button = nullptr;     // child
-    KvSprite* m_picture = nullptr;    // child, may be null
-    SkillModel* m_skill = nullptr;    // not owned; null while empty
-    eng::LabelTTF* m_level = nullptr; // child
-    eng::LabelTTF* m_name = nullptr;  // child
+    eng::LabelTTF* getName() const { return m_name; }
+
+private:
+    KvSelSkillItem() = default;
+
+    eng::LabelTTF* m_name = nullptr; // child
 };
 
 } // namespace Korvane

@@ -103,7 +103,7 @@ void KvSelSkillList::show(int type, SkillModel* current, const std::vector<int>*
         m_pager->addChild(page);
         m_pages.push_back(page);
         for (KvSelSkillItem* item : page->getItems())
-            item->m_button->m_delegate = this;
+            item->getButton()->m_delegate = this;
         for (std::size_t i = static_cast<std::size_t>(p) * KvSelSkillNode::kItems;
              i < shown.size() && i < static_cast<std::size_t>(p + 1) * KvSelSkillNode::kItems; ++i) {
             KvSelSkillItem* item = page->addSkill(shown[i]);
@@ -149,12 +149,12 @@ void KvSelSkillList::onButtonClick(KvButton* button) {
     }
     for (KvSelSkillNode* page : m_pages) {
         for (KvSelSkillItem* item : page->getItems()) {
-            if (item->m_button != button) continue;
-            if (item == m_selected || !item->m_skill) return;
+            if (item->getButton() != button) continue;
+            if (item == m_selected || !item->getSkill()) return;
             select(item);
-            if (m_delegate) m_delegate->onSelSkillSel(item->m_skill);
+            if (m_delegate) m_delegate->onSelSkillSel(item->getSkill());
             Errand* errand = Errand::instance();
-            if (errand->isSkillGuide() && item->m_skill->info && item->m_skill->info->id == 3)
+            if (errand->isSkillGuide() && item->getSkill()->info && item->getSkill()->info->id == 3)
                 errand->guideStepFinish();
             return;
         }

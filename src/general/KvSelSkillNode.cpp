@@ -26,7 +26,7 @@ bool KvSelSkillNode::init() {
 
 KvSelSkillItem* KvSelSkillNode::addSkill(SkillModel* skill) {
     for (KvSelSkillItem* item : m_items) {
-        if (item->m_skill) continue;
+        if (item->getSkill()) continue;
         item->setRes(skill);
         return item;
     }

@@ -1,15 +1,10 @@
 #include "general/KvSkillLearnItem.h"
 
 #include "engine/FinishCreate.h"
-#include "engine/LabelTTF.h"
-#include "frame/KvNodeHelper.h"
 #include "frame/KvTextManage.h"
-#include "general/GeneralUi.h"
 #include "model/KvSkillInfo.h"
 #include "model/SkillModel.h"
 #include "model/UserData.h"
-#include "ui/KvButton.h"
-#include "ui/KvSprite.h"
 #include "ui/RzGrayScaleSprite.h"
 
 namespace Korvane {
@@ -20,11 +15,6 @@ bool prestigeShort(const SkillModel* skill) {
     return skill && skill->info && UserData::instance()->getPrestige() < skill->info->need_prestige;
 }
 
-void fitTo40(eng::Node* picture) {
-    if (picture && picture->getContentSize().width > 0)
-        picture->setScale(40 / picture->getContentSize().width);
-}
-
 } // namespace
 
 KvSkillLearnItem* KvSkillLearnItem::create() {
@@ -32,58 +22,25 @@ KvSkillLearnItem* KvSkillLearnItem::create() {
     return eng::finishCreate(node, node->init());
 }
 
-bool KvSkillLearnItem::init() {
-    if (!eng::Node::init()) return false;
-    m_button = KvButton::buttonWithImages("com_op_talent.png", "com_op_talent.png", "com_op_talent.png",
-                                          "com_click.wav");
-    if (!m_button) return false;
-    const eng::Size size = m_button->getContentSize();
-    setContentSize(size);
-    m_button->setPosition(eng::Point(size.width / 2, size.height / 2));
-    addChild(m_button);
-    m_level = GeneralUi::label(this, "", 9, GeneralUi::kCaption, eng::Point(0, 0), eng::Point(4, 2.5f), 2);
-    return m_level != nullptr;
-}
-
 void KvSkillLearnItem::setRes(SkillModel* skill) {
-    m_skill = skill;
-    if (!skill || !skill->info) return;
-    const eng::Point centre(getContentSize().width / 2, getContentSize().height / 2);
-    if (m_picture) m_picture->removeFromParentAndCleanup(true);
-    m_picture = GeneralUi::sprite(this, skill->info->picture.c_str(), eng::Point(0.5f, 0.5f), centre, 1);
-    fitTo40(m_picture);
+    if (!showSkill(skill)) return;
     changeLV();
     const bool grey = prestigeShort(skill);
     if (grey && !m_grey) {
         if (RzGrayScaleSprite* copy = RzGrayScaleSprite::create(skill->info->picture.c_str())) {
-            copy->setPosition(centre);
+            copy->setPosition(eng::Point(getContentSize().width / 2, getContentSize().height / 2));
             fitTo40(copy);
             addChild(copy, 1);
             m_grey = copy;
         }
     }
-    if (m_picture) m_picture->setVisible(!grey);
+    if (getPicture()) getPicture()->setVisible(!grey);
     if (m_grey) m_grey->setVisible(grey);
 }
 
-void KvSkillLearnItem::changeLV() {
-    if (!m_skill) return;
-    if (m_skill->lv > 0) {
-        m_level->setString("LV" + std::to_string(m_skill->lv));
-        m_level->setColor(GeneralUi::kGreen);
-        return;
-    }
-    m_level->setString(prestigeShort(m_skill)
-                           ? KvTextManage::instance()->getLinked("txt_report_msg", "report_msg_169")
-                           : commonText("CanLearn"));
-    m_level->setColor(GeneralUi::kValue);
-}
-
-void KvSkillLearnItem::setSel(eng::Node* frame) {
-    if (!frame) return;
-    frame->setPosition(m_button->getPosition());
-    KvNodeHelper::nodeChangeParent(frame, this, 1);
-    frame->setVisible(true);
+std::string KvSkillLearnItem::learnNote() const {
+    return prestigeShort(getSkill()) ? KvTextManage::instance()->getLinked("txt_report_msg", "report_msg_169")
+                                     : commonText("CanLearn");
 }
 
 } // namespace Korvane

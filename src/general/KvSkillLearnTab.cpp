@@ -77,17 +77,8 @@ bool KvSkillLearnTab::init(SkillModel* skill) {
         line->setRotation(90);
         if (line->getContentSize().width > 0) line->setScaleX(265 / line->getContentSize().width);
     }
-    m_selection =
-        GeneralUi::sprite(m_column, "skill_select.png", eng::Point(0.5f, 0.5f), eng::Point(40, 217.5f), 0);
     const float ys[3] = {217.5f, 132.5f, 47.5f};
-    for (int k = 0; k < 3; ++k) {
-        m_typeButtons[k] = GeneralUi::typeButton("skill", k + 1);
-        if (!m_typeButtons[k]) return false;
-        m_typePlaces[k] = eng::Point(40, ys[k]);
-        m_typeButtons[k]->setPosition(m_typePlaces[k]);
-        m_typeButtons[k]->m_delegate = this;
-        m_column->addChild(m_typeButtons[k], 1);
-    }
+    if (!m_types.build(m_column, "skill", "skill_select.png", ys, this)) return false;
     m_frame = GeneralUi::box(nullptr, "common_check.png", eng::Size(51, 51), eng::Point(0.5f, 0.5f),
                              eng::Point(0, 0));
     if (!m_frame) return false;
@@ -169,7 +160,7 @@ bool KvSkillLearnTab::init(SkillModel* skill) {
     SkillModelList::instance()->getSevData(this);
     Errand* errand = Errand::instance();
     if (errand->isSkillGuide()) {
-        errand->registerGuideData(205045, kGuideDialog, m_typeButtons[2]);
+        errand->registerGuideData(205045, kGuideDialog, m_types.button(2));
         errand->registerGuideData(205047, kGuideDialog, m_learn);
     }
     return true;
@@ -298,7 +289,7 @@ void KvSkillLearnTab::changeItem() {
     for (int i = 0; i < 3; ++i)
         values[i]->setPositionX(m_captions[i]->getPositionX() + m_captions[i]->getContentSize().width + 23);
 
-    const SkillUpInfo* next = getSkillUp(info.id, static_cast<unsigned char>(L + 1));
+    const SkillUpInfo* next = getSkillUp(info.id, static_cast<unsigned char>(L + 1LL));
     const SkillUpInfo* costs = next ? next : getSkillUp(info.id, static_cast<unsigned char>(L));
     if (costs) {
         m_pointCost->setString(std::to_string(costs->need_skill_point));
@@ -319,7 +310,7 @@ void KvSkillLearnTab::onButtonClick(KvButton* button) {
     if (button == m_learn) {
         SkillModel* skill = m_selected ? m_selected->getSkill() : nullptr;
         if (!skill || !skill->info) return;
-        if (!getSkillUp(skill->info->id, static_cast<unsigned char>(skill->lv + 1))) return;
+        if (!getSkillUp(skill->info->id, static_cast<unsigned char>(skill->lv + 1LL))) return;
         SkillModelList* skills = SkillModelList::instance();
         m_pending = skill;
         if (skill->lv > 0) {
@@ -329,11 +320,9 @@ void KvSkillLearnTab::onButtonClick(KvButton* button) {
         }
         return;
     }
-    for (int k = 0; k < 3; ++k) {
-        if (button != m_typeButtons[k]) continue;
-        if (m_selection) m_selection->setPosition(m_typePlaces[k]);
-        show(k + 1, m_skill);
-        if (k == 2 && errand->isSkillGuide()) errand->guideStepFinish();
+    if (const int type = m_types.press(button)) {
+        show(type, m_skill);
+        if (type == 3 && errand->isSkillGuide()) errand->guideStepFinish();
         return;
     }
     for (KvSkillLearnItem* item : m_items) {
@@ -353,7 +342,7 @@ void KvSkillLearnTab::onupSkillLvBack() {
     SkillModel* skill = m_pending ? m_pending : (m_selected ? m_selected->getSkill() : nullptr);
     m_pending = nullptr;
     if (!skill || !skill->info) return;
-    const SkillUpInfo* row = getSkillUp(skill->info->id, static_cast<unsigned char>(skill->lv + 1));
+    const SkillUpInfo* row = getSkillUp(skill->info->id, static_cast<unsigned char>(skill->lv + 1LL));
     ++skill->lv;
     for (KvSkillLearnItem* item : m_items)
         if (item->getSkill() == skill) item->changeLV();

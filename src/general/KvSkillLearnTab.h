@@ -4,6 +4,7 @@
 #pragma once
 
 #include "general/SkillUpInfo.h"
+#include "general/TypeButtonColumn.h"
 #include "model/SkillModelListDelegate.h"
 #include "ui/KvButtonDelegate.h"
 #include "ui/KvScrollLayerDelegate.h"
@@ -45,7 +46,7 @@ public:
 
     const std::vector<KvSkillLearnItem*>& getItems() const { return m_items; }
     KvSkillLearnItem* getSelected() const { return m_selected; }
-    KvButton* getTypeButton(int k) const { return k >= 0 && k < 3 ? m_typeButtons[k] : nullptr; }
+    KvButton* getTypeButton(int k) const { return m_types.button(k); }
     KvButton* getLearnButton() const { return m_learn; }
     eng::Node* getArrow() const { return m_arrow; }
     KvXScrollLayer* getStrip() const { return m_strip; }
@@ -62,9 +63,7 @@ private:
     void select(KvSkillLearnItem* item);
 
     eng::Node* m_column = nullptr;
-    eng::Node* m_selection = nullptr;
-    KvButton* m_typeButtons[3] = {nullptr, nullptr, nullptr};
-    eng::Point m_typePlaces[3];
+    TypeButtonColumn m_types;
     KvClipLayer* m_clip = nullptr;
     KvXScrollLayer* m_strip = nullptr;
     std::vector<KvSkillLearnItem*> m_items; // descendants

@@ -49,16 +49,8 @@ bool KvSoulTab::init(eng::Node* dialog) {
     setContentSize(eng::Size(w, 245));
     eng::Node* box = GeneralUi::box(this, "com_box.png", eng::Size(80, 220), eng::Point(0, 0.5f),
                                     eng::Point(5, 245 / 2.0f), 1);
-    m_selection =
-        GeneralUi::sprite(box, "legion_select.png", eng::Point(0.5f, 0.5f), eng::Point(40, 182.5f), 0);
-    for (int k = 0; k < 3; ++k) {
-        m_typeButtons[k] = GeneralUi::typeButton("legion", k + 1);
-        if (!m_typeButtons[k]) return false;
-        m_typePlaces[k] = eng::Point(40, 245 / 2.0f + 60 - 75.0f * k);
-        m_typeButtons[k]->setPosition(m_typePlaces[k]);
-        m_typeButtons[k]->m_delegate = this;
-        box->addChild(m_typeButtons[k], 1);
-    }
+    const float ys[3] = {245 / 2.0f + 60, 245 / 2.0f - 15, 245 / 2.0f - 90};
+    if (!m_types.build(box, "legion", "legion_select.png", ys, this)) return false;
     m_show = KvSoulShow::create();
     if (!m_show) return false;
     m_show->setAnchorPoint(eng::Point(0.5f, 0));
@@ -122,10 +114,8 @@ void KvSoulTab::show(int type) {
 }
 
 void KvSoulTab::onButtonClick(KvButton* button) {
-    for (int k = 0; k < 3; ++k) {
-        if (button != m_typeButtons[k]) continue;
-        if (m_selection) m_selection->setPosition(m_typePlaces[k]);
-        show(k + 1);
+    if (const int type = m_types.press(button)) {
+        show(type);
         return;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "general/KvSoulTipDelegate.h"
 #include "general/SoulGroup.h"
+#include "general/TypeButtonColumn.h"
 #include "model/SoldierModelListDelegate.h"
 #include "ui/KvButtonDelegate.h"
 
@@ -35,13 +36,11 @@ public:
 
     const std::vector<SoulGroup>& getGroups() const { return m_groups; }
     KvSoulShow* getShow() const { return m_show; }
-    KvButton* getTypeButton(int k) const { return k >= 0 && k < 3 ? m_typeButtons[k] : nullptr; }
+    KvButton* getTypeButton(int k) const { return m_types.button(k); }
     int getType() const { return m_type; }
 
 private:
-    KvButton* m_typeButtons[3] = {nullptr, nullptr, nullptr};
-    eng::Point m_typePlaces[3];
-    eng::Node* m_selection = nullptr;
+    TypeButtonColumn m_types;
     KvSoulShow* m_show = nullptr; // child
     std::vector<SoulGroup> m_groups;
     unsigned char m_type = 1;

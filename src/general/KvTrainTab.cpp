@@ -44,17 +44,8 @@ bool KvTrainTab::init() {
     setContentSize(eng::Size(w, 245));
     eng::Node* box =
         GeneralUi::box(this, "com_box.png", eng::Size(80, 220), eng::Point(0, 0.5f), eng::Point(5, 122.5f));
-    m_selection =
-        GeneralUi::sprite(box, "legion_select.png", eng::Point(0.5f, 0.5f), eng::Point(40, 182.5f), 0);
     const float ys[3] = {182.5f, 107.5f, 32.5f};
-    for (int k = 0; k < 3; ++k) {
-        m_typeButtons[k] = GeneralUi::typeButton("legion", k + 1);
-        if (!m_typeButtons[k]) return false;
-        m_typePlaces[k] = eng::Point(40, ys[k]);
-        m_typeButtons[k]->setPosition(m_typePlaces[k]);
-        m_typeButtons[k]->m_delegate = this;
-        box->addChild(m_typeButtons[k], 1);
-    }
+    if (!m_types.build(box, "legion", "legion_select.png", ys, this)) return false;
     m_attr = KvTrainAttr::create();
     m_goods = KvTrainGoods::create();
     m_train = KvButton::getCommonButtonV2(commonText("Train"), 65538, "com_click.wav");
@@ -72,12 +63,12 @@ bool KvTrainTab::init() {
     show(1);
 
     Errand* errand = Errand::instance();
-    errand->checkGuideButton(112011, m_typeButtons[1]);
-    errand->checkGuideButton(112012, m_typeButtons[2]);
+    errand->checkGuideButton(112011, m_types.button(1));
+    errand->checkGuideButton(112012, m_types.button(2));
     if (errand->isLegionGuide()) {
-        errand->registerGuideData(205059, kGuideDialog, m_typeButtons[0]);
-        errand->registerGuideData(205061, kGuideDialog, m_typeButtons[1]);
-        errand->registerGuideData(205060, kGuideDialog, m_typeButtons[2]);
+        errand->registerGuideData(205059, kGuideDialog, m_types.button(0));
+        errand->registerGuideData(205061, kGuideDialog, m_types.button(1));
+        errand->registerGuideData(205060, kGuideDialog, m_types.button(2));
         errand->registerGuideData(205063, kGuideDialog, m_train);
     }
     SoldierModelList* soldiers = SoldierModelList::instance();
@@ -126,10 +117,8 @@ void KvTrainTab::onButtonClick(KvButton* button) {
         }
         return;
     }
-    for (int k = 0; k < 3; ++k) {
-        if (button != m_typeButtons[k]) continue;
-        if (m_selection) m_selection->setPosition(m_typePlaces[k]);
-        show(k + 1);
+    if (const int type = m_types.press(button)) {
+        show(type);
         if (errand->isLegionGuide()) errand->guideStepFinish();
         return;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "general/SoldierAttr.h"
+#include "general/TypeButtonColumn.h"
 #include "model/SoldierModelListDelegate.h"
 #include "ui/KvButtonDelegate.h"
 
@@ -33,7 +34,7 @@ public:
 
     int getType() const { return m_type; }
     KvButton* getTrainButton() const { return m_train; }
-    KvButton* getTypeButton(int k) const { return k >= 0 && k < 3 ? m_typeButtons[k] : nullptr; }
+    KvButton* getTypeButton(int k) const { return m_types.button(k); }
     KvTrainAttr* getAttr() const { return m_attr; }
     KvTrainGoods* getGoods() const { return m_goods; }
     eng::LabelTTF* getTopTip() const { return m_topTip; }
@@ -41,9 +42,7 @@ public:
     const SoldierAttr& getNext() const { return m_nextLevel; }
 
 private:
-    eng::Node* m_selection = nullptr;
-    KvButton* m_typeButtons[3] = {nullptr, nullptr, nullptr};
-    eng::Point m_typePlaces[3];
+    TypeButtonColumn m_types;
     KvButton* m_train = nullptr;
     KvTrainAttr* m_attr = nullptr;
     KvTrainGoods* m_goods = nullptr;

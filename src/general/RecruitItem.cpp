@@ -42,7 +42,7 @@ void RecruitItem::setRes(std::unique_ptr<GeneralRecruitRendererModel> model) {
     if (KvSprite* portrait =
             GeneralUi::sprite(this, info.pic_1().c_str(), eng::Point(0, 1), eng::Point(1, -1), 3))
         portrait->setScale(0.8f);
-    const std::string icon = "profession_" + std::to_string(info.profession) + ".png";
+    const std::string icon = GeneralUi::professionIcon(info.profession);
     if (KvSprite* p = GeneralUi::sprite(this, icon.c_str(), eng::Point(0, 1), eng::Point(11, -7), 4))
         p->setScale(0.8f);
     const float top = m_recruit->getPositionY() + m_recruit->getContentSize().height + 2;

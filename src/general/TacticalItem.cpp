@@ -22,13 +22,7 @@ TacticalItem* TacticalItem::create() {
 bool TacticalItem::init() {
     if (!eng::Node::init()) return false;
     setContentSize(eng::Size(kWidth, kHeight));
-    m_button = KvButton::buttonWithImages("altar_iconbg.png", "altar_iconbg.png", "altar_iconbg.png",
-                                          "com_click.wav");
-    if (!m_button) {
-        eng::Node* face = eng::Node::create();
-        face->setContentSize(eng::Size(kWidth, kWidth));
-        m_button = KvButton::buttonWithNode(face, "com_click.wav");
-    }
+    m_button = GeneralUi::pictureButton("altar_iconbg.png", eng::Size(kWidth, kWidth));
     if (!m_button) return false;
     m_button->setAnchorPoint(eng::Point(0, 1));
     m_button->setPosition(eng::Point(0, 0));

@@ -58,12 +58,8 @@ void TacticalListNode::show() {
     m_items.clear();
     m_pressed = nullptr;
     if (m_scroll) m_scroll->removeFromParentAndCleanup(true);
-    auto* scroll = new KvScrollLayer();
-    m_scroll = eng::finishCreate(scroll, scroll->initWithFrameSize(getContentSize()));
+    m_scroll = GeneralUi::listScroll(m_clip, getContentSize(), this, GeneralUi::ListInner::NoPaging);
     if (!m_scroll) return;
-    if (KvXScrollLayer* inner = m_scroll->getInnerLayer()) inner->m_paging = false;
-    m_scroll->m_delegate = this;
-    m_clip->addChild(m_scroll);
     m_scroll->setContentSize(eng::Size(kWidth, std::max(contentHeight(), kHeight)));
     for (std::size_t i = 0; i < m_ids.size(); ++i) {
         TacticalItem* item = TacticalItem::create();

@@ -27,6 +27,7 @@
 #include "model/GlobalConfig.h"
 #include "model/ReplyValue.h"
 #include "model/ResourceListModel.h"
+#include "model/SaturatedInt.h"
 #include "model/SetFile.h"
 #include "model/TacticalListModel.h"
 #include "ui/KvAnimationPlayer.h"
@@ -75,12 +76,7 @@ KvButton* imageButton(eng::Node* parent, const std::string& base, const char* di
                       const eng::Point& at, KvButtonDelegate* delegate) {
     const std::string up = base + ".png", down = base + "_down.png";
     const std::string disabled = disabledFace ? std::string(disabledFace) : base + "_disable.png";
-    KvButton* b = KvButton::buttonWithImages(up.c_str(), down.c_str(), disabled.c_str(), "com_click.wav");
-    if (!b) {
-        eng::Node* face = eng::Node::create();
-        face->setContentSize(eng::Size(56, 28));
-        b = KvButton::buttonWithNode(face, "com_click.wav");
-    }
+    KvButton* b = GeneralUi::imageButton(up.c_str(), down.c_str(), disabled.c_str(), eng::Size(56, 28));
     if (!b) return nullptr;
     b->setPosition(at);
     b->m_delegate = delegate;
@@ -336,8 +332,9 @@ void TacticalPanel::renderTactical() {
 
 void TacticalPanel::renderFree() {
     if (m_freeCount)
-        m_freeCount->setString(
-            kvFormatInts(text("tactical_26"), {std::max(m_freeNum - m_study.study_num, 0)}));
+        m_freeCount->setString(kvFormatInts(
+            text("tactical_26"),
+            {saturatedInt(std::max(0LL, static_cast<long long>(m_freeNum) - m_study.study_num))}));
 }
 
 void TacticalPanel::renderProp() {
@@ -378,15 +375,7 @@ void TacticalPanel::onButtonClick(KvButton* button) {
         const int cost =
             TacticalListModel::instance()->getTacticalStudyChildByQuality(kGoldQuality).expendGold();
         const std::string question = kvFormatInts(text("tactical_2"), {cost});
-        KvDialog* dialog =
-            KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
-        if (!dialog) {
-            setBtIsEnable(true);
-            return;
-        }
-        dialog->setTag(kGoldTag);
-        dialog->setDelegate(this);
-        dialog->show(KvDialog::kMessageBoxZOrder);
+        if (!GeneralUi::askConfirm(question, kGoldTag, this)) setBtIsEnable(true);
     } else if (button == m_pick) {
         setBtIsEnable(false);
         collect(1, 1);
@@ -573,7 +562,7 @@ void TacticalPanel::onHttpPostBack(PostInfo* info) {
         }
         m_batchPlayed = 0;
         m_batchCount = static_cast<int>(m_steps.size());
-        m_study.study_num += m_batchCount;
+        m_study.study_num = saturatedInt(static_cast<long long>(m_study.study_num) + m_batchCount);
         tactics->setStudyNum(m_study.study_num);
         renderFree();
         if (m_batchCount == 0) {

@@ -110,12 +110,7 @@ void TacticalSwapItem::render() {
 void TacticalSwapItem::onButtonClick(KvButton* button) {
     if (button != m_swap) return;
     const std::string question = kvFormatInts(text("tactical_17"), {m_row.need_prop});
-    KvDialog* dialog =
-        KvDialog::dialogWithText(question.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
-    if (!dialog) return;
-    dialog->setTag(kSwapTag);
-    dialog->setDelegate(this);
-    dialog->show(KvDialog::kMessageBoxZOrder);
+    GeneralUi::askConfirm(question, kSwapTag, this);
 }
 
 void TacticalSwapItem::onDialogButtonClick(KvDialog* dialog, int index) {

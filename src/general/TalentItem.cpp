@@ -27,7 +27,7 @@ bool TalentItem::init() {
 void TalentItem::setRes(const TalentInfo& talent) {
     m_talent = talent;
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
-    const eng::Size& size = m_button->getContentSize();
+    const eng::Size size = m_button->getContentSize();
     m_icon = GeneralUi::sprite(this, talent.pic.c_str(), eng::Point(0.5f, 0.5f),
                                eng::Point(size.width / 2, -size.height / 2), 1);
 }

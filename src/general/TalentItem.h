@@ -1,4 +1,6 @@
-// One talent icon of a talent row, as a button. Keeps a copy of its talent. Main thread only.
+// One talent icon of a talent row, as a small frame button with the talent's picture. Keeps a copy
+// of its talent. The info page's row and the troops detail's strip (IconItem) use it alike. Main
+// thread only.
 #pragma once
 
 #include "model/TalentInfo.h"
@@ -18,8 +20,11 @@ public:
     // Moves the shared selection frame into this item and shows it.
     void setSel(eng::Node* frame);
 
+    const TalentInfo& getTalent() const { return m_talent; }
+    KvButton* getButton() const { return m_button; }
+
     KvButton* m_button = nullptr; // child
-    KvSprite* m_icon = nullptr;   // child
+    KvSprite* m_icon = nullptr;   // child, may be null
     TalentInfo m_talent;
 };
 

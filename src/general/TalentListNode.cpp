@@ -1,16 +1,8 @@
 #include "general/TalentListNode.h"
 
-#include "engine/Director.h"
 #include "engine/FinishCreate.h"
-#include "frame/KvNodeHelper.h"
-#include "frame/KvRCManager.h"
-#include "general/GeneralUi.h"
 #include "general/TalentItem.h"
 #include "general/TaletListDelegate.h"
-#include "model/GeneralListModel.h"
-#include "ui/KvButton.h"
-
-#include <algorithm>
 
 namespace Korvane {
 
@@ -19,64 +11,12 @@ TalentListNode* TalentListNode::create() {
     return eng::finishCreate(node, node->init());
 }
 
-TalentListNode::~TalentListNode() {
-    KvRCManager::releaseResources(this, false);
+TalentItem* TalentListNode::newItem() {
+    return TalentItem::create();
 }
 
-bool TalentListNode::init() {
-    if (!eng::Node::init()) return false;
-    m_selection = GeneralUi::box(this, "common_check.png", eng::Size(36, 36), eng::Point(0, 1),
-                                 eng::Point(-3.6f, 3.6f), 10000);
-    if (!m_selection) return false;
-    m_selection->setVisible(false);
-    return true;
-}
-
-void TalentListNode::setRes(const std::vector<int>& ids) {
-    m_talents.clear();
-    GeneralListModel* model = GeneralListModel::instance();
-    for (int id : ids)
-        m_talents.push_back(model->getTalentInfo(id));
-}
-
-void TalentListNode::show() {
-    KvNodeHelper::nodeChangeParent(m_selection, this, 10000);
-    m_selection->setVisible(false);
-    for (TalentItem* item : m_items)
-        item->removeFromParentAndCleanup(true);
-    m_items.clear();
-    m_current = nullptr;
-    const float pitch = (eng::Director::instance()->getWinSize().width - 157) / kPerRow;
-    for (std::size_t i = 0; i < m_talents.size(); ++i) {
-        TalentItem* item = TalentItem::create();
-        if (!item) continue;
-        KvRCManager::cacheResource(this, m_talents[i].pic.c_str(), nullptr, nullptr);
-        item->setAnchorPoint(eng::Point(0, 1));
-        item->setPosition(eng::Point(static_cast<float>(i % kPerRow) * pitch, 0));
-        item->setRes(m_talents[i]);
-        item->m_button->m_delegate = this;
-        addChild(item);
-        m_items.push_back(item);
-    }
-}
-
-void TalentListNode::choose(TalentItem* item) {
-    m_current = item;
-    item->setSel(m_selection);
+void TalentListNode::onChosen(TalentItem* item) {
     if (m_delegate) m_delegate->onTalentListSel(item);
-}
-
-void TalentListNode::setChoose(unsigned char index) {
-    if (m_items.empty()) return;
-    choose(m_items[std::min<std::size_t>(index, m_items.size() - 1)]);
-}
-
-void TalentListNode::onButtonClick(KvButton* button) {
-    for (TalentItem* item : m_items) {
-        if (item->m_button != button) continue;
-        if (item != m_current) choose(item);
-        return;
-    }
 }
 
 } // namespace Korvane

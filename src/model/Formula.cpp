@@ -41,8 +41,9 @@ int Formula::general_buy_need_coin(unsigned a, unsigned b, unsigned c) {
 }
 
 int Formula::general_gold_buy_attri(unsigned x) {
-    int gold = static_cast<int>(std::ceil(static_cast<float>(max0(std::int64_t(x) - 30)) / 5.0f)) * 5;
-    return gold <= 1 ? 2 : gold;
+    // Rounded up to a multiple of 5 in 64 bits: a level near the top of the range must not overflow.
+    const std::int64_t gold = (max0(std::int64_t(x) - 30) + 4) / 5 * 5;
+    return gold <= 1 ? 2 : static_cast<int>(std::min<std::int64_t>(gold, 0x7fffffff));
 }
 
 int Formula::getAttributeLimit(unsigned x) {

@@ -1,7 +1,7 @@
 // Decoding a general's attribute sheet into both sets.
 #include "model/GeneralAllData.h"
 
-#include "model/ReplyValue.h"
+#include "model/AttributeSets.h"
 
 namespace Korvane {
 
@@ -14,11 +14,7 @@ GeneralAllData* GeneralAllData::instance() {
 
 void GeneralAllData::decode(const eng::Dictionary* object) {
     replyInt(object, "g_id", g_id);
-    static const struct {
-        const char* key;
-        int FirstSet::*one;
-        int SecondSet::*two;
-    } kKeys[] = {
+    static const TwinKey<FirstSet, SecondSet> kKeys[] = {
         {"command", &FirstSet::command, &SecondSet::command},
         {"takeo", &FirstSet::takeo, &SecondSet::takeo},
         {"strategy", &FirstSet::strategy, &SecondSet::strategy},
@@ -37,12 +33,7 @@ void GeneralAllData::decode(const eng::Dictionary* object) {
         {"skill_atk", &FirstSet::skill_atk, &SecondSet::skill_atk},
         {"skill_dfd", &FirstSet::skill_dfd, &SecondSet::skill_dfd},
     };
-    for (const auto& k : kKeys) {
-        int v = 0;
-        if (!replyInt(object, k.key, v)) continue;
-        first.*(k.one) = v;
-        second.*(k.two) = v;
-    }
+    readTwinKeys(object, kKeys, first, second);
 }
 
 } // namespace Korvane

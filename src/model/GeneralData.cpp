@@ -83,6 +83,7 @@ void GeneralData::decode(const eng::Dictionary* object) {
             for (const std::string& p : parts) {
                 std::vector<std::string> pair;
                 spliteStr(p.c_str(), pair, ':');
+                if (pair.empty()) continue;
                 const int slot = replyToInt(pair[0].c_str());
                 // A slot outside the six would write past the table.
                 if (slot < 1 || slot > 6) continue;

@@ -1,15 +1,10 @@
 // The general detail request.
 #include "model/GeneralDataModel.h"
 
-#include "engine/Log.h"
 #include "frame/KvDatabase.h"
-#include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
-#include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
-#include "frame/net/PostInfo.h"
-#include "model/ReplyValue.h"
-#include "ui/KvDialog.h"
+#include "model/SheetReply.h"
 
 namespace Korvane {
 
@@ -47,20 +42,7 @@ void GeneralDataModel::loadSql(int id) {
 }
 
 void GeneralDataModel::onHttpPostBack(PostInfo* info) {
-    if (!info || info->status != PostInfo::Success || info->cmdId != kGeneralInfoCmd) return;
-    eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
-    eng::Dictionary* member = replyObject(reply, "general|getgeneralinfo");
-    if (!member) {
-        eng::logWarning("GeneralDataModel", "reply without its member");
-        KvTextManage* texts = KvTextManage::instance();
-        KvDialog::showMessageBox(texts->get("common_CN.json", "CURLE_BADDATA"),
-                                 texts->get("common_CN.json", "Ok"), nullptr);
-        return;
-    }
-    auto* data = new GeneralAllData();
-    data->decode(replyObject(member, "info"));
-    eng::setRef(m_data, data);
-    data->release();
+    if (!takeSheetReply(info, kGeneralInfoCmd, "general|getgeneralinfo", "GeneralDataModel", m_data)) return;
     if (delegate) delegate->PostGeneralData(true);
 }
 

@@ -2,6 +2,8 @@
 // (a row owned by the stage model; null when there is none).
 #pragma once
 
+#include "model/SaturatedInt.h"
+
 namespace Korvane {
 
 struct KvInvadeRes;
@@ -16,6 +18,9 @@ struct InvadeModel {
     int get_reward_time = 0;
     int is_get = 0;
     int rank = 0;
+
+    // The wave number shown for a wave id (the id less 1000), held at the ends of the int range.
+    static int waveNumber(int waveId) { return saturatedInt(waveId - 1000LL); }
 };
 
 } // namespace Korvane

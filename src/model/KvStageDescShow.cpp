@@ -123,12 +123,7 @@ void KvStageDescShow::setRes(const KvInvadeRes* stage) {
     if (stage) {
         for (int id : stage->rewards)
             KvStageTip::pushAward(m_awards, id);
-        StageAward exp;
-        exp.name = commonText("experience");
-        exp.pic = "ui_exp.png";
-        exp.type = 13;
-        exp.num = stage->exp;
-        m_awards.push_back(exp);
+        m_awards.push_back(KvStageTip::gainAward("experience", "ui_exp.png", stage->exp));
     }
     showAllAwards();
 }
@@ -141,18 +136,8 @@ void KvStageDescShow::setRes(const YangSanModel* stage) {
     if (stage) {
         for (int id : stage->res.reward)
             KvStageTip::pushAward(m_awards, id);
-        StageAward exp;
-        exp.name = commonText("experience");
-        exp.pic = "ui_exp.png";
-        exp.type = 13;
-        exp.num = stage->res.exp;
-        m_awards.push_back(exp);
-        StageAward points;
-        points.name = commonText("SkillDot");
-        points.pic = "ui_skill.png";
-        points.type = 13;
-        points.num = stage->res.skill_point;
-        m_awards.push_back(points);
+        m_awards.push_back(KvStageTip::gainAward("experience", "ui_exp.png", stage->res.exp));
+        m_awards.push_back(KvStageTip::gainAward("SkillDot", "ui_skill.png", stage->res.skill_point));
     }
     showAllAwards();
 }

@@ -76,6 +76,16 @@ bool KvStageTip::getAward(StageAward& award) {
     return true;
 }
 
+StageAward KvStageTip::gainAward(const char* nameKey, const char* pic, int num, int id) {
+    StageAward gain;
+    gain.name = commonText(nameKey);
+    gain.pic = pic;
+    gain.type = 13;
+    gain.id = id;
+    gain.num = num;
+    return gain;
+}
+
 bool KvStageTip::pushAward(std::vector<StageAward>& list, int rewardId) {
     KvDatabase* db = KvDatabase::shareDataBase();
     if (!db->open()) return false;

@@ -38,6 +38,9 @@ public:
     // Fills the line's name and picture by its type and id; false when no name was found (an
     // unknown type, an id of 0 or one the database lacks). The line is left as it was then.
     static bool getAward(StageAward& award);
+    // A gain that names itself (type 13): the experience or skill points of an invasion or team
+    // stage, titled by the common_CN key.
+    static StageAward gainAward(const char* nameKey, const char* pic, int num, int id = 0);
 
     using KvTip::init;
     bool init() override;

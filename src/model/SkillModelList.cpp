@@ -10,11 +10,10 @@
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/BattleAssetText.h"
 #include "model/KvAssetCopy.h"
 #include "model/ReplyValue.h"
 #include "model/UserData.h"
-
-#include <tinyxml2.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,23 +28,6 @@ constexpr int kLearnCmd = commandId(KvCommand::SkillLearnSkill);
 constexpr int kUpLvCmd = commandId(KvCommand::SkillUpSkillLv);
 constexpr int kPointCmd = commandId(KvCommand::SkillGetSkillPoint);
 
-// "/" becomes "_" and every ".swf" goes, as the playback names its animations.
-std::string animationName(std::string text) {
-    std::replace(text.begin(), text.end(), '/', '_');
-    for (std::size_t at = text.find(".swf"); at != std::string::npos; at = text.find(".swf", at))
-        text.erase(at, 4);
-    return text;
-}
-
-// Exactly two ','-parts, halved; any other count sets nothing.
-void readHalfPoint(const char* text, eng::Point& out) {
-    std::vector<std::string> parts;
-    spliteStr(text, parts, ',');
-    if (parts.size() != 2) return;
-    out.x = static_cast<float>(std::strtod(parts[0].c_str(), nullptr) / 2);
-    out.y = static_cast<float>(std::strtod(parts[1].c_str(), nullptr) / 2);
-}
-
 void readAnimations(const char* text, KvSkillInfo& skill) {
     std::vector<std::string> entries;
     spliteStr(text, entries, '|');
@@ -54,8 +36,8 @@ void readAnimations(const char* text, KvSkillInfo& skill) {
         spliteStr(entry.c_str(), parts, ',');
         if (parts.size() != 5) continue;
         KvSkillAin ain;
-        if (parts[0] != "0") ain.name = animationName(parts[0]);
-        if (parts[1] != "0") ain.secondName = animationName(parts[1]);
+        if (parts[0] != "0") ain.name = animationName(parts[0], ".swf");
+        if (parts[1] != "0") ain.secondName = animationName(parts[1], ".swf");
         ain.value1 = static_cast<std::uint8_t>(replyToInt(parts[2].c_str()));
         ain.value2 = static_cast<std::uint8_t>(replyToInt(parts[3].c_str()));
         ain.value3 = static_cast<std::int16_t>(replyToInt(parts[4].c_str()));
@@ -93,18 +75,9 @@ void SkillModelList::loadSkillXml() {
 }
 
 bool SkillModelList::readSkillFile(const std::string& path, std::vector<std::unique_ptr<KvSkillInfo>>& out) {
-    tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
-        eng::logWarning("SkillModelList", "%s cannot be read or has no root element", path.c_str());
-        return false;
-    }
-    for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement(); e;
-         e = e->NextSiblingElement()) {
+    return readXmlRecords(path, "SkillModelList", [&out](const XmlFields& fields) {
         auto skill = std::make_unique<KvSkillInfo>();
-        for (const tinyxml2::XMLElement* f = e->FirstChildElement(); f; f = f->NextSiblingElement()) {
-            const char* text = f->GetText();
-            if (!text) continue;
-            const char* name = f->Name();
+        for (const auto& [name, text] : fields) {
             if (std::strcmp(name, "id") == 0) {
                 skill->id = static_cast<std::uint8_t>(replyToInt(text));
             } else if (std::strcmp(name, "animationGroup") == 0) {
@@ -128,8 +101,7 @@ bool SkillModelList::readSkillFile(const std::string& path, std::vector<std::uni
             }
         }
         out.push_back(std::move(skill));
-    }
-    return true;
+    });
 }
 
 void SkillModelList::loadSkillDB() {

@@ -8,15 +8,15 @@
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/BattleAssetText.h"
 #include "model/CropModelList.h"
 #include "model/KvAssetCopy.h"
 #include "model/ReplyValue.h"
 
-#include <tinyxml2.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 namespace Korvane {
 
@@ -30,23 +30,6 @@ constexpr int kSoulCmd = commandId(KvCommand::SoldierGetSoldierSoul);
 
 std::string part(const std::vector<std::string>& parts, std::size_t i) {
     return i < parts.size() ? parts[i] : std::string();
-}
-
-// "/" becomes "_" and every ".png" goes, as the playback names its animations.
-std::string animationName(std::string text) {
-    std::replace(text.begin(), text.end(), '/', '_');
-    for (std::size_t at = text.find(".png"); at != std::string::npos; at = text.find(".png", at))
-        text.erase(at, 4);
-    return text;
-}
-
-// Two ','-parts, halved; any other count sets nothing.
-void readHalfPoint(const char* text, eng::Point& out) {
-    std::vector<std::string> parts;
-    spliteStr(text, parts, ',');
-    if (parts.size() != 2) return;
-    out.x = static_cast<float>(std::strtod(parts[0].c_str(), nullptr) / 2);
-    out.y = static_cast<float>(std::strtod(parts[1].c_str(), nullptr) / 2);
 }
 
 } // namespace
@@ -96,83 +79,87 @@ KvFigureRes* SoldierModelList::getNPCRes(int id, int kind) {
     return addNPCRes(id, kind);
 }
 
-KvFigureRes* SoldierModelList::addRes(int id, int kind) {
-    if (kind != KvFigureRes::Soldier && kind != KvFigureRes::General) return nullptr;
+std::unique_ptr<KvFigureRes> SoldierModelList::readFigure(const char* sql, int id, int kind,
+                                                          const FigureFill& fill) {
     auto res = std::make_unique<KvFigureRes>();
     res->id = id;
     res->kind = static_cast<std::uint8_t>(kind);
     KvDatabase* db = KvDatabase::shareDataBase();
     if (!db->open()) return nullptr;
-    const char* sql = kind == KvFigureRes::Soldier
-                          ? "select * from soldier where id = ?"
-                          : "select name,pic,size,move_speed from general_list where id = ?";
     if (KvDBReader* r = db->executeReader(sql, {KvDatabase::Value(id)}); r && r->next()) {
         std::vector<std::string> pics;
         spliteStr(r->getCString("pic"), pics, '|');
         res->name = r->getString("name");
         res->size = static_cast<std::uint8_t>(r->getInt("size"));
-        if (kind == KvFigureRes::Soldier) {
-            res->icon = part(pics, 0);
-            res->attackAnimation = part(pics, 1);
-            res->defendAnimation = part(pics, 2);
-            res->mobility = static_cast<std::uint8_t>(r->getInt("mobility"));
-            res->quality = static_cast<std::uint8_t>(r->getInt("quality"));
-            res->need_prestige = r->getInt("need_prestige");
-            res->type = static_cast<std::uint8_t>(r->getInt("type"));
-            res->sub_type = static_cast<std::uint8_t>(r->getInt("sub_type"));
-            res->attack_type = static_cast<std::uint8_t>(r->getInt("attack_type"));
-            res->life = static_cast<std::uint16_t>(r->getInt("life"));
-            res->crit = static_cast<std::uint16_t>(r->getInt("crit"));
-            res->attack = static_cast<std::uint16_t>(r->getInt("attack"));
-            res->block = static_cast<std::uint16_t>(r->getInt("block"));
-            res->tenacity = static_cast<std::uint16_t>(r->getInt("tenacity"));
-            res->wreck = static_cast<std::uint16_t>(r->getInt("wreck"));
-            res->defense_1 = static_cast<std::uint16_t>(r->getInt("defense_1"));
-            res->defense_2 = static_cast<std::uint16_t>(r->getInt("defense_2"));
-            res->defense_3 = static_cast<std::uint16_t>(r->getInt("defense_3"));
-            res->suppress = static_cast<std::uint8_t>(r->getInt("suppress"));
-            res->unsuppress = static_cast<std::uint8_t>(r->getInt("unsuppress"));
-        } else {
-            res->attackAnimation = part(pics, 2);
-            res->defendAnimation = part(pics, 3);
-            res->largePicture = part(pics, 4);
-            res->headPicture = part(pics, 5);
-            res->mobility = static_cast<std::uint8_t>(r->getInt("move_speed"));
-        }
+        fill(*r, pics, *res);
     }
     db->close();
+    // A row that names nothing is no figure.
     if (res->name.empty()) return nullptr;
+    return res;
+}
+
+KvFigureRes* SoldierModelList::addRes(int id, int kind) {
+    if (kind != KvFigureRes::Soldier && kind != KvFigureRes::General) return nullptr;
+    std::unique_ptr<KvFigureRes> res;
+    if (kind == KvFigureRes::Soldier) {
+        res = readFigure("select * from soldier where id = ?", id, kind,
+                         [](KvDBReader& r, const std::vector<std::string>& pics, KvFigureRes& f) {
+                             f.icon = part(pics, 0);
+                             f.attackAnimation = part(pics, 1);
+                             f.defendAnimation = part(pics, 2);
+                             f.mobility = static_cast<std::uint8_t>(r.getInt("mobility"));
+                             f.quality = static_cast<std::uint8_t>(r.getInt("quality"));
+                             f.need_prestige = r.getInt("need_prestige");
+                             f.type = static_cast<std::uint8_t>(r.getInt("type"));
+                             f.sub_type = static_cast<std::uint8_t>(r.getInt("sub_type"));
+                             f.attack_type = static_cast<std::uint8_t>(r.getInt("attack_type"));
+                             f.life = static_cast<std::uint16_t>(r.getInt("life"));
+                             f.crit = static_cast<std::uint16_t>(r.getInt("crit"));
+                             f.attack = static_cast<std::uint16_t>(r.getInt("attack"));
+                             f.block = static_cast<std::uint16_t>(r.getInt("block"));
+                             f.tenacity = static_cast<std::uint16_t>(r.getInt("tenacity"));
+                             f.wreck = static_cast<std::uint16_t>(r.getInt("wreck"));
+                             f.defense_1 = static_cast<std::uint16_t>(r.getInt("defense_1"));
+                             f.defense_2 = static_cast<std::uint16_t>(r.getInt("defense_2"));
+                             f.defense_3 = static_cast<std::uint16_t>(r.getInt("defense_3"));
+                             f.suppress = static_cast<std::uint8_t>(r.getInt("suppress"));
+                             f.unsuppress = static_cast<std::uint8_t>(r.getInt("unsuppress"));
+                         });
+    } else {
+        res = readFigure("select name,pic,size,move_speed from general_list where id = ?", id, kind,
+                         [](KvDBReader& r, const std::vector<std::string>& pics, KvFigureRes& f) {
+                             f.attackAnimation = part(pics, 2);
+                             f.defendAnimation = part(pics, 3);
+                             f.largePicture = part(pics, 4);
+                             f.headPicture = part(pics, 5);
+                             f.mobility = static_cast<std::uint8_t>(r.getInt("move_speed"));
+                         });
+    }
+    if (!res) return nullptr;
     m_figures.push_back(std::move(res));
     return m_figures.back().get();
 }
 
 KvFigureRes* SoldierModelList::addNPCRes(int id, int kind) {
     if (kind != KvFigureRes::NpcSoldier && kind != KvFigureRes::NpcGeneral) return nullptr;
-    auto res = std::make_unique<KvFigureRes>();
-    res->id = id;
-    res->kind = static_cast<std::uint8_t>(kind);
-    KvDatabase* db = KvDatabase::shareDataBase();
-    if (!db->open()) return nullptr;
-    const char* sql = kind == KvFigureRes::NpcSoldier
-                          ? "select name,pic,size,mobility from npc_soldier where id = ?"
-                          : "select name,pic,size,move_speed from npc_general where id = ?";
-    if (KvDBReader* r = db->executeReader(sql, {KvDatabase::Value(id)}); r && r->next()) {
-        std::vector<std::string> pics;
-        spliteStr(r->getCString("pic"), pics, '|');
-        res->name = r->getString("name");
-        res->size = static_cast<std::uint8_t>(r->getInt("size"));
-        if (kind == KvFigureRes::NpcSoldier) {
-            res->defendAnimation = "soldier_animation_" + part(pics, 0) + "_defend";
-            res->mobility = static_cast<std::uint8_t>(r->getInt("mobility"));
-        } else {
-            res->defendAnimation = part(pics, 0);
-            if (pics.size() > 1) res->largePicture = pics[1] + ".png";
-            if (pics.size() > 2) res->headPicture = pics[2] + ".png";
-            res->mobility = static_cast<std::uint8_t>(r->getInt("move_speed"));
-        }
+    std::unique_ptr<KvFigureRes> res;
+    if (kind == KvFigureRes::NpcSoldier) {
+        res = readFigure("select name,pic,size,mobility from npc_soldier where id = ?", id, kind,
+                         [](KvDBReader& r, const std::vector<std::string>& pics, KvFigureRes& f) {
+                             f.defendAnimation = "soldier_animation_" + part(pics, 0) + "_defend";
+                             f.mobility = static_cast<std::uint8_t>(r.getInt("mobility"));
+                         });
+    } else {
+        res = readFigure("select name,pic,size,move_speed from npc_general where id = ?", id, kind,
+                         [](KvDBReader& r, const std::vector<std::string>& pics, KvFigureRes& f) {
+                             f.defendAnimation = part(pics, 0);
+                             if (pics.size() > 1) f.largePicture = pics[1] + ".png";
+                             if (pics.size() > 2) f.headPicture = pics[2] + ".png";
+                             f.mobility = static_cast<std::uint8_t>(r.getInt("move_speed"));
+                         });
     }
-    db->close();
-    if (res->name.empty()) return nullptr;
+    if (!res) return nullptr;
     m_npcFigures.push_back(std::move(res));
     return m_npcFigures.back().get();
 }
@@ -224,26 +211,17 @@ void SoldierModelList::loadShowXml() {
 }
 
 bool SoldierModelList::readShowFile(const std::string& path, std::vector<std::unique_ptr<KvShowInfo>>& out) {
-    tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
-        eng::logWarning("SoldierModelList", "%s cannot be read or has no root element", path.c_str());
-        return false;
-    }
-    for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement(); e;
-         e = e->NextSiblingElement()) {
+    return readXmlRecords(path, "SoldierModelList", [&out](const XmlFields& fields) {
         auto show = std::make_unique<KvShowInfo>();
-        for (const tinyxml2::XMLElement* f = e->FirstChildElement(); f; f = f->NextSiblingElement()) {
-            const char* text = f->GetText();
-            if (!text) continue;
-            const char* name = f->Name();
+        for (const auto& [name, text] : fields) {
             if (std::strcmp(name, "id") == 0) {
                 std::vector<std::string> parts;
                 spliteStr(text, parts, '|');
                 if (parts.size() != 2) continue;
-                if (!parts[0].empty()) show->name = animationName(parts[0]);
-                if (!parts[1].empty()) show->secondName = animationName(parts[1]);
+                if (!parts[0].empty()) show->name = animationName(parts[0], ".png");
+                if (!parts[1].empty()) show->secondName = animationName(parts[1], ".png");
             } else if (std::strcmp(name, "weaponPic") == 0) {
-                show->weaponPic = animationName(text);
+                show->weaponPic = animationName(text, ".png");
             } else if (std::strcmp(name, "weaponSpeed") == 0) {
                 show->weaponSpeed = replyToInt(text);
             } else if (std::strcmp(name, "posAtt") == 0) {
@@ -253,8 +231,7 @@ bool SoldierModelList::readShowFile(const std::string& path, std::vector<std::un
             }
         }
         out.push_back(std::move(show));
-    }
-    return true;
+    });
 }
 
 KvShowInfo* SoldierModelList::getShowInfo(const std::string& name) const {
@@ -438,12 +415,22 @@ void SoldierModelList::onSouls(eng::Dictionary* reply) {
     // The souls were dropped at logout; the reply needs them back.
     loadSoul();
     if (eng::Array* entries = replyArray(block, "info")) {
+        // Each soul is set once: a soul named again (a broken reply, thousands of times over) would
+        // ask the sheet again for every repetition.
+        std::set<const KvSoulInfo*> set;
+        bool repeated = false;
         for (eng::Ref* item : *entries) {
             eng::Dictionary* entry = replyElementObject(item);
             int sId = 0;
             if (!replyInt(entry, "s_id", sId)) continue;
             KvSoulInfo* soul = getSoul(sId);
             if (!soul) continue;
+            if (!set.insert(soul).second) {
+                if (!repeated)
+                    eng::logWarning("SoldierModelList", "soul %d named more than once; the first holds", sId);
+                repeated = true;
+                continue;
+            }
             int lv = 0;
             replyInt(entry, "lv", lv);
             soul->setLv(lv);

@@ -13,6 +13,7 @@
 #include "model/SoldierModelListDelegate.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -22,6 +23,8 @@ class Dictionary;
 }
 
 namespace Korvane {
+
+class KvDBReader;
 
 class SoldierModelList : public KvHttpPost1Delegate {
 public:
@@ -84,7 +87,12 @@ public:
     SoldierModelListDelegate* listener = nullptr;
 
 private:
+    // Fills what a figure kind reads beyond name and size, from the row and its pic parts.
+    using FigureFill = std::function<void(KvDBReader&, const std::vector<std::string>&, KvFigureRes&)>;
+
     SoldierModelList();
+    // The figure of that id from the bound query, or null when the row names nothing.
+    static std::unique_ptr<KvFigureRes> readFigure(const char* sql, int id, int kind, const FigureFill& fill);
     void onSoldierInfo(eng::Dictionary* reply);
     void onScience(eng::Dictionary* reply);
     void onSouls(eng::Dictionary* reply);

@@ -21,6 +21,10 @@ struct StageModel {
     int buy_num = 0;
     int score = 0;
     std::uint8_t loaded = 0;
+
+    // The elite attempts left today: the sheet's free number plus the bought ones less the fought
+    // ones, taken in 64 bits; counters past the free number (a broken reply) give 0, never less.
+    int attemptsLeft() const;
 };
 
 } // namespace Korvane

@@ -27,6 +27,7 @@ void TacticalData::decodeEffect(const std::string& text) {
     for (const std::string& p : parts) {
         std::vector<std::string> pair;
         spliteStr(p.c_str(), pair, ':');
+        if (pair.empty()) continue;
         TacticalEffect effect;
         effect.effectId = replyToInt(pair[0].c_str());
         effect.value = pair.size() > 1 ? replyToInt(pair[1].c_str()) : 0;

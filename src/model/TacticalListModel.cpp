@@ -221,18 +221,32 @@ void TacticalListModel::destroy(TacticalListDelegate* listener) {
 }
 
 std::vector<TacticalEffect> TacticalListModel::setEffectInfo(std::vector<TacticalEffect> effects) const {
-    KvDatabase* db = KvDatabase::shareDataBase();
-    if (!db->open()) return effects;
+    KvDatabase* db = nullptr;
     for (TacticalEffect& e : effects) {
         if (e.effectId == 0) continue;
-        KvDBReader* r = db->executeReader("select id,name,value_type from effect where id=?",
-                                          {KvDatabase::Value(e.effectId)});
-        if (!r || !r->next()) continue;
-        e.rowId = r->getInt("id");
-        e.name = r->getString("name");
-        e.value_type = r->getInt("value_type");
+        auto known = m_effectRows.find(e.effectId);
+        if (known == m_effectRows.end()) {
+            // A list of thousands of tactics would otherwise ask the sheet for every one of them.
+            if (!db) {
+                db = KvDatabase::shareDataBase();
+                if (!db->open()) return effects;
+            }
+            TacticalEffect row;
+            KvDBReader* r = db->executeReader("select id,name,value_type from effect where id=?",
+                                              {KvDatabase::Value(e.effectId)});
+            if (r && r->next()) {
+                row.rowId = r->getInt("id");
+                row.name = r->getString("name");
+                row.value_type = r->getInt("value_type");
+            }
+            known = m_effectRows.emplace(e.effectId, row).first;
+        }
+        if (known->second.rowId == 0 && known->second.name.empty()) continue;
+        e.rowId = known->second.rowId;
+        e.name = known->second.name;
+        e.value_type = known->second.value_type;
     }
-    db->close();
+    if (db) db->close();
     return effects;
 }
 

@@ -13,6 +13,7 @@
 #include "model/TacticalModel.h"
 #include "model/TacticalStudyInfo.h"
 
+#include <map>
 #include <vector>
 
 namespace eng {
@@ -65,7 +66,8 @@ public:
     void updateFinish();
     // Removes one registration of the listener.
     void destroy(TacticalListDelegate* listener);
-    // Names the effects from the `effect` sheet by bound id.
+    // Names the effects from the `effect` sheet by bound id; each row is read once and kept, as
+    // static tables are.
     std::vector<TacticalEffect> setEffectInfo(std::vector<TacticalEffect> effects) const;
     // Not loaded, no tactics, empty grids, prop -1; the daily counters stay.
     void clearData();
@@ -87,6 +89,8 @@ private:
     int m_prop = -1;
     bool m_loaded = false;
     std::vector<TacticalModel*> m_tactics;
+    // The `effect` rows read so far by id; an id without a row keeps rowId 0.
+    mutable std::map<int, TacticalEffect> m_effectRows;
 };
 
 } // namespace Korvane

@@ -1,7 +1,7 @@
 // Decoding a troop's war attributes into both sets.
 #include "model/TroopsAllData.h"
 
-#include "model/ReplyValue.h"
+#include "model/AttributeSets.h"
 
 namespace Korvane {
 
@@ -17,11 +17,7 @@ void TroopsAllData::decode(const eng::Dictionary* object) {
     replyInt(object, "max_attack", first.max_attack);
     // Summed in 64 bits: two large values must not overflow.
     second.attack = static_cast<int>((static_cast<long long>(first.min_attack) + first.max_attack) / 2);
-    static const struct {
-        const char* key;
-        int FirstSet::*one;
-        int SecondSet::*two;
-    } kKeys[] = {
+    static const TwinKey<FirstSet, SecondSet> kKeys[] = {
         {"crit", &FirstSet::crit, &SecondSet::crit},
         {"defense_1", &FirstSet::defense_1, &SecondSet::defense_1},
         {"block", &FirstSet::block, &SecondSet::block},
@@ -31,12 +27,7 @@ void TroopsAllData::decode(const eng::Dictionary* object) {
         {"wreck", &FirstSet::wreck, &SecondSet::wreck},
         {"crit_hurt", &FirstSet::crit_hurt, &SecondSet::crit_hurt},
     };
-    for (const auto& k : kKeys) {
-        int v = 0;
-        if (!replyInt(object, k.key, v)) continue;
-        first.*(k.one) = v;
-        second.*(k.two) = v;
-    }
+    readTwinKeys(object, kKeys, first, second);
 }
 
 } // namespace Korvane

@@ -1,14 +1,9 @@
 // The troop detail request.
 #include "model/TroopsDataModel.h"
 
-#include "engine/Log.h"
-#include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
-#include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
-#include "frame/net/PostInfo.h"
-#include "model/ReplyValue.h"
-#include "ui/KvDialog.h"
+#include "model/SheetReply.h"
 
 namespace Korvane {
 
@@ -33,20 +28,7 @@ void TroopsDataModel::onPostGeneralModel(int gId, int sId, int type) {
 }
 
 void TroopsDataModel::onHttpPostBack(PostInfo* info) {
-    if (!info || info->status != PostInfo::Success || info->cmdId != kTroopInfoCmd) return;
-    eng::Dictionary* reply = KvJsonParser::readJsonObject(info->reply.c_str());
-    eng::Dictionary* member = replyObject(reply, "soldier|getsolwarinfo");
-    if (!member) {
-        eng::logWarning("TroopsDataModel", "reply without its member");
-        KvTextManage* texts = KvTextManage::instance();
-        KvDialog::showMessageBox(texts->get("common_CN.json", "CURLE_BADDATA"),
-                                 texts->get("common_CN.json", "Ok"), nullptr);
-        return;
-    }
-    auto* data = new TroopsAllData();
-    data->decode(replyObject(member, "info"));
-    eng::setRef(m_data, data);
-    data->release();
+    if (!takeSheetReply(info, kTroopInfoCmd, "soldier|getsolwarinfo", "TroopsDataModel", m_data)) return;
     if (delegate) delegate->PostTroopsData(true);
 }
 

@@ -10,6 +10,7 @@
 #include "battle/KvYangSanGroud.h"
 #include "frame/KvLoading.h"
 #include "ui/KvCartoon.h"
+#include "ui/KvColorLabel.h"
 #include "ui/KvDirectLayer.h"
 #include "ui/KvUILayer.h"
 #include "model/KvStageAwardItem.h"
@@ -46,6 +47,21 @@ TEST_F(KvYangSanSceneTest, EnteringWithoutATeamBuildsTheStripWithTheWonStagesAnd
     p->onScrollPageChanged(-1);
     p->onScrollPageChanged(4);
     EXPECT_EQ(p->getSelectedTile(), p->getTiles()[2]);
+}
+
+TEST_F(KvYangSanSceneTest, TheEnemyWarScoreIsAGoldCaptionAndAGreenNumberThatFollowsTheSelection) {
+    KvColorLabel* line = panel()->getWarScoreLine();
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->runCount(), 2u);
+    EXPECT_EQ(line->runAt(0)->getString(), commonText("emeny_warscore"));
+    EXPECT_EQ(line->runAt(0)->getColor(), eng::Color3B(240, 167, 40));
+    EXPECT_EQ(line->runAt(1)->getString(), "600");
+    EXPECT_EQ(line->runAt(1)->getColor(), eng::Color3B(0, 255, 0));
+    panel()->onScrollPageChanged(2);
+    EXPECT_EQ(line->runCount(), 2u);
+    EXPECT_EQ(line->runAt(0)->getString(), commonText("emeny_warscore"));
+    EXPECT_EQ(line->runAt(1)->getString(), "1500");
+    EXPECT_EQ(line->runAt(1)->getColor(), eng::Color3B(0, 255, 0));
 }
 
 TEST_F(KvYangSanSceneTest, SelectingAStageSpinsItsPicturesOnceAndFlashesThem) {

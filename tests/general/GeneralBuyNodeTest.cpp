@@ -192,4 +192,14 @@ TEST_F(GeneralBuyNodeTest, TheResultPanelTotalsOnlyTheKeptResultsAndSkipsBrokenR
     EXPECT_FALSE(results.decode(KvJsonParser::readJsonObject("{\"list\":[]}")));
 }
 
+TEST_F(GeneralBuyNodeTest, TheResultPanelTotalsKeptResultsNearTheIntLimitsWithoutOverflow) {
+    RspDoBatchBuyAttribute results;
+    ASSERT_TRUE(results.decode(KvJsonParser::readJsonObject(
+        "{\"info\":[[2147483647,-2147483648,1,1],[2147483647,-2147483648,2147483647,1],[5,5,5,0]]}")));
+    auto* panel = new BatchResultPanel();
+    ASSERT_TRUE(panel->init(results));
+    panel->autorelease();
+    EXPECT_EQ(panel->getTotal()->getString(), "放弃 统率+4294967294 勇武-4294967296 智谋+2147483648");
+}
+
 } // namespace

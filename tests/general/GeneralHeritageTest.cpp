@@ -246,4 +246,26 @@ TEST_F(GeneralHeritageTest, ThePickerTellsItsCallerOnceAndClosesEvenWithoutOne) 
     EXPECT_FALSE(grid->getArrow()->isVisible());
 }
 
+TEST_F(GeneralHeritageTest, ValuesAndDifferencesNearTheIntLimitsAreShownWithoutOverflow) {
+    roster(general(1, 10,
+                   ",\"command\":2147483647,\"buy_c\":2147483647,\"takeo\":-2147483648,"
+                   "\"buy_t\":-2147483648") +
+           "," + general(3, 5, ",\"command\":-2147483648,\"buy_c\":-2147483648"));
+    GeneralHeritagePanel* panel = openHeritage(1);
+    GeneralHeritageInfoNode* giver = panel->getGiver();
+    EXPECT_EQ(giver->getValue(2)->getString(), "4294967294");
+    EXPECT_EQ(giver->getValue(5)->getString(), "-4294967296");
+    // The receiver at the low end is shown the giver's values at the high end.
+    world.game().reply(
+        "general/getHeritageInfo",
+        devserver::GameReply::json("{\"state\":\"1\",\"general|getheritageinfo\":{\"heritage_info\":"
+                                   "{\"lv\":10,\"command\":2147483647,\"buy_c\":2147483647}}}"));
+    GeneralHeritageInfoNode* receiver = panel->getReceiver();
+    receiver->onGeneralSelect(GeneralListModel::instance()->getGeneralModel(3));
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(receiver->getValue(2)->getString(), "-4294967296");
+    EXPECT_EQ(receiver->getDifference(0)->getString(), "+4294967295");
+    EXPECT_EQ(receiver->getDifference(2)->getString(), "+8589934590");
+}
+
 } // namespace
