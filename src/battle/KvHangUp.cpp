@@ -9,12 +9,12 @@
 #include "frame/KvDataHelper.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "model/ClampedInt.h"
 #include "model/CropModelList.h"
 #include "model/GeneralListModel.h"
 #include "model/GeneralModel.h"
 #include "model/KvReportInfo.h"
 #include "model/KvStageRes.h"
-#include "model/SaturatedInt.h"
 #include "model/StageModel.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -239,7 +239,7 @@ void KvHangUp::showResult() {
         for (const reward& item : run->rewards) {
             // Same id, other type (a prop and a resource both 5001) is another reward.
             if (item.id != entry.id || item.type != entry.type) continue;
-            entry.gained = saturatedInt(static_cast<long long>(entry.gained) + item.num);
+            entry.gained = clampToInt(static_cast<long long>(entry.gained) + item.num);
             KvColorLabel* line = m_rewardLines[i];
             line->setString(1, KvString::format("X%d", entry.gained)->getCString());
             line->setVisible(true);

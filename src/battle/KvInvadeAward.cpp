@@ -10,11 +10,11 @@
 #include "frame/KvDatabase.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "model/ClampedInt.h"
 #include "model/InvadeModel.h"
 #include "model/KvInvadeRes.h"
 #include "model/KvStageTip.h"
 #include "model/ReplyValue.h"
-#include "model/SaturatedInt.h"
 #include "model/StageModelList.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -102,7 +102,7 @@ bool KvInvadeAward::addAward(const StageAward& entry, int row) {
     if (row < 0 || row > 1) return false;
     for (StageAward& a : m_base[row]) {
         if (a.id != entry.id) continue;
-        a.num = saturatedInt(static_cast<long long>(a.num) + entry.num);
+        a.num = clampToInt(static_cast<long long>(a.num) + entry.num);
         return true;
     }
     return false;

@@ -16,10 +16,10 @@
 #include "frame/KvRCManager.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
+#include "model/ClampedInt.h"
 #include "model/CropModelList.h"
 #include "model/InvadeModel.h"
 #include "model/KvInvadeRes.h"
-#include "model/SaturatedInt.h"
 #include "model/StageModelList.h"
 #include "model/UserData.h"
 #include "model/VIPInfo.h"
@@ -66,7 +66,7 @@ int KvInvadePanel::attemptsLeft(const InvadeModel& record) {
     // Taken in 64 bits: a counter near the int limits must not overflow.
     const long long left = static_cast<long long>(StageModelList::instance()->getInvadeNum()) +
                            vip.buy_invade - record.use_retry_num;
-    return left < 0 ? 0 : saturatedInt(left);
+    return left < 0 ? 0 : clampToInt(left);
 }
 
 KvInvadePanel* KvInvadePanel::create() {

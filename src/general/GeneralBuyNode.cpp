@@ -10,13 +10,13 @@
 #include "general/GeneralUi.h"
 #include "general/RspDoBatchBuyAttribute.h"
 #include "general/WashListNode.h"
+#include "model/ClampedInt.h"
 #include "model/Errand.h"
 #include "model/Formula.h"
 #include "model/GeneralData.h"
 #include "model/GeneralListModel.h"
 #include "model/GlobalConfig.h"
 #include "model/ReplyValue.h"
-#include "model/SaturatedInt.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
 #include "ui/KvCheckBox.h"
@@ -187,10 +187,10 @@ void GeneralBuyNode::renderSelected() {
     UserData* user = UserData::instance();
     const bool goldAllowed = user->getVIPInfo(user->getVipLv()).general_gold_buy_attri;
     std::vector<washInfo> single{{GeneralUi::text("general_29"), coin, 0}};
-    std::vector<washInfo> batch{{GeneralUi::text("general_29"), saturatedInt(coin * 10LL), 0}};
+    std::vector<washInfo> batch{{GeneralUi::text("general_29"), clampToInt(coin * 10LL), 0}};
     if (goldAllowed) {
         single.push_back({GeneralUi::text("general_30"), 0, gold});
-        batch.push_back({GeneralUi::text("general_30"), 0, saturatedInt(gold * 10LL)});
+        batch.push_back({GeneralUi::text("general_30"), 0, clampToInt(gold * 10LL)});
     }
     const int singleChoice = m_single->getChosen();
     m_single->setRes(single);

@@ -13,10 +13,10 @@
 #include "general/GeneralUi.h"
 #include "general/TalentItem.h"
 #include "general/TalentListNode.h"
+#include "model/ClampedInt.h"
 #include "model/GeneralDataModel.h"
 #include "model/GeneralListModel.h"
 #include "model/ReplyValue.h"
-#include "model/SaturatedInt.h"
 #include "ui/KvButton.h"
 
 #include <string>
@@ -103,12 +103,12 @@ void GeneralInfoNode::setRes(GeneralModel* general) {
     m_values[Soldiers]->setString(std::to_string(model->getGeneralLevelInfoByLV(general->lv).soldier_num));
     m_values[Property]->setString(
         GeneralUi::format(GeneralUi::text("general_102"),
-                          {saturatedInt(static_cast<long long>(general->command) + general->buy_c),
-                           saturatedInt(static_cast<long long>(general->takeo) + general->buy_t),
-                           saturatedInt(static_cast<long long>(general->strategy) + general->buy_s)}));
+                          {clampToInt(static_cast<long long>(general->command) + general->buy_c),
+                           clampToInt(static_cast<long long>(general->takeo) + general->buy_t),
+                           clampToInt(static_cast<long long>(general->strategy) + general->buy_s)}));
     m_values[SkillPoint]->setString(std::to_string(info.skill_point));
     // At the top level there is no next row: the bar is full rather than measured against nothing.
-    const GeneralLevelInfo next = model->getGeneralLevelInfoByLV(saturatedInt(general->lv + 1LL));
+    const GeneralLevelInfo next = model->getGeneralLevelInfoByLV(clampToInt(general->lv + 1LL));
     const int needed = next.lv != 0 ? next.exp : general->exp;
     m_values[Experience]->setString(std::to_string(general->exp) + "/" + std::to_string(needed));
 

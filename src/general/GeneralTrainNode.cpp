@@ -11,12 +11,12 @@
 #include "general/GeneralTrainHelpPanel.h"
 #include "general/GeneralTrianPos.h"
 #include "general/GeneralUi.h"
+#include "model/ClampedInt.h"
 #include "model/Formula.h"
 #include "model/GeneralInfo.h"
 #include "model/GeneralListModel.h"
 #include "model/GeneralModel.h"
 #include "model/ReplyValue.h"
-#include "model/SaturatedInt.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -419,9 +419,9 @@ void GeneralTrainNode::onHttpPostBack(PostInfo* info) {
     } else if (cmd == kTrainCmd) {
         UserData* user = UserData::instance();
         if (m_trainType == 1)
-            user->setGoldTrain(saturatedInt(user->getGoldTrain() + 1LL));
+            user->setGoldTrain(clampToInt(user->getGoldTrain() + 1LL));
         else
-            user->setCoinTrain(saturatedInt(user->getCoinTrain() + 1LL));
+            user->setCoinTrain(clampToInt(user->getCoinTrain() + 1LL));
         showCounters();
         requestInfo();
     } else if (cmd == kExpCmd) {

@@ -8,12 +8,12 @@
 #include "frame/net/PostInfo.h"
 #include "general/GeneralImgItem.h"
 #include "general/GeneralUi.h"
+#include "model/ClampedInt.h"
 #include "model/Formula.h"
 #include "model/GeneralListModel.h"
 #include "model/GeneralModel.h"
 #include "model/GlobalConfig.h"
 #include "model/ReplyValue.h"
-#include "model/SaturatedInt.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -237,7 +237,7 @@ void GeneralTrianPos::render() {
 void GeneralTrianPos::updateModel() {
     // The top level has no next row: no target to show and a full bar.
     const GeneralLevelInfo next =
-        GeneralListModel::instance()->getGeneralLevelInfoByLV(saturatedInt(m_general->lv + 1LL));
+        GeneralListModel::instance()->getGeneralLevelInfoByLV(clampToInt(m_general->lv + 1LL));
     const int needed = next.exp > 0 ? next.exp : 1;
     const float ratio = static_cast<float>(m_general->exp) / static_cast<float>(needed);
     m_barRatio = next.lv == 0 || ratio >= 1 ? 1.0f : std::max(ratio, 0.0f);
@@ -327,7 +327,7 @@ void GeneralTrianPos::onHttpPostBack(PostInfo* info) {
         setG_id(0);
         report(TrianPosInfo::kBought);
     } else {
-        setLv(saturatedInt(m_lv + 1LL));
+        setLv(clampToInt(m_lv + 1LL));
         report(TrianPosInfo::kLevelled);
     }
 }

@@ -24,10 +24,10 @@
 #include "general/TacticalListNode.h"
 #include "general/TacticalSwapPanel.h"
 #include "home/KvFirstScene.h"
+#include "model/ClampedInt.h"
 #include "model/GlobalConfig.h"
 #include "model/ReplyValue.h"
 #include "model/ResourceListModel.h"
-#include "model/SaturatedInt.h"
 #include "model/SetFile.h"
 #include "model/TacticalListModel.h"
 #include "ui/KvAnimationPlayer.h"
@@ -332,9 +332,9 @@ void TacticalPanel::renderTactical() {
 
 void TacticalPanel::renderFree() {
     if (m_freeCount)
-        m_freeCount->setString(kvFormatInts(
-            text("tactical_26"),
-            {saturatedInt(std::max(0LL, static_cast<long long>(m_freeNum) - m_study.study_num))}));
+        m_freeCount->setString(
+            kvFormatInts(text("tactical_26"),
+                         {clampToInt(std::max(0LL, static_cast<long long>(m_freeNum) - m_study.study_num))}));
 }
 
 void TacticalPanel::renderProp() {
@@ -562,7 +562,7 @@ void TacticalPanel::onHttpPostBack(PostInfo* info) {
         }
         m_batchPlayed = 0;
         m_batchCount = static_cast<int>(m_steps.size());
-        m_study.study_num = saturatedInt(static_cast<long long>(m_study.study_num) + m_batchCount);
+        m_study.study_num = clampToInt(static_cast<long long>(m_study.study_num) + m_batchCount);
         tactics->setStudyNum(m_study.study_num);
         renderFree();
         if (m_batchCount == 0) {

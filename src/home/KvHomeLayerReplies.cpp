@@ -14,6 +14,7 @@
 #include "home/KvHomeInfoBar.h"
 #include "home/KvHomeLayerParts.h"
 #include "home/KvWalkMan.h"
+#include "model/ClampedInt.h"
 #include "model/Errand.h"
 #include "model/KvHomeInfo.h"
 #include "model/ReplyValue.h"
@@ -73,19 +74,17 @@ int blockKind(const KvBuildId* b) {
     return 1;
 }
 
-// Server numbers may be anywhere in the int range: a sum that leaves it stops at its edge.
-int saturatedSum(long long a, long long b) {
-    return static_cast<int>(std::min<long long>(std::max<long long>(a + b, INT_MIN), INT_MAX));
-}
-
 // What a finished building adds to the people numbers: a house its storage to the capacity, a
 // production or processing building its workers to the people in use.
 void addPeople(const KvBuildId* b, const KvBuildAttriRes* record, int sign) {
     if (!record || !b->res) return;
     UserData* user = UserData::instance();
-    if (b->res->type == 1) user->setCivy(saturatedSum(user->getCivy(), sign * record->out1));
+    if (b->res->type == 1)
+        user->setCivy(clampToInt(static_cast<long long>(user->getCivy()) +
+                                 sign * static_cast<long long>(record->out1)));
     if (b->res->isProductAndProcess())
-        user->setUseCivy(saturatedSum(user->getUseCivy(), sign * record->need_people));
+        user->setUseCivy(clampToInt(static_cast<long long>(user->getUseCivy()) +
+                                    sign * static_cast<long long>(record->need_people)));
 }
 
 } // namespace
@@ -413,7 +412,7 @@ void KvHomeLayer::afterUpgrade(KvBuild* node, PostInfo* info) {
         }
     } else if (numberOf(village, "is_ok") != 0) {
         UserData* user = UserData::instance();
-        user->setLv(saturatedSum(user->getLv(), 1));
+        user->setLv(clampToInt(static_cast<long long>(user->getLv()) + 1));
         b->level = static_cast<uint16_t>(user->getLv());
         node->overUpdate();
         std::vector<int> ids;

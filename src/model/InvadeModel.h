@@ -2,7 +2,7 @@
 // (a row owned by the stage model; null when there is none).
 #pragma once
 
-#include "model/SaturatedInt.h"
+#include "model/ClampedInt.h"
 
 namespace Korvane {
 
@@ -20,7 +20,7 @@ struct InvadeModel {
     int rank = 0;
 
     // The wave number shown for a wave id (the id less 1000), held at the ends of the int range.
-    static int waveNumber(int waveId) { return saturatedInt(waveId - 1000LL); }
+    static int waveNumber(int waveId) { return clampToInt(waveId - 1000LL); }
 };
 
 } // namespace Korvane

@@ -2,7 +2,7 @@
 // writable folder; ids above 99999 create no stage. Every id that reaches a query is bound, never
 // pasted into its text. Replies reach only the listener of the last request.
 #include "model/StageModelList.h"
-#include "model/SaturatedInt.h"
+#include "model/ClampedInt.h"
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -303,7 +303,7 @@ void StageModelList::readRewards(eng::Dictionary* reply, eng::Dictionary* member
     int prestige = 0;
     if (replyInt(member, "get_prestige", prestige)) {
         UserData* user = UserData::instance();
-        user->setPrestige(saturatedInt(static_cast<long long>(user->getPrestige()) + prestige));
+        user->setPrestige(clampToInt(static_cast<long long>(user->getPrestige()) + prestige));
     }
 }
 

@@ -1,13 +1,13 @@
 // The tactic's order keys.
 #include "model/TacticalModel.h"
 
-#include "model/SaturatedInt.h"
+#include "model/ClampedInt.h"
 
 namespace Korvane {
 
 int TacticalModel::eatId() const {
     if (info.quality == TacticalInfo::tactical_exp_quality) return 0;
-    return saturatedInt(info.quality * 1000LL + lv);
+    return clampToInt(info.quality * 1000LL + lv);
 }
 
 long long TacticalModel::sortId() const {

@@ -3,6 +3,8 @@
 // again. Summary members that are absent or hold no number leave their value unchanged.
 #include "model/UserData.h"
 
+#include "model/ClampedInt.h"
+
 #include "engine/Clock.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
@@ -34,10 +36,6 @@ namespace {
 constexpr int kActionRegenInterval = 1800;
 constexpr int kActionRegenAmount = 5;
 constexpr int kActionRegenCeiling = 199;
-
-int clampToInt(long long value) {
-    return static_cast<int>(std::min<long long>(std::max<long long>(value, INT_MIN), INT_MAX));
-}
 
 int localNow() {
     return static_cast<int>(eng::Clock::unixTime());

@@ -8,6 +8,7 @@
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
 #include "model/BestUnionType.h"
+#include "model/ClampedInt.h"
 #include "model/ItemHelpers.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -18,7 +19,6 @@
 #include "union/BSMatchPanel.h"
 #include "union/BestPanelDelegate.h"
 #include "union/BestUnionProtocolDef.h"
-#include "union/ClampedInt.h"
 #include "union/ContestReply.h"
 #include "union/MatchPanel.h"
 #include "union/RspGetBetReward.h"
@@ -234,7 +234,7 @@ void BestUnionPanel::onHttpPostBack(PostInfo* info) {
         rsp.decode(member);
         resultPrestige = rsp.get_prestige;
         UserData* user = UserData::instance();
-        user->setPrestige(clampedToInt(static_cast<long long>(user->getPrestige()) + rsp.get_prestige));
+        user->setPrestige(clampToInt(static_cast<long long>(user->getPrestige()) + rsp.get_prestige));
         resultRank = rsp.rank;
         resultRewardList = rsp.reward;
         countReply();

@@ -6,6 +6,7 @@
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/ClampedInt.h"
 #include "model/ReplyValue.h"
 #include "model/UnionModel.h"
 #include "model/UserData.h"
@@ -13,7 +14,6 @@
 #include "ui/KvDialog.h"
 #include "ui/KvShadowLabel.h"
 #include "ui/KvStretchableImage.h"
-#include "union/ClampedInt.h"
 #include "union/UnionUi.h"
 
 #include "engine/Director.h"
@@ -294,8 +294,8 @@ void ContributeGoldPanel::onHttpPostBack(PostInfo* info) {
         replyInt(member, "is_ok", ok);
         if (ok == 0 || m_pending == 0) return;
         UserData* user = UserData::instance();
-        user->setPrestige(clampedToInt(static_cast<long long>(user->getPrestige()) +
-                                       UnionModel::instance()->getUnionVipPropInfo(m_pending).add_prestige));
+        user->setPrestige(clampToInt(static_cast<long long>(user->getPrestige()) +
+                                     UnionModel::instance()->getUnionVipPropInfo(m_pending).add_prestige));
         UnionModel::instance()->getSelfUnionInfo(false);
     }
 }

@@ -9,6 +9,7 @@
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/ClampedInt.h"
 #include "model/GlobalConfig.h"
 #include "model/ItemHelpers.h"
 #include "model/ReplyValue.h"
@@ -21,7 +22,6 @@
 #include "ui/KvFloatMessage.h"
 #include "ui/KvShadowLabel.h"
 #include "ui/KvSprite.h"
-#include "union/ClampedInt.h"
 #include "union/SportsItem.h"
 #include "union/SportsListNode.h"
 #include "union/SportsLogNode.h"
@@ -273,7 +273,7 @@ void SportsPanel::onHttpPostBack(PostInfo* info) {
     m_claimButton->setIsEnable(false);
     UserData* user = UserData::instance();
     user->setSportsDay(0);
-    user->setPrestige(clampedToInt(static_cast<long long>(user->getPrestige()) + rsp.get_prestige));
+    user->setPrestige(clampToInt(static_cast<long long>(user->getPrestige()) + rsp.get_prestige));
     std::vector<ItemInfo> items = rsp.rewards;
     ItemInfo prestige;
     prestige.type = 13;

@@ -4,13 +4,13 @@
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "home/KvFirstScene.h"
+#include "model/ClampedInt.h"
 #include "model/Formula.h"
 #include "model/GlobalConfig.h"
 #include "model/KvReportInfo.h"
 #include "model/ReplyValue.h"
 #include "model/UserData.h"
 #include "ui/KvDialog.h"
-#include "union/ClampedInt.h"
 #include "union/ReplayRoad.h"
 #include "union/SportsItem.h"
 #include "union/SportsListNode.h"
@@ -73,7 +73,7 @@ void SportsScene::onSportsListSel(SportsItem* item) {
     const int used = UserData::instance()->getUseSports();
     if (used < free) return deSports(m_targetRank);
     const int cost =
-        Formula::gold_sports(static_cast<unsigned>(clampedToInt(static_cast<long long>(used) - free + 1)));
+        Formula::gold_sports(static_cast<unsigned>(clampToInt(static_cast<long long>(used) - free + 1)));
     const std::string text = SportsText::filled(SportsText::get("sports_3"), std::to_string(cost));
     KvDialog* dialog =
         KvDialog::dialogWithText(text.c_str(), commonText("Ok"), commonText("Cancel"), nullptr);
@@ -99,8 +99,8 @@ void SportsScene::onSportsLogListSel(SportsLogitem* item) {
 
 void SportsScene::sportsWarBack() {
     UserData* user = UserData::instance();
-    user->setUseSports(clampedToInt(static_cast<long long>(user->getUseSports()) + 1));
-    fightCD = clampedToInt(static_cast<long long>(configNumber("sports_atk_time")) + user->getServerTime());
+    user->setUseSports(clampToInt(static_cast<long long>(user->getUseSports()) + 1));
+    fightCD = clampToInt(static_cast<long long>(configNumber("sports_atk_time")) + user->getServerTime());
     sportsReportBack();
 }
 

@@ -6,6 +6,7 @@
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/ClampedInt.h"
 #include "model/Formula.h"
 #include "model/ItemHelpers.h"
 #include "model/ReplyValue.h"
@@ -166,8 +167,8 @@ void CountryRationsPanel::getCountryRationsFinish(const RspGetCountryRations& re
 void CountryRationsPanel::getRewardFinish(const RspDoGetRations& record) {
     m_takeButton->setIsEnable(false);
     UserData* user = UserData::instance();
-    user->setWfeats(WorldArt::addClamped(user->getWfeats(), record.feats));
-    user->setPrestige(WorldArt::addClamped(user->getPrestige(), record.prestige));
+    user->setWfeats(addClamped(user->getWfeats(), record.feats));
+    user->setPrestige(addClamped(user->getPrestige(), record.prestige));
     std::vector<ItemInfo> collected = record.reward;
     if (record.prestige > 0) collected.push_back({13, 0, record.prestige, 0});
     if (record.feats > 0) collected.push_back({14, 0, record.feats, 0});

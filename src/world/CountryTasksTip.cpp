@@ -8,6 +8,7 @@
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/ClampedInt.h"
 #include "model/Formula.h"
 #include "model/GlobalConfig.h"
 #include "model/ItemHelpers.h"
@@ -215,7 +216,7 @@ void CountryTasksTip::onHttpPostBack(PostInfo* info) {
         return getCountryTaskFinish(rsp);
     }
     UserData* user = UserData::instance();
-    user->setWfeats(WorldArt::addClamped(user->getWfeats(), configInt("country_task_add_feats")));
+    user->setWfeats(addClamped(user->getWfeats(), configInt("country_task_add_feats")));
     // Collected: the same task cannot be claimed twice from this window.
     m_task.use_task = m_task.id;
     m_rewardButton->setIsEnable(false);

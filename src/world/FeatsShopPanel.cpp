@@ -6,6 +6,7 @@
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/ClampedInt.h"
 #include "model/GlobalConfig.h"
 #include "model/ItemHelpers.h"
 #include "model/ReplyValue.h"
@@ -109,7 +110,7 @@ void FeatsShopPanel::onHttpPostBack(PostInfo* info) {
         rsp.decode(member);
         m_refresh->setIsEnable(!rsp.has_item);
         const int cost = replyToInt(GlobalConfig::getValueByName("refresh_feats_shop").c_str());
-        user->setWfeats(WorldArt::addClamped(user->getWfeats(), -static_cast<long long>(cost)));
+        user->setWfeats(addClamped(user->getWfeats(), -static_cast<long long>(cost)));
         m_feats->setString(std::to_string(user->getWfeats()));
         m_list->setRes(rsp.item);
         m_list->animShow();

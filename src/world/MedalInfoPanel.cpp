@@ -8,6 +8,7 @@
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/ClampedInt.h"
 #include "model/ReplyValue.h"
 #include "model/UserData.h"
 #include "ui/KvButton.h"
@@ -143,7 +144,7 @@ int MedalInfoPanel::medalDay(int serverTime) {
     std::time_t now = serverTime;
     std::tm local{};
     localtime_r(&now, &local);
-    return local.tm_hour < 10 ? WorldArt::addClamped(serverTime, -86400) : serverTime;
+    return local.tm_hour < 10 ? addClamped(serverTime, -86400) : serverTime;
 }
 
 void MedalInfoPanel::onButtonClick(KvButton* button) {

@@ -1,6 +1,8 @@
 // The world panels' shared makers.
 #include "world/WorldArt.h"
 
+#include "model/ClampedInt.h"
+
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
 #include "frame/KvTextFormat.h"
@@ -121,13 +123,6 @@ std::size_t WorldArt::shownOnScreen(std::size_t count, float pitch, float extent
     if (count <= fit) return count;
     eng::logWarning(tag, "%zu entries, of which the %zu that the screen can hold are shown", count, fit);
     return fit;
-}
-
-int WorldArt::addClamped(int value, long long delta) {
-    // Any delta beyond the int range's width gives the same end; cut first so the sum cannot overflow.
-    constexpr long long kWidth = 1LL << 33;
-    const long long sum = static_cast<long long>(value) + std::max(-kWidth, std::min(kWidth, delta));
-    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, sum)));
 }
 
 namespace {

@@ -56,8 +56,6 @@ public:
     // list that does not scroll shows: those that start within the window (the rest could never be
     // seen). One log line under tag when it leaves entries out.
     static std::size_t shownOnScreen(std::size_t count, float pitch, float extent, const char* tag);
-    // value + delta kept within the int range: the server's numbers may stand at either end of it.
-    static int addClamped(int value, long long delta);
     // The medal bonus of count cities of the type from "city_type_add_medal_reward" ("type:factor"
     // pairs joined by '|', the factor a decimal fraction), in hundredths of a percent and whole numbers
     // (0.03 × 100 in floating point truncates to 2); 0 for a type the key does not name.

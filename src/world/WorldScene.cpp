@@ -14,6 +14,7 @@
 #include "home/KvFirstScene.h"
 #include "home/KvHomeLayer.h"
 #include "home/KvHubSeams.h"
+#include "model/ClampedInt.h"
 #include "model/GlobalConfig.h"
 #include "model/KvReportInfo.h"
 #include "model/ReplyValue.h"
@@ -281,9 +282,9 @@ void WorldScene::doWar(const char* name, int id) {
 void WorldScene::countryWarBack() {
     const KvReportInfo& report = KvReportInfo::s_ReportInfo;
     UserData* user = UserData::instance();
-    user->setMedal(WorldArt::addClamped(user->getMedal(), report.getMedal()));
-    user->setDayMedal(WorldArt::addClamped(user->getDayMedal(), report.getMedal()));
-    user->setAction(WorldArt::addClamped(user->getAction(), -1));
+    user->setMedal(addClamped(user->getMedal(), report.getMedal()));
+    user->setDayMedal(addClamped(user->getDayMedal(), report.getMedal()));
+    user->setAction(addClamped(user->getAction(), -1));
     if (report.getAtkCity() == 2) {
         // The table text is data: its "%d" is filled by hand, never used as a format.
         const char* format = KvTextManage::instance()->get("world_CN.json", "world_130");
@@ -434,9 +435,9 @@ void WorldScene::setCityCountry(unsigned city, unsigned newCountry, int oldCount
     }
     for (CountryInfo& info : m_countryList) {
         if (info.country == static_cast<int>(newCountry))
-            info.city_num = WorldArt::addClamped(info.city_num, 1);
+            info.city_num = addClamped(info.city_num, 1);
         else if (info.country == oldCountry)
-            info.city_num = WorldArt::addClamped(info.city_num, -1);
+            info.city_num = addClamped(info.city_num, -1);
     }
     if ((static_cast<int>(newCountry) == own || oldCountry == own) && m_hud) m_hud->updateCityCount();
     if (CityLayer* cities = m_mapLayer->getCityLayer())
@@ -461,7 +462,7 @@ void WorldScene::checkUnification() {
                         static_cast<std::time_t>(hours) * 3600;
         std::tm local{};
         localtime_r(&t, &local);
-        local.tm_hour = WorldArt::addClamped(hour, -1);
+        local.tm_hour = addClamped(hour, -1);
         local.tm_isdst = -1;
         setReunify(static_cast<int>(std::mktime(&local)), winner, false);
         return;

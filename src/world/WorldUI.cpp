@@ -10,6 +10,7 @@
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
+#include "model/ClampedInt.h"
 #include "model/Formula.h"
 #include "model/GlobalConfig.h"
 #include "model/ReplyValue.h"
@@ -410,7 +411,7 @@ void WorldUI::onButtonClick(KvButton* button) {
         if (button == m_features[i]) return openFeature(i);
     if (button == m_buy) {
         if (SetFile::instance()->bnobuy) return post(commandId(KvCommand::CountryDoBuyAction));
-        const int purchase = WorldArt::addClamped(UserData::instance()->getUseNum(), 1);
+        const int purchase = addClamped(UserData::instance()->getUseNum(), 1);
         return ask(kvFormatText(WorldArt::text("world_14"),
                                 {GlobalConfig::getValueByName("c_buy_action_num"),
                                  std::to_string(Formula::c_buy_action_need_gold(purchase))}),
@@ -575,13 +576,13 @@ void WorldUI::onHttpPostBack(PostInfo* info) {
         int action = user->getAction();
         replyInt(member, "action", action);
         user->setAction(action);
-        user->setUseNum(WorldArt::addClamped(user->getUseNum(), 1));
+        user->setUseNum(addClamped(user->getUseNum(), 1));
         onUserInfoUpdate();
     } else if (cmd == commandId(KvCommand::CountryAddCityHp)) {
         int ok = 0;
         replyInt(member, "is_ok", ok);
         if (ok != 1) return;
-        user->setPostNum(WorldArt::addClamped(user->getPostNum(), -1));
+        user->setPostNum(addClamped(user->getPostNum(), -1));
         updatePostProp();
     } else {
         // The march's clearing and the hit points' refill change the player's figures.
