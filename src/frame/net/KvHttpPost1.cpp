@@ -161,9 +161,6 @@ void KvHttpPost1::popPost() {
             continue;
         }
         eng::setRef(m_current, head);
-        show();
-        setVisible(head->showWait);
-        setLabelText(head->waitText);
 
         std::string body = "v=nmjson";
         if (head->cmdId == commandId(KvCommand::UserDoLogin)) {
@@ -179,7 +176,11 @@ void KvHttpPost1::popPost() {
 
         // A server-list transfer still running is superseded by this one and will never answer.
         m_sevListBusy = false;
+        // Started before the overlay is laid out: the worker sends while this thread dresses the screen.
         m_connection->postToUrl(url.c_str(), body.c_str());
+        show();
+        setVisible(head->showWait);
+        setLabelText(head->waitText);
         // One line per command whoever posted it, so a printout of the run shows the whole chain.
         eng::logInfo("KvHttpPost1", "http: send command %d %s", head->cmdId, route ? route : "(no route)");
         m_channelState = InFlight;
@@ -249,10 +250,15 @@ void KvHttpPost1::onHttpRequestComplete(KvHttpConnection* connection, int, const
     if (m_sevListMode) {
         KvHttpPost1Delegate* delegate = finishSevList();
         if (!delegate) return;
-        if (!body.empty())
-            delegate->onSevListBack(true, body.c_str());
-        else
+        if (body.empty()) {
             delegate->onSevListBack(false, commonText("CURLE_BADDATA"));
+        } else if (!KvReplyEnvelope::isWholeObject(body)) {
+            // Cut short like any other reply: a part of the list is not the list.
+            eng::logWarning("KvHttpPost1", "http: zone list is cut short (%zu bytes), refused", body.size());
+            delegate->onSevListBack(false, commonText("CURLE_BADSTATE"));
+        } else {
+            delegate->onSevListBack(true, body.c_str());
+        }
         return;
     }
     m_sevListBusy = false;
