@@ -8,7 +8,6 @@
 
 #include "engine/Ref.h"
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
