@@ -118,10 +118,10 @@ void BM_ChatRoomBusyWorld(benchmark::State& state) {
     state.counters["ms_per_frame_quiet"] = quietMs;
     state.counters["extra_share_of_budget"] = extra / kBudgetMs;
     std::printf("chat room, 600 frames, median of %d runs: %.4f ms/frame with a line every %d frames, %.4f "
-                "ms/frame without; extra %.4f ms; slowest frame with a line %.3f ms\n",
-                kRepeats, busyMs, kLineEvery, quietMs, extra, slowest);
-    std::printf("ratio chat room extra share: %.2f %% (goal at most %.0f %%)\n", 100 * extra / kBudgetMs,
-                100 * kGoalShare);
+                "ms/frame without; extra %.4f ms (goal at most %.0f %% of the budget); slowest frame with a "
+                "line %.3f ms\n",
+                kRepeats, busyMs, kLineEvery, quietMs, extra, 100 * kGoalShare, slowest);
+    std::printf("ratio chat room extra share: %.2f %%\n", 100 * extra / kBudgetMs);
 }
 
 BENCHMARK(BM_ChatRoomBusyWorld)->Iterations(1)->Unit(benchmark::kMillisecond);
