@@ -1,9 +1,10 @@
 // Round trip of one request through the request channel (queue, worker thread, per-frame poll,
-// envelope) against a bare libcurl POST of the same body to the same game-server stand-in (a fresh
-// handle each time, and one handle that keeps its connection), in the same run; and against the floor
-// the channel's rules set (a handle of each request's own that shares the kept-alive connection, with
-// and without a thread of its own). Frames are stepped back to back, so the channel's time excludes the
-// wait for the next 1/60 s frame that a real run adds. Prints the times and the ratios.
+// envelope) against a bare libcurl POST of the same body to the same game-server stand-in on one handle
+// that keeps its connection, in the same run: once on a quiet machine and once with a thread spinning on
+// every core but one. After a warm-up of both, the two sides take turns in rows of requests, so a change
+// in the machine's load falls on both alike; each side's median request is reported, the channel's
+// ending when the reply reaches its delegate. Frames are stepped back to back, so the channel's time
+// excludes the wait for the next 1/60 s frame that a real run adds.
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "frame/net/PostInfo.h"
@@ -19,11 +20,14 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -32,6 +36,9 @@ using namespace Korvane;
 const char* const kReply =
     "{\"state\":\"1\",\"build|upbuildlv\":{\"id\":3,\"lv\":4,\"end_time\":1700000600}}";
 const char* const kQuery = "&id=3";
+constexpr int kWarmUp = 200;
+// Requests of one side in a row; the sides take turns run by run.
+constexpr int kRun = 100;
 
 devserver::GameServer& server() {
     static devserver::GameServer* s = [] {
@@ -43,40 +50,18 @@ devserver::GameServer& server() {
     return *s;
 }
 
+// Notes when the reply reaches the delegate: the request's round trip ends there, not with the rest of
+// that frame's drawing.
 struct Counter : KvHttpPost1Delegate {
     void onHttpPostBack(PostInfo* info) override {
+        at = std::chrono::steady_clock::now();
         ++done;
         ok = info->status == PostInfo::Success;
     }
+    std::chrono::steady_clock::time_point at;
     int done = 0;
     bool ok = false;
 };
-
-void BM_ChannelRoundTrip(benchmark::State& state) {
-    eng::FileUtils::instance()->setAssetsRoot(std::string(KV_SOURCE_DIR) + "/assets");
-    eng::FileUtils::instance()->setSearchPaths({"iphone"});
-    eng::Director* director = eng::Director::instance();
-    director->reset();
-    director->runWithScene(eng::Scene::create());
-    SetFile::instance()->domin = server().host();
-    UserData::instance()->setUid(7);
-    UserData::instance()->setSessId("bench");
-    UserData::instance()->setVerify("vf");
-    KvHttpPost1* channel = KvHttpPost1::instance();
-    Counter counter;
-    double frames = 0;
-    for (auto _ : state) {
-        int before = counter.done;
-        channel->postToUrl(&counter, 56, kQuery, nullptr, "", true, true, true);
-        while (counter.done == before) {
-            director->step(1.0f / 60);
-            ++frames;
-        }
-        if (!counter.ok) state.SkipWithError("request failed");
-    }
-    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
-    channel->destroy(&counter);
-}
 
 size_t collect(void* bytes, size_t size, size_t count, void* out) {
     static_cast<std::string*>(out)->append(static_cast<char*>(bytes), size * count);
@@ -93,116 +78,123 @@ void preparePost(CURL* handle, const std::string& url, const std::string& body, 
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply);
 }
 
-void BM_BareCurlPost(benchmark::State& state) {
-    curl_global_init(CURL_GLOBAL_ALL);
-    std::string url = "http://" + server().host() + "/index.php?c=build&a=upBuildLv";
-    std::string body = "v=nmjson&sess_id=bench&u=7&vf=vf" + std::string(kQuery);
-    for (auto _ : state) {
-        // A fresh handle each time, as the channel takes one per request.
-        CURL* handle = curl_easy_init();
-        std::string reply;
-        preparePost(handle, url, body, reply);
-        if (curl_easy_perform(handle) != CURLE_OK) state.SkipWithError("request failed");
-        curl_easy_cleanup(handle);
+// One thread spinning on every core but one while it lives.
+class BusyMachine {
+public:
+    BusyMachine() {
+        unsigned cores = std::thread::hardware_concurrency();
+        for (unsigned i = 1; i < cores; ++i)
+            m_threads.emplace_back([this] {
+                while (!m_stop.load(std::memory_order_relaxed)) {
+                }
+            });
     }
+    ~BusyMachine() {
+        m_stop = true;
+        for (std::thread& t : m_threads)
+            t.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_threads;
+};
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
 }
 
-// One handle kept for the whole run, so every POST after the first reuses its kept-alive connection.
-void BM_BareCurlPostReused(benchmark::State& state) {
+double elapsedUs(std::chrono::steady_clock::time_point start, std::chrono::steady_clock::time_point end) {
+    return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
+struct Medians {
+    double channel = 0;
+    double bare = 0;
+};
+std::map<bool, Medians>& results() {
+    static std::map<bool, Medians> r;
+    return r;
+}
+
+// Each iteration runs a row of bare reused-handle POSTs, then a row of channel round trips.
+void BM_RoundTrips(benchmark::State& state) {
+    const bool busy = state.range(0) != 0;
+    eng::FileUtils::instance()->setAssetsRoot(std::string(KV_SOURCE_DIR) + "/assets");
+    eng::FileUtils::instance()->setSearchPaths({"iphone"});
+    eng::Director* director = eng::Director::instance();
+    director->reset();
+    director->runWithScene(eng::Scene::create());
+    SetFile::instance()->domin = server().host();
+    UserData::instance()->setUid(7);
+    UserData::instance()->setSessId("bench");
+    UserData::instance()->setVerify("vf");
+    KvHttpPost1* channel = KvHttpPost1::instance();
+    Counter counter;
+    auto channelTrip = [&] {
+        int before = counter.done;
+        channel->postToUrl(&counter, 56, kQuery, nullptr, "", true, true, true);
+        while (counter.done == before)
+            director->step(1.0f / 60);
+        return counter.ok;
+    };
+
     curl_global_init(CURL_GLOBAL_ALL);
     std::string url = "http://" + server().host() + "/index.php?c=build&a=upBuildLv";
     std::string body = "v=nmjson&sess_id=bench&u=7&vf=vf" + std::string(kQuery);
     CURL* handle = curl_easy_init();
     std::string reply;
     preparePost(handle, url, body, reply);
-    for (auto _ : state) {
+    auto bareTrip = [&] {
         reply.clear();
-        if (curl_easy_perform(handle) != CURLE_OK) state.SkipWithError("request failed");
-    }
-    curl_easy_cleanup(handle);
-}
-
-// What the channel's own rules cost before any of its code runs: each request takes a handle of its
-// own (so an abandoned transfer cannot write into the next) that shares the kept-alive connection,
-// and, with a thread, runs on a worker thread of its own.
-void bareSharedPost(benchmark::State& state, bool ownThread) {
-    curl_global_init(CURL_GLOBAL_ALL);
-    std::string url = "http://" + server().host() + "/index.php?c=build&a=upBuildLv";
-    std::string body = "v=nmjson&sess_id=bench&u=7&vf=vf" + std::string(kQuery);
-    CURLSH* share = curl_share_init();
-    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
-    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-    auto post = [&] {
-        CURL* handle = curl_easy_init();
-        std::string reply;
-        curl_easy_setopt(handle, CURLOPT_SHARE, share);
-        preparePost(handle, url, body, reply);
-        const bool ok = curl_easy_perform(handle) == CURLE_OK;
-        curl_easy_cleanup(handle);
-        return ok;
+        return curl_easy_perform(handle) == CURLE_OK;
     };
+
+    std::unique_ptr<BusyMachine> load;
+    if (busy) load.reset(new BusyMachine());
+    for (int i = 0; i < kWarmUp; ++i)
+        if (!bareTrip() || !channelTrip()) state.SkipWithError("warm-up request failed");
+
+    std::vector<double> channelUs;
+    std::vector<double> bareUs;
     for (auto _ : state) {
-        bool ok = false;
-        if (ownThread) {
-            std::thread worker([&] { ok = post(); });
-            worker.join();
-        } else {
-            ok = post();
+        for (int i = 0; i < kRun; ++i) {
+            auto start = std::chrono::steady_clock::now();
+            if (!bareTrip()) state.SkipWithError("request failed");
+            bareUs.push_back(elapsedUs(start, std::chrono::steady_clock::now()));
         }
-        if (!ok) state.SkipWithError("request failed");
+        for (int i = 0; i < kRun; ++i) {
+            auto start = std::chrono::steady_clock::now();
+            if (!channelTrip()) state.SkipWithError("request failed");
+            channelUs.push_back(elapsedUs(start, counter.at));
+        }
     }
-    curl_share_cleanup(share);
+    load.reset();
+    curl_easy_cleanup(handle);
+    channel->destroy(&counter);
+
+    Medians m{median(channelUs), median(bareUs)};
+    results()[busy] = m;
+    state.counters["channel_us"] = m.channel;
+    state.counters["bare_reused_us"] = m.bare;
+    state.counters["ratio"] = m.bare > 0 ? m.channel / m.bare : 0;
 }
 
-void BM_BareCurlPostSharedHandle(benchmark::State& state) {
-    bareSharedPost(state, false);
-}
-
-void BM_BareCurlPostSharedThread(benchmark::State& state) {
-    bareSharedPost(state, true);
-}
-
-BENCHMARK(BM_ChannelRoundTrip)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareCurlPost)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareCurlPostReused)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareCurlPostSharedHandle)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareCurlPostSharedThread)->Unit(benchmark::kMicrosecond);
-
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.iterations > 0)
-                microseconds[run.benchmark_name()] = run.real_accumulated_time * 1e6 / run.iterations;
-    }
-    std::map<std::string, double> microseconds;
-};
+BENCHMARK(BM_RoundTrips)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    double channel = reporter.microseconds["BM_ChannelRoundTrip"];
-    double bare = reporter.microseconds["BM_BareCurlPost"];
-    double reused = reporter.microseconds["BM_BareCurlPostReused"];
-    double sharedHandle = reporter.microseconds["BM_BareCurlPostSharedHandle"];
-    double sharedThread = reporter.microseconds["BM_BareCurlPostSharedThread"];
-    std::printf(
-        "\nchannel round trip: %.1f us\nbare libcurl POST, fresh handle:  %.1f us\nbare libcurl POST, "
-        "reused handle: %.1f us\nbare libcurl POST, own handle sharing the connection: %.1f us\n"
-        "bare libcurl POST, own handle sharing the connection, own thread: %.1f us\n",
-        channel, bare, reused, sharedHandle, sharedThread);
-    if (bare > 0) std::printf("ratio channel / bare fresh: %.2f\n", channel / bare);
-    if (reused > 0) {
-        std::printf("ratio own handle / bare reused: %.2f\n", sharedHandle / reused);
-        std::printf("ratio own handle and thread / bare reused: %.2f\n", sharedThread / reused);
+    benchmark::RunSpecifiedBenchmarks();
+    for (const auto& [busy, m] : results()) {
+        const char* when = busy ? ", busy" : "";
+        std::printf("\nmedian request%s: channel %.1f us, bare libcurl POST on a reused handle %.1f us\n",
+                    when, m.channel, m.bare);
+        if (m.bare > 0) std::printf("ratio channel / bare reused%s: %.2f\n", when, m.channel / m.bare);
     }
-    if (sharedThread > 0)
-        std::printf("ratio channel / own handle and thread: %.2f\n", channel / sharedThread);
-    if (reused > 0) std::printf("ratio channel / bare reused: %.2f\n", channel / reused);
     server().stop();
     benchmark::Shutdown();
     return 0;

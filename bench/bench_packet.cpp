@@ -1,6 +1,8 @@
-// Chat frames encoded (writer) and decoded (reader and chat decoder) per second, against a plain
-// memcpy of the same bytes in and out, in the same run; prints the ratio at the end.
-#include "engine/AutoreleasePool.h"
+// Chat frames encoded and decoded per second, against a plain memcpy of the same bytes in and out, in the
+// same run. The codec side is the real path: a chat line written into a pooled writer as the chat
+// monitor writes it, and the same frame decoded from a pooled reader whose room holds it as the receive
+// loop's socket read leaves it there (that copy is the kernel's, outside both sides, as it is outside
+// memcpy's). Each side runs several times after a warm-up; the medians give the ratio.
 #include "frame/net/KvNetDataReader.h"
 #include "frame/net/KvNetDataWriter.h"
 #include "frame/net/tagPKT_CHAT_ACK.h"
@@ -19,34 +21,39 @@ namespace {
 
 const std::string kText(64, 'c');
 
-std::vector<unsigned char> sampleFrame() {
+// The chat line as KvNetMonitor::onChat writes it.
+KvNetDataWriter* chatFrame() {
     KvNetDataWriter* w = KvNetDataWriter::getPooledWriter(8);
     w->writeInt(1001);
     w->writeInt(1);
     w->writeUShort(0);
     w->writeUShort(static_cast<unsigned short>(kText.size()));
-    w->writeString(kText.c_str());
+    w->writeBytes(kText.data(), kText.size());
     w->dataComplete();
+    return w;
+}
+
+std::vector<unsigned char> sampleFrame() {
+    KvNetDataWriter* w = chatFrame();
     std::vector<unsigned char> bytes(w->getData(), w->getData() + w->getLength());
-    eng::AutoreleasePool::instance().drain();
+    w->release();
     return bytes;
 }
 
 void BM_PacketCodec(benchmark::State& state) {
+    const std::vector<unsigned char> frame = sampleFrame();
+    const auto body = static_cast<unsigned short>(frame.size() - 2);
     KvNetDataReader* reader = KvNetDataReader::getPooledReader();
+    unsigned char* room = reader->receiveRoom(body);
+    std::memcpy(room, frame.data() + 2, body);
     for (auto _ : state) {
-        KvNetDataWriter* w = KvNetDataWriter::getPooledWriter(8);
-        w->writeInt(1001);
-        w->writeInt(1);
-        w->writeUShort(0);
-        w->writeUShort(static_cast<unsigned short>(kText.size()));
-        w->writeString(kText.c_str());
-        w->dataComplete();
-        reader->initWithData(w->getData() + 2, static_cast<unsigned short>(w->getLength() - 2));
+        KvNetDataWriter* w = chatFrame();
+        benchmark::DoNotOptimize(w->getData());
+        reader->initWithData(room, body);
         tagPKT_CHAT_ACK ack;
         benchmark::DoNotOptimize(ack.decode(*reader));
         benchmark::DoNotOptimize(ack.text[0]);
-        eng::AutoreleasePool::instance().drain();
+        w->release();
     }
     reader->release();
     state.SetItemsProcessed(state.iterations());
@@ -65,17 +72,18 @@ void BM_Memcpy(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(BM_PacketCodec);
-BENCHMARK(BM_Memcpy);
+BENCHMARK(BM_PacketCodec)->MinWarmUpTime(0.2)->Repetitions(9);
+BENCHMARK(BM_Memcpy)->MinWarmUpTime(0.2)->Repetitions(9);
 
-// Keeps the frames-per-second figure of each run so the ratio can be printed after both.
+// Keeps each benchmark's median frames per second so the ratio can be printed after both.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
             auto it = run.counters.find("items_per_second");
-            if (it != run.counters.end()) rates[run.benchmark_name()] = it->second.value;
+            if (it != run.counters.end()) rates[run.run_name.function_name] = it->second.value;
         }
     }
     std::map<std::string, double> rates;
@@ -89,9 +97,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double codec = reporter.rates["BM_PacketCodec"];
     double copy = reporter.rates["BM_Memcpy"];
-    if (codec > 0 && copy > 0)
-        std::printf("frames per second: codec %.0f, memcpy %.0f; codec takes %.1fx the time of memcpy\n",
-                    codec, copy, copy / codec);
+    if (codec > 0 && copy > 0) {
+        std::printf("median frames per second: codec %.0f, memcpy %.0f\n", codec, copy);
+        std::printf("ratio codec / memcpy: %.2f\n", copy / codec);
+    }
     benchmark::Shutdown();
     return 0;
 }

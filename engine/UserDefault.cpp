@@ -95,22 +95,29 @@ std::string UserDefault::filePath() const {
 }
 
 void UserDefault::purge() {
+    // A write in progress ends first; one still pending is dropped with the values.
+    std::lock_guard<std::mutex> file(_fileMutex);
+    std::lock_guard<std::mutex> lock(_mutex);
     _values.clear();
     _loaded = false;
+    _pending = false;
 }
 
 void UserDefault::load() {
     if (_loaded) return;
-    _loaded = true;
-    _values.clear();
+    std::map<std::string, std::string> read;
     std::ifstream in(filePath(), std::ios::binary);
-    if (!in) return;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!parse(content.str(), _values)) {
-        logWarning("UserDefault", "settings store %s is damaged; starting empty", filePath().c_str());
-        _values.clear();
+    if (in) {
+        std::ostringstream content;
+        content << in.rdbuf();
+        if (!parse(content.str(), read)) {
+            logWarning("UserDefault", "settings store %s is damaged; starting empty", filePath().c_str());
+            read.clear();
+        }
     }
+    std::lock_guard<std::mutex> lock(_mutex);
+    _values.swap(read);
+    _loaded = true;
 }
 
 const std::string* UserDefault::find(const std::string& key) {
@@ -121,6 +128,7 @@ const std::string* UserDefault::find(const std::string& key) {
 
 void UserDefault::set(const std::string& key, const std::string& value) {
     load();
+    std::lock_guard<std::mutex> lock(_mutex);
     _values[key] = value;
 }
 
@@ -174,6 +182,7 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 
 void UserDefault::removeKey(const std::string& key) {
     load();
+    std::lock_guard<std::mutex> lock(_mutex);
     _values.erase(key);
 }
 
@@ -183,29 +192,112 @@ bool UserDefault::hasKey(const std::string& key) {
 
 bool UserDefault::flush() {
     load();
+    const std::string path = filePath();
+    std::lock_guard<std::mutex> file(_fileMutex);
+    return writeFile(path);
+}
+
+void UserDefault::flushSoon() {
+    load();
+    const std::string path = filePath();
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _pending = true;
+        _pendingPath = path;
+        if (!_writer.joinable() && !_stop) {
+            _writer = std::thread([this] { writerLoop(); });
+            // The process's normal end waits for what is pending; a kill leaves the last whole file.
+            std::atexit([] { UserDefault::instance()->stopWriter(); });
+        }
+    }
+    _wake.notify_one();
+}
+
+bool UserDefault::hasPendingWrite() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _pending || _writing;
+}
+
+bool UserDefault::flushPending() {
+    std::lock_guard<std::mutex> file(_fileMutex);
+    std::string path;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (!_pending) return true;
+        path = _pendingPath;
+    }
+    return writeFile(path);
+}
+
+void UserDefault::writerLoop() {
+    std::unique_lock<std::mutex> lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _stop || _pending; });
+        if (!_pending) return;
+        // At most one write a second: a run of changes waits and goes out as one file.
+        const auto due = _lastWrite + kWriteInterval;
+        if (!_stop && std::chrono::steady_clock::now() < due) {
+            _wake.wait_until(lock, due, [this] { return _stop; });
+            continue;
+        }
+        const std::string path = _pendingPath;
+        lock.unlock();
+        {
+            std::lock_guard<std::mutex> file(_fileMutex);
+            bool still = false;
+            {
+                // A flush meanwhile may have written these values already.
+                std::lock_guard<std::mutex> check(_mutex);
+                still = _pending;
+            }
+            if (still) writeFile(path);
+        }
+        lock.lock();
+    }
+}
+
+void UserDefault::stopWriter() {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stop = true;
+    }
+    _wake.notify_all();
+    if (_writer.joinable()) _writer.join();
+}
+
+bool UserDefault::writeFile(const std::string& path) {
     std::string content = std::string(kHeader) + "\n";
-    for (const auto& item : _values)
-        content += escape(item.first) + "\t" + escape(item.second) + "\n";
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        for (const auto& item : _values)
+            content += escape(item.first) + "\t" + escape(item.second) + "\n";
+        _pending = false;
+        _writing = true;
+    }
     content += std::string(kFooter) + "\n";
 
-    std::string path = filePath();
     std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
+    bool ok = false;
+    if (std::FILE* file = std::fopen(temporary.c_str(), "wb")) {
+        ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+        ok = std::fflush(file) == 0 && ok;
+        ok = ::fsync(::fileno(file)) == 0 && ok;
+        ok = std::fclose(file) == 0 && ok;
+        if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+            logWarning("UserDefault", "cannot replace the settings store %s", path.c_str());
+            std::remove(temporary.c_str());
+            ok = false;
+        }
+    } else {
         logWarning("UserDefault", "cannot write the settings store %s", temporary.c_str());
-        return false;
     }
-    bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        logWarning("UserDefault", "cannot replace the settings store %s", path.c_str());
-        std::remove(temporary.c_str());
-        return false;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _lastWrite = std::chrono::steady_clock::now();
+        _writing = false;
+        if (ok) ++_writes;
     }
-    ++_writes;
-    return true;
+    return ok;
 }
 
 } // namespace eng

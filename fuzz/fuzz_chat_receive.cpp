@@ -3,6 +3,7 @@
 // monitor's handler as the connection would hand it over.
 #include "engine/AutoreleasePool.h"
 #include "engine/TestKit.h"
+#include "engine/UserDefault.h"
 #include "frame/net/KvNetConnection.h"
 #include "frame/net/KvNetDataReader.h"
 #include "frame/net/KvNetMonitor.h"
@@ -47,5 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         reader->release();
     }
     eng::AutoreleasePool::instance().drain();
+    // Chat lines leave their write to the settings store's writer thread: made here, so that no input
+    // leaves work running into the next one.
+    eng::UserDefault::instance()->flushPending();
     return 0;
 }

@@ -99,6 +99,13 @@ GameReply GameReply::dropped(std::string body, std::size_t after) {
     return reply;
 }
 
+GameReply GameReply::stalled(std::string body, std::size_t after, int ms) {
+    GameReply reply = dropped(std::move(body), after);
+    reply.kind = Kind::Stall;
+    reply.stallMs = ms;
+    return reply;
+}
+
 GameServer::GameServer() = default;
 
 GameServer::~GameServer() {
@@ -171,6 +178,19 @@ bool GameServer::start() {
                                              sink.write(body->data() + offset, after - offset);
                                          return false;
                                      });
+            return;
+        }
+        if (reply.kind == GameReply::Kind::Stall) {
+            auto body = std::make_shared<std::string>(reply.body);
+            std::size_t after = reply.dropAfter;
+            int ms = reply.stallMs;
+            res.set_content_provider(
+                body->size(), reply.contentType,
+                [this, body, after, ms](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (offset < after) return sink.write(body->data() + offset, after - offset);
+                    if (!holdFor(ms)) return false;
+                    return sink.write(body->data() + offset, body->size() - offset);
+                });
             return;
         }
         res.set_content(reply.body, reply.contentType);

@@ -24,7 +24,7 @@ namespace devserver {
 
 // One scripted answer.
 struct GameReply {
-    enum class Kind { Normal, NoAnswer, Drop };
+    enum class Kind { Normal, NoAnswer, Drop, Stall };
 
     Kind kind = Kind::Normal;
     int status = 200;
@@ -32,8 +32,10 @@ struct GameReply {
     std::string contentType = "text/html; charset=utf-8";
     // Held back this long before answering.
     int delayMs = 0;
-    // For Drop: the bytes of the body written before the connection is cut.
+    // For Drop: the bytes of the body written before the connection is cut; for Stall: before the pause.
     std::size_t dropAfter = 0;
+    // For Stall: how long the reply pauses before the rest of the body follows.
+    int stallMs = 0;
     // Answers with "Connection: close" and closes the connection after this reply.
     bool closeAfter = false;
 
@@ -49,6 +51,8 @@ struct GameReply {
     static GameReply noAnswer();
     // Announces the whole body, sends the first `after` bytes, then closes the connection.
     static GameReply dropped(std::string body, std::size_t after);
+    // Announces the whole body, sends the first `after` bytes, pauses `ms`, then sends the rest.
+    static GameReply stalled(std::string body, std::size_t after, int ms);
     GameReply& delayed(int ms) {
         delayMs = ms;
         return *this;

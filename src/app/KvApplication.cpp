@@ -12,6 +12,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 
 namespace Korvane {
 
@@ -55,6 +56,8 @@ bool KvApplication::applicationDidFinishLaunching() {
 }
 
 void KvApplication::applicationDidEnterBackground() {
+    // A paused app may be killed without another word: what the settings store holds goes to disk now.
+    eng::UserDefault::instance()->flushPending();
     eng::Director::instance()->pause();
     eng::AudioEngine::instance()->pauseBackgroundMusic();
     eng::AudioEngine::instance()->pauseAllEffects();

@@ -130,9 +130,9 @@ void KvChatList::addChatWhitAPK(const tagPKT_CHAT_ACK& packet) {
         m_tabIndex = m_tabIndex == 0 ? channel : 0;
         addChatWhitAPK(packet);
         m_reentry = -1;
-        // Both tabs' history in one atomic write of the store: one rename per line, not one per
-        // saved line (a full tab would otherwise rewrite the file sixty times).
-        eng::UserDefault::instance()->flush();
+        // Both tabs' history goes out with the store's next write, made off the main thread and at
+        // most once a second however fast lines come; a pause or the process's end writes it first.
+        eng::UserDefault::instance()->flushSoon();
     } else {
         handleChat();
     }

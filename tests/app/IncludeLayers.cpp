@@ -59,13 +59,15 @@ std::string seamsFileOf(const std::string& folder) {
 }
 
 // The closed list of upward includes inside kv_base, by component: the loading screen and the waiting
-// box (ui, model), the request channel (ui layer and dialog, the shared reply blocks' models), the chat
+// box (ui, model), the request channel (ui layer and dialog, the shared reply blocks' models; its second
+// waiting overlay, the ui layer), the chat
 // monitor (its models, message tip, colour label, and the dialog it answers), node helpers (animation
 // player), sound (settings).
 bool onClosedList(const std::string& fromSrc, const std::string& includedSrc) {
     const std::string component = placeOf(fromSrc).folder + "/" + stem(fromSrc);
     const Place to = placeOf(includedSrc);
     if (component == "frame/KvLoading" || component == "frame/KvWaiting") return true;
+    if (component == "frame/net/KvHttpWait") return includedSrc == "ui/KvUILayer.h";
     if (component == "frame/net/KvHttpPost1") {
         return to.folder == "model" || includedSrc == "ui/KvUILayer.h" || includedSrc == "ui/KvDialog.h" ||
                includedSrc == "ui/KvDialogDelegate.h";

@@ -1,5 +1,6 @@
 // Start-up and the application lifecycle: the screen geometry, the first scene, a second native
-// initialisation, and pause and resume with and without a logged-in player.
+// initialisation, pause and resume with and without a logged-in player, and the settings store's
+// pending write made at the pause.
 #include "app/KvApplication.h"
 
 #include "frame/KvRCManager.h"
@@ -9,6 +10,7 @@
 #include "frame/net/NetTestSupport.h"
 #include "frame/net/PostInfo.h"
 #include "home/KvFirstScene.h"
+#include "model/KvChatList.h"
 #include "model/UserData.h"
 
 #include "engine/AudioEngine.h"
@@ -16,10 +18,14 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/TestKit.h"
+#include "engine/UserDefault.h"
 
 #include "ChatServer.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
 
 using Korvane::KvApplication;
 
@@ -150,4 +156,33 @@ TEST_F(KvApplicationTest, ResumeWithTheChatLoggedInClosesTheLinkBeforeFetchingAg
     connection->disconnectInitiative();
     Korvane::nettest::frame();
     server.stop();
+}
+
+TEST_F(KvApplicationTest, PausingWritesTheChatLinesTheSettingsStoreHasNotWrittenYet) {
+    KvApplication::nativeInit(960, 640);
+    Korvane::UserData::instance()->setUid(42);
+    eng::UserDefault* store = eng::UserDefault::instance();
+    ASSERT_TRUE(store->flush()); // the store's next background write is a second away
+    Korvane::tagPKT_CHAT_ACK line;
+    line.sender = 7;
+    const std::string text = "said just before the pause";
+    std::memcpy(line.text, text.data(), text.size());
+    line.length = static_cast<unsigned short>(text.size());
+    Korvane::KvChatList* chat = Korvane::KvChatList::instance();
+    chat->addChatWhitAPK(line);
+    ASSERT_TRUE(store->hasPendingWrite());
+    const unsigned before = store->getWriteCount();
+
+    KvApplication::sharedApplication()->applicationDidEnterBackground();
+    EXPECT_FALSE(store->hasPendingWrite());
+    EXPECT_EQ(store->getWriteCount(), before + 1);
+    // A paused app may be killed: the next run reads the line back from the file.
+    store->purge();
+    chat->clearList();
+    std::vector<Korvane::KvChat> world = chat->getChatList(1);
+    ASSERT_EQ(world.size(), 1u);
+    EXPECT_EQ(world[0].text, text);
+
+    eng::TestKit::reset();
+    chat->clearList();
 }

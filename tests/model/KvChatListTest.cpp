@@ -1,6 +1,6 @@
 // The chat model's filing rules: the tab of each channel, the 50-line cap, the working index, the
-// saved history of 30 lines (one atomic write of the settings store per received line) and its
-// reload per player, held packets released by a nickname, and the
+// saved history of 30 lines (left to the settings store's background write, which a run of lines
+// shares) and its reload per player, held packets released by a nickname, and the
 // word filter read from the sample list (headless: no Java side, so every filter call fails and
 // every text passes).
 #include "model/KvChatList.h"
@@ -158,13 +158,17 @@ TEST_F(KvChatListTest, FiftyLinesPerTabAndThirtySavedLinesReloaded) {
     EXPECT_TRUE(texts(2).empty());
 }
 
-TEST_F(KvChatListTest, HundredLinesInOneTabWriteTheStoreOncePerLine) {
+TEST_F(KvChatListTest, HundredLinesInOneTabLeaveTheirWriteToTheStoreOnce) {
     eng::UserDefault* store = eng::UserDefault::instance();
-    for (int n = 0; n < 100; ++n) {
-        unsigned before = store->getWriteCount();
+    ASSERT_TRUE(store->flush()); // the store's next background write is a second away
+    const unsigned before = store->getWriteCount();
+    for (int n = 0; n < 100; ++n)
         chat->addChatWhitAPK(packet(9, 5, "line " + std::to_string(n)));
-        ASSERT_EQ(store->getWriteCount(), before + 1) << "line " << n;
-    }
+    EXPECT_EQ(store->getWriteCount(), before) << "no line waits for the disk";
+    EXPECT_TRUE(store->hasPendingWrite());
+    // What a pause does: the pending write, one file for the hundred lines.
+    ASSERT_TRUE(store->flushPending());
+    EXPECT_EQ(store->getWriteCount(), before + 1);
     std::ifstream leftover(store->filePath() + ".tmp");
     EXPECT_FALSE(leftover.good()) << "no half-written file is left behind";
 

@@ -1,4 +1,5 @@
-// The HTTP connection: libcurl transfers on detached workers, polled from the main thread.
+// The HTTP connection: one long-lived worker per connection performs libcurl transfers on one reused
+// handle; the main thread polls the state word once per frame.
 #include "frame/net/KvHttpConnection.h"
 
 #include "frame/KvTextManage.h"
@@ -12,32 +13,60 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <thread>
 
 namespace Korvane {
 
-// Everything one transfer touches. The worker and the main thread each hold it; the worker alone
-// uses the handle, and once abandoned the context is never read again by the main thread.
-struct KvHttpTransfer {
+// What the main thread and the worker share. Everything but the handles and the two atomics is
+// guarded by the mutex. The worker alone uses the handles while a transfer is on them; the main
+// thread only wakes it (curl_multi_wakeup may be called from any thread).
+struct KvHttpWorker {
     CURL* handle = nullptr;
+    // Drives the one transfer so that a stop from the main thread ends it at once.
+    CURLM* multi = nullptr;
+    std::thread thread;
+    std::mutex mutex;
+    // The idle worker waits here for a request or the stop.
+    std::condition_variable wake;
+    // A transfer has let go of the handle.
+    std::condition_variable released;
+    std::atomic<int> state{KvHttpConnection::Idle};
+    // The number of the request the main thread wants, raised by each post and each abandon: a
+    // transfer with an older number belongs to nobody.
+    std::atomic<unsigned> wanted{0};
+    std::atomic<bool> stop{false};
+    // The request waiting for the worker.
+    bool pending = false;
     std::string url;
     std::string body;
-    std::atomic<int> state{KvHttpConnection::Started};
-    std::atomic<bool> abandoned{false};
-    // Written by the worker before state becomes Ended, read by the main thread after.
-    int result = 0;
-    long responseCode = 0;
-    std::mutex mutex;
+    // The number of the transfer on the handle, and whether one is there.
+    unsigned running = 0;
+    bool busy = false;
+    // The reply of the wanted request; the main thread takes it once the state is Ended.
     char* data = nullptr;
     std::size_t length = 0;
     bool tooLarge = false;
+    int result = 0;
+    long responseCode = 0;
 
-    ~KvHttpTransfer() {
+    ~KvHttpWorker() {
+        if (multi) curl_multi_cleanup(multi);
         if (handle) curl_easy_cleanup(handle);
         std::free(data);
+    }
+    bool current(unsigned number) const { return !stop.load() && wanted.load() == number; }
+    void clearReply() {
+        std::free(data);
+        data = nullptr;
+        length = 0;
+        tooLarge = false;
+    }
+    // Under the mutex: a transfer still on the handle stops at its next step.
+    void interrupt() {
+        if (busy) curl_multi_wakeup(multi);
     }
 };
 
@@ -52,10 +81,12 @@ void initCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
 }
 
-// The one connection cache of every transfer: a transfer leaves its kept-alive connection here when
-// it ends and the next one to that server takes it, while each keeps its own handle, buffer and
-// state. The record is never freed: an abandoned worker may still be using it when the process ends.
+// The one connection cache of every transfer: a transfer leaves its kept-alive connection here when it
+// ends and the next one to that server takes it. A handle is attached only while it transfers, so the
+// cache can be closed between requests. The record is never freed: a worker may still be using it when
+// the process ends.
 struct ConnectionShare {
+    std::mutex attach;
     CURLSH* share = nullptr;
     std::mutex locks[CURL_LOCK_DATA_LAST];
 };
@@ -73,88 +104,135 @@ ConnectionShare& shareRecord() {
     return *record;
 }
 
-// Main thread only (transfers are made there).
-CURLSH* connectionShare() {
+void attachShare(CURL* handle) {
     ConnectionShare& record = shareRecord();
-    if (record.share) return record.share;
-    record.share = curl_share_init();
+    std::lock_guard<std::mutex> lock(record.attach);
     if (!record.share) {
-        eng::log("http: no connection cache, this request connects anew");
-        return nullptr;
+        record.share = curl_share_init();
+        if (!record.share) {
+            eng::logWarning("KvHttpConnection", "http: no connection cache, this request connects anew");
+            return;
+        }
+        curl_share_setopt(record.share, CURLSHOPT_LOCKFUNC, lockShare);
+        curl_share_setopt(record.share, CURLSHOPT_UNLOCKFUNC, unlockShare);
+        curl_share_setopt(record.share, CURLSHOPT_USERDATA, &record);
+        curl_share_setopt(record.share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+        curl_share_setopt(record.share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
     }
-    curl_share_setopt(record.share, CURLSHOPT_LOCKFUNC, lockShare);
-    curl_share_setopt(record.share, CURLSHOPT_UNLOCKFUNC, unlockShare);
-    curl_share_setopt(record.share, CURLSHOPT_USERDATA, &record);
-    curl_share_setopt(record.share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
-    curl_share_setopt(record.share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-    return record.share;
+    curl_easy_setopt(handle, CURLOPT_SHARE, record.share);
+}
+
+void detachShare(CURL* handle) {
+    std::lock_guard<std::mutex> lock(shareRecord().attach);
+    curl_easy_setopt(handle, CURLOPT_SHARE, nullptr);
 }
 
 size_t curlCallback(void* bytes, size_t size, size_t count, void* target) {
-    auto* transfer = static_cast<KvHttpTransfer*>(target);
-    if (transfer->abandoned.load()) return 0; // aborts the transfer: nobody will read it
-    size_t block = size * count;
-    std::lock_guard<std::mutex> lock(transfer->mutex);
+    auto* worker = static_cast<KvHttpWorker*>(target);
+    const size_t block = size * count;
+    std::lock_guard<std::mutex> lock(worker->mutex);
+    // Checked under the lock that guards the buffer: once the main thread has moved on, no byte of this
+    // transfer lands in the next request's buffer, and the transfer stops here.
+    if (!worker->current(worker->running)) return 0;
     // Counted as it arrives: a hostile or broken server cannot make the buffer grow past the ceiling.
-    if (block > KvHttpConnection::kMaxReplyBytes - transfer->length) {
-        transfer->tooLarge = true;
+    if (block > KvHttpConnection::kMaxReplyBytes - worker->length) {
+        worker->tooLarge = true;
         return 0;
     }
-    auto* grown = static_cast<char*>(std::realloc(transfer->data, transfer->length + block + 1));
+    auto* grown = static_cast<char*>(std::realloc(worker->data, worker->length + block + 1));
     if (!grown) return 0;
-    transfer->data = grown;
-    std::memcpy(grown + transfer->length, bytes, block);
-    transfer->length += block;
-    grown[transfer->length] = '\0';
-    transfer->state.store(KvHttpConnection::Receiving);
+    worker->data = grown;
+    std::memcpy(grown + worker->length, bytes, block);
+    worker->length += block;
+    grown[worker->length] = '\0';
+    worker->state.store(KvHttpConnection::Receiving);
     return block;
 }
 
-int progressCallback(void* target, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<KvHttpTransfer*>(target)->abandoned.load() ? 1 : 0;
-}
-
-void sendPost(std::shared_ptr<KvHttpTransfer> transfer) {
-    CURL* handle = transfer->handle;
-    curl_easy_setopt(handle, CURLOPT_URL, transfer->url.c_str());
-    if (!transfer->body.empty()) {
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, transfer->body.c_str());
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer->body.size()));
-    }
-    CURLcode result = curl_easy_perform(handle);
-    long code = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
-    transfer->result = static_cast<int>(result);
-    transfer->responseCode = code;
-    if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-        eng::logWarning("KvHttpConnection", "http: reply over %zu bytes refused",
-                        KvHttpConnection::kMaxReplyBytes);
-    transfer->state.store(KvHttpConnection::Ended);
-    g_runningTransfers.fetch_sub(1);
-}
-
-std::shared_ptr<KvHttpTransfer> newTransfer(const std::string& url, const std::string& body) {
-    auto transfer = std::make_shared<KvHttpTransfer>();
-    transfer->url = url;
-    transfer->body = body;
-    transfer->handle = curl_easy_init();
-    if (!transfer->handle) return transfer;
-    CURL* handle = transfer->handle;
+// One transfer on the worker's handle, on the calling thread, without the mutex; libcurl's result.
+CURLcode perform(KvHttpWorker& worker, const std::string& url, const std::string& body, unsigned number) {
+    CURL* handle = worker.handle;
+    // Nothing of the previous request's options (its body above all) carries over into this one.
+    curl_easy_reset(handle);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    if (CURLSH* share = connectionShare()) curl_easy_setopt(handle, CURLOPT_SHARE, share);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, KvHttpConnection::kConnectTimeoutSeconds);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, curlCallback);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &worker);
     curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(KvHttpConnection::kMaxReplyBytes));
-    // Lets an abandoned transfer stop at the next progress tick instead of waiting on the peer.
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, progressCallback);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, transfer.get());
-    return transfer;
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    if (!body.empty()) {
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.c_str());
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    }
+    attachShare(handle);
+    CURLcode result = CURLE_FAILED_INIT;
+    if (curl_multi_add_handle(worker.multi, handle) == CURLM_OK) {
+        for (bool done = false; !done;) {
+            int still = 0;
+            curl_multi_perform(worker.multi, &still);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(worker.multi, &left)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                result = message->data.result;
+                done = true;
+            }
+            if (done) break;
+            if (!worker.current(number)) {
+                result = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+            curl_multi_poll(worker.multi, nullptr, 0, 1000, nullptr);
+        }
+        curl_multi_remove_handle(worker.multi, handle);
+    }
+    detachShare(handle);
+    return result;
+}
+
+// Takes the handle for the wanted request, performs it with the mutex released and files the outcome
+// for the main thread unless the request was abandoned meanwhile.
+void runTransfer(KvHttpWorker& worker, std::unique_lock<std::mutex>& lock, const std::string& url,
+                 const std::string& body) {
+    const unsigned number = worker.wanted.load();
+    worker.running = number;
+    worker.busy = true;
+    g_runningTransfers.fetch_add(1);
+    lock.unlock();
+    const CURLcode result = perform(worker, url, body, number);
+    long code = 0;
+    curl_easy_getinfo(worker.handle, CURLINFO_RESPONSE_CODE, &code);
+    lock.lock();
+    worker.busy = false;
+    g_runningTransfers.fetch_sub(1);
+    if (worker.current(number)) {
+        if (worker.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+            eng::logWarning("KvHttpConnection", "http: reply over %zu bytes refused",
+                            KvHttpConnection::kMaxReplyBytes);
+        worker.result = static_cast<int>(result);
+        worker.responseCode = code;
+        worker.state.store(KvHttpConnection::Ended);
+    }
+    worker.released.notify_all();
+}
+
+void workerLoop(KvHttpWorker* worker) {
+    std::unique_lock<std::mutex> lock(worker->mutex);
+    for (;;) {
+        worker->wake.wait(lock, [worker] { return worker->stop.load() || worker->pending; });
+        if (worker->stop.load()) return;
+        worker->pending = false;
+        std::string url;
+        std::string body;
+        url.swap(worker->url);
+        body.swap(worker->body);
+        runTransfer(*worker, lock, url, body);
+    }
 }
 
 } // namespace
+
+KvHttpConnection::KvHttpConnection() : m_worker(new KvHttpWorker()) {}
 
 KvHttpConnection* KvHttpConnection::connectionWithDelegate(KvHttpConnectionDelegate* delegate) {
     initCurlOnce();
@@ -168,20 +246,29 @@ KvHttpConnection* KvHttpConnection::connectionWithDelegate(KvHttpConnectionDeleg
 bool KvHttpConnection::init() {
     clearContent();
     m_delegate = nullptr;
-    m_transfer.reset();
+    abandon();
+    if (!m_worker->handle) m_worker->handle = curl_easy_init();
+    if (!m_worker->multi) m_worker->multi = curl_multi_init();
     return true;
 }
 
 KvHttpConnection::~KvHttpConnection() {
     unscheduleUpdate();
-    if (m_transfer) m_transfer->abandoned.store(true);
+    {
+        std::lock_guard<std::mutex> lock(m_worker->mutex);
+        m_worker->stop.store(true);
+        m_worker->interrupt();
+    }
+    m_worker->wake.notify_all();
+    if (m_worker->thread.joinable()) m_worker->thread.join();
     clearContent();
 }
 
 bool KvHttpConnection::closeKeptConnections() {
     ConnectionShare& record = shareRecord();
+    std::lock_guard<std::mutex> lock(record.attach);
     if (!record.share) return true;
-    // A handle still attached (a transfer running or not yet let go of) keeps the cache as it is.
+    // A handle still attached (a transfer running) keeps the cache as it is.
     if (curl_share_cleanup(record.share) != CURLSHE_OK) return false;
     record.share = nullptr;
     return true;
@@ -211,7 +298,15 @@ const char* KvHttpConnection::errorKeyForResult(int result) {
 }
 
 int KvHttpConnection::getState() const {
-    return m_transfer ? m_transfer->state.load() : Idle;
+    return m_worker->state.load();
+}
+
+std::thread::id KvHttpConnection::getWorkerThreadId() const {
+    return m_worker->thread.get_id();
+}
+
+const void* KvHttpConnection::getTransferHandle() const {
+    return m_worker->handle;
 }
 
 void KvHttpConnection::postToUrl(const char* url, const char* body) {
@@ -222,57 +317,85 @@ void KvHttpConnection::postToUrl(const char* url, const char* body) {
 }
 
 void KvHttpConnection::sendPostThread() {
-    // A transfer still running here is left to finish on its own context and is never read again.
-    if (m_transfer) m_transfer->abandoned.store(true);
     m_startTime = eng::Clock::monotonic();
     m_responseCode = 0;
     m_result = 0;
     clearContent();
-    m_transfer = newTransfer(m_url, m_body);
-    if (!m_transfer->handle) {
+    KvHttpWorker& worker = *m_worker;
+    if (!worker.handle || !worker.multi) {
         eng::logWarning("KvHttpConnection", "http: no transfer handle for %s", m_url.c_str());
-        m_transfer->result = CURLE_FAILED_INIT;
-        m_transfer->state.store(Ended);
+        std::lock_guard<std::mutex> lock(worker.mutex);
+        worker.wanted.fetch_add(1);
+        worker.clearReply();
+        worker.result = CURLE_FAILED_INIT;
+        worker.state.store(Ended);
         return;
     }
-    g_runningTransfers.fetch_add(1);
-    std::thread(sendPost, m_transfer).detach();
+    if (!worker.thread.joinable()) worker.thread = std::thread(workerLoop, &worker);
+    {
+        std::lock_guard<std::mutex> lock(worker.mutex);
+        // Whatever still runs is superseded and stops at once.
+        worker.wanted.fetch_add(1);
+        worker.clearReply();
+        worker.url = m_url;
+        worker.body = m_body;
+        worker.pending = true;
+        worker.state.store(Started);
+        worker.interrupt();
+    }
+    worker.wake.notify_one();
 }
 
 void KvHttpConnection::sendRequest() {
     scheduleUpdate();
-    if (m_transfer) m_transfer->abandoned.store(true);
+    abandon();
     m_startTime = eng::Clock::monotonic();
     m_responseCode = 0;
     m_result = 0;
     clearContent();
-    m_transfer = newTransfer(m_url, m_body);
-    if (!m_transfer->handle) {
-        m_transfer->result = CURLE_FAILED_INIT;
-        m_transfer->state.store(Ended);
+    KvHttpWorker& worker = *m_worker;
+    std::unique_lock<std::mutex> lock(worker.mutex);
+    if (!worker.handle || !worker.multi) {
+        worker.result = CURLE_FAILED_INIT;
+        worker.state.store(Ended);
         return;
     }
-    g_runningTransfers.fetch_add(1);
-    sendPost(m_transfer);
+    // The abandoned transfer lets go of the handle at its next step.
+    worker.released.wait(lock, [&worker] { return !worker.busy; });
+    worker.wanted.fetch_add(1);
+    worker.state.store(Started);
+    runTransfer(worker, lock, m_url, m_body);
+}
+
+void KvHttpConnection::abandon() {
+    KvHttpWorker& worker = *m_worker;
+    std::lock_guard<std::mutex> lock(worker.mutex);
+    worker.wanted.fetch_add(1);
+    worker.pending = false;
+    worker.clearReply();
+    worker.state.store(Idle);
+    worker.interrupt();
 }
 
 void KvHttpConnection::update(float) {
-    if (!m_transfer) return;
-    if (m_transfer->state.load() == Ended) {
-        std::shared_ptr<KvHttpTransfer> done = std::move(m_transfer);
-        int result = done->result;
-        m_responseCode = done->responseCode;
+    KvHttpWorker& worker = *m_worker;
+    const int state = worker.state.load();
+    if (state == Idle) return;
+    if (state == Ended) {
+        int result = 0;
         {
-            std::lock_guard<std::mutex> lock(done->mutex);
+            std::lock_guard<std::mutex> lock(worker.mutex);
+            result = worker.result;
+            m_responseCode = worker.responseCode;
             clearContent();
-            m_data = done->data;
-            m_dataLength = done->length;
-            done->data = nullptr;
-            done->length = 0;
+            m_data = worker.data;
+            m_dataLength = worker.length;
+            worker.data = nullptr;
+            worker.length = 0;
         }
         connectFinished();
         if (!m_delegate) return;
-        // The delegate may start the next request from here: nothing below touches this transfer.
+        // The delegate may start the next request from here: nothing below touches the worker.
         if (result == CURLE_OK)
             m_delegate->onHttpRequestComplete(this, static_cast<int>(m_responseCode), m_data, m_dataLength);
         else
@@ -280,8 +403,6 @@ void KvHttpConnection::update(float) {
         return;
     }
     if (eng::Clock::monotonic() - m_startTime > kTimeoutSeconds) {
-        m_transfer->abandoned.store(true);
-        m_transfer.reset();
         connectFinished();
         if (m_delegate) m_delegate->onHttpRequestError(this, commonText("CURLE_OPERATION_TIMEOUTED"));
     }
@@ -293,10 +414,7 @@ void KvHttpConnection::cancel() {
 }
 
 void KvHttpConnection::connectFinished() {
-    if (m_transfer) {
-        m_transfer->abandoned.store(true);
-        m_transfer.reset();
-    }
+    abandon();
     m_result = 0;
     unscheduleUpdate();
 }

@@ -1,8 +1,9 @@
-// One HTTP POST at a time with libcurl on a detached worker thread, reported on the main thread. The
-// worker only fills its own transfer context (a buffer under a mutex and an atomic state word); the
-// main thread polls that word once per frame and calls the delegate. Each request gets a fresh
-// context, so a transfer abandoned by the time-out can never write into a later one; the contexts
-// share one connection cache, so requests to one server reuse its kept-alive connection.
+// One HTTP POST at a time with libcurl, performed by the connection's own long-lived worker thread and
+// reported on the main thread. The worker fills the reply buffer under the connection's mutex and sets
+// an atomic state word; the main thread polls that word once per frame and calls the delegate. One easy
+// handle serves every request and keeps its connection alive between them. Each request is numbered: a
+// transfer abandoned by the time-out or superseded by a newer post is stopped at once and can never
+// write into a later request's buffer. The worker is joined when the connection is destroyed.
 #pragma once
 
 #include "engine/Ref.h"
@@ -10,11 +11,12 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace Korvane {
 
 class KvHttpConnectionDelegate;
-struct KvHttpTransfer;
+struct KvHttpWorker;
 
 class KvHttpConnection : public eng::Ref {
 public:
@@ -27,9 +29,9 @@ public:
 
     static KvHttpConnection* connectionWithDelegate(KvHttpConnectionDelegate* delegate);
 
-    // An empty (or null) body sends no body at all.
     // Drops the transfer in flight without a word to the delegate; it is never read again.
     void cancel();
+    // An empty (or null) body sends no body at all.
     void postToUrl(const char* url, const char* body);
     void update(float dt);
     void connectFinished();
@@ -45,11 +47,15 @@ public:
     const std::string& getUrl() const { return m_url; }
     const std::string& getBody() const { return m_body; }
     void setDelegate(KvHttpConnectionDelegate* delegate) { m_delegate = delegate; }
+    // The worker and its transfer handle: the same for every request of this connection once the first
+    // request has started the worker.
+    std::thread::id getWorkerThreadId() const;
+    const void* getTransferHandle() const;
 
     // Closes the kept-alive connections that requests share; false (nothing closed) while a
     // transfer still holds the cache. The next request connects anew.
     static bool closeKeptConnections();
-    // Workers whose transfer has not yet returned, abandoned ones included (for clean shut-down).
+    // Transfers under way on any worker, abandoned ones that have not yet stopped included.
     static int runningTransfers();
     // The key of "common_CN.json" for a libcurl result code.
     static const char* errorKeyForResult(int result);
@@ -57,13 +63,15 @@ public:
     ~KvHttpConnection() override;
 
 private:
-    KvHttpConnection() = default;
+    KvHttpConnection();
     bool init();
     void sendPostThread();
+    // Stops the transfer in flight (if any) and forgets its reply; the main thread only.
+    void abandon();
     void scheduleUpdate();
     void unscheduleUpdate();
 
-    std::shared_ptr<KvHttpTransfer> m_transfer;
+    std::unique_ptr<KvHttpWorker> m_worker;
     int m_result = 0;
     char* m_data = nullptr;
     std::size_t m_dataLength = 0;

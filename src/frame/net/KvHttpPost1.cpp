@@ -1,12 +1,9 @@
 // The request channel: the queue and the request side, then the reply envelope and its dispatch.
 #include "frame/net/KvHttpPost1.h"
 
-#include "frame/KvColors.h"
 #include "frame/KvJsonParser.h"
-#include "frame/KvNodeHelper.h"
 #include "frame/KvRCHelper.h"
 #include "frame/KvTextManage.h"
-#include "frame/net/KvActivityIndicator.h"
 #include "frame/net/KvHttpConnection.h"
 #include "frame/net/KvHttpRoute.h"
 #include "frame/net/KvReplyEnvelope.h"
@@ -18,12 +15,8 @@
 #include "ui/KvDialog.h"
 
 #include "engine/Array.h"
-#include "engine/Director.h"
-#include "engine/LabelTTF.h"
-#include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/ResetHooks.h"
-#include "engine/Scene.h"
 
 #include <cassert>
 #include <curl/curl.h>
@@ -32,7 +25,6 @@ namespace Korvane {
 
 namespace {
 
-constexpr int kOverlayZ = 10001;
 const char* const kSessionLost = "report_msg_4";
 
 // The commands that may leave before a role is logged in: passport login, role login, role
@@ -79,21 +71,9 @@ KvHttpPost1* KvHttpPost1::instance() {
 
 bool KvHttpPost1::init() {
     if (!KvUILayer::init()) return false;
-    eng::Size win = eng::Director::instance()->getWinSize();
-    setContentSize(win);
     eng::setRef(m_connection, KvHttpConnection::connectionWithDelegate(this));
     eng::setRef(m_queue, eng::Array::create());
-    m_mask = eng::LayerColor::create(eng::Color4B(0, 0, 0, 0), win.width, win.height);
-    addChild(m_mask);
-    m_label = eng::LabelTTF::create("", "Arial", 12);
-    m_label->setAnchorPoint(eng::Point(0.5f, 1));
-    m_label->setPosition(win.width / 2, win.height / 2 - 30);
-    m_label->setColor(kColorPale);
-    addChild(m_label);
-    m_indicator = KvActivityIndicator::create(20);
-    m_indicator->setPosition(win.width / 2, win.height / 2);
-    addChild(m_indicator);
-    setLabelText(commonText("Loading"));
+    m_overlay.build(this);
     setVisible(false);
     return true;
 }
@@ -119,8 +99,7 @@ KvHttpPost1::~KvHttpPost1() {
 }
 
 void KvHttpPost1::setLabelText(const std::string& text) {
-    m_waitText = text;
-    m_label->setString(text);
+    m_overlay.setText(text);
 }
 
 unsigned KvHttpPost1::getQueueLength() const {
@@ -170,9 +149,6 @@ void KvHttpPost1::popPost() {
             continue;
         }
         eng::setRef(m_current, head);
-        show();
-        setVisible(head->showWait);
-        setLabelText(head->waitText);
 
         std::string body = "v=nmjson";
         if (head->cmdId == commandId(KvCommand::UserDoLogin)) {
@@ -188,7 +164,11 @@ void KvHttpPost1::popPost() {
 
         // A server-list transfer still running is superseded by this one and will never answer.
         m_sevListBusy = false;
+        // Started before the overlay is laid out: the worker sends while this thread dresses the screen.
         m_connection->postToUrl(url.c_str(), body.c_str());
+        show();
+        setVisible(head->showWait);
+        setLabelText(head->waitText);
         // One line per command whoever posted it, so a printout of the run shows the whole chain.
         eng::logInfo("KvHttpPost1", "http: send command %d %s", head->cmdId, route ? route : "(no route)");
         m_channelState = InFlight;
@@ -203,23 +183,11 @@ void KvHttpPost1::hide() {
 }
 
 void KvHttpPost1::show() {
-    eng::Scene* scene = eng::Director::instance()->getRunningScene();
-    if (scene) {
-        if (!getParent())
-            scene->addChild(this, kOverlayZ);
-        else if (getParent() == scene)
-            scene->reorderChild(this, kOverlayZ);
-        else
-            KvNodeHelper::nodeChangeParent(this, scene, kOverlayZ);
-    }
-    m_indicator->rotation();
+    m_overlay.show(this);
 }
 
 void KvHttpPost1::showWait(const char* text) {
-    if (isVisible()) return;
-    show();
-    setVisible(true);
-    setLabelText(text ? text : "");
+    m_overlay.showWait(this, text);
 }
 
 void KvHttpPost1::destroy(KvHttpPost1Delegate* delegate) {
@@ -258,10 +226,15 @@ void KvHttpPost1::onHttpRequestComplete(KvHttpConnection* connection, int, const
     if (m_sevListMode) {
         KvHttpPost1Delegate* delegate = finishSevList();
         if (!delegate) return;
-        if (!body.empty())
-            delegate->onSevListBack(true, body.c_str());
-        else
+        if (body.empty()) {
             delegate->onSevListBack(false, commonText("CURLE_BADDATA"));
+        } else if (!KvReplyEnvelope::isWholeObject(body)) {
+            // Cut short like any other reply: a part of the list is not the list.
+            eng::logWarning("KvHttpPost1", "http: zone list is cut short (%zu bytes), refused", body.size());
+            delegate->onSevListBack(false, commonText("CURLE_BADSTATE"));
+        } else {
+            delegate->onSevListBack(true, body.c_str());
+        }
         return;
     }
     m_sevListBusy = false;

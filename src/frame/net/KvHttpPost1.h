@@ -9,6 +9,7 @@
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "frame/net/KvPostFlags.h"
 #include "frame/net/KvSessionLossDelegate.h"
+#include "frame/net/KvWaitOverlay.h"
 #include "frame/net/PostInfo.h"
 #include "ui/KvDialogDelegate.h"
 #include "ui/KvUILayer.h"
@@ -18,8 +19,6 @@
 namespace eng {
 class Array;
 class Dictionary;
-class LabelTTF;
-class LayerColor;
 } // namespace eng
 
 namespace Korvane {
@@ -71,8 +70,8 @@ public:
     bool isWaiting(KvCommand command) const;
     KvHttpConnection* getConnection() const { return m_connection; }
     // The text under the spinner.
-    const std::string& getWaitText() const { return m_waitText; }
-    KvActivityIndicator* getIndicator() const { return m_indicator; }
+    const std::string& getWaitText() const { return m_overlay.text; }
+    KvActivityIndicator* getIndicator() const { return m_overlay.indicator; }
 
     void onHttpRequestComplete(KvHttpConnection* connection, int responseCode, const char* data,
                                std::size_t length) override;
@@ -100,10 +99,8 @@ private:
 
     KvHttpConnection* m_connection = nullptr;
     int m_channelState = Idle;
-    eng::LayerColor* m_mask = nullptr;
-    eng::LabelTTF* m_label = nullptr;
-    KvActivityIndicator* m_indicator = nullptr;
-    std::string m_waitText;
+    // The mask, the text and the spinner.
+    KvWaitOverlay m_overlay;
     eng::Array* m_queue = nullptr;
     PostInfo* m_current = nullptr;
     bool m_sevListMode = false;

@@ -8,6 +8,7 @@
 #include "frame/net/KvNetConnectionDelegate.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <exception>
 #include <pthread.h>
@@ -179,6 +180,10 @@ void KvNetConnection::startSocketThreads() {
         m_sendPending = false;
         m_sendStop = false;
     }
+    {
+        std::lock_guard<std::mutex> lock(m_roomMutex);
+        m_receiveStop = false;
+    }
     m_receiveThread = std::thread([this] { receiveLoop(); });
     m_sendThread = std::thread([this] { sendLoop(); });
 }
@@ -189,6 +194,11 @@ void KvNetConnection::joinSocketThreads() {
         m_sendStop = true;
     }
     m_wake.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(m_roomMutex);
+        m_receiveStop = true;
+    }
+    m_room.notify_all();
     if (m_sendThread.joinable()) m_sendThread.join();
     if (m_receiveThread.joinable()) m_receiveThread.join();
 }
@@ -203,7 +213,6 @@ void KvNetConnection::endRunning() {
 void KvNetConnection::receiveFrames(int fd, const std::function<void(KvNetDataReader*)>& deliver,
                                     std::atomic<long long>* lastReceive) {
     KvSocket socket(fd); // its own error slot, apart from the send thread's
-    std::vector<unsigned char> buffer(128);
     for (;;) {
         unsigned char word[2];
         if (!recvAll(socket, word, sizeof word)) break;
@@ -223,10 +232,14 @@ void KvNetConnection::receiveFrames(int fd, const std::function<void(KvNetDataRe
             if (!skipAll(socket, body)) break;
             continue;
         }
-        if (buffer.size() < body) buffer.resize(body);
-        if (!recvAll(socket, buffer.data(), body)) break;
+        // Read straight into the reader that carries the frame: the frame is copied once, by the socket.
         KvNetDataReader* reader = KvNetDataReader::getPooledReader();
-        reader->initWithData(buffer.data(), static_cast<unsigned short>(body));
+        unsigned char* room = reader->receiveRoom(static_cast<unsigned short>(body));
+        if (!recvAll(socket, room, body)) {
+            reader->release();
+            break;
+        }
+        reader->initWithData(room, static_cast<unsigned short>(body));
         eng::logInfo("KvNetConnection", "[Net receive] revc suc code 0x%04x(size = %zu)",
                      reader->getCommand(), length);
         deliver(reader);
@@ -235,9 +248,20 @@ void KvNetConnection::receiveFrames(int fd, const std::function<void(KvNetDataRe
 
 void KvNetConnection::receiveLoop() {
     receiveFrames(
-        static_cast<int>(m_socket), [this](KvNetDataReader* reader) { m_receivedQueue.putOwned(reader); },
+        static_cast<int>(m_socket), [this](KvNetDataReader* reader) { fileReceived(reader); },
         &m_lastReceiveTime);
     endRunning();
+}
+
+void KvNetConnection::fileReceived(KvNetDataReader* reader) {
+    const std::size_t bytes = static_cast<std::size_t>(reader->getSize());
+    {
+        // Waiting here leaves the rest in the socket: TCP makes the server wait, and nothing is lost.
+        std::unique_lock<std::mutex> lock(m_roomMutex);
+        m_room.wait(lock, [&] { return m_receiveStop || m_receivedBytes.load() + bytes <= kMaxQueuedBytes; });
+    }
+    m_receivedBytes.fetch_add(bytes);
+    m_receivedQueue.putOwned(reader);
 }
 
 void KvNetConnection::sendLoop() {
@@ -276,13 +300,13 @@ void KvNetConnection::sendDataBuffer(KvNetDataWriter* writer) {
     if (!writer) return;
     if (m_state.load() != State::Running || writer->isFailed()) {
         writer->setFailed(true);
-        m_refusedQueue.put(writer);
+        m_refusedQueue.putOwned(writer);
         trimRefused();
         return;
     }
     writer->setQueued(eng::Clock::unixTime(), ++m_serial);
     writer->setFailed(false);
-    m_sendQueue.put(writer);
+    m_sendQueue.putOwned(writer);
     {
         std::lock_guard<std::mutex> lock(m_wakeMutex);
         m_sendPending = true;
@@ -373,16 +397,32 @@ void KvNetConnection::update(float) {
         }
     }
 
-    if (!m_mutex.try_lock()) return; // the send thread is busy; the frames wait for the next frame
-    std::vector<KvNetDataReader*> readers;
-    while (KvNetDataReader* reader = m_receivedQueue.get())
-        readers.push_back(reader);
-    m_mutex.unlock();
-    // Handlers run outside the lock so that one may close the connection, which joins the send thread.
-    for (KvNetDataReader* reader : readers) {
+    dispatchReceived();
+}
+
+void KvNetConnection::dispatchReceived() {
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t handed = 0;
+    while (handed < kFramesPerUpdate) {
+        if (!m_mutex.try_lock()) break; // the send thread is busy; the frames wait for the next frame
+        KvNetDataReader* reader = m_receivedQueue.get();
+        m_mutex.unlock();
+        if (!reader) break;
+        m_receivedBytes.fetch_sub(static_cast<std::size_t>(reader->getSize()));
+        ++handed;
+        // Handlers run outside the lock so that one may close the connection, which joins the send thread.
         dispatch(reader);
         reader->release();
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
+            kUpdateBudgetMs)
+            break;
     }
+    if (handed == 0) return;
+    {
+        // Taken under the receive thread's lock so that a wait for room cannot miss the change.
+        std::lock_guard<std::mutex> lock(m_roomMutex);
+    }
+    m_room.notify_all();
 }
 
 void KvNetConnection::dispatch(KvNetDataReader* reader) {

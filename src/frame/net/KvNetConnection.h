@@ -1,8 +1,10 @@
 // The client side of the chat and push channel: one TCP connection driven by a connect thread, a
 // receive thread and a send thread, and a per-frame state machine on the main thread that reports to
-// the delegate and hands received frames to the packet handlers. Handlers and the delegate are called
-// on the main thread only; the main thread never waits on a socket or on the send thread. Every thread
-// is joined before the connection it serves is closed or destroyed.
+// the delegate and hands received frames to the packet handlers, in order and a bounded share per frame.
+// Handlers and the delegate are called on the main thread only; the main thread never waits on a socket
+// or on the send thread. Received frames wait within a bound: at the bound the receive thread stops
+// reading until the main thread has caught up, so nothing is dropped. Every thread is joined before the
+// connection it serves is closed or destroyed.
 #pragma once
 
 #include "engine/Ref.h"
@@ -44,6 +46,13 @@ public:
     static constexpr std::size_t kMaxFrameBytes = 8 * 1024;
     // Refused frames kept at most; older ones go first.
     static constexpr std::size_t kMaxRefused = 64;
+    // Received bytes waiting for the main thread at most; past it the receive thread stops reading and
+    // TCP holds the rest back at the server.
+    static constexpr std::size_t kMaxQueuedBytes = 4 * 1024 * 1024;
+    // Frames handed out in one main-loop frame at most, and the time after which the rest wait for the
+    // next frame, so that a burst never holds the main thread for more than a frame.
+    static constexpr std::size_t kFramesPerUpdate = 256;
+    static constexpr double kUpdateBudgetMs = 4;
 
     // The receive loop of one connected socket: reads frames until the peer closes or the socket fails,
     // handing each frame (a reader the callee owns) to deliver and stamping lastReceive when one starts.
@@ -58,7 +67,8 @@ public:
     ~KvNetConnection() override;
 
     void connectAsync(const char* host, unsigned short port);
-    // Queues the frame while running; otherwise marks it failed and files it as refused.
+    // Takes over the caller's reference. Queues the frame while running; otherwise marks it failed and
+    // files it as refused.
     void sendDataBuffer(KvNetDataWriter* writer);
     void disconnect();
     // A close the client asked for: no onNetDisconnect follows.
@@ -81,6 +91,9 @@ public:
     DqQueueWriter& getRefusedQueue() { return m_refusedQueue; }
     // Lets go of every refused frame (a logout or a new login: nothing of the old session is resent).
     void clearRefused();
+    // Received frames not yet handed out, and their bytes.
+    std::size_t getReceivedCount() const { return m_receivedQueue.size(); }
+    std::size_t getReceivedBytes() const { return m_receivedBytes.load(); }
 
 private:
     KvNetConnection();
@@ -92,6 +105,10 @@ private:
     void joinSocketThreads();
     void reapConnectThreads(bool all);
     void dispatch(KvNetDataReader* reader);
+    // Hands out received frames in order until the queue is empty or this frame's budget is spent.
+    void dispatchReceived();
+    // Receive thread: files a frame, first waiting while the queue is at its bound.
+    void fileReceived(KvNetDataReader* reader);
     // Moves the state to `to` only from one of the states a running connection can be in, so that a
     // thread that ends late never overwrites a close or a newer connect.
     void endRunning();
@@ -128,6 +145,12 @@ private:
     std::condition_variable m_wake;
     bool m_sendPending = false;
     bool m_sendStop = false;
+
+    // The receive thread waits here while the received queue is at its bound.
+    std::atomic<std::size_t> m_receivedBytes{0};
+    std::mutex m_roomMutex;
+    std::condition_variable m_room;
+    bool m_receiveStop = false;
 
     // Guards the hand-over of a connected socket from a connect thread; held only for a few steps.
     std::mutex m_connectMutex;

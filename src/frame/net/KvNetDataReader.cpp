@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <cassert>
 #include <cstring>
 #include <mutex>
 
@@ -53,10 +54,21 @@ void KvNetDataReader::release() {
     eng::Ref::release();
 }
 
-void KvNetDataReader::initWithData(const unsigned char* body, unsigned short size) {
-    m_size = size;
+unsigned char* KvNetDataReader::receiveRoom(unsigned short size) {
     if (m_data.size() < size) m_data.resize(size);
-    if (size > 0) std::memcpy(m_data.data(), body, size);
+    return m_data.data();
+}
+
+void KvNetDataReader::initWithData(const unsigned char* body, unsigned short size) {
+    if (body != nullptr && body == m_data.data()) {
+        // Received in place: the room holds the frame already.
+        assert(size <= m_data.size() && "a frame received in place fits the room it was read into");
+        if (size > m_data.size()) size = static_cast<unsigned short>(m_data.size());
+    } else {
+        if (m_data.size() < size) m_data.resize(size);
+        if (size > 0) std::memcpy(m_data.data(), body, size);
+    }
+    m_size = size;
     m_command = size >= 2 ? m_data[1] : 0;
     m_readPos = 2;
     m_valid = size >= 2;

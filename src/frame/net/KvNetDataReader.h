@@ -20,8 +20,11 @@ public:
     static KvNetDataReader* getPooledReader();
     static std::size_t pooledCount();
 
-    // Copies exactly the bytes received for one frame after its length word.
+    // Copies exactly the bytes received for one frame after its length word; nothing is copied when
+    // body is the reader's own receive room (the receive loop reads straight into it).
     void initWithData(const unsigned char* body, unsigned short size);
+    // Room for a frame body of size bytes, where the receive loop reads before initWithData.
+    unsigned char* receiveRoom(unsigned short size);
     // When the caller holds the last reference and the pool has room, the reader is pooled instead of
     // deleted. Hides eng::Ref::release, so readers are always released through this type.
     void release();
@@ -36,6 +39,16 @@ public:
     bool isValid() const { return m_valid; }
     const unsigned char* getData() const { return m_data.data(); }
 
+    // The little-endian values at b, for decoders that have checked the bounds of a run of fields.
+    static unsigned short ushortAt(const unsigned char* b) {
+        return static_cast<unsigned short>(b[0] | (b[1] << 8));
+    }
+    static int intAt(const unsigned char* b) {
+        return static_cast<int>(static_cast<unsigned int>(b[0]) | (static_cast<unsigned int>(b[1]) << 8) |
+                                (static_cast<unsigned int>(b[2]) << 16) |
+                                (static_cast<unsigned int>(b[3]) << 24));
+    }
+
     // Inline: a chat frame is a handful of these reads.
     bool readUChar(unsigned char& out) {
         if (m_readPos < 0 || 1 > m_size - m_readPos) return false;
@@ -44,8 +57,7 @@ public:
     }
     bool readUShort(unsigned short& out) {
         if (m_readPos < 0 || 2 > m_size - m_readPos) return false;
-        const unsigned char* b = m_data.data() + m_readPos;
-        out = static_cast<unsigned short>(b[0] | (b[1] << 8));
+        out = ushortAt(m_data.data() + m_readPos);
         m_readPos += 2;
         return true;
     }
@@ -57,11 +69,7 @@ public:
     }
     bool readInt(int& out) {
         if (m_readPos < 0 || 4 > m_size - m_readPos) return false;
-        const unsigned char* b = m_data.data() + m_readPos;
-        const unsigned int u = static_cast<unsigned int>(b[0]) | (static_cast<unsigned int>(b[1]) << 8) |
-                               (static_cast<unsigned int>(b[2]) << 16) |
-                               (static_cast<unsigned int>(b[3]) << 24);
-        out = static_cast<int>(u);
+        out = intAt(m_data.data() + m_readPos);
         m_readPos += 4;
         return true;
     }

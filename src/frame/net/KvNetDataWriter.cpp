@@ -1,6 +1,5 @@
 #include "frame/net/KvNetDataWriter.h"
 
-#include "engine/BlockCache.h"
 #include "engine/Log.h"
 
 #include <cstring>
@@ -9,32 +8,31 @@ namespace Korvane {
 
 namespace {
 const std::size_t kGrowStep = 128;
-// Spare writers kept per thread: writers are made on the main thread and mostly let go of there;
-// one the send thread lets go of last joins that thread's few spares or goes back to the heap.
-const std::size_t kSpareWriters = 16;
-using WriterBlocks = eng::BlockCache<sizeof(KvNetDataWriter), kSpareWriters>;
 } // namespace
 
-void* KvNetDataWriter::operator new(std::size_t size) {
-    return size == sizeof(KvNetDataWriter) ? WriterBlocks::take() : ::operator new(size);
+void KvNetDataWriter::releaseSlow() {
+    Spares& spare = spares();
+    if (getReferenceCount() == 1 && !spare.armed && !spare.closed) {
+        thread_local SparesEnd end;
+        (void)end;
+        spare.armed = true;
+        release();
+        return;
+    }
+    eng::Ref::release();
 }
 
-void KvNetDataWriter::operator delete(void* block, std::size_t size) {
-    if (size == sizeof(KvNetDataWriter))
-        WriterBlocks::give(block);
-    else
-        ::operator delete(block);
+KvNetDataWriter::SparesEnd::~SparesEnd() {
+    Spares& spare = spares();
+    // Writers let go of later in this thread's shut-down (static objects at exit) are deleted.
+    spare.closed = true;
+    spare.armed = false;
+    while (spare.count > 0)
+        delete spare.writers[--spare.count];
 }
 
-KvNetDataWriter* KvNetDataWriter::getPooledWriter(unsigned short command) {
-    KvNetDataWriter* writer = new KvNetDataWriter(command);
-    writer->autorelease();
-    return writer;
-}
-
-KvNetDataWriter::KvNetDataWriter(unsigned short command) : m_command(command) {
-    writeUChar(kVersion);
-    writeUChar(static_cast<unsigned char>(command));
+KvNetDataWriter::KvNetDataWriter(unsigned short command) {
+    restart(command);
 }
 
 void KvNetDataWriter::setQueued(long long time, int serial) {
@@ -55,6 +53,7 @@ bool KvNetDataWriter::reserve(std::size_t extra) {
     if (capacity >= needed) return true;
     while (capacity < needed)
         capacity += kGrowStep;
+    if (capacity > static_cast<std::size_t>(kMaxFrame)) capacity = static_cast<std::size_t>(kMaxFrame);
     if (capacity > static_cast<std::size_t>(kInlineBytes)) {
         if (m_data.empty()) {
             m_data.assign(capacity, 0);

@@ -15,8 +15,8 @@ struct tagPKT_CHAT_ACK {
     unsigned short length = 0;
     char text[kMaxText + 1] = {};
 
-    // Fills the record from the payload; false, with a log line, when the frame is shorter than its
-    // fields. The reader's position is left where it was.
+    // Fills the record from the payload; false, with a log line and the record unchanged, when the frame
+    // is shorter than its fields. The reader's position is left where it was.
     bool decode(KvNetDataReader& reader);
 };
 

@@ -1,5 +1,4 @@
 // The packet queues: order, ownership, lookups, and use from two threads at once.
-#include "engine/AutoreleasePool.h"
 #include "engine/Clock.h"
 #include "frame/net/DqQueueReader.h"
 #include "frame/net/DqQueueWriter.h"
@@ -28,7 +27,8 @@ TEST(DqQueue, WritersComeOutInOrderAndPutTakesAReference) {
     q.put(b);
     q.put(c);
     EXPECT_EQ(a->getReferenceCount(), 2u);
-    eng::AutoreleasePool::instance().drain();
+    for (KvNetDataWriter* w : {a, b, c})
+        w->release();
     EXPECT_EQ(q.size(), 3u);
 
     KvNetDataWriter* six = q.get(6);
@@ -51,7 +51,8 @@ TEST(DqQueue, TimeOutTakesOnlyWritersQueuedLongerAgo) {
     fresh->setQueued(999, 2);
     q.put(fresh);
     q.put(old);
-    eng::AutoreleasePool::instance().drain();
+    fresh->release();
+    old->release();
     KvNetDataWriter* late = q.getTimeOut(5);
     EXPECT_EQ(late, old);
     late->release();

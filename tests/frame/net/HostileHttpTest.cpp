@@ -1,6 +1,6 @@
 // The request channel against a hostile server: a gzip bomb, a body far over the reply ceiling and a
-// body cut by a close each end as a failure with the channel's message, the buffer never grows past
-// the ceiling, and the channel takes the next request.
+// body cut by a close (a zone list too) each end as a failure with the channel's message, the buffer
+// never grows past the ceiling, and the channel takes the next request.
 #include "HttpPostFixture.h"
 
 #include "FaultyServer.h"
@@ -65,6 +65,18 @@ TEST_F(HostileHttp, BodyCutByACloseIsABrokenReplyNotASuccess) {
     Delivered d = postThroughFault(Fault::cutByClose(whole, whole.size() - 12));
     EXPECT_EQ(d.status, PostInfo::ServerError);
     EXPECT_EQ(d.message, text("CURLE_BADSTATE"));
+}
+
+TEST_F(HostileHttp, AZoneListCutByACloseGetsTheMessageOfACutReply) {
+    std::string whole = "{\"list\":[[1,\"Zone\",\"127.0.0.1\",1],[2,\"Other\",\"127.0.0.2\",1]]}";
+    faulty.answer("/qr_server_list.php", Fault::cutByClose(whole, whole.size() - 10));
+    channel->setSevListUrl(faulty.url("/qr_server_list.php"));
+    RecordingDelegate zones;
+    channel->getSevList(&zones);
+    ASSERT_TRUE(runUntil([&] { return zones.sevList.size() == 1; }));
+    EXPECT_FALSE(zones.sevList[0].first);
+    EXPECT_EQ(zones.sevList[0].second, text("CURLE_BADSTATE"));
+    EXPECT_FALSE(channel->isSevListBusy());
 }
 
 TEST(ReplyEnvelopeCeiling, InflationStopsAtTheCeilingWithoutProducingMore) {

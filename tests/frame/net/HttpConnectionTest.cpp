@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Korvane {
@@ -223,7 +224,7 @@ TEST_F(HttpConnectionTest, ASilentServerTimesOutAfter29SecondsAndNeverDeliversLa
     EXPECT_EQ(errorText("CURLE_OPERATION_TIMEOUTED"), recorder.outcomes[0].error);
     EXPECT_EQ(KvHttpConnection::Idle, connection->getState());
 
-    // The next request runs on a context of its own while the abandoned worker winds down.
+    // The next request goes out at once: the abandoned transfer stops as soon as it is dropped.
     server.reply("a/b", GameReply::json("next"));
     connection->postToUrl(url("/index.php?c=a&a=b").c_str(), "v=nmjson");
     ASSERT_TRUE(waitForOutcomes(2));
@@ -232,6 +233,56 @@ TEST_F(HttpConnectionTest, ASilentServerTimesOutAfter29SecondsAndNeverDeliversLa
     for (int i = 0; i < 3; ++i)
         connection->update(0);
     EXPECT_EQ(2u, recorder.outcomes.size());
+}
+
+TEST_F(HttpConnectionTest, AReplyAbandonedMidTransferNeverWritesIntoTheNextRequest) {
+    eng::Clock::installTestClock(1000, 1700000000);
+    const std::string old = "{\"state\":\"1\",\"old\":\"" + std::string(4000, 'o') + "\"}";
+    server.reply("a/slow", GameReply::stalled(old, 100, 300));
+    server.reply("a/b", GameReply::json("next"));
+    connection->postToUrl(url("/index.php?c=a&a=slow").c_str(), "v=nmjson");
+    const void* handle = connection->getTransferHandle();
+    const std::thread::id worker = connection->getWorkerThreadId();
+    // The first bytes of the slow reply are in; the rest follows after the time-out.
+    ASSERT_TRUE(pollUntil([&] { return connection->getState() == KvHttpConnection::Receiving; }));
+    eng::Clock::advance(30);
+    connection->update(0);
+    ASSERT_EQ(1u, recorder.outcomes.size());
+    EXPECT_EQ(errorText("CURLE_OPERATION_TIMEOUTED"), recorder.outcomes[0].error);
+
+    connection->postToUrl(url("/index.php?c=a&a=b").c_str(), "v=nmjson");
+    ASSERT_TRUE(waitForOutcomes(2));
+    EXPECT_EQ("next", recorder.outcomes[1].data);
+    // Past the moment the slow reply sends its rest: nothing of it arrives, now or later.
+    EXPECT_FALSE(
+        pollUntil([&] { return recorder.outcomes.size() > 2; }, [&] { connection->update(0); }, 500));
+    EXPECT_EQ(std::string("next"), std::string(connection->getData(), connection->getDataLength()));
+    EXPECT_EQ(KvHttpConnection::Idle, connection->getState());
+    EXPECT_EQ(handle, connection->getTransferHandle());
+    EXPECT_EQ(worker, connection->getWorkerThreadId());
+}
+
+TEST_F(HttpConnectionTest, OneWorkerAndOneHandleServeEveryRequest) {
+    const void* handle = connection->getTransferHandle();
+    ASSERT_NE(nullptr, handle);
+    server.reply("a/b", GameReply::json("one"));
+    server.reply("a/b", GameReply::json("three"));
+    const std::string urls[] = {url("/index.php?c=a&a=b"),
+                                "http://127.0.0.1:" + std::to_string(closedPort()) + "/index.php?c=a&a=b",
+                                url("/index.php?c=a&a=b")};
+    std::thread::id worker;
+    for (std::size_t i = 0; i < 3; ++i) {
+        connection->postToUrl(urls[i].c_str(), "v=nmjson");
+        if (i == 0) worker = connection->getWorkerThreadId();
+        ASSERT_TRUE(waitForOutcomes(i + 1));
+        EXPECT_EQ(handle, connection->getTransferHandle()) << i;
+        EXPECT_EQ(worker, connection->getWorkerThreadId()) << i;
+    }
+    EXPECT_NE(std::this_thread::get_id(), worker);
+    EXPECT_NE(std::thread::id(), worker);
+    EXPECT_EQ("one", recorder.outcomes[0].data);
+    EXPECT_EQ(errorText("CURLE_COULDNT_CONNECT"), recorder.outcomes[1].error);
+    EXPECT_EQ("three", recorder.outcomes[2].data);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "GameServer.h"
 #include "HttpTestWait.h"
 #include "NetTestEnv.h"
+#include "OverlayTestSupport.h"
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -68,10 +69,7 @@ private:
 class HttpPostFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureNetTestEnv();
-        eng::TestKit::reset();
-        KvTest::useSampleAssets(eng::TestKit::writableFolder());
-        eng::TestKit::runScene(eng::Scene::create());
+        freshOverlayScene();
         ASSERT_TRUE(server.start());
         SetFile::instance()->domin = server.host();
         logIn();

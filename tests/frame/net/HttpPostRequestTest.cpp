@@ -1,6 +1,7 @@
 // The request side of the channel: URL and body, the session part, the pre-login filter, the FIFO
 // queue, destroy, the overlay and the server-list request.
 #include "HttpPostFixture.h"
+#include "OverlayTestSupport.h"
 
 #include "frame/KvTouchDelegate.h"
 #include "frame/net/KvActivityIndicator.h"
@@ -244,18 +245,9 @@ TEST_F(HttpPostRequest, ARequestPostedDuringTheServerListDropsItsReplyAndFreesIt
 namespace Korvane {
 namespace {
 
-struct ClickCounter : KvTouchDelegate {
-    void onTouchUpInside(eng::Node*, KvTouchEvent*) override { ++clicks; }
-    int clicks = 0;
-};
-
 TEST_F(HttpPostRequest, TheVisibleOverlayTakesEveryTouchWhileARequestIsInFlight) {
-    KvUILayer* button = KvUILayer::create();
-    button->setContentSize(eng::Size(100, 40));
-    button->setPosition(50, 50);
     ClickCounter counter;
-    button->m_touchDelegate = &counter;
-    eng::Director::instance()->getRunningScene()->addChild(button, 10000);
+    KvUILayer* button = addCountedButton(counter);
 
     server.reply("main/getInterface", GameReply::json("{\"state\":\"1\"}").delayed(100));
     RecordingDelegate delegate;

@@ -1,10 +1,13 @@
 // The chat connection against the chat-server stand-in on loopback: connect, send, receive framing,
 // notices, malformed frames, drops, reconnects, and closes the client asks for.
 #include "ChatServer.h"
+#include "HttpTestWait.h"
 #include "NetTestSupport.h"
 #include "frame/net/KvNetDataWriter.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace Korvane;
 using namespace Korvane::nettest;
@@ -136,7 +139,8 @@ TEST_F(NetConnectionTest, PeerDropReportsDisconnectAndReconnectWorks) {
     ASSERT_TRUE(connect());
     server.dropClient();
     ASSERT_TRUE(pumpUntil(connection, [&] {
-        return connection->getState() == KvNetConnection::State::ThreadEnded || delegate.count("disconnect") > 0;
+        return connection->getState() == KvNetConnection::State::ThreadEnded ||
+               delegate.count("disconnect") > 0;
     }));
     // Once the receive thread has noticed, the report comes within two frames.
     frame(connection);
@@ -228,4 +232,74 @@ TEST_F(NetConnectionTest, DestroyingARunningConnectionJoinsItsThreads) {
     connection = KvNetConnection::getNewConnection();
     connection->retain();
     EXPECT_TRUE(server.waitForOpenClients(0, 3000));
+}
+
+namespace {
+
+// `count` nickname frames carrying their number first, `filler` bytes after it.
+std::vector<unsigned char> numberedFrames(int count, std::size_t filler) {
+    std::vector<unsigned char> bytes;
+    for (int i = 0; i < count; ++i) {
+        std::vector<unsigned char> p;
+        ChatServer::putInt(p, i);
+        p.insert(p.end(), filler, 'b');
+        std::vector<unsigned char> f = ChatServer::frame(16, p);
+        bytes.insert(bytes.end(), f.begin(), f.end());
+    }
+    return bytes;
+}
+
+int numberOf(const Received& r) {
+    return r.body[2] | (r.body[3] << 8) | (r.body[4] << 16) | (r.body[5] << 24);
+}
+
+} // namespace
+
+TEST_F(NetConnectionTest, ABurstOverOneFramesShareArrivesInOrderOverSeveralFrames) {
+    ASSERT_TRUE(connect());
+    const int count = 1000;
+    ASSERT_TRUE(server.sendRaw(numberedFrames(count, 4)));
+    // The whole burst is queued before the first frame hands any of it out.
+    ASSERT_TRUE(pollUntil([&] { return connection->getReceivedCount() == static_cast<std::size_t>(count); }));
+    std::size_t before = 0;
+    int framesUsed = 0;
+    for (int i = 0; i < 100 && handler.frames.size() < static_cast<std::size_t>(count); ++i) {
+        frame(connection);
+        std::size_t handed = handler.frames.size() - before;
+        EXPECT_LE(handed, KvNetConnection::kFramesPerUpdate);
+        framesUsed += handed > 0;
+        before = handler.frames.size();
+    }
+    ASSERT_EQ(handler.frames.size(), static_cast<std::size_t>(count));
+    EXPECT_GE(framesUsed, 4);
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(numberOf(handler.frames[static_cast<std::size_t>(i)]), i);
+}
+
+TEST_F(NetConnectionTest, AtItsBoundTheQueueStopsReadingAndLosesNothing) {
+    ASSERT_TRUE(connect());
+    const int count = 650;
+    const std::size_t bound = KvNetConnection::kMaxQueuedBytes;
+    std::thread sender([&] { server.sendRaw(numberedFrames(count, 7000)); });
+    // Nobody hands frames out meanwhile: the receive thread fills the queue to its bound and waits.
+    ASSERT_TRUE(
+        pollUntil([&] { return connection->getReceivedBytes() + KvNetConnection::kMaxFrameBytes > bound; }));
+    EXPECT_FALSE(pollUntil([&] { return connection->getReceivedBytes() > bound; }, [] {}, 300));
+    EXPECT_LT(connection->getReceivedCount(), static_cast<std::size_t>(count));
+    ASSERT_TRUE(
+        pumpUntil(connection, [&] { return handler.frames.size() == static_cast<std::size_t>(count); }));
+    sender.join();
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(numberOf(handler.frames[static_cast<std::size_t>(i)]), i);
+    EXPECT_EQ(connection->getReceivedBytes(), 0u);
+
+    // A connection destroyed while its receive thread waits for room still joins it.
+    std::thread again([&] { server.sendRaw(numberedFrames(count, 7000)); });
+    ASSERT_TRUE(
+        pollUntil([&] { return connection->getReceivedBytes() + KvNetConnection::kMaxFrameBytes > bound; }));
+    connection->release();
+    connection = KvNetConnection::getNewConnection();
+    connection->retain();
+    EXPECT_TRUE(server.waitForOpenClients(0, 3000));
+    again.join();
 }

@@ -1,5 +1,4 @@
 // Frame writer, frame reader and reader pool: exact bytes, growth, bounds checks, pooling.
-#include "engine/AutoreleasePool.h"
 #include "frame/net/KvNetDataReader.h"
 #include "frame/net/KvNetDataWriter.h"
 #include "frame/net/tagPKT_CHAT_ACK.h"
@@ -30,8 +29,9 @@ KvNetDataReader* readerOf(const std::vector<unsigned char>& frame) {
 
 TEST(PacketWriter, HeartbeatIsFourBytes) {
     std::vector<unsigned char> expected = {0x04, 0x00, 0x03, 0x06};
-    EXPECT_EQ(bytesOf(KvNetDataWriter::getPooledWriter(6)), expected);
-    eng::AutoreleasePool::instance().drain();
+    KvNetDataWriter* w = KvNetDataWriter::getPooledWriter(6);
+    EXPECT_EQ(bytesOf(w), expected);
+    w->release();
 }
 
 TEST(PacketWriter, LittleEndianFieldsAndLengthWord) {
@@ -44,7 +44,7 @@ TEST(PacketWriter, LittleEndianFieldsAndLengthWord) {
                                            0xB0, 0xA0, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF};
     EXPECT_EQ(bytesOf(w), expected);
     EXPECT_TRUE(w->isComplete());
-    eng::AutoreleasePool::instance().drain();
+    w->release();
 }
 
 TEST(PacketWriter, LongTextGrowsBufferInStepsAndKeepsEveryByte) {
@@ -61,7 +61,7 @@ TEST(PacketWriter, LongTextGrowsBufferInStepsAndKeepsEveryByte) {
     EXPECT_EQ(frame[0], 206);
     EXPECT_EQ(frame[1], 0);
     EXPECT_EQ(std::string(frame.begin() + 6, frame.end()), text);
-    eng::AutoreleasePool::instance().drain();
+    w->release();
 }
 
 TEST(PacketWriter, FrameBeyondSixteenBitLengthIsMarkedFailed) {
@@ -70,7 +70,40 @@ TEST(PacketWriter, FrameBeyondSixteenBitLengthIsMarkedFailed) {
     w->writeString(big.c_str());
     EXPECT_TRUE(w->isFailed());
     EXPECT_EQ(w->getLength(), 4);
-    eng::AutoreleasePool::instance().drain();
+    w->release();
+}
+
+TEST(PacketWriterPool, ALetGoWriterStartsTheNextFrameAfreshAndSpareWritersStayBounded) {
+    std::vector<KvNetDataWriter*> drained;
+    while (KvNetDataWriter::pooledCount() > 0)
+        drained.push_back(KvNetDataWriter::getPooledWriter(6));
+    KvNetDataWriter* grown = KvNetDataWriter::getPooledWriter(8);
+    grown->writeUShort(300);
+    grown->writeString(std::string(300, 'g').c_str());
+    grown->dataComplete();
+    grown->setFailed(true);
+    grown->release();
+    ASSERT_EQ(KvNetDataWriter::pooledCount(), 1u);
+    KvNetDataWriter* again = KvNetDataWriter::getPooledWriter(6);
+    EXPECT_EQ(again, grown) << "the spare writer is taken, not a new one";
+    EXPECT_EQ(bytesOf(again), (std::vector<unsigned char>{0x04, 0x00, 0x03, 0x06}));
+    EXPECT_EQ(again->getCommand(), 6);
+    EXPECT_EQ(again->getCapacity(), 128);
+    EXPECT_FALSE(again->isFailed());
+    // A writer another owner still holds is not pooled when one owner lets go.
+    again->retain();
+    again->release();
+    EXPECT_EQ(KvNetDataWriter::pooledCount(), 0u);
+    again->release();
+
+    std::vector<KvNetDataWriter*> many;
+    for (std::size_t i = 0; i < KvNetDataWriter::kPoolSize + 3; ++i)
+        many.push_back(KvNetDataWriter::getPooledWriter(6));
+    for (KvNetDataWriter* w : many)
+        w->release();
+    for (KvNetDataWriter* w : drained)
+        w->release();
+    EXPECT_EQ(KvNetDataWriter::pooledCount(), KvNetDataWriter::kPoolSize);
 }
 
 TEST(PacketReader, ReadsFieldsInOrderAndRefusesReadsPastTheEnd) {
@@ -92,7 +125,7 @@ TEST(PacketReader, ReadsFieldsInOrderAndRefusesReadsPastTheEnd) {
     EXPECT_FALSE(r->readUChar(c));
     EXPECT_EQ(r->getRemaining(), 0);
     r->release();
-    eng::AutoreleasePool::instance().drain();
+    w->release();
 }
 
 struct ChatCase {

@@ -1,0 +1,49 @@
+// The second waiting overlay singleton.
+#include "frame/net/KvHttpWait.h"
+
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/ResetHooks.h"
+
+namespace Korvane {
+
+KvHttpWait* KvHttpWait::instance() {
+    static KvHttpWait* s_instance = nullptr;
+    if (!s_instance) {
+        auto* created = new KvHttpWait();
+        if (!created->init()) {
+            eng::logError("KvHttpWait", "the waiting overlay could not be built");
+            created->release();
+            return nullptr;
+        }
+        s_instance = created;
+        eng::ResetHooks::add([created] { created->onEngineReset(); });
+    }
+    return s_instance;
+}
+
+bool KvHttpWait::init() {
+    if (!KvUILayer::init()) return false;
+    m_overlay.build(this);
+    setVisible(false);
+    return true;
+}
+
+void KvHttpWait::onEngineReset() {
+    if (getParent()) removeFromParent();
+    setVisible(false);
+}
+
+void KvHttpWait::show() {
+    m_overlay.show(this);
+}
+
+void KvHttpWait::showWait(const char* text) {
+    m_overlay.showWait(this, text);
+}
+
+void KvHttpWait::setMaskShow(bool show) {
+    m_overlay.mask->setVisible(show);
+}
+
+} // namespace Korvane
