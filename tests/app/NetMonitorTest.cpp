@@ -264,10 +264,11 @@ TEST_F(NetMonitorTest, LineFromUnnamedSenderWaitsForItsNickname) {
     server.setNickname(500, "Ann");
     ASSERT_TRUE(login());
     ASSERT_TRUE(server.sendChat(500, 1, "hello"));
-    ASSERT_TRUE(pumpUntil(connection, [&] { return server.frameCount(16) == 1; }));
+    // The frame that takes the line in asks for the name; its answer can only come in a later frame.
+    ASSERT_TRUE(pumpUntil(connection, [&] { return KvChatList::instance()->waitingCount() == 1; }));
     EXPECT_TRUE(linesFrom(500).empty());
-    EXPECT_EQ(KvChatList::instance()->waitingCount(), 1u);
     ASSERT_TRUE(pumpUntil(connection, [&] { return !linesFrom(500).empty(); }));
+    EXPECT_EQ(server.frameCount(16), 1u);
     std::vector<KvChat> lines = linesFrom(500);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].sayerName, "Ann");
