@@ -1,10 +1,13 @@
 // The game's JSON reader against RapidJSON on the same replies (a few KB to a few hundred KB, made
 // here the way the game server writes them). The reader is shallow, so it is measured twice: the
 // top level only (what the reply envelope does) and every nested text parsed again (a full walk, the
-// fair match for a DOM parse). Prints MB/s for each and the ratios at the end.
+// fair match for a DOM parse). Both sides are warmed first; each runs several times and the median
+// throughput of its runs is compared. Prints MB/s for each and the ratios at the end.
 #include "frame/KvJsonParser.h"
 
 #include "engine/AutoreleasePool.h"
+
+#include "MedianOf.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
@@ -125,38 +128,68 @@ void BM_RapidJson(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * corpusBytes()));
 }
 
-BENCHMARK(BM_KvJsonTopLevel);
-BENCHMARK(BM_KvJsonFullWalk);
-BENCHMARK(BM_RapidJson);
+constexpr int kRuns = 9;
 
-// Keeps each run's throughput for the summary.
+BENCHMARK(BM_KvJsonTopLevel)->Repetitions(kRuns);
+BENCHMARK(BM_KvJsonFullWalk)->Repetitions(kRuns);
+BENCHMARK(BM_RapidJson)->Repetitions(kRuns);
+
+// Keeps every run's throughput, by benchmark, for the medians.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
             auto found = run.counters.find("bytes_per_second");
-            if (found != run.counters.end()) mbPerSecond[run.benchmark_name()] = found->second.value / 1e6;
+            if (found != run.counters.end())
+                mbPerSecond[run.run_name.function_name].push_back(found->second.value / 1e6);
         }
     }
-    std::map<std::string, double> mbPerSecond;
+    double median(const std::string& name) const {
+        auto found = mbPerSecond.find(name);
+        return found == mbPerSecond.end() ? 0 : bench::medianOf(found->second);
+    }
+    std::map<std::string, std::vector<double>> mbPerSecond;
 };
+
+// Both readers over the corpus a few times before anything is timed: caches, the allocator's and
+// the reader's own kept room, as in a running game.
+void warmBothSides() {
+    for (int i = 0; i < 20; ++i) {
+        std::size_t count = 0;
+        for (const std::string& reply : corpus()) {
+            {
+                KvString text(reply);
+                walk(&text, count);
+            }
+            eng::AutoreleasePool::instance().drain();
+            rapidjson::Document document;
+            document.Parse(reply.c_str(), reply.size());
+        }
+        benchmark::DoNotOptimize(count);
+    }
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    warmBothSides();
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    double top = reporter.mbPerSecond["BM_KvJsonTopLevel"];
-    double full = reporter.mbPerSecond["BM_KvJsonFullWalk"];
-    double rapid = reporter.mbPerSecond["BM_RapidJson"];
-    std::printf("\ncorpus: %zu replies, %zu bytes\n", corpus().size(), corpusBytes());
+    const double top = reporter.median("BM_KvJsonTopLevel");
+    const double full = reporter.median("BM_KvJsonFullWalk");
+    const double rapid = reporter.median("BM_RapidJson");
+    std::printf("\ncorpus: %zu replies, %zu bytes; medians of the runs\n", corpus().size(), corpusBytes());
     std::printf("KvJsonParser top level: %.1f MB/s\nKvJsonParser full walk: %.1f MB/s\nRapidJSON DOM:        "
                 "  %.1f MB/s\n",
                 top, full, rapid);
-    if (rapid > 0)
-        std::printf("ratio to RapidJSON: top level %.2f, full walk %.2f\n", top / rapid, full / rapid);
+    if (rapid > 0) {
+        // Our speed over RapidJSON's.
+        std::printf("ratio top level: %.2f\n", top / rapid);
+        std::printf("ratio full walk: %.2f\n", full / rapid);
+    }
     benchmark::Shutdown();
     return 0;
 }

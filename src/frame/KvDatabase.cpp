@@ -127,6 +127,7 @@ sqlite3_stmt* KvDatabase::prepare(const char* sql) const {
         eng::logWarning("KvDatabase", "no statement in \"%s\"", sql);
         return nullptr;
     }
+    ++m_statementsPrepared;
     // One statement only: a second one behind the first would silently never run.
     for (; tail && *tail; ++tail) {
         if (*tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n' && *tail != ';') {

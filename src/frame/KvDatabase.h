@@ -7,6 +7,7 @@
 
 #include "frame/KvDBReader.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     // Steps through every row, calling callback (when given) on each; false when it does not prepare.
     bool execute(const char* sql, RowCallback callback, void* userData);
 
+    // Statements prepared so far on this connection (every query run, whether it found rows or not).
+    std::size_t statementsPrepared() const { return m_statementsPrepared; }
+
     // The packaged file as the engine's file search finds it ("" when there is none), and the copy
     // in the writable folder.
     static std::string packagedDatabasePath();
@@ -73,6 +77,7 @@ private:
 
     bool m_keepOpen = false;
     sqlite3* m_db = nullptr;
+    mutable std::size_t m_statementsPrepared = 0;
 };
 
 } // namespace Korvane

@@ -1,10 +1,13 @@
+// The reader's entry points: a look-up for texts it handed out, the one-scan document for texts in
+// the plain form, the shallow scans for everything else. Results are autoreleased.
 #include "frame/KvJsonParser.h"
 
+#include "frame/KvJsonDocument.h"
+#include "frame/KvJsonScan.h"
 #include "frame/KvRCHelper.h"
 
 #include "engine/FileUtils.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -13,519 +16,75 @@ namespace Korvane {
 
 namespace {
 
-const char* const kSlash = "#(SLASH)#";
-const char* const kQuote1 = "#(QUOTE1)#";
-const char* const kQuote2 = "#(QUOTE2)#";
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// Byte classes of the scans. Plain bytes never change the scan's state, so runs of them are skipped
-// without looking further; a lead byte of a UTF-8 sequence stands for its whole sequence.
-enum ByteClass : unsigned char { Plain = 0, Structure = 1, Quote = 2, Lead = 3 };
-
-struct ByteTables {
-    unsigned char kind[256] = {};
-    // The same away from the object's own level, where colons and commas change nothing.
-    unsigned char nestedKind[256] = {};
-    unsigned char sequence[256] = {};
-
-    ByteTables() {
-        for (int b = 0; b < 256; ++b) {
-            sequence[b] = b >= 0xFC ? 6 : b >= 0xF8 ? 5 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-            if (sequence[b] > 1) kind[b] = Lead;
-        }
-        for (unsigned char b : {'[', ']', '{', '}', ':', ','})
-            kind[b] = Structure;
-        kind[static_cast<unsigned char>('"')] = Quote;
-        kind[static_cast<unsigned char>('\'')] = Quote;
-        for (int b = 0; b < 256; ++b)
-            nestedKind[b] = kind[b];
-        nestedKind[static_cast<unsigned char>(':')] = Plain;
-        nestedKind[static_cast<unsigned char>(',')] = Plain;
-    }
-};
-
-const ByteTables& tables() {
-    static const ByteTables t;
-    return t;
-}
-
-// Every occurrence of pattern present before the call replaced once, left to right.
-void replaceAll(std::string& text, const char* pattern, std::size_t patternLength, char with) {
-    std::size_t found = text.find(pattern, 0, patternLength);
-    if (found == std::string::npos) return;
-    std::size_t to = found;
-    std::size_t from = found;
-    while (found != std::string::npos) {
-        if (from != to) std::memmove(&text[to], &text[from], found - from);
-        to += found - from;
-        text[to++] = with;
-        from = found + patternLength;
-        found = text.find(pattern, from, patternLength);
-    }
-    std::memmove(&text[to], &text[from], text.size() - from);
-    text.resize(to + text.size() - from);
-}
-
-// Gives back the escaped characters that the placeholders stand for, one placeholder after the
-// other as the pre-scan's own order has it.
-void appendRestored(std::string& out, const char* s, std::size_t n) {
-    out.assign(s, n);
-    replaceAll(out, kSlash, 9, '\\');
-    replaceAll(out, kQuote1, 10, '\'');
-    replaceAll(out, kQuote2, 10, '"');
-}
-
-constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
-constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the eight-byte scans read the first byte lowest");
-
-// The top bit of each byte of word that equals c. Only the lowest bit set is exact, the only one read.
-inline std::uint64_t bytesEqual(std::uint64_t word, std::uint64_t c) {
-    const std::uint64_t x = word ^ c;
-    return (x - kEveryByte) & ~x & kTopBits;
-}
-
-// The first c in [from, n), or null. Eight bytes at a time for the short distances most quoted
-// parts span, then the library search.
-const char* findByte(const char* s, std::size_t from, std::size_t n, char c) {
-    const std::uint64_t pattern = kEveryByte * static_cast<unsigned char>(c);
-    const std::size_t near = n - from > 64 ? from + 64 : n;
-    std::size_t i = from;
-    for (; i + 8 <= near; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, s + i, 8);
-        if (const std::uint64_t found = bytesEqual(word, pattern))
-            return s + i + static_cast<std::size_t>(__builtin_ctzll(found)) / 8;
-    }
-    return static_cast<const char*>(std::memchr(s + i, c, n - i));
-}
-
-bool hasPlaceholder(const char* s, std::size_t n) {
-    if (n < 9) return false;
-    const char* end = s + n - 1;
-    for (const char* p = s; p < end; ++p) {
-        p = findByte(s, static_cast<std::size_t>(p - s), n - 1, '#');
-        if (!p) return false;
-        if (p[1] == '(') return true;
-    }
-    return false;
-}
-
-// The first "array" in [s, s + n), or null. Looks for its rarer last letter first.
-const char* findArrayWord(const char* s, std::size_t n) {
-    if (n < 5) return nullptr;
-    const char* end = s + n;
-    for (const char* p = s + 4; p < end; ++p) {
-        p = static_cast<const char*>(std::memchr(p, 'y', static_cast<std::size_t>(end - p)));
-        if (!p) return nullptr;
-        if (std::memcmp(p - 4, "arra", 4) == 0) return p - 4;
-    }
-    return nullptr;
-}
-
-// Where a member's or element's raw text lies: trimmed, and when a quoted part was seen, stripped of
-// that quote character at both ends; restore when its escaped characters must be given back.
-struct ValueSpan {
-    std::size_t from = 0;
-    std::size_t to = 0;
-    bool restore = false;
-};
-
-ValueSpan valueSpan(const char* text, std::size_t from, std::size_t to, bool quoted, char quote) {
-    while (from < to && isBlank(text[from]))
-        ++from;
-    while (to > from && isBlank(text[to - 1]))
-        --to;
-    // A nested object or array keeps its placeholders: its own read gives them back in its own
-    // quoted values, where a bare quote would end the inner string early.
-    const bool nested = from < to && (text[from] == '{' || text[from] == '[');
-    if (quoted) {
-        while (from < to && text[from] == quote)
-            ++from;
-        while (to > from && text[to - 1] == quote)
-            --to;
-    }
-    return {from, to, quoted && !nested && hasPlaceholder(text + from, to - from)};
-}
-
-void valueText(std::string& out, const char* text, std::size_t from, std::size_t to, bool quoted,
-               char quote) {
-    const ValueSpan span = valueSpan(text, from, to, quoted, quote);
-    if (span.restore) {
-        appendRestored(out, text + span.from, span.to - span.from);
-    } else {
-        out.assign(text + span.from, span.to - span.from);
-    }
-}
-
-KvString* rawValue(const char* text, std::size_t from, std::size_t to, bool quoted, char quote) {
-    auto* value = new KvString();
-    value->autorelease();
-    valueText(value->m_text, text, from, to, quoted, quote);
-    return value;
-}
-
-// Where the walk through a quoted part that starts at from stops: on its own quote, or at n or past
-// it. The walk steps one byte at a time, and a lead byte (0xC0 and above) steps over its whole
-// sequence, so a quote inside one does not end the part. Eight bytes are looked at together: a word
-// without the quote or a lead byte is crossed in one step.
-std::size_t quotedEnd(const char* s, std::size_t from, std::size_t n, char open, const ByteTables& t) {
-    const std::uint64_t quotes = kEveryByte * static_cast<unsigned char>(open);
-    std::size_t i = from;
-    while (i + 8 <= n) {
-        std::uint64_t word;
-        std::memcpy(&word, s + i, 8);
-        const std::uint64_t stops = bytesEqual(word, quotes) | (word & (word << 1) & kTopBits);
-        if (!stops) {
-            i += 8;
-            continue;
-        }
-        i += static_cast<std::size_t>(__builtin_ctzll(stops)) / 8;
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b == static_cast<unsigned char>(open)) return i;
-        i += t.sequence[b];
-    }
-    while (i < n) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b == static_cast<unsigned char>(open)) return i;
-        i += t.sequence[b];
-    }
-    return i;
-}
-
-// The pre-scan's text: trimmed, CR and LF escapes first, then the escaped backslash, apostrophe and
-// double quote as placeholders, then the server's bare word for an empty array. One pass gives the
-// same text as the steps one after the other: no step makes a match for a later one.
-bool needsRewrite(const char* s, std::size_t n) {
-    // A backslash before any other character stays as it is, so a text already pre-scanned once (a
-    // nested text read again) is left alone without a copy.
-    const char* end = s + n;
-    if (n < 64) {
-        // Short texts, most of a report's: one plain pass costs less than two library searches.
-        for (const char* p = s; p < end; ++p) {
-            const char c = *p;
-            if (c == '\\' && p + 1 < end) {
-                const char next = p[1];
-                if (next == 'r' || next == 'n' || next == '\\' || next == '\'' || next == '"') return true;
-            } else if (c == 'y' && p - s >= 4 && std::memcmp(p - 4, "arra", 4) == 0) {
-                return true;
-            }
-        }
-        return false;
-    }
-    for (const char* p = s; p < end;) {
-        const auto* slash = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p)));
-        if (!slash || slash + 1 >= end) break;
-        const char next = slash[1];
-        if (next == 'r' || next == 'n' || next == '\\' || next == '\'' || next == '"') return true;
-        p = slash + 1;
-    }
-    return findArrayWord(s, n) != nullptr;
-}
-
-void rewrite(const char* s, std::size_t n, std::string& out) {
-    out.clear();
-    out.reserve(n + n / 8 + 16);
-    const char* end = s + n;
-    const char* word = findArrayWord(s, n);
-    const char* p = s;
-    // Both searches are kept until passed, so a long text with many words is not searched anew
-    // from each one.
-    const auto* slash = static_cast<const char*>(std::memchr(p, '\\', n));
-    while (p < end) {
-        if (slash && slash < p)
-            slash = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p)));
-        if (word && word < p) word = findArrayWord(p, static_cast<std::size_t>(end - p));
-        const char* stop = slash ? slash : end;
-        if (word && word < stop) {
-            out.append(p, static_cast<std::size_t>(word - p));
-            out.append("[]");
-            p = word + 5;
-            word = findArrayWord(p, static_cast<std::size_t>(end - p));
-            continue;
-        }
-        out.append(p, static_cast<std::size_t>(stop - p));
-        if (!slash) break;
-        p = slash;
-        const std::size_t left = static_cast<std::size_t>(end - p);
-        const char next = left > 1 ? p[1] : '\0';
-        if (left > 1 && next == 'r') {
-            out.push_back('\r');
-            p += 2;
-        } else if (left > 1 && next == 'n') {
-            out.push_back('\n');
-            p += 2;
-        } else if (left > 1 && next == '\\') {
-            // The second backslash belongs to a CR or LF escape, which is replaced first.
-            if (left > 2 && (p[2] == 'r' || p[2] == 'n')) {
-                out.push_back('\\');
-                ++p;
-            } else {
-                out.append(kSlash);
-                p += 2;
-            }
-        } else if (left > 1 && next == '\'') {
-            out.append(kQuote1);
-            p += 2;
-        } else if (left > 1 && next == '"') {
-            out.append(kQuote2);
-            p += 2;
-        } else {
-            out.push_back('\\');
-            ++p;
-        }
-    }
-}
-
-void trimView(const char*& s, std::size_t& n) {
-    while (n > 0 && isBlank(*s)) {
-        ++s;
-        --n;
-    }
-    while (n > 0 && isBlank(s[n - 1]))
-        --n;
-}
-
-// The pre-scanned view of a caller's C string: the text itself when nothing needs rewriting, else
-// the rewritten copy held in scratch.
-void prescanView(const char*& s, std::size_t& n, std::string& scratch) {
-    trimView(s, n);
-    if (!needsRewrite(s, n)) return;
-    rewrite(s, n, scratch);
-    s = scratch.data();
-    n = scratch.size();
-}
-
-std::string& scratchText() {
-    thread_local std::string scratch;
-    return scratch;
-}
-
-void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
-    const ByteTables& t = tables();
-    long bracket = 0;
-    long brace = 0;
-    bool keyMode = true;
-    bool keyQuoted = false;
-    char keyQuote = 0;
-    bool valueQuoted = false;
-    char valueQuote = 0;
-    std::size_t memberStart = 1;
-    std::size_t valueStart = 0;
-    std::string restoredKey;
-    const char* keyText = nullptr;
-    std::size_t keyLength = 0;
-
-    // A quoted part: only its own quote ends it; lead bytes still stand for their sequence. Gives
-    // the position after the closing quote, n or more when there is none.
-    std::size_t i = 0;
-    auto skipQuoted = [&](unsigned char open) {
-        if (keyMode) {
-            keyQuoted = true;
-            keyQuote = static_cast<char>(open);
-        } else {
-            valueQuoted = true;
-            valueQuote = static_cast<char>(open);
-        }
-        const std::size_t close = quotedEnd(s, i + 1, n, static_cast<char>(open), t);
-        return close >= n ? close : close + 1; // nothing else happens on the closing quote
-    };
-
-    while (i < n) {
-        if (bracket != 0 || brace != 1) {
-            // Away from the object's own level (inside a nested value, or before the object
-            // opens) only brackets, braces, quoted parts and lead bytes count, and a closing brace
-            // matters only where it may end the object: a shorter walk until the level returns.
-            while (i < n) {
-                const auto b = static_cast<unsigned char>(s[i]);
-                const unsigned char kind = t.nestedKind[b];
-                if (kind == Plain) {
-                    ++i;
-                } else if (kind == Lead) {
-                    i += t.sequence[b];
-                } else if (kind == Quote) {
-                    i = skipQuoted(b);
-                } else {
-                    if (b == '[') {
-                        ++bracket;
-                    } else if (b == ']') {
-                        --bracket;
-                    } else if (b == '{') {
-                        ++brace;
-                    } else {
-                        if (!keyMode && brace == 1) break; // the full step below ends the object
-                        --brace;
-                    }
-                    ++i;
-                    if (bracket == 0 && brace == 1) break;
-                }
-            }
-            if (i >= n) break;
-            if (bracket == 0 && brace == 1) continue;
-        }
-        auto b = static_cast<unsigned char>(s[i]);
-        unsigned char kind = t.kind[b];
-        if (kind == Plain) {
-            ++i;
-            continue;
-        }
-        if (kind == Lead) {
-            i += t.sequence[b];
-            continue;
-        }
-        if (kind == Quote) {
-            i = skipQuoted(b);
-            continue;
-        }
-        if (b == '[') {
-            ++bracket;
-        } else if (b == ']') {
-            --bracket;
-        } else if (b == '{') {
-            ++brace;
-        } else if (b == '}') {
-            --brace;
-        }
-        if (keyMode) {
-            if (b == ':' && bracket == 0 && brace == 1) {
-                // The key is read in place unless escapes must be given back.
-                const ValueSpan span =
-                    valueSpan(s, memberStart <= i ? memberStart : i, i, keyQuoted, keyQuote);
-                if (span.restore) {
-                    appendRestored(restoredKey, s + span.from, span.to - span.from);
-                    keyText = restoredKey.data();
-                    keyLength = restoredKey.size();
-                } else {
-                    keyText = s + span.from;
-                    keyLength = span.to - span.from;
-                }
-                valueStart = i + 1;
-                keyMode = false;
-                valueQuoted = false;
-            }
-        } else if ((b == ',' && bracket == 0 && brace == 1) || (b == '}' && brace == 0)) {
-            KvString* value = nullptr;
-            if (i == valueStart) {
-                value = new KvString();
-                value->autorelease();
-            } else {
-                value = rawValue(s, valueStart, i, valueQuoted, valueQuote);
-            }
-            result->setObjectIfAbsent(value, keyText, keyLength);
-            if (b == '}') break;
-            memberStart = i + 1;
-            keyMode = true;
-            keyQuoted = false;
-        }
-        ++i;
-    }
-}
-
-// The array scan reads byte by byte, without the object scan's UTF-8 skipping. Each element's span
-// goes to add(from, to, quoted, quote).
-template <typename Add> void scanArray(const char* s, std::size_t n, Add add) {
-    const ByteTables& t = tables();
-    long bracket = 0;
-    long brace = 0;
-    bool quoted = false;
-    char elementQuote = 0;
-    std::size_t start = 1;
-
-    std::size_t i = 0;
-    while (i < n) {
-        auto b = static_cast<unsigned char>(s[i]);
-        unsigned char kind = t.kind[b];
-        if (kind == Plain || kind == Lead) {
-            ++i;
-            continue;
-        }
-        if (kind == Quote) {
-            const char open = static_cast<char>(b);
-            quoted = true;
-            elementQuote = open;
-            const char* close = findByte(s, i + 1, n, open);
-            if (!close) break;
-            i = static_cast<std::size_t>(static_cast<const char*>(close) - s) + 1;
-            continue;
-        }
-        if (b == '[') {
-            ++bracket;
-        } else if (b == ']') {
-            --bracket;
-        } else if (b == '{') {
-            ++brace;
-        } else if (b == '}') {
-            --brace;
-        }
-        if ((b == ',' && bracket == 1 && brace == 0) || (b == ']' && bracket == 0)) {
-            if (i > start) add(start, i, quoted, elementQuote);
-            if (b == ']') break;
-            start = i + 1;
-            quoted = false;
-        }
-        ++i;
-    }
-}
+using Kind = KvJsonDocument::Kind;
 
 } // namespace
 
 void KvJsonParser::prescan(KvString* text) {
-    const char* s = text->m_text.data();
-    std::size_t n = text->m_text.size();
-    trimView(s, n);
-    if (needsRewrite(s, n)) {
-        // The old text's buffer stays behind as the next rewrite's room.
-        std::string& out = scratchText();
-        rewrite(s, n, out);
-        text->m_text.swap(out);
-        // Room for the next rewrite, not a hold on the largest text ever read.
-        if (out.capacity() > (4u << 20)) std::string().swap(out);
-    } else if (n != text->m_text.size()) {
-        const std::size_t from = static_cast<std::size_t>(s - text->m_text.data());
-        text->m_text.erase(from + n);
-        text->m_text.erase(0, from);
-    }
+    KvJsonScan::prescan(text->m_text);
 }
 
+// Each entry first asks whether the text is one handed out (or read whole) earlier in this frame:
+// then its document gives the result without a scan. Otherwise a text in the plain form is read in
+// one scan into a document; anything else goes through the shallow scans.
 eng::Dictionary* KvJsonParser::readJsonObject(KvString* text) {
     eng::Dictionary* result = eng::Dictionary::create();
     if (!text) return result;
+    if (const KvJsonDocument::Found found =
+            KvJsonDocument::find(text->getCString(), text->length(), Kind::Object)) {
+        if (found.raw) prescan(text);
+        found.document->fillObject(found.node, result);
+        return result;
+    }
     prescan(text);
-    scanObject(text->m_text.data(), text->m_text.size(), result);
+    const char* s = text->getCString();
+    const std::size_t n = text->m_text.size();
+    if (!KvJsonDocument::readObject(s, n, s, n, result)) KvJsonScan::scanObject(s, n, result);
     return result;
 }
 
 eng::Dictionary* KvJsonParser::readJsonObject(const char* text) {
     eng::Dictionary* result = eng::Dictionary::create();
     if (!text) return result;
-    std::size_t n = std::strlen(text);
-    prescanView(text, n, scratchText());
-    scanObject(text, n, result);
+    const std::size_t rawLength = std::strlen(text);
+    if (const KvJsonDocument::Found found = KvJsonDocument::find(text, rawLength, Kind::Object)) {
+        found.document->fillObject(found.node, result);
+        return result;
+    }
+    const char* s = text;
+    std::size_t n = rawLength;
+    KvJsonScan::prescanView(s, n, KvJsonScan::scratchText());
+    if (!KvJsonDocument::readObject(s, n, text, rawLength, result)) KvJsonScan::scanObject(s, n, result);
     return result;
 }
 
 eng::Array* KvJsonParser::readJsonArray(KvString* text) {
-    eng::Array* result = eng::Array::create();
-    if (!text) return result;
+    if (!text) return eng::Array::create();
+    if (const KvJsonDocument::Found found =
+            KvJsonDocument::find(text->getCString(), text->length(), Kind::Array)) {
+        if (found.raw) prescan(text);
+        return found.document->makeArray(found.node);
+    }
     prescan(text);
-    const char* s = text->m_text.data();
-    scanArray(s, text->m_text.size(), [&](std::size_t from, std::size_t to, bool quoted, char quote) {
-        result->addObject(rawValue(s, from, to, quoted, quote));
-    });
+    const char* s = text->getCString();
+    const std::size_t n = text->m_text.size();
+    if (eng::Array* result = KvJsonDocument::readArray(s, n, s, n)) return result;
+    eng::Array* result = eng::Array::create();
+    KvJsonScan::scanArray(s, n, result);
     return result;
 }
 
 eng::Array* KvJsonParser::readJsonArray(const char* text) {
+    if (!text) return eng::Array::create();
+    const std::size_t rawLength = std::strlen(text);
+    if (const KvJsonDocument::Found found = KvJsonDocument::find(text, rawLength, Kind::Array))
+        return found.document->makeArray(found.node);
+    const char* s = text;
+    std::size_t n = rawLength;
+    KvJsonScan::prescanView(s, n, KvJsonScan::scratchText());
+    if (eng::Array* result = KvJsonDocument::readArray(s, n, text, rawLength)) return result;
     eng::Array* result = eng::Array::create();
-    if (!text) return result;
-    std::size_t n = std::strlen(text);
-    prescanView(text, n, scratchText());
-    scanArray(text, n, [&](std::size_t from, std::size_t to, bool quoted, char quote) {
-        result->addObject(rawValue(text, from, to, quoted, quote));
-    });
+    KvJsonScan::scanArray(s, n, result);
     return result;
 }
 
@@ -533,10 +92,12 @@ void KvJsonParser::readJsonArray(const char* text, KvJsonTexts& out) {
     out.clear();
     if (!text) return;
     std::size_t n = std::strlen(text);
-    prescanView(text, n, scratchText());
-    scanArray(text, n, [&](std::size_t from, std::size_t to, bool quoted, char quote) {
-        valueText(out.append(), text, from, to, quoted, quote);
-    });
+    if (const KvJsonDocument::Found found = KvJsonDocument::find(text, n, Kind::Array)) {
+        found.document->fillTexts(found.node, out);
+        return;
+    }
+    KvJsonScan::prescanView(text, n, KvJsonScan::scratchText());
+    KvJsonScan::scanArray(text, n, out);
 }
 
 eng::Array* KvJsonParser::readJsonObjectArray(KvString* text) {

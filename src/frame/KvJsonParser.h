@@ -1,5 +1,6 @@
 // The game's shallow JSON reader: an object becomes a dictionary (sorted by key) of KvString values
-// holding each member's raw text; nested objects and arrays stay text for the caller to parse again.
+// holding each member's raw text; nested objects and arrays stay text for the caller to parse again,
+// and parsing one again within the frame is a look-up in the first read's scan, not a new scan.
 // It never fails loudly: bad input gives fewer members or none. Results are autoreleased.
 #pragma once
 

@@ -24,6 +24,8 @@ public:
     explicit KvString(const std::string& text) : m_text(text) {}
     // A null pointer gives an empty text.
     explicit KvString(const char* text) : m_text(text ? text : "") {}
+    // A copy of length bytes at text.
+    KvString(const char* text, std::size_t length) : m_text(text, length) {}
     ~KvString() override;
 
     // Texts are made and dropped by the thousand per reply: their blocks are recycled.

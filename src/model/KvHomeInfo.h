@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "engine/Geometry.h"
+#include "frame/KvDBRowCache.h"
 #include "model/KvBuildAttriRes.h"
 #include "model/KvBuildCartoon.h"
 #include "model/KvBuildHouseRes.h"
@@ -144,9 +145,8 @@ private:
     std::unordered_map<int, KvBuildRes*> m_descriptionById;
     std::vector<KvBuildId*> m_roads;
     std::vector<KvBuildRes*> m_catalogue;
-    std::vector<std::unique_ptr<KvBuildAttriRes>> m_levelRecords;
-    // (kind, level) pairs the table has no row for: asked once, not once per object.
-    std::set<std::pair<int, int>> m_missingLevels;
+    // Level rows by (building kind, level), the levels without a row included.
+    KvDBRowCache<std::pair<int, int>, KvBuildAttriRes> m_levelRecords;
     std::vector<std::unique_ptr<KvBuildHouseRes>> m_houseRows;
     bool m_houseRowsRead = false;
     std::vector<std::unique_ptr<KvCreateQueue>> m_queue;

@@ -202,41 +202,36 @@ KvSurfaceRes* KvHomeInfo::getSurfaceRes(int id) {
 }
 
 KvBuildAttriRes* KvHomeInfo::getBuildAttriRes(int kind, int level) {
-    for (const auto& record : m_levelRecords) {
-        if (record->kind == static_cast<uint32_t>(kind) && record->lv == level) return record.get();
-    }
     if (kind <= kLandformMaxId) return nullptr; // levels belong to buildings only
-    if (m_missingLevels.count({kind, level})) return nullptr;
-    KvDatabase* db = openDatabase();
-    if (!db) return nullptr;
-    KvBuildAttriRes* found = nullptr;
-    KvDBReader* r = db->executeReader("select need_user_lv,need_res,need_time,out,need_people from "
-                                      "build_attribute where b_id = ? and lv = ?",
-                                      {kind - kBuildingIdOffset, level});
-    if (r && r->next()) {
-        auto record = std::make_unique<KvBuildAttriRes>();
-        record->kind = static_cast<uint32_t>(kind);
-        record->lv = static_cast<uint16_t>(level);
-        record->need_user_lv = static_cast<int16_t>(r->getInt("need_user_lv"));
-        KvBuildAttriRes::readNeeds(r->getCString("need_res"), record->need_res);
-        record->need_time = static_cast<uint16_t>(r->getInt("need_time"));
-        std::vector<std::string> out;
-        spliteStr(r->getCString("out"), out, ':');
-        uint32_t numbers[4] = {0, 0, 0, 0};
-        for (std::size_t i = 0; i < out.size() && i < 4; ++i)
-            numbers[i] = static_cast<uint32_t>(replyToInt(out[i].c_str()));
-        record->out1 = static_cast<uint16_t>(numbers[0]);
-        record->out2 = static_cast<uint16_t>(numbers[1]);
-        record->out3 = static_cast<uint16_t>(numbers[2]);
-        record->out4 = numbers[3];
-        record->need_people = static_cast<uint16_t>(r->getInt("need_people"));
-        found = record.get();
-        m_levelRecords.push_back(std::move(record));
-    } else {
-        m_missingLevels.insert({kind, level});
-    }
-    db->close();
-    return found;
+    using Read = KvDBRowCache<std::pair<int, int>, KvBuildAttriRes>::Read;
+    // A level the sheet has no row for is remembered too: a city of many such buildings asks once.
+    return m_levelRecords.get({kind, level}, [kind, level](KvBuildAttriRes& record) {
+        KvDatabase* db = openDatabase();
+        if (!db) return Read::Unavailable;
+        KvDBReader* r = db->executeReader("select need_user_lv,need_res,need_time,out,need_people from "
+                                          "build_attribute where b_id = ? and lv = ?",
+                                          {kind - kBuildingIdOffset, level});
+        const bool found = r && r->next();
+        if (found) {
+            record.kind = static_cast<uint32_t>(kind);
+            record.lv = static_cast<uint16_t>(level);
+            record.need_user_lv = static_cast<int16_t>(r->getInt("need_user_lv"));
+            KvBuildAttriRes::readNeeds(r->getCString("need_res"), record.need_res);
+            record.need_time = static_cast<uint16_t>(r->getInt("need_time"));
+            std::vector<std::string> out;
+            spliteStr(r->getCString("out"), out, ':');
+            uint32_t numbers[4] = {0, 0, 0, 0};
+            for (std::size_t i = 0; i < out.size() && i < 4; ++i)
+                numbers[i] = static_cast<uint32_t>(replyToInt(out[i].c_str()));
+            record.out1 = static_cast<uint16_t>(numbers[0]);
+            record.out2 = static_cast<uint16_t>(numbers[1]);
+            record.out3 = static_cast<uint16_t>(numbers[2]);
+            record.out4 = numbers[3];
+            record.need_people = static_cast<uint16_t>(r->getInt("need_people"));
+        }
+        db->close();
+        return found ? Read::Found : Read::Missing;
+    });
 }
 
 KvBuildHouseRes* KvHomeInfo::getBuildHouseRes(int level) {

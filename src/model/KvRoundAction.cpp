@@ -3,70 +3,10 @@
 #include "model/KvRoundAction.h"
 
 #include "frame/KvJsonParser.h"
+#include "model/ReportCompactCursor.h"
 #include "model/ReportFields.h"
 
 namespace Korvane {
-
-namespace {
-
-// One pass over a compact record's value. Numbers are at most nine digits with an optional minus, as
-// the reply readers would read them; each must end exactly where the record's form puts a separator.
-class CompactCursor {
-public:
-    CompactCursor(const char* from, const char* to) : m_at(from), m_end(to) {}
-
-    // The value read ends here: the record ends or its next piece follows.
-    bool atPieceEnd() const { return m_at == m_end || *m_at == ':'; }
-    const char* position() const { return m_at; }
-    // The next character is sep: steps over it.
-    bool take(char sep) {
-        if (m_at == m_end || *m_at != sep) return false;
-        ++m_at;
-        return true;
-    }
-    bool number(int32_t& out) {
-        const bool negative = m_at != m_end && *m_at == '-';
-        if (negative) ++m_at;
-        const char* digits = m_at;
-        int32_t value = 0;
-        while (m_at != m_end && *m_at >= '0' && *m_at <= '9') {
-            if (m_at - digits == 9) return false;
-            value = value * 10 + (*m_at - '0');
-            ++m_at;
-        }
-        if (m_at == digits) return false;
-        out = negative ? -value : value;
-        return true;
-    }
-    // count numbers joined by '&'.
-    bool numbers(int32_t* out, int count) {
-        for (int i = 0; i < count; ++i) {
-            if (i > 0 && !take('&')) return false;
-            if (!number(out[i])) return false;
-        }
-        return true;
-    }
-    // Two or more pairs joined by ','. One pair alone is left to the converter: the compact text
-    // writes a one-element list like the element itself.
-    template <typename Add> bool pairs(Add add) {
-        int read = 0;
-        do {
-            // Two plain numbers, not an array: the pair is handed on in registers.
-            int32_t first = 0;
-            int32_t second = 0;
-            if (!number(first) || !take('&') || !number(second)) return false;
-            add(first, second);
-            ++read;
-        } while (take(','));
-        return read >= 2 && atPieceEnd();
-    }
-
-private:
-    const char* m_at;
-    const char* m_end;
-};
-
-} // namespace
 
 bool KvRoundAction::readCompact(std::string_view record) {
     // Read aside first: a record that turns out not to be plain leaves this action as it was.
@@ -87,7 +27,7 @@ bool KvRoundAction::readCompact(std::string_view record) {
         const int slot = key == 'a' ? 0 : key == 'b' ? 1 : key == 'e' ? 2 : key == 'f' ? 3 : -1;
         if (slot < 0 || seen[slot]) return false;
         seen[slot] = true;
-        CompactCursor cursor(p + 2, end);
+        ReportCompactCursor cursor(p + 2, end);
         if (slot == 0) {
             if (!cursor.number(actorRead) || !cursor.atPieceEnd()) return false;
         } else if (slot == 1) {

@@ -2,6 +2,8 @@
 #include "model/KvRoundInfo.h"
 
 #include "frame/KvJsonParser.h"
+#include "model/ReplyValue.h"
+#include "model/ReportCompactCursor.h"
 #include "model/ReportFields.h"
 #include "model/ReportTextToJson.h"
 
@@ -21,6 +23,31 @@ void emptyAction(KvRoundAction& action) {
 }
 
 } // namespace
+
+bool KvRoundInfo::readLastCompact(std::string_view record, KvRoundAction& action,
+                                  std::vector<KvRoundMpData>& mana) {
+    thread_local std::vector<KvRoundMpData> manaRead;
+    manaRead.clear();
+    ReportCompactCursor cursor(record.data(), record.data() + record.size());
+    int32_t actor = 0;
+    if (!cursor.take("a|") || !cursor.number(actor) || !cursor.take(":b|")) return false;
+    do {
+        std::string_view word;
+        int32_t value = 0;
+        if (!cursor.name(word) || !cursor.take('&') || !cursor.number(value)) return false;
+        manaRead.push_back({std::string(word), value});
+    } while (cursor.take(','));
+    // One pair alone is written like the pair itself by the converter: its reading is the converter's.
+    if (manaRead.size() < 2 || !cursor.atEnd()) return false;
+    emptyAction(action);
+    action.actor = actor;
+    for (const KvRoundMpData& pair : manaRead) {
+        // The converted record reads the name where a buff's id stands: its leading number, if any.
+        action.buffs.push_back({replyToInt(pair.name.c_str()), pair.value});
+    }
+    mana.assign(manaRead.begin(), manaRead.end());
+    return true;
+}
 
 bool KvRoundInfo::read(const char* entry) {
     if (skills.empty() && actions.empty() && mana.empty()) return readInPlace(entry);
@@ -50,28 +77,30 @@ bool KvRoundInfo::readInPlace(const char* entry) {
     ReportFields::array(parts, 0, casts);
     skills.resize(casts.size());
     for (std::size_t i = 0; i < casts.size(); ++i) {
-        KvRoundSkill skill;
+        KvRoundSkill& skill = skills[i];
+        if (skill.readCompact(casts.text(i))) continue;
+        skill = KvRoundSkill();
         reportTextToJsonInto(casts.text(i), 0, converted);
         skill.read(converted.c_str());
-        skills[i] = std::move(skill);
-    }
-
-    reportTextToJsonInto(parts.text(count - 1), 0, last);
-    eng::Dictionary* tail = KvJsonParser::readJsonObject(last.c_str());
-    mana.clear();
-    KvJsonParser::readJsonArray(ReportFields::text(tail, "b"), list);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        ReportFields::array(list, i, pair);
-        mana.push_back({pair.text(0), ReportFields::number(pair, 1)});
     }
 
     actions.resize(count - 1);
-    for (std::size_t i = 1; i < count; ++i) {
+    KvRoundAction& lastAction = actions[count - 2];
+    if (!readLastCompact(parts.text(count - 1), lastAction, mana)) {
+        reportTextToJsonInto(parts.text(count - 1), 0, last);
+        eng::Dictionary* tail = KvJsonParser::readJsonObject(last.c_str());
+        mana.clear();
+        KvJsonParser::readJsonArray(ReportFields::text(tail, "b"), list);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            ReportFields::array(list, i, pair);
+            mana.push_back({pair.text(0), ReportFields::number(pair, 1)});
+        }
+        emptyAction(lastAction);
+        lastAction.read(last.c_str());
+    }
+    for (std::size_t i = 1; i + 1 < count; ++i) {
         KvRoundAction& action = actions[i - 1];
-        if (i == count - 1) {
-            emptyAction(action);
-            action.read(last.c_str());
-        } else if (!action.readCompact(parts.text(i))) {
+        if (!action.readCompact(parts.text(i))) {
             reportTextToJsonInto(parts.text(i), 0, converted);
             emptyAction(action);
             action.read(converted.c_str());

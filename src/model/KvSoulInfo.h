@@ -9,8 +9,18 @@ namespace Korvane {
 
 class KvSoulInfo {
 public:
+    // One quality step of a soul (a row of `soldier_soul_prop`): quality from level upMaxLv on; the
+    // step's material drops in the campaign chapter and stage of its get_s_id.
+    struct Step {
+        int quality = 0;
+        int upMaxLv = 0;
+        std::uint16_t chapter = 0;
+        std::uint32_t stage = 0;
+    };
+
     int id() const { return (soldier_type - 1) * 7 + index + 1; }
-    // Stores the level and reads the quality it reaches and, below max_lv, the next quality step.
+    // Stores the level and takes from the soul's steps (read once from the sheet and kept) the
+    // quality it reaches and, below max_lv, the next quality step.
     void setLv(int level);
 
     std::uint16_t effect_value = 0;

@@ -1,4 +1,5 @@
-// The soldier model. Figure rows are read by bound id; a row that names nothing is not cached.
+// The soldier model. Figure rows are read by bound id and kept, absent ones too; a row that names
+// nothing counts as absent.
 #include "model/SoldierModelList.h"
 
 #include "engine/Log.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 
 namespace Korvane {
 
@@ -64,28 +64,26 @@ void SoldierModelList::loadSoldierDB() {
 }
 
 KvFigureRes* SoldierModelList::getRes(int id, int kind) {
-    if (id == 0) return nullptr;
-    for (const std::unique_ptr<KvFigureRes>& f : m_figures) {
-        if (f->id == id && f->kind == kind) return f.get();
-    }
+    if (id == 0 || (kind != KvFigureRes::Soldier && kind != KvFigureRes::General)) return nullptr;
+    // A figure the sheet has no row for is remembered too: a report naming it asks no more.
+    if (m_figureRows.knows({kind, id})) return m_figureRows.find({kind, id});
     return addRes(id, kind);
 }
 
 KvFigureRes* SoldierModelList::getNPCRes(int id, int kind) {
-    if (id == 0) return nullptr;
-    for (const std::unique_ptr<KvFigureRes>& f : m_npcFigures) {
-        if (f->id == id && f->kind == kind) return f.get();
-    }
+    if (id == 0 || (kind != KvFigureRes::NpcSoldier && kind != KvFigureRes::NpcGeneral)) return nullptr;
+    if (m_figureRows.knows({kind, id})) return m_figureRows.find({kind, id});
     return addNPCRes(id, kind);
 }
 
 std::unique_ptr<KvFigureRes> SoldierModelList::readFigure(const char* sql, int id, int kind,
-                                                          const FigureFill& fill) {
+                                                          const FigureFill& fill, bool& available) {
     auto res = std::make_unique<KvFigureRes>();
     res->id = id;
     res->kind = static_cast<std::uint8_t>(kind);
     KvDatabase* db = KvDatabase::shareDataBase();
-    if (!db->open()) return nullptr;
+    available = db->open();
+    if (!available) return nullptr;
     if (KvDBReader* r = db->executeReader(sql, {KvDatabase::Value(id)}); r && r->next()) {
         std::vector<std::string> pics;
         spliteStr(r->getCString("pic"), pics, '|');
@@ -102,66 +100,75 @@ std::unique_ptr<KvFigureRes> SoldierModelList::readFigure(const char* sql, int i
 KvFigureRes* SoldierModelList::addRes(int id, int kind) {
     if (kind != KvFigureRes::Soldier && kind != KvFigureRes::General) return nullptr;
     std::unique_ptr<KvFigureRes> res;
+    bool available = false;
     if (kind == KvFigureRes::Soldier) {
-        res = readFigure("select * from soldier where id = ?", id, kind,
-                         [](KvDBReader& r, const std::vector<std::string>& pics, KvFigureRes& f) {
-                             f.icon = part(pics, 0);
-                             f.attackAnimation = part(pics, 1);
-                             f.defendAnimation = part(pics, 2);
-                             f.mobility = static_cast<std::uint8_t>(r.getInt("mobility"));
-                             f.quality = static_cast<std::uint8_t>(r.getInt("quality"));
-                             f.need_prestige = r.getInt("need_prestige");
-                             f.type = static_cast<std::uint8_t>(r.getInt("type"));
-                             f.sub_type = static_cast<std::uint8_t>(r.getInt("sub_type"));
-                             f.attack_type = static_cast<std::uint8_t>(r.getInt("attack_type"));
-                             f.life = static_cast<std::uint16_t>(r.getInt("life"));
-                             f.crit = static_cast<std::uint16_t>(r.getInt("crit"));
-                             f.attack = static_cast<std::uint16_t>(r.getInt("attack"));
-                             f.block = static_cast<std::uint16_t>(r.getInt("block"));
-                             f.tenacity = static_cast<std::uint16_t>(r.getInt("tenacity"));
-                             f.wreck = static_cast<std::uint16_t>(r.getInt("wreck"));
-                             f.defense_1 = static_cast<std::uint16_t>(r.getInt("defense_1"));
-                             f.defense_2 = static_cast<std::uint16_t>(r.getInt("defense_2"));
-                             f.defense_3 = static_cast<std::uint16_t>(r.getInt("defense_3"));
-                             f.suppress = static_cast<std::uint8_t>(r.getInt("suppress"));
-                             f.unsuppress = static_cast<std::uint8_t>(r.getInt("unsuppress"));
-                         });
+        res = readFigure(
+            "select * from soldier where id = ?", id, kind,
+            [](KvDBReader& r, const std::vector<std::string>& pics, KvFigureRes& f) {
+                f.icon = part(pics, 0);
+                f.attackAnimation = part(pics, 1);
+                f.defendAnimation = part(pics, 2);
+                f.mobility = static_cast<std::uint8_t>(r.getInt("mobility"));
+                f.quality = static_cast<std::uint8_t>(r.getInt("quality"));
+                f.need_prestige = r.getInt("need_prestige");
+                f.type = static_cast<std::uint8_t>(r.getInt("type"));
+                f.sub_type = static_cast<std::uint8_t>(r.getInt("sub_type"));
+                f.attack_type = static_cast<std::uint8_t>(r.getInt("attack_type"));
+                f.life = static_cast<std::uint16_t>(r.getInt("life"));
+                f.crit = static_cast<std::uint16_t>(r.getInt("crit"));
+                f.attack = static_cast<std::uint16_t>(r.getInt("attack"));
+                f.block = static_cast<std::uint16_t>(r.getInt("block"));
+                f.tenacity = static_cast<std::uint16_t>(r.getInt("tenacity"));
+                f.wreck = static_cast<std::uint16_t>(r.getInt("wreck"));
+                f.defense_1 = static_cast<std::uint16_t>(r.getInt("defense_1"));
+                f.defense_2 = static_cast<std::uint16_t>(r.getInt("defense_2"));
+                f.defense_3 = static_cast<std::uint16_t>(r.getInt("defense_3"));
+                f.suppress = static_cast<std::uint8_t>(r.getInt("suppress"));
+                f.unsuppress = static_cast<std::uint8_t>(r.getInt("unsuppress"));
+            },
+            available);
     } else {
-        res = readFigure("select name,pic,size,move_speed from general_list where id = ?", id, kind,
-                         [](KvDBReader& r, const std::vector<std::string>& pics, KvFigureRes& f) {
-                             f.attackAnimation = part(pics, 2);
-                             f.defendAnimation = part(pics, 3);
-                             f.largePicture = part(pics, 4);
-                             f.headPicture = part(pics, 5);
-                             f.mobility = static_cast<std::uint8_t>(r.getInt("move_speed"));
-                         });
+        res = readFigure(
+            "select name,pic,size,move_speed from general_list where id = ?", id, kind,
+            [](KvDBReader& r, const std::vector<std::string>& pics, KvFigureRes& f) {
+                f.attackAnimation = part(pics, 2);
+                f.defendAnimation = part(pics, 3);
+                f.largePicture = part(pics, 4);
+                f.headPicture = part(pics, 5);
+                f.mobility = static_cast<std::uint8_t>(r.getInt("move_speed"));
+            },
+            available);
     }
-    if (!res) return nullptr;
-    m_figures.push_back(std::move(res));
-    return m_figures.back().get();
+    if (!available) return nullptr;
+    // A figure the sheet has no row for is kept as such: a report naming it asks no more.
+    return m_figureRows.keep({kind, id}, std::move(res));
 }
 
 KvFigureRes* SoldierModelList::addNPCRes(int id, int kind) {
     if (kind != KvFigureRes::NpcSoldier && kind != KvFigureRes::NpcGeneral) return nullptr;
     std::unique_ptr<KvFigureRes> res;
+    bool available = false;
     if (kind == KvFigureRes::NpcSoldier) {
-        res = readFigure("select name,pic,size,mobility from npc_soldier where id = ?", id, kind,
-                         [](KvDBReader& r, const std::vector<std::string>& pics, KvFigureRes& f) {
-                             f.defendAnimation = "soldier_animation_" + part(pics, 0) + "_defend";
-                             f.mobility = static_cast<std::uint8_t>(r.getInt("mobility"));
-                         });
+        res = readFigure(
+            "select name,pic,size,mobility from npc_soldier where id = ?", id, kind,
+            [](KvDBReader& r, const std::vector<std::string>& pics, KvFigureRes& f) {
+                f.defendAnimation = "soldier_animation_" + part(pics, 0) + "_defend";
+                f.mobility = static_cast<std::uint8_t>(r.getInt("mobility"));
+            },
+            available);
     } else {
-        res = readFigure("select name,pic,size,move_speed from npc_general where id = ?", id, kind,
-                         [](KvDBReader& r, const std::vector<std::string>& pics, KvFigureRes& f) {
-                             f.defendAnimation = part(pics, 0);
-                             if (pics.size() > 1) f.largePicture = pics[1] + ".png";
-                             if (pics.size() > 2) f.headPicture = pics[2] + ".png";
-                             f.mobility = static_cast<std::uint8_t>(r.getInt("move_speed"));
-                         });
+        res = readFigure(
+            "select name,pic,size,move_speed from npc_general where id = ?", id, kind,
+            [](KvDBReader& r, const std::vector<std::string>& pics, KvFigureRes& f) {
+                f.defendAnimation = part(pics, 0);
+                if (pics.size() > 1) f.largePicture = pics[1] + ".png";
+                if (pics.size() > 2) f.headPicture = pics[2] + ".png";
+                f.mobility = static_cast<std::uint8_t>(r.getInt("move_speed"));
+            },
+            available);
     }
-    if (!res) return nullptr;
-    m_npcFigures.push_back(std::move(res));
-    return m_npcFigures.back().get();
+    if (!available) return nullptr;
+    return m_figureRows.keep({kind, id}, std::move(res));
 }
 
 SoldierModel* SoldierModelList::getSoldierModel(int sId) const {
@@ -262,6 +269,31 @@ void SoldierModelList::loadSoul() {
         m_souls.push_back(std::move(soul));
     }
     db->close();
+}
+
+const std::vector<KvSoulInfo::Step>* SoldierModelList::soulSteps(int soulId) {
+    if (!m_soulStepsRead) {
+        KvDatabase* db = KvDatabase::shareDataBase();
+        if (!db->open()) return nullptr;
+        m_soulStepsRead = true;
+        KvDBReader* r =
+            db->executeReader("select up_id,quality,up_max_lv,get_s_id from soldier_soul_prop order by id");
+        while (r && r->next()) {
+            KvSoulInfo::Step step;
+            step.quality = r->getInt("quality");
+            step.upMaxLv = r->getInt("up_max_lv");
+            std::vector<std::string> parts;
+            spliteStr(r->getCString("get_s_id"), parts, '|');
+            // An empty source leaves no material stage rather than reading past the parts.
+            step.chapter = parts.empty() ? 0 : static_cast<std::uint16_t>(replyToInt(parts[0].c_str()));
+            step.stage = parts.size() > 1 ? static_cast<std::uint32_t>(replyToInt(parts[1].c_str())) : 0;
+            m_soulSteps[r->getInt("up_id")].push_back(step);
+        }
+        db->close();
+    }
+    static const std::vector<KvSoulInfo::Step> kNone;
+    auto found = m_soulSteps.find(soulId);
+    return found == m_soulSteps.end() ? &kNone : &found->second;
 }
 
 KvSoulInfo* SoldierModelList::getSoul(int soldierType, int index) const {
@@ -415,22 +447,12 @@ void SoldierModelList::onSouls(eng::Dictionary* reply) {
     // The souls were dropped at logout; the reply needs them back.
     loadSoul();
     if (eng::Array* entries = replyArray(block, "info")) {
-        // Each soul is set once: a soul named again (a broken reply, thousands of times over) would
-        // ask the sheet again for every repetition.
-        std::set<const KvSoulInfo*> set;
-        bool repeated = false;
         for (eng::Ref* item : *entries) {
             eng::Dictionary* entry = replyElementObject(item);
             int sId = 0;
             if (!replyInt(entry, "s_id", sId)) continue;
             KvSoulInfo* soul = getSoul(sId);
             if (!soul) continue;
-            if (!set.insert(soul).second) {
-                if (!repeated)
-                    eng::logWarning("SoldierModelList", "soul %d named more than once; the first holds", sId);
-                repeated = true;
-                continue;
-            }
             int lv = 0;
             replyInt(entry, "lv", lv);
             soul->setLv(lv);

@@ -4,6 +4,7 @@
 // show data live for the whole run); main thread only.
 #pragma once
 
+#include "frame/KvDBRowCache.h"
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "model/KvFigureRes.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -33,7 +35,8 @@ public:
     bool isLoaded() const { return m_loaded; }
     // The player's soldier types from the sheet, once.
     void loadSoldierDB();
-    // The cached figure of kind 0 or 1 (2 or 3 for NPCs), read on first use; null for id 0 or no row.
+    // The cached figure of kind 0 or 1 (2 or 3 for NPCs), read on first use; null for id 0 or no row
+    // (an id without a row is remembered and not asked again).
     KvFigureRes* getRes(int id, int kind);
     KvFigureRes* getNPCRes(int id, int kind);
     KvFigureRes* addRes(int id, int kind);
@@ -64,6 +67,10 @@ public:
     KvSoulInfo* getSoul(int id) const;
     KvSoulInfo getSoulInfo(int id) const;
     std::size_t soulCount() const { return m_souls.size(); }
+    // The quality steps of the soul (up_id) in sheet order, from `soldier_soul_prop` read whole on
+    // first use and kept for the run; empty for a soul without steps, null while the database
+    // cannot be read.
+    const std::vector<KvSoulInfo::Step>* soulSteps(int soulId);
 
     // Posts command 110 when not loaded; a loaded model calls the listener at once.
     void getSevData(SoldierModelListDelegate* delegate);
@@ -92,7 +99,8 @@ private:
 
     SoldierModelList();
     // The figure of that id from the bound query, or null when the row names nothing.
-    static std::unique_ptr<KvFigureRes> readFigure(const char* sql, int id, int kind, const FigureFill& fill);
+    static std::unique_ptr<KvFigureRes> readFigure(const char* sql, int id, int kind, const FigureFill& fill,
+                                                   bool& available);
     void onSoldierInfo(eng::Dictionary* reply);
     void onScience(eng::Dictionary* reply);
     void onSouls(eng::Dictionary* reply);
@@ -103,9 +111,11 @@ private:
 
     std::vector<std::unique_ptr<KvShowInfo>> m_showInfos;
     std::vector<std::unique_ptr<SoldierModel>> m_soldiers;
-    std::vector<std::unique_ptr<KvFigureRes>> m_figures;
     std::vector<std::unique_ptr<KvSoulInfo>> m_souls;
-    std::vector<std::unique_ptr<KvFigureRes>> m_npcFigures;
+    // Figures by (kind, id), the ids without a row included.
+    KvDBRowCache<std::pair<int, int>, KvFigureRes> m_figureRows;
+    std::map<int, std::vector<KvSoulInfo::Step>> m_soulSteps;
+    bool m_soulStepsRead = false;
     bool m_loaded = false;
     std::uint8_t m_scienceLv[3] = {0, 0, 0};
 };

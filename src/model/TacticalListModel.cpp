@@ -221,32 +221,28 @@ void TacticalListModel::destroy(TacticalListDelegate* listener) {
 }
 
 std::vector<TacticalEffect> TacticalListModel::setEffectInfo(std::vector<TacticalEffect> effects) const {
-    KvDatabase* db = nullptr;
+    using Read = KvDBRowCache<int, EffectRow>::Read;
     for (TacticalEffect& e : effects) {
         if (e.effectId == 0) continue;
-        auto known = m_effectRows.find(e.effectId);
-        if (known == m_effectRows.end()) {
-            // A list of thousands of tactics would otherwise ask the sheet for every one of them.
-            if (!db) {
-                db = KvDatabase::shareDataBase();
-                if (!db->open()) return effects;
-            }
-            TacticalEffect row;
+        const EffectRow* row = m_effectRows.get(e.effectId, [&e](EffectRow& out) {
+            KvDatabase* db = KvDatabase::shareDataBase();
+            if (!db->open()) return Read::Unavailable;
             KvDBReader* r = db->executeReader("select id,name,value_type from effect where id=?",
                                               {KvDatabase::Value(e.effectId)});
-            if (r && r->next()) {
-                row.rowId = r->getInt("id");
-                row.name = r->getString("name");
-                row.value_type = r->getInt("value_type");
+            const bool found = r && r->next();
+            if (found) {
+                out.id = r->getInt("id");
+                out.name = r->getString("name");
+                out.valueType = r->getInt("value_type");
             }
-            known = m_effectRows.emplace(e.effectId, row).first;
-        }
-        if (known->second.rowId == 0 && known->second.name.empty()) continue;
-        e.rowId = known->second.rowId;
-        e.name = known->second.name;
-        e.value_type = known->second.value_type;
+            db->close();
+            return found ? Read::Found : Read::Missing;
+        });
+        if (!row) continue;
+        e.rowId = row->id;
+        e.name = row->name;
+        e.value_type = row->valueType;
     }
-    if (db) db->close();
     return effects;
 }
 

@@ -3,6 +3,7 @@
 // that its requesters hand it and tells its listeners. A singleton owning its tactics; main thread only.
 #pragma once
 
+#include "frame/KvDBRowCache.h"
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "model/KvListenerList.h"
 #include "model/TacticalData.h"
@@ -13,7 +14,7 @@
 #include "model/TacticalModel.h"
 #include "model/TacticalStudyInfo.h"
 
-#include <map>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -66,8 +67,8 @@ public:
     void updateFinish();
     // Removes one registration of the listener.
     void destroy(TacticalListDelegate* listener);
-    // Names the effects from the `effect` sheet by bound id; each row is read once and kept, as
-    // static tables are.
+    // Names the effects from the `effect` sheet by bound id; each row is read once and kept, and an
+    // id without a row is remembered too, so a reply of many tactics asks once per effect.
     std::vector<TacticalEffect> setEffectInfo(std::vector<TacticalEffect> effects) const;
     // Not loaded, no tactics, empty grids, prop -1; the daily counters stay.
     void clearData();
@@ -89,8 +90,13 @@ private:
     int m_prop = -1;
     bool m_loaded = false;
     std::vector<TacticalModel*> m_tactics;
-    // The `effect` rows read so far by id; an id without a row keeps rowId 0.
-    mutable std::map<int, TacticalEffect> m_effectRows;
+    // The `effect` rows asked for so far: id, name and value type.
+    struct EffectRow {
+        int id = 0;
+        std::string name;
+        int valueType = 0;
+    };
+    mutable KvDBRowCache<int, EffectRow> m_effectRows;
 };
 
 } // namespace Korvane

@@ -65,26 +65,38 @@ TopUp::TopUp() {
     m_newPayPropId = replyToInt(GlobalConfig::getValueByName("new_pay_prop_id").c_str());
 }
 
-bool TopUp::complete(TopUpInfo& pack) const {
-    KvDBReader* row = KvDatabase::shareDataBase()->executeReader(
-        "select name,pic,effect_value from prop_list where id=?", {KvDatabase::Value(pack.propId)});
-    if (!row || !row->next()) {
-        eng::logWarning("TopUp", "pack prop %d is not in prop_list", pack.propId);
-        return false;
-    }
-    if (pack.name.empty()) pack.name = row->getString("name");
-    pack.pic = row->getString("pic");
-    const std::string effect = row->getString("effect_value");
-    for (const std::string& item : split(effect, '|')) {
-        std::vector<std::string> numbers = split(item, ':');
-        if (numbers.size() != 3 || !allDigits(numbers[0]) || !allDigits(numbers[1]) || !allDigits(numbers[2]))
-            continue;
-        StageAward award;
-        award.type = std::atoi(numbers[0].c_str());
-        award.id = std::atoi(numbers[1].c_str());
-        award.num = std::atoi(numbers[2].c_str());
-        if (KvStageTip::getAward(award)) pack.rewards.push_back(award);
-    }
+bool TopUp::complete(TopUpInfo& pack) {
+    using Read = KvDBRowCache<int, PropRow>::Read;
+    const int propId = pack.propId;
+    const PropRow* prop = m_propRows.get(propId, [propId](PropRow& row) {
+        KvDatabase* db = KvDatabase::shareDataBase();
+        if (!db->open()) return Read::Unavailable;
+        KvDBReader* r = db->executeReader("select name,pic,effect_value from prop_list where id=?",
+                                          {KvDatabase::Value(propId)});
+        if (!r || !r->next()) {
+            eng::logWarning("TopUp", "pack prop %d is not in prop_list", propId);
+            return Read::Missing;
+        }
+        row.name = r->getString("name");
+        row.pic = r->getString("pic");
+        const std::string effect = r->getString("effect_value");
+        for (const std::string& item : split(effect, '|')) {
+            std::vector<std::string> numbers = split(item, ':');
+            if (numbers.size() != 3 || !allDigits(numbers[0]) || !allDigits(numbers[1]) ||
+                !allDigits(numbers[2]))
+                continue;
+            StageAward award;
+            award.type = std::atoi(numbers[0].c_str());
+            award.id = std::atoi(numbers[1].c_str());
+            award.num = std::atoi(numbers[2].c_str());
+            if (KvStageTip::getAward(award)) row.rewards.push_back(award);
+        }
+        return Read::Found;
+    });
+    if (!prop) return false;
+    if (pack.name.empty()) pack.name = prop->name;
+    pack.pic = prop->pic;
+    pack.rewards.insert(pack.rewards.end(), prop->rewards.begin(), prop->rewards.end());
     return true;
 }
 
@@ -111,8 +123,7 @@ void TopUp::updateInfo(eng::Dictionary* spree) {
     keep(firstPay);
     KvString* info = spree ? replyMember(spree, "info") : nullptr;
     eng::Array* entries = info ? KvJsonParser::readJsonArray(info) : nullptr;
-    // Past the bound the rest of a long list is not read.
-    for (std::size_t i = 0; entries && i < entries->count() && m_packs.size() < kMostPacks; ++i) {
+    for (std::size_t i = 0; entries && i < entries->count(); ++i) {
         eng::Array* entry = KvJsonParser::readJsonArray(dynamic_cast<KvString*>(entries->objectAtIndex(i)));
         if (!entry || entry->count() < kServerPackFields) {
             eng::logWarning("TopUp", "pack entry %zu has fewer than eight values", i);

@@ -2,9 +2,12 @@
 // thread only. The top-up screen hands it the pack list and the claim states it asked for.
 #pragma once
 
+#include "frame/KvDBRowCache.h"
+#include "model/StageAward.h"
 #include "model/TopUpInfo.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -20,12 +23,8 @@ public:
     int getNewUserPropId() const { return m_newUserPropId; }
     int getNewPayPropId() const { return m_newPayPropId; }
     const std::vector<TopUpInfo>& packs() const { return m_packs; }
-    // The most packs kept, far past the top-up window's eight tiers: each pack costs a sheet lookup,
-    // and a list of thousands would hold the frame for seconds.
-    static constexpr std::size_t kMostPacks = 64;
-
     // Rebuilds the packs from the "activity|getpayspree" object: the new-player pack, the
-    // first-payment pack, then the server's packs (up to kMostPacks in all); a pack whose prop is
+    // first-payment pack, then the server's packs; a pack whose prop is
     // unknown is dropped.
     void updateInfo(eng::Dictionary* spree);
     // Marks received the packs the "spree|getspreeinfo" object lists as used.
@@ -37,11 +36,20 @@ public:
 private:
     TopUp();
     // Name, picture and rewards from the prop table; false when the prop is missing.
-    bool complete(TopUpInfo& pack) const;
+    bool complete(TopUpInfo& pack);
+
+    // What a pack takes from its prop row (read once per prop and kept, absent props too, so a long
+    // pack list asks once per prop).
+    struct PropRow {
+        std::string name;
+        std::string pic;
+        std::vector<StageAward> rewards;
+    };
 
     int m_newUserPropId = 0;
     int m_newPayPropId = 0;
     std::vector<TopUpInfo> m_packs;
+    KvDBRowCache<int, PropRow> m_propRows;
 };
 
 } // namespace Korvane

@@ -1,6 +1,8 @@
-// The shallow JSON reader: raw member texts, its placeholder and "array" quirks, and that no input
-// (truncated, malformed, deeply nested) makes it fail.
+// The shallow JSON reader: raw member texts, its placeholder and "array" quirks, that no input
+// (truncated, malformed, deeply nested) makes it fail, and that the one-scan documents and their
+// look-ups give at every level what the shallow scans give.
 #include "frame/KvJsonParser.h"
+#include "frame/KvJsonScan.h"
 
 #include "engine/AutoreleasePool.h"
 
@@ -33,6 +35,50 @@ std::vector<std::string> elements(const eng::Array* array) {
 }
 
 using Members = std::map<std::string, std::string>;
+
+Members shallowObject(std::string text) {
+    Korvane::KvJsonScan::prescan(text);
+    eng::Dictionary* dict = eng::Dictionary::create();
+    Korvane::KvJsonScan::scanObject(text.data(), text.size(), dict);
+    return members(dict);
+}
+
+std::vector<std::string> shallowArray(std::string text) {
+    Korvane::KvJsonScan::prescan(text);
+    eng::Array* array = eng::Array::create();
+    Korvane::KvJsonScan::scanArray(text.data(), text.size(), array);
+    return elements(array);
+}
+
+// Reads every nested text the way callers do (its C string, the string object, the reused text
+// list) and checks each against the shallow scans of a copy; returns how many texts it compared.
+int expectSameAsShallow(KvString* value, const std::string& where) {
+    const std::string text = value->m_text;
+    if (text.empty()) return 0;
+    int compared = 1;
+    if (text[0] == '{') {
+        const Members expected = shallowObject(text);
+        EXPECT_EQ(members(KvJsonParser::readJsonObject(value->getCString())), expected) << where << text;
+        eng::Dictionary* dict = KvJsonParser::readJsonObject(value);
+        EXPECT_EQ(members(dict), expected) << where << text;
+        for (const auto& item : *dict)
+            compared += expectSameAsShallow(static_cast<KvString*>(item.second), where);
+    } else if (text[0] == '[') {
+        const std::vector<std::string> expected = shallowArray(text);
+        Korvane::KvJsonTexts texts;
+        KvJsonParser::readJsonArray(value->getCString(), texts);
+        std::vector<std::string> listed;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            listed.push_back(texts.text(i));
+        EXPECT_EQ(listed, expected) << where << text;
+        EXPECT_EQ(elements(KvJsonParser::readJsonArray(value->getCString())), expected) << where << text;
+        eng::Array* array = KvJsonParser::readJsonArray(value);
+        EXPECT_EQ(elements(array), expected) << where << text;
+        for (eng::Ref* item : *array)
+            compared += expectSameAsShallow(static_cast<KvString*>(item), where);
+    }
+    return compared;
+}
 
 } // namespace
 
@@ -221,4 +267,96 @@ TEST_F(KvJsonParserTest, LeadBytesInQuotedPartsOfAnyLength) {
         EXPECT_EQ(members(KvJsonParser::readJsonObject(c.in.c_str())), c.out) << c.in;
     EXPECT_EQ(elements(KvJsonParser::readJsonArray(("[\"" + run + "\xE4\",\"b\"]").c_str())),
               (std::vector<std::string>{run + "\xE4", "b"}));
+}
+
+// The reader keeps one scan of a text in the plain form and reads its nested texts again from it;
+// anything else goes through the shallow scans. Both must give the shallow scans' result at every
+// level, for plain texts, for texts just outside the plain form and for broken ones.
+TEST_F(KvJsonParserTest, EveryLevelReadsAsTheShallowScansReadIt) {
+    std::string wide = "{";
+    for (int i = 0; i < 3000; ++i)
+        wide +=
+            (i ? ",\"k" : "\"k") + std::to_string(i % 2500) + "\":[" + std::to_string(i) + ",{\"v\":\"x\"}]";
+    wide += "}";
+    const std::string cases[] = {
+        R"({"state":1,"a":{"b":[1,"two",{"c":"d\"e"},[3,[4,[]]]],"f":{}},"g":[ ],"h":[1,,2],"i":[1, ,2]})",
+        R"({'a':{'b':"it's",c:'say "x"'},"d":["x\"y",'z\'w'],e:[{k:v},{k:w}]})",
+        R"({"a":{"k":"#(QUOTE2)#"},"b":[array],"c":"array","myarray":{"array":array}})",
+        R"({"a":{"x":"\\n","y":"\r\n"},"b":["\\",'\\\'']})",
+        "{\"名字\":{\"张\":\"三\",\"中文\":[\"逗号,冒号:\",\"{\"]},\"k\":\"\xF0\x9F\x98\x80\"}",
+        "  {\"a\" : { \"b\" : [ 1 , 2 ] , \"c\" : \" v \" } }  ",
+        R"({"a":{"b":1},"a":{"b":2},"c":[{"d":1,"d":2}]})",
+        R"({"a":,"b":{"c":,"d":[,]},"e":{"":1,:2}})",
+        R"({"a":{"b":"x"y},"c":[1,2}],"d":3})",
+        R"({"a":{"b":[1,2]}}trailing)",
+        R"({"a":[1,{"b":2}]})",
+        "{\"a\":{\"b\":\"x\xE4\"},\"c\":[\"\xE4\",\"d\"]}",
+        "{\"a\":[\"\xC3\",\"b\"],\"c\":{\"d\":\"\xE4\xB8\"}}",
+        R"({"a":{"b":{"c":{"d":{"e":{"f":[[[[["deep"]]]]]}}}}}})",
+        R"({"a":"{\"b\":1}","c":"[1,\"2\"]"})",
+        std::string(600, '[') + std::string(600, ']'),
+        "{\"a\":" + std::string(700, '[') + std::string(700, ']') + "}",
+        wide,
+        R"([{"a":1},[2,{"b":[3]}],"c",{"d":{"e":"f"}}])",
+        "[[1,2],[3,4]]x",
+    };
+    int compared = 0;
+    for (const std::string& c : cases) {
+        KvString root(c);
+        compared += expectSameAsShallow(&root, "");
+        KvString asArray(c);
+        const std::vector<std::string> expected = shallowArray(c);
+        EXPECT_EQ(elements(KvJsonParser::readJsonArray(&asArray)), expected) << c;
+        EXPECT_EQ(members(KvJsonParser::readJsonObject(c.c_str())), shallowObject(c)) << c;
+        eng::AutoreleasePool::instance().drain();
+    }
+    // The table reaches the nested levels it was written for.
+    EXPECT_GT(compared, 6000);
+}
+
+// A text read again is looked up only while it holds the bytes the document saw: one changed in
+// place reads as it now is, and each read gives new objects of its own.
+TEST_F(KvJsonParserTest, ALookUpOnlyServesTheTextAsItWasHandedOut) {
+    const char* reply = R"({"list":[{"id":"1","n":[5,6]},{"id":"2","n":[7]}],"one":{"a":"b"}})";
+    eng::Dictionary* root = KvJsonParser::readJsonObject(reply);
+    auto* list = static_cast<KvString*>(root->objectForKey("list"));
+    ASSERT_NE(list, nullptr);
+
+    eng::Array* first = KvJsonParser::readJsonArray(list->getCString());
+    eng::Array* second = KvJsonParser::readJsonArray(list->getCString());
+    EXPECT_NE(first, second);
+    ASSERT_EQ(first->count(), 2u);
+    EXPECT_NE(first->objectAtIndex(0), second->objectAtIndex(0));
+    EXPECT_EQ(elements(first), elements(second));
+
+    // Same length, other bytes: "1" becomes "9".
+    list->m_text[8] = '9';
+    EXPECT_EQ(elements(KvJsonParser::readJsonArray(list->getCString())),
+              (std::vector<std::string>{R"({"id":"9","n":[5,6]})", R"({"id":"2","n":[7]})"}));
+    // Another length.
+    auto* one = static_cast<KvString*>(root->objectForKey("one"));
+    ASSERT_NE(one, nullptr);
+    one->m_text = R"({"a":"c","d":1})";
+    EXPECT_EQ(members(KvJsonParser::readJsonObject(one)), (Members{{"a", "c"}, {"d", "1"}}));
+
+    // The caller's own text, changed after its first read.
+    std::string mine = R"({"x":{"y":1}})";
+    KvJsonParser::readJsonObject(mine.c_str());
+    mine[7] = 'z';
+    EXPECT_EQ(members(KvJsonParser::readJsonObject(mine.c_str())), (Members{{"x", "{\"z\":1}"}}));
+}
+
+// Documents go when the frame's pool drains; a text kept past that reads by a new scan.
+TEST_F(KvJsonParserTest, TextsKeptPastTheFrameReadAgain) {
+    eng::Dictionary* root = KvJsonParser::readJsonObject(R"({"a":{"b":[1,{"c":"d"}]}})");
+    auto* kept = static_cast<KvString*>(root->objectForKey("a"));
+    ASSERT_NE(kept, nullptr);
+    kept->retain();
+    eng::AutoreleasePool::instance().drain();
+    for (int i = 0; i < 3; ++i)
+        KvJsonParser::readJsonObject(R"({"other":{"x":[1,2,3]},"more":[{"y":1}]})");
+    eng::Dictionary* again = KvJsonParser::readJsonObject(kept);
+    EXPECT_EQ(members(again), (Members{{"b", "[1,{\"c\":\"d\"}]"}}));
+    eng::AutoreleasePool::instance().drain();
+    kept->release();
 }

@@ -2,6 +2,7 @@
 // send caught by the game server stand-in on loopback: event readings and visibility, reward counters
 // and their info and use pairs, login gift look-ups, top-up pack order and dropped packs, the union
 // gift answer, heartbeat fields and the purchase's four roads.
+#include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
 #include "frame/net/KvCommand.h"
 #include "frame/net/KvHttpPost1.h"
@@ -9,6 +10,7 @@
 #include "model/ARewardModelListDelegate.h"
 #include "model/ActionInfo.h"
 #include "model/ActiveRewardModel.h"
+#include "model/ActivityInfo.h"
 #include "model/ActivityListModel.h"
 #include "model/CallbackLoginGiftDelegate.h"
 #include "model/CallbackUserHeartDelegate.h"
@@ -22,7 +24,6 @@
 #include "model/SetFile.h"
 #include "model/TopUp.h"
 #include "model/UserData.h"
-#include "model/ActivityInfo.h"
 #include "ui/KvDialog.h"
 
 #include "engine/AutoreleasePool.h"
@@ -276,6 +277,22 @@ TEST_F(EventGiftModelsTest, TopUpPacksKeepTheirOrderAndDropUnknownProps) {
     EXPECT_EQ(topUp->getTopUpInfo(4, 1), nullptr);
     topUp->clearData();
     EXPECT_TRUE(topUp->packs().empty());
+
+    // A long pack list asks the prop sheet once per prop, an unknown one included, and no more on
+    // the next list.
+    std::string many = R"({"info":[)";
+    for (int i = 0; i < 3000; ++i)
+        many += std::string(i ? "," : "") + "[\"p\",1,1,0," + (i % 3 ? "3001" : "999998") + ",0,0,0]";
+    many += "]}";
+    KvDatabase* db = KvDatabase::shareDataBase();
+    const std::size_t before = db->statementsPrepared();
+    topUp->updateInfo(KvJsonParser::readJsonObject(many.c_str()));
+    EXPECT_EQ(topUp->packs().size(), 2u + 2000u);
+    EXPECT_LE(db->statementsPrepared() - before, 2u + 8u); // the unknown prop and the rewards' rows
+    const std::size_t afterFirst = db->statementsPrepared();
+    topUp->updateInfo(KvJsonParser::readJsonObject(many.c_str()));
+    EXPECT_EQ(db->statementsPrepared(), afterFirst);
+    topUp->clearData();
 }
 
 TEST_F(EventGiftModelsTest, UnionGiftAnswers) {

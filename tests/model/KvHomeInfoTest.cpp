@@ -2,7 +2,9 @@
 // server's building, road, decoration and queue blocks, and the catalogue and level records read
 // from the sample configuration database.
 #include "model/KvHomeInfo.h"
+
 #include "engine/AutoreleasePool.h"
+#include "frame/KvDatabase.h"
 #include "model/UserData.h"
 
 #include "HomeMapFixture.h"
@@ -367,6 +369,13 @@ TEST_F(KvHomeInfoTest, CatalogueAndLevelRecordsFromTheDatabase) {
     EXPECT_EQ(farm->out4, 600u);
     EXPECT_EQ(home->getBuildAttriRes(kFarm, 2), farm);
     EXPECT_EQ(home->getBuildAttriRes(kFarm, 9), nullptr);
+    // Rows, and levels without one, are asked once: a city full of them asks nothing more.
+    const std::size_t asked = KvDatabase::shareDataBase()->statementsPrepared();
+    for (int i = 0; i < 500; ++i) {
+        EXPECT_EQ(home->getBuildAttriRes(kFarm, 9), nullptr);
+        EXPECT_EQ(home->getBuildAttriRes(kFarm, 2), farm);
+    }
+    EXPECT_EQ(KvDatabase::shareDataBase()->statementsPrepared(), asked);
 
     ASSERT_NE(home->getBuildHouseRes(2), nullptr);
     EXPECT_EQ(home->getBuildHouseRes(2)->need.size(), 2u);

@@ -5,10 +5,13 @@
 
 #include "engine/AutoreleasePool.h"
 
+#include "ReportRecordEdits.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace Korvane {
 namespace {
@@ -87,29 +90,15 @@ TEST(KvRoundActionCompact, OtherRecordsAreLeftToTheConverter) {
 
 TEST(KvRoundActionCompact, RandomRecordsReadTheSameWheneverTheyAreTakenAsPlain) {
     std::mt19937 random(20261228);
-    const std::string pieces[] = {"a|", "b|", "e|", "f|", "d|",  ":",   ",",  "&",         "-", "|",
-                                  "*",  "1",  "23", "0",  "255", "256", "-7", "999999999", "x", "array"};
+    const std::vector<std::string> pieces = {"a|",  "b|",  "e|", "f|",        "d|", ":",    ",",
+                                             "&",   "-",   "|",  "*",         "1",  "23",   "0",
+                                             "255", "256", "-7", "999999999", "x",  "array"};
     const std::string seeds[] = {"a|101:b|2&1,2&2:e|8&11,8&12", "a|5:f|2&20,1002&1&-10&0&0",
                                  "e|1&2,3&4:a|9:b|5&6,7&8"};
     int plain = 0;
     for (int round = 0; round < 40000; ++round) {
         std::string record = seeds[random() % 3];
-        // A few edits: insert, replace or remove a piece at a random place.
-        for (int edits = random() % 3; edits > 0; --edits) {
-            const std::size_t at = random() % (record.size() + 1);
-            const std::string& piece = pieces[random() % (sizeof pieces / sizeof pieces[0])];
-            switch (random() % 3) {
-            case 0:
-                record.insert(at, piece);
-                break;
-            case 1:
-                record.replace(at, std::min<std::size_t>(piece.size(), record.size() - at), piece);
-                break;
-            default:
-                record.erase(at, std::min<std::size_t>(1 + random() % 3, record.size() - at));
-                break;
-            }
-        }
+        record = ReportRecordEdits::edit(random, record, pieces);
         KvRoundAction action;
         if (!action.readCompact(record)) continue;
         ++plain;

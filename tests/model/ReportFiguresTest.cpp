@@ -4,6 +4,7 @@
 #include "model/KvReportInfo.h"
 
 #include "engine/AutoreleasePool.h"
+#include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
 #include "model/KvFigureRes.h"
 #include "model/KvShowInfo.h"
@@ -75,6 +76,13 @@ TEST_F(ReportFiguresTest, PlayersAndNpcDefendersGetTheirFiguresAndShowEntries) {
     EXPECT_EQ(unknown.soldierRes, nullptr);
     EXPECT_EQ(unknown.generalShow, nullptr);
     EXPECT_EQ(unknown.soldierShow, nullptr);
+
+    // The ids without records are remembered: the same report again asks the sheets nothing.
+    const std::size_t asked = KvDatabase::shareDataBase()->statementsPrepared();
+    for (int i = 0; i < 20; ++i)
+        report.setTeamReport(0, KvJsonParser::readJsonObject(teamReply(88, 77).c_str()));
+    EXPECT_LE(KvDatabase::shareDataBase()->statementsPrepared() - asked, 1u); // soldier 77, once
+    EXPECT_EQ(report.getAtkArmies()[0].soldierRes, nullptr);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "model/SoldierModelList.h"
 
 #include "engine/FileUtils.h"
+#include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
+#include "frame/net/PostInfo.h"
 #include "model/CropModelList.h"
 #include "model/GeneralListModel.h"
 
@@ -144,6 +146,48 @@ TEST_F(SoldierModelListTest, SoulQualityStepsByLevel) {
 
     model->clearData();
     EXPECT_EQ(model->soulCount(), 0u);
+}
+
+// A soul reply of any length asks the configuration database only for the soul list and the quality
+// steps, each read whole once; the second such reply asks nothing.
+TEST_F(SoldierModelListTest, ALargeSoulReplyReadsEachSheetRowOnce) {
+    std::string reply = "{\"state\":1,\"soldier|getsoldiersoul\":{\"info\":[";
+    for (int i = 0; i < 10000; ++i) {
+        if (i) reply += ',';
+        // Souls 1 to 21 and one id without a soul; levels 0 to 28 run through the three steps.
+        reply += "{\"s_id\":" + std::to_string(i % 22 + 1) + ",\"lv\":" + std::to_string(i % 29) +
+                 ",\"effect\":\"1:" + std::to_string(i) + "\"}";
+    }
+    reply += "]}}";
+    PostInfo* info = PostInfo::create();
+    info->cmdId = commandId(KvCommand::SoldierGetSoldierSoul);
+    info->status = PostInfo::Success;
+    info->reply = reply;
+
+    KvDatabase* db = KvDatabase::shareDataBase();
+    const std::size_t before = db->statementsPrepared();
+    model->onHttpPostBack(info);
+    // The soul list (dropped by the last clearData) and the steps, if no test read them before.
+    EXPECT_LE(db->statementsPrepared() - before, 2u);
+    const std::size_t afterFirst = db->statementsPrepared();
+    model->onHttpPostBack(info);
+    EXPECT_EQ(db->statementsPrepared(), afterFirst);
+
+    // The last entry of soul 8 is i = 9995 (level 19, second step); of soul 9, i = 9996 (level 20).
+    KvSoulInfo* eight = model->getSoul(8);
+    ASSERT_NE(eight, nullptr);
+    EXPECT_EQ(eight->lv, 19);
+    EXPECT_EQ(eight->quality, 2);
+    EXPECT_EQ(eight->up_max_lv, 10);
+    EXPECT_EQ(eight->effect_value, 9995);
+    EXPECT_EQ(eight->next_get_s_id, 2);
+    EXPECT_EQ(eight->next_get_s_num, 201u);
+    EXPECT_EQ(eight->next_up_max_lv, 20);
+    KvSoulInfo* nine = model->getSoul(9);
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(nine->lv, 20);
+    EXPECT_EQ(nine->quality, 3);
+    EXPECT_EQ(nine->up_max_lv, 20);
 }
 
 TEST_F(SoldierModelListTest, ShowFileInEveryShape) {

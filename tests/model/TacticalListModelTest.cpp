@@ -3,6 +3,7 @@
 // from their sheet, the feeding order, and the fetch against the stand-in.
 #include "model/TacticalListModel.h"
 
+#include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
 
 #include "ArmyNetFixture.h"
@@ -151,6 +152,28 @@ TEST_F(TacticalListModelTest, EffectsFeedingOrderAndLevelCap) {
     apply("{\"info\":[" + tactic(2, 4, 13, 0, ",\"attribute\":\"0\"") + "]}");
     EXPECT_EQ(dragon->lv, 13);
     EXPECT_TRUE(dragon->effects.empty());
+}
+
+// A reply of many tactics names each effect from its sheet once (an id without a row too), and
+// the next such reply asks nothing.
+TEST_F(TacticalListModelTest, ALargeReplyNamesEachEffectOnce) {
+    std::string info = "{\"info\":[";
+    for (int i = 0; i < 2000; ++i)
+        info += std::string(i ? "," : "") + tactic(10 + i, 4, 12, 0, ",\"attribute\":\"1:20|3:300|404:1\"");
+    info += "]}";
+    KvDatabase* db = KvDatabase::shareDataBase();
+    const std::size_t before = db->statementsPrepared();
+    apply(info);
+    EXPECT_LE(db->statementsPrepared() - before, 3u);
+    const std::size_t afterFirst = db->statementsPrepared();
+    apply(info);
+    EXPECT_EQ(db->statementsPrepared(), afterFirst);
+    TacticalModel* last = model->getTacticalModelById(2009);
+    ASSERT_NE(last, nullptr);
+    ASSERT_EQ(last->effects.size(), 3u);
+    EXPECT_EQ(last->effects[0].rowId, 1);
+    EXPECT_FALSE(last->effects[0].name.empty());
+    EXPECT_EQ(last->effects[2].name, "");
 }
 
 class TacticalRequestTest : public ArmyNetFixture {};

@@ -1,0 +1,544 @@
+// The plain-form scan, the dictionaries and arrays built from it, and the look-up of handed-out texts.
+//
+// Why the plain form reads the same as the shallow scans: the pre-scanned text holds no escape the
+// pre-scan would rewrite again (no backslash before r, n, a backslash or a quote, no word "array"), so
+// a nested text is its own pre-scan; in the plain form every bracket and brace is matched and every
+// quoted part is one whole value or key, so the places where the shallow scans split members and
+// elements are the ones found here; and a lead byte whose sequence holds only high bytes changes
+// nothing where the object scan steps over the sequence and the array scan reads byte by byte.
+#include "frame/KvJsonDocument.h"
+
+#include "frame/KvJsonBytes.h"
+#include "frame/KvJsonEscapes.h"
+#include "frame/KvJsonTexts.h"
+#include "frame/KvString.h"
+
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+
+#include <cstring>
+#include <limits>
+
+namespace Korvane {
+
+namespace {
+
+using Kind = KvJsonDocument::Kind;
+using Node = KvJsonDocument::Node;
+using KvJsonEscapes::isBlank;
+
+// Deeper texts are left to the shallow scans, which need no stack.
+constexpr std::size_t kMaxDepth = 512;
+constexpr std::size_t kMaxLength = std::numeric_limits<std::uint32_t>::max() / 2;
+
+struct ByteClasses {
+    // Bytes that end a bare word: brackets, braces, commas, colons and quotes.
+    bool stop[256] = {};
+    unsigned char sequence[256] = {};
+    ByteClasses() {
+        for (unsigned char b : {'[', ']', '{', '}', ',', ':', '"', '\''})
+            stop[b] = true;
+        for (int b = 0; b < 256; ++b)
+            sequence[b] = b >= 0xFC ? 6 : b >= 0xF8 ? 5 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    }
+};
+
+const ByteClasses& classes() {
+    static const ByteClasses c;
+    return c;
+}
+
+// Every lead byte (0xC0 and above) is followed, inside the text, by as many high bytes as its
+// sequence is long: then no sequence the object scan steps over hides a quote or a structure byte.
+bool leadSequencesStayHigh(const char* s, std::size_t n) {
+    const ByteClasses& c = classes();
+    constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
+    std::size_t i = 0;
+    while (i < n) {
+        if (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, s + i, 8);
+            if ((word & kTopBits) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t length = c.sequence[b];
+        if (length > 1) {
+            if (length > n - i) return false;
+            for (std::size_t k = 1; k < length; ++k) {
+                if (static_cast<unsigned char>(s[i + k]) < 0x80) return false;
+            }
+        }
+        ++i;
+    }
+    return true;
+}
+
+// A container the scan is inside: its node, how many members or elements it has so far, its kind.
+struct Open {
+    std::uint32_t node = 0;
+    std::uint32_t count = 0;
+    bool object = false;
+};
+
+// The plain-form scan into a node list. Stops (false) at the first thing outside the plain form.
+class PlainScan {
+public:
+    PlainScan(const char* s, std::size_t n, std::vector<Node>& nodes, std::vector<Open>& open)
+        : m_s(s), m_n(n), m_nodes(nodes), m_open(open), m_stop(classes().stop) {}
+
+    // nested: some value inside the root is an object or an array.
+    bool run(bool& nested);
+
+private:
+    std::size_t skipBlanks(std::size_t i) const {
+        while (i < m_n && isBlank(m_s[i]))
+            ++i;
+        return i;
+    }
+    std::size_t wordEnd(std::size_t i) const {
+        while (i < m_n && !m_stop[static_cast<unsigned char>(m_s[i])])
+            ++i;
+        return i;
+    }
+    std::size_t trimmedEnd(std::size_t from, std::size_t to) const {
+        while (to > from && isBlank(m_s[to - 1]))
+            --to;
+        return to;
+    }
+    // The closing quote of a quoted part opened at i, or n.
+    std::size_t quoteEnd(std::size_t i) const {
+        const char* close = KvJsonBytes::findByte(m_s, i + 1, m_n, m_s[i]);
+        return close ? static_cast<std::size_t>(close - m_s) : m_n;
+    }
+    void add(Kind kind, std::size_t from, std::size_t length) {
+        ++m_open.back().count;
+        Node& node = m_nodes.emplace_back();
+        node.from = static_cast<std::uint32_t>(from);
+        node.length = static_cast<std::uint32_t>(length);
+        node.keyFrom = m_keyFrom;
+        node.keyLength = m_keyLength;
+        node.quotedKey = m_quotedKey;
+        node.kind = kind;
+        node.end = static_cast<std::uint32_t>(m_nodes.size());
+    }
+    void open(Kind kind, std::size_t from) {
+        const auto at = static_cast<std::uint32_t>(m_nodes.size());
+        add(kind, from, 0);
+        m_open.push_back({at, 0, kind == Kind::Object});
+        m_inObject = kind == Kind::Object;
+    }
+    // The value just read ends at k (blanks skipped): a comma goes on, the closer ends containers.
+    bool afterValue(std::size_t k);
+    // Closes the innermost container at k, then reads on behind it as behind any value.
+    bool close(std::size_t k);
+
+    const char* m_s;
+    std::size_t m_n;
+    std::vector<Node>& m_nodes;
+    std::vector<Open>& m_open;
+    const bool* m_stop;
+    std::size_t m_at = 0;
+    // The innermost container is an object.
+    bool m_inObject = false;
+    // No member or element read yet in the innermost container.
+    bool m_first = true;
+    bool m_done = false;
+    std::uint32_t m_keyFrom = 0;
+    std::uint32_t m_keyLength = 0;
+    bool m_quotedKey = false;
+};
+
+bool PlainScan::afterValue(std::size_t k) {
+    if (k >= m_n) return false;
+    if (m_s[k] == ',') {
+        m_at = k + 1;
+        m_first = false;
+        return true;
+    }
+    if (m_s[k] != (m_inObject ? '}' : ']')) return false;
+    return close(k);
+}
+
+bool PlainScan::close(std::size_t k) {
+    const Open closing = m_open.back();
+    Node& container = m_nodes[closing.node];
+    container.length = static_cast<std::uint32_t>(k + 1 - container.from);
+    container.end = static_cast<std::uint32_t>(m_nodes.size());
+    container.count = closing.count;
+    m_open.pop_back();
+    if (m_open.size() == 1) {
+        m_done = true;
+        return k + 1 == m_n;
+    }
+    m_inObject = m_open.back().object;
+    // At most one call deep per open container, and the depth is bounded.
+    return afterValue(skipBlanks(k + 1));
+}
+
+bool PlainScan::run(bool& nested) {
+    m_nodes.clear();
+    m_open.clear();
+    nested = false;
+    // A holder below the root, so that every node has a container to count it.
+    m_open.push_back({});
+    open(m_s[0] == '{' ? Kind::Object : Kind::Array, 0);
+    m_at = 1;
+    while (!m_done) {
+        std::size_t j = skipBlanks(m_at);
+        if (j >= m_n) return false;
+        char c = m_s[j];
+        m_keyFrom = 0;
+        m_keyLength = 0;
+        m_quotedKey = false;
+        if (m_inObject) {
+            if (c == '}') {
+                if (!m_first || !close(j)) return false;
+                continue;
+            }
+            std::size_t colon = 0;
+            if (c == '"' || c == '\'') {
+                const std::size_t q = quoteEnd(j);
+                if (q >= m_n) return false;
+                m_keyFrom = static_cast<std::uint32_t>(j + 1);
+                m_keyLength = static_cast<std::uint32_t>(q - j - 1);
+                m_quotedKey = true;
+                colon = skipBlanks(q + 1);
+            } else {
+                colon = wordEnd(j);
+                m_keyFrom = static_cast<std::uint32_t>(j);
+                m_keyLength = static_cast<std::uint32_t>(trimmedEnd(j, colon) - j);
+            }
+            if (colon >= m_n || m_s[colon] != ':') return false;
+            j = skipBlanks(colon + 1);
+            if (j >= m_n) return false;
+            c = m_s[j];
+        } else if (c == ']' || c == ',') {
+            // Blanks alone between the separators are one empty element; nothing at all is none.
+            if (j > m_at) add(Kind::Bare, j, 0);
+            if (c == ']') {
+                if (!close(j)) return false;
+            } else {
+                m_at = j + 1;
+                m_first = false;
+            }
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            if (m_open.size() > kMaxDepth) return false;
+            nested = true;
+            open(c == '{' ? Kind::Object : Kind::Array, j);
+            m_at = j + 1;
+            m_first = true;
+            continue;
+        }
+        std::size_t after = 0;
+        if (c == '"' || c == '\'') {
+            const std::size_t q = quoteEnd(j);
+            if (q >= m_n) return false;
+            add(Kind::Quoted, j + 1, q - j - 1);
+            after = skipBlanks(q + 1);
+        } else {
+            after = wordEnd(j);
+            add(Kind::Bare, j, trimmedEnd(j, after) - j);
+        }
+        if (!afterValue(after)) return false;
+    }
+    return true;
+}
+
+// Handed-out texts by the address of their bytes. Linear probing in a table of a power-of-two size;
+// erasing shifts later entries back, so a look-up stops at the first empty slot.
+class Registry {
+public:
+    struct Entry {
+        const char* key = nullptr;
+        KvJsonDocument* document = nullptr;
+        std::uint32_t node = 0;
+        bool raw = false;
+    };
+
+    ~Registry() { gone() = true; }
+
+    // Never destroyed, so a document dropped after the registry (at exit) can still ask.
+    static bool& gone() {
+        thread_local bool flag = false;
+        return flag;
+    }
+
+    const Entry* find(const char* key) const {
+        if (m_count == 0) return nullptr;
+        for (std::size_t i = home(key);; i = (i + 1) & m_mask) {
+            const Entry& e = m_slots[i];
+            if (e.key == key) return &e;
+            if (!e.key) return nullptr;
+        }
+    }
+
+    void put(const char* key, KvJsonDocument* document, std::uint32_t node, bool raw) {
+        if ((m_count + 1) * 4 > m_slots.size() * 3) grow();
+        std::size_t i = home(key);
+        while (m_slots[i].key && m_slots[i].key != key)
+            i = (i + 1) & m_mask;
+        if (!m_slots[i].key) ++m_count;
+        m_slots[i] = {key, document, node, raw};
+    }
+
+    void erase(const char* key, const KvJsonDocument* document) {
+        if (m_count == 0) return;
+        std::size_t i = home(key);
+        while (m_slots[i].key != key) {
+            if (!m_slots[i].key) return;
+            i = (i + 1) & m_mask;
+        }
+        if (m_slots[i].document != document) return;
+        --m_count;
+        for (std::size_t j = (i + 1) & m_mask; m_slots[j].key; j = (j + 1) & m_mask) {
+            const std::size_t k = home(m_slots[j].key);
+            // An entry whose home lies cyclically in (i, j] is still reachable where it is.
+            const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+            if (stays) continue;
+            m_slots[i] = m_slots[j];
+            i = j;
+        }
+        m_slots[i] = Entry();
+    }
+
+private:
+    std::size_t home(const char* key) const {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & m_mask;
+    }
+
+    void grow() {
+        std::vector<Entry> old;
+        old.swap(m_slots);
+        m_slots.assign(old.empty() ? 1024 : old.size() * 2, Entry());
+        m_mask = m_slots.size() - 1;
+        m_count = 0;
+        for (const Entry& e : old) {
+            if (e.key) put(e.key, e.document, e.node, e.raw);
+        }
+    }
+
+    std::vector<Entry> m_slots;
+    std::size_t m_mask = 0;
+    std::size_t m_count = 0;
+};
+
+Registry& registry() {
+    thread_local Registry r;
+    return r;
+}
+
+// The scan's lists, kept for the next text.
+std::vector<Node>& scratchNodes() {
+    thread_local std::vector<Node> nodes;
+    return nodes;
+}
+
+std::vector<Open>& scratchOpen() {
+    thread_local std::vector<Open> open;
+    return open;
+}
+
+// The room of documents dropped, for the next ones: a large reply read each frame then costs no
+// large heap calls (which with some allocators also sweep every small block freed before them).
+// A few are kept, as a frame may read several large texts before its pool drains.
+struct SpareRoom {
+    std::string text;
+    std::vector<Node> nodes;
+    std::vector<const char*> keys;
+};
+
+constexpr std::size_t kSpareRooms = 4;
+
+struct SpareRooms {
+    std::vector<SpareRoom> rooms;
+    ~SpareRooms() { gone() = true; }
+    // Never destroyed, so a document dropped after the rooms (at exit) can still ask.
+    static bool& gone() {
+        thread_local bool flag = false;
+        return flag;
+    }
+};
+
+// Null once the thread's rooms are gone.
+std::vector<SpareRoom>* spareRooms() {
+    if (SpareRooms::gone()) return nullptr;
+    thread_local SpareRooms rooms;
+    return &rooms.rooms;
+}
+
+// A smaller text is read in its one scan and not kept: reading its nested texts again costs less
+// than a document (its copy, its list, its entries in the table), and most such texts are read once.
+constexpr std::size_t kKeptBytes = 512;
+
+// Room above this is let go rather than kept for a text that may never come again.
+constexpr std::size_t kSpareBytes = 8u << 20;
+
+bool scanPlain(const char* s, std::size_t n, char opener, bool& nested) {
+    if (n < 2 || n > kMaxLength || s[0] != opener) return false;
+    if (!leadSequencesStayHigh(s, n)) return false;
+    return PlainScan(s, n, scratchNodes(), scratchOpen()).run(nested);
+}
+
+// placeholders: the text may hold some, so quoted values are looked at.
+KvString* valueOf(const char* s, const Node& node, bool placeholders) {
+    KvString* value = nullptr;
+    if (placeholders && node.kind == Kind::Quoted &&
+        KvJsonEscapes::hasPlaceholder(s + node.from, node.length)) {
+        value = new KvString();
+        KvJsonEscapes::assignRestored(value->m_text, s + node.from, node.length);
+    } else {
+        value = new KvString(s + node.from, node.length);
+    }
+    value->autorelease();
+    return value;
+}
+
+// The members of the object at `at`; nested values are remembered with document when there is one.
+template <typename Remember>
+void fillObjectFrom(const char* s, const Node* nodes, std::uint32_t at, bool placeholders,
+                    eng::Dictionary* out, Remember remember) {
+    thread_local std::string restoredKey;
+    for (std::uint32_t i = at + 1; i < nodes[at].end; i = nodes[i].end) {
+        const Node& member = nodes[i];
+        KvString* value = valueOf(s, member, placeholders);
+        if (member.kind == Kind::Object || member.kind == Kind::Array) remember(value, i);
+        const char* key = s + member.keyFrom;
+        std::size_t keyLength = member.keyLength;
+        if (placeholders && member.quotedKey && KvJsonEscapes::hasPlaceholder(key, keyLength)) {
+            KvJsonEscapes::assignRestored(restoredKey, key, keyLength);
+            key = restoredKey.data();
+            keyLength = restoredKey.size();
+        }
+        out->setObjectIfAbsent(value, key, keyLength);
+    }
+}
+
+template <typename Remember>
+eng::Array* arrayFrom(const char* s, const Node* nodes, std::uint32_t at, bool placeholders,
+                      Remember remember) {
+    eng::Array* out = eng::Array::createWithCapacity(nodes[at].count);
+    for (std::uint32_t i = at + 1; i < nodes[at].end; i = nodes[i].end) {
+        KvString* value = valueOf(s, nodes[i], placeholders);
+        if (nodes[i].kind == Kind::Object || nodes[i].kind == Kind::Array) remember(value, i);
+        out->addObject(value);
+    }
+    return out;
+}
+
+void forgetNothing(KvString*, std::uint32_t) {}
+
+} // namespace
+
+KvJsonDocument::~KvJsonDocument() {
+    if (Registry::gone()) return;
+    Registry& r = registry();
+    for (const char* key : m_keys)
+        r.erase(key, this);
+    std::vector<SpareRoom>* spare = spareRooms();
+    const std::size_t bytes =
+        m_text.capacity() + m_nodes.capacity() * sizeof(Node) + m_keys.capacity() * sizeof(const char*);
+    if (spare && spare->size() < kSpareRooms && bytes <= kSpareBytes) {
+        m_text.clear();
+        m_nodes.clear();
+        m_keys.clear();
+        SpareRoom& room = spare->emplace_back();
+        room.text.swap(m_text);
+        room.nodes.swap(m_nodes);
+        room.keys.swap(m_keys);
+    }
+}
+
+void KvJsonDocument::remember(const char* key, std::uint32_t node, bool raw) {
+    registry().put(key, this, node, raw);
+    m_keys.push_back(key);
+}
+
+KvJsonDocument::Found KvJsonDocument::find(const char* text, std::size_t length, Kind kind) {
+    if (!text) return {};
+    const Registry::Entry* e = registry().find(text);
+    if (!e) return {};
+    const KvJsonDocument* d = e->document;
+    const Node& node = d->m_nodes[e->node];
+    if (node.kind != kind) return {};
+    if (e->raw) {
+        if (length != d->m_raw.size() || std::memcmp(text, d->m_raw.data(), length) != 0) return {};
+    } else if (length != node.length || std::memcmp(text, d->m_text.data() + node.from, length) != 0) {
+        return {};
+    }
+    return {e->document, e->node, e->raw};
+}
+
+KvJsonDocument* KvJsonDocument::keep(const char* text, std::size_t length, const char* raw,
+                                     std::size_t rawLength) {
+    auto* document = new KvJsonDocument();
+    document->autorelease();
+    std::vector<SpareRoom>* spare = spareRooms();
+    if (spare && !spare->empty()) {
+        document->m_text.swap(spare->back().text);
+        document->m_nodes.swap(spare->back().nodes);
+        document->m_keys.swap(spare->back().keys);
+        spare->pop_back();
+    }
+    document->m_text.assign(text, length);
+    // The scan's list goes to the document; the scratch takes the spare room in exchange.
+    document->m_nodes.swap(scratchNodes());
+    document->m_placeholders = KvJsonEscapes::hasPlaceholder(text, length);
+    const bool same = raw == text && rawLength == length;
+    if (!same) document->m_raw.assign(raw, rawLength);
+    document->remember(raw, 0, !same);
+    return document;
+}
+
+bool KvJsonDocument::readObject(const char* text, std::size_t length, const char* raw, std::size_t rawLength,
+                                eng::Dictionary* out) {
+    bool nested = false;
+    if (!scanPlain(text, length, '{', nested)) return false;
+    if (nested && length >= kKeptBytes) {
+        keep(text, length, raw, rawLength)->fillObject(0, out);
+    } else {
+        fillObjectFrom(text, scratchNodes().data(), 0, KvJsonEscapes::hasPlaceholder(text, length), out,
+                       forgetNothing);
+    }
+    return true;
+}
+
+eng::Array* KvJsonDocument::readArray(const char* text, std::size_t length, const char* raw,
+                                      std::size_t rawLength) {
+    bool nested = false;
+    if (!scanPlain(text, length, '[', nested)) return nullptr;
+    if (nested && length >= kKeptBytes) return keep(text, length, raw, rawLength)->makeArray(0);
+    return arrayFrom(text, scratchNodes().data(), 0, KvJsonEscapes::hasPlaceholder(text, length),
+                     forgetNothing);
+}
+
+void KvJsonDocument::fillObject(std::uint32_t node, eng::Dictionary* out) {
+    fillObjectFrom(m_text.data(), m_nodes.data(), node, m_placeholders, out,
+                   [this](KvString* value, std::uint32_t at) { remember(value->m_text.data(), at, false); });
+}
+
+eng::Array* KvJsonDocument::makeArray(std::uint32_t node) {
+    return arrayFrom(
+        m_text.data(), m_nodes.data(), node, m_placeholders,
+        [this](KvString* value, std::uint32_t at) { remember(value->m_text.data(), at, false); });
+}
+
+void KvJsonDocument::fillTexts(std::uint32_t node, KvJsonTexts& out) const {
+    out.clear();
+    const char* s = m_text.data();
+    for (std::uint32_t i = node + 1; i < m_nodes[node].end; i = m_nodes[i].end) {
+        const Node& element = m_nodes[i];
+        if (m_placeholders && element.kind == Kind::Quoted) {
+            KvJsonEscapes::assignQuoted(out.append(), s + element.from, element.length);
+        } else {
+            out.append().assign(s + element.from, element.length);
+        }
+    }
+}
+
+} // namespace Korvane
