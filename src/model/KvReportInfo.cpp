@@ -10,6 +10,7 @@
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/KvUrlEncoder.h"
 #include "frame/net/PostInfo.h"
+#include "model/ClampedInt.h"
 #include "model/CropModelList.h"
 #include "model/GeneralListModel.h"
 #include "model/ReportFields.h"
@@ -382,7 +383,7 @@ void KvReportInfo::readAttributes(eng::Dictionary* report, eng::Dictionary* root
         if (std::strcmp(f.key, "action") == 0) {
             user->setAction(replyToInt(value->getCString()));
         } else if (std::strcmp(f.key, "get_prestige") == 0) {
-            user->setPrestige(user->getPrestige() + m_prestigeGained);
+            user->setPrestige(addClamped(user->getPrestige(), m_prestigeGained));
         }
     }
     // The same reply carries the roster and formation changes the fight caused.

@@ -50,16 +50,6 @@ using KvTestKit::HostileWindow;
 
 namespace {
 
-// The report model adds a report's "get_prestige" to the player's prestige in int arithmetic
-// (model/KvReportInfo.cpp, the report model's own code, mended by its owner): the variants of that
-// member are left out of the battle commands here until then, and a battle is asked for with the
-// player's prestige back at a small value (another command's reply may have raised it to the top).
-const std::vector<std::string> kReportModelFaults = {"get_prestige"};
-
-void modestPrestige() {
-    UserData::instance()->setPrestige(10);
-}
-
 template <typename T> std::vector<T*> inRunningScene() {
     std::vector<T*> found;
     if (eng::Node* running = eng::Director::instance()->getRunningScene())
@@ -150,12 +140,8 @@ TEST_F(HostileRepliesTest, TheCampaignMapItsBattleAndItsSweep) {
     campaign.window = map;
     campaign.tidy = [&] { finishBattle(war, mapReady); };
     campaign.commands.push_back({"104 war|campaign", commandId(KvCommand::WarCampaign),
-                                 [&] {
-                                     modestPrestige();
-                                     map()->onButtonClick(map()->getFightButton());
-                                 },
+                                 [&] { map()->onButtonClick(map()->getFightButton()); },
                                  [] { return &KvReportInfo::s_ReportInfo; }, 120});
-    campaign.commands.back().leftOut = kReportModelFaults;
     run->run(campaign);
 
     KvHangUp* sweep = nullptr;
@@ -173,12 +159,10 @@ TEST_F(HostileRepliesTest, TheCampaignMapItsBattleAndItsSweep) {
     };
     hangUp.commands.push_back({"177 war|commonraid", commandId(KvCommand::WarCommonRaid),
                                [&] {
-                                   modestPrestige();
                                    auto* shown = static_cast<KvHangUp*>(hangUp.window());
                                    shown->onButtonClick(shown->getStartButton());
                                },
                                [] { return &KvReportInfo::s_ReportInfo; }, 200});
-    hangUp.commands.back().leftOut = kReportModelFaults;
     run->run(hangUp);
     (void)sweep;
 }
@@ -207,12 +191,8 @@ TEST_F(HostileRepliesTest, TheElitePanelAndItsBattle) {
     window.commands.push_back({"179 pve|buyelite", commandId(KvCommand::PveBuyElite),
                                [&] { panel()->onButtonClick(panel()->getBuyButton()); }, nullptr, 200});
     window.commands.push_back({"104 war|campaign", commandId(KvCommand::WarCampaign),
-                               [&] {
-                                   modestPrestige();
-                                   panel()->onButtonClick(panel()->getChallengeButton());
-                               },
+                               [&] { panel()->onButtonClick(panel()->getChallengeButton()); },
                                [] { return &KvReportInfo::s_ReportInfo; }, 120});
-    window.commands.back().leftOut = kReportModelFaults;
     run->run(window);
 }
 
@@ -250,12 +230,8 @@ TEST_F(HostileRepliesTest, TheInvasionPanelItsRankingItsClaimAndItsBattle) {
                                },
                                nullptr, 200});
     window.commands.push_back({"229 barbarians|invade", commandId(KvCommand::BarbariansInvade),
-                               [&] {
-                                   modestPrestige();
-                                   panel()->onInvadeTipFight();
-                               },
+                               [&] { panel()->onInvadeTipFight(); },
                                [] { return &KvReportInfo::s_ReportInfo; }, 120});
-    window.commands.back().leftOut = kReportModelFaults;
     run->run(window);
 }
 
@@ -410,12 +386,8 @@ TEST_F(HostileRepliesTest, TheTeamCampaignsPagesAndItsBattle) {
                                 [&] { display()->onButtonClick(display()->getDisplay()->getInviteButton()); },
                                 nullptr, 150});
     members.commands.push_back({"301 team_pve|startwar", commandId(KvCommand::TeamPveStartWar),
-                                [&] {
-                                    modestPrestige();
-                                    display()->onButtonClick(display()->getDisplay()->getFightButton());
-                                },
+                                [&] { display()->onButtonClick(display()->getDisplay()->getFightButton()); },
                                 [] { return &KvReportInfo::s_ReportInfo; }, 120});
-    members.commands.back().leftOut = kReportModelFaults;
     members.commands.push_back({"294 team_pve|quitteam", commandId(KvCommand::TeamPveQuitTeam),
                                 [&] { display()->onButtonClick(display()->getDisplay()->getLeaveButton()); },
                                 nullptr, 150});

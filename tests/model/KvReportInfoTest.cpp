@@ -260,6 +260,17 @@ TEST_F(KvReportInfoTest, PlayerValuesChangeOnlyWhenTheReportNamesThem) {
     user->destroy(&observer);
 }
 
+// Prestige near the top of the int range and a huge gain: the sum holds at the top instead of
+// wrapping negative.
+TEST_F(KvReportInfoTest, APrestigeGainPastTheTopOfTheRangeHoldsAtTheTop) {
+    UserData* user = UserData::instance();
+    user->setPrestige(2147483000);
+    deliver(236, ReportSample::reply("sports|dosports",
+                                     ReportSample::report(1, 1, 1, 1, "\"get_prestige\":2147483000")));
+    EXPECT_EQ(user->getPrestige(), 2147483647);
+    user->setPrestige(0);
+}
+
 TEST_F(KvReportInfoTest, SweepGivesOneRewardListPerBattle) {
     deliver(177,
             ReportSample::reply("war|commonraid",
