@@ -13,6 +13,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -38,8 +39,9 @@ struct KvHttpWorker {
     // transfer with an older number belongs to nobody.
     std::atomic<unsigned> wanted{0};
     std::atomic<bool> stop{false};
-    // The request waiting for the worker.
-    bool pending = false;
+    // The request waiting for the worker: written under the mutex, read without it while the worker
+    // spins for a next request.
+    std::atomic<bool> pending{false};
     std::string url;
     std::string body;
     // The number of the transfer on the handle, and whether one is there.
@@ -75,6 +77,12 @@ namespace {
 std::atomic<int> g_runningTransfers{0};
 
 const char* const kUpdateKey = "KvHttpConnection::update";
+
+// How long a worker whose reply is filed stays awake for the main thread to take it, and then for the
+// next request, before it sleeps. The first is a few of a quick main loop's polls; the second covers a
+// delegate that posts again at once.
+constexpr std::chrono::microseconds kReplyTakenWait{3};
+constexpr std::chrono::microseconds kNextRequestWait{150};
 
 void initCurlOnce() {
     static std::once_flag once;
@@ -191,8 +199,9 @@ CURLcode perform(KvHttpWorker& worker, const std::string& url, const std::string
 }
 
 // Takes the handle for the wanted request, performs it with the mutex released and files the outcome
-// for the main thread unless the request was abandoned meanwhile.
-void runTransfer(KvHttpWorker& worker, std::unique_lock<std::mutex>& lock, const std::string& url,
+// for the main thread unless the request was abandoned meanwhile; true when it was filed. Called with
+// the lock held; it may return with the lock released.
+bool runTransfer(KvHttpWorker& worker, std::unique_lock<std::mutex>& lock, const std::string& url,
                  const std::string& body) {
     const unsigned number = worker.wanted.load();
     worker.running = number;
@@ -203,30 +212,56 @@ void runTransfer(KvHttpWorker& worker, std::unique_lock<std::mutex>& lock, const
     long code = 0;
     curl_easy_getinfo(worker.handle, CURLINFO_RESPONSE_CODE, &code);
     lock.lock();
+    const bool tooLarge = worker.tooLarge || result == CURLE_FILESIZE_EXCEEDED;
     worker.busy = false;
     g_runningTransfers.fetch_sub(1);
-    if (worker.current(number)) {
-        if (worker.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-            eng::logWarning("KvHttpConnection", "http: reply over %zu bytes refused",
-                            KvHttpConnection::kMaxReplyBytes);
-        worker.result = static_cast<int>(result);
-        worker.responseCode = code;
-        worker.state.store(KvHttpConnection::Ended);
-    }
     worker.released.notify_all();
+    if (!worker.current(number)) return false;
+    worker.result = static_cast<int>(result);
+    worker.responseCode = code;
+    // Last before the caller lets go of the mutex: the main thread takes the reply as soon as it sees
+    // the word, and finds the mutex free rather than sleeping on it.
+    worker.state.store(KvHttpConnection::Ended);
+    lock.unlock();
+    if (tooLarge)
+        eng::logWarning("KvHttpConnection", "http: reply over %zu bytes refused",
+                        KvHttpConnection::kMaxReplyBytes);
+    return true;
+}
+
+// Spins without the mutex until the condition holds or the time is up; true when it held.
+template <typename Condition> bool spinUntil(std::chrono::microseconds limit, Condition condition) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() > until) return false;
+    }
+}
+
+// After a filed reply the worker stays awake for a moment when the main thread takes the reply at
+// once: the next request (the delegate's next post, the next of the queue) then leaves without the
+// sleep and wake-up of this thread. A main thread that does not come for the reply at once may be
+// waiting for this very core, or for its next frame, so the worker sleeps straight away.
+void awaitNextRequest(const KvHttpWorker& worker) {
+    auto next = [&worker] { return worker.pending.load() || worker.stop.load(); };
+    if (!spinUntil(kReplyTakenWait, [&] { return next() || worker.state.load() != KvHttpConnection::Ended; }))
+        return;
+    spinUntil(kNextRequestWait, next);
 }
 
 void workerLoop(KvHttpWorker* worker) {
-    std::unique_lock<std::mutex> lock(worker->mutex);
     for (;;) {
-        worker->wake.wait(lock, [worker] { return worker->stop.load() || worker->pending; });
+        std::unique_lock<std::mutex> lock(worker->mutex);
+        worker->wake.wait(lock, [worker] { return worker->stop.load() || worker->pending.load(); });
         if (worker->stop.load()) return;
-        worker->pending = false;
+        worker->pending.store(false);
         std::string url;
         std::string body;
         url.swap(worker->url);
         body.swap(worker->body);
-        runTransfer(*worker, lock, url, body);
+        const bool filed = runTransfer(*worker, lock, url, body);
+        if (lock.owns_lock()) lock.unlock();
+        if (filed) awaitNextRequest(*worker);
     }
 }
 
@@ -339,7 +374,7 @@ void KvHttpConnection::sendPostThread() {
         worker.clearReply();
         worker.url = m_url;
         worker.body = m_body;
-        worker.pending = true;
+        worker.pending.store(true);
         worker.state.store(Started);
         worker.interrupt();
     }
@@ -371,7 +406,7 @@ void KvHttpConnection::abandon() {
     KvHttpWorker& worker = *m_worker;
     std::lock_guard<std::mutex> lock(worker.mutex);
     worker.wanted.fetch_add(1);
-    worker.pending = false;
+    worker.pending.store(false);
     worker.clearReply();
     worker.state.store(Idle);
     worker.interrupt();

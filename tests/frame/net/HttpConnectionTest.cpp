@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -283,6 +284,44 @@ TEST_F(HttpConnectionTest, OneWorkerAndOneHandleServeEveryRequest) {
     EXPECT_EQ("one", recorder.outcomes[0].data);
     EXPECT_EQ(errorText("CURLE_COULDNT_CONNECT"), recorder.outcomes[1].error);
     EXPECT_EQ("three", recorder.outcomes[2].data);
+}
+
+// Posts the next request from inside the reply's callback, as a delegate working through a chain does.
+class ChainingRecorder : public Recorder {
+public:
+    void onHttpRequestComplete(KvHttpConnection* connection, int responseCode, const char* data,
+                               std::size_t length) override {
+        Recorder::onHttpRequestComplete(connection, responseCode, data, length);
+        if (!next.empty()) connection->postToUrl(next.c_str(), "v=nmjson");
+        next.clear();
+    }
+    std::string next;
+};
+
+TEST_F(HttpConnectionTest, RequestsPostedFromTheCallbackAndAfterAnIdlePauseBothGoOut) {
+    ChainingRecorder chain;
+    connection->setDelegate(&chain);
+    server.reply("a/b", GameReply::json("first"));
+    server.reply("a/b", GameReply::json("chained"));
+    server.reply("a/b", GameReply::json("after a pause"));
+    const std::string route = url("/index.php?c=a&a=b");
+    chain.next = route;
+    connection->postToUrl(route.c_str(), "v=nmjson");
+    // Polled back to back, so the worker is still awake when the chained request is posted.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (chain.outcomes.size() < 2 && std::chrono::steady_clock::now() < deadline)
+        connection->update(0);
+    ASSERT_EQ(2u, chain.outcomes.size());
+    // Long past the worker's wait: it sleeps, and the next post must wake it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    connection->postToUrl(route.c_str(), "v=nmjson");
+    ASSERT_TRUE(pollUntil([&] { return chain.outcomes.size() >= 3; }, [&] { connection->update(0); }));
+    EXPECT_EQ("first", chain.outcomes[0].data);
+    EXPECT_EQ("chained", chain.outcomes[1].data);
+    EXPECT_EQ("after a pause", chain.outcomes[2].data);
+    EXPECT_EQ(3u, server.requestCount());
+    EXPECT_EQ(1u, server.connectionCount());
+    connection->setDelegate(&recorder);
 }
 
 } // namespace
