@@ -3,12 +3,13 @@
 // (reverse gives null when an action has none). Main thread only.
 #pragma once
 
+#include "engine/LineAligned.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
 
 namespace eng {
 
-class Action : public Ref {
+class Action : public Ref, public LineAligned {
 public:
     ~Action() override = default;
 

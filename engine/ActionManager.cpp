@@ -1,6 +1,7 @@
 #include "engine/ActionManager.h"
 
 #include "engine/Action.h"
+#include "engine/RGBAProtocol.h"
 
 #include <algorithm>
 
@@ -148,7 +149,8 @@ void ActionManager::prefetchAhead(std::size_t e) const {
     if (e + kNear < count && !_elements[e + kNear].dead) {
         const Element& near = _elements[e + kNear];
         if (near.first) near.first->prefetchParts(1);
-        // Fades write the colour side, which sits past the node's first lines.
+        // Fades write the colour side, which sits past the node's first two lines.
+        if (const RGBAProtocol* rgba = near.target->rgbaProtocol()) __builtin_prefetch(rgba);
     }
 }
 

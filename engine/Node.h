@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/LineAligned.h"
 #include "engine/Ref.h"
 
 #include <climits>
@@ -27,7 +28,7 @@ typedef void (Ref::*SEL_SCHEDULE)(float);
 constexpr int kNodeTagInvalid = -1;
 constexpr unsigned kRepeatForever = UINT_MAX - 1;
 
-class Node : public Ref {
+class Node : public Ref, public LineAligned {
 public:
     static Node* create();
 

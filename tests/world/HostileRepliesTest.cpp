@@ -41,6 +41,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -343,11 +344,23 @@ std::vector<Window> windows() {
     };
 }
 
+// Keeps one reference to a node for as long as the holder lives.
+struct ReleaseNode {
+    void operator()(eng::Node* node) const { node->release(); }
+};
+using HeldNode = std::unique_ptr<eng::Node, ReleaseNode>;
+HeldNode hold(eng::Node* node) {
+    if (node) node->retain();
+    return HeldNode(node);
+}
+
 void HostileRepliesTest::feedAll(const Window& w) {
     SCOPED_TRACE(w.name);
     fresh();
-    eng::Node* node = w.open(*this);
-    ASSERT_NE(node, nullptr) << w.name << " could not be opened";
+    // Held, so that a window that closed itself cannot hand its address to a node made later, which
+    // would pass for it in attached(); let go before every fresh(), where it would have gone anyway.
+    HeldNode node = hold(w.open(*this));
+    ASSERT_NE(node.get(), nullptr) << w.name << " could not be opened";
     for (std::size_t c = 0; c < w.commands.size(); ++c) {
         const Command& command = w.commands[c];
         std::optional<devserver::GameReply> sample = demoAnswer(command.route, command.form);
@@ -356,19 +369,21 @@ void HostileRepliesTest::feedAll(const Window& w) {
             KvTestKit::hostileReplies(sample->body, kVariants);
         for (std::size_t v = 0; v < variants.size(); ++v) {
             const KvTestKit::HostileReply& variant = variants[v];
-            if (!attached(node)) {
+            if (!attached(node.get())) {
                 // The window closed itself on the last reply: honestly, so it is opened again.
+                node.reset();
                 fresh();
-                node = w.open(*this);
-                ASSERT_NE(node, nullptr) << w.name << " could not be opened again after " << variant.what;
+                node = hold(w.open(*this));
+                ASSERT_NE(node.get(), nullptr)
+                    << w.name << " could not be opened again after " << variant.what;
             }
             const bool loopback = c == 0 && v < kLoopbackVariants;
             double seconds = 0;
             if (loopback) {
                 // Through the channel and the stand-in: the envelope, the shared blocks, the delegate.
                 answer(command.route, variant.body);
-                Korvane::KvHttpPost1::instance()->postToUrl(w.delegate(node), commandId(command.command), "",
-                                                            nullptr, "");
+                Korvane::KvHttpPost1::instance()->postToUrl(w.delegate(node.get()),
+                                                            commandId(command.command), "", nullptr, "");
                 // Until the reply is handled, or its failure box waits for the player.
                 Korvane::pollUntil(
                     [] {
@@ -384,7 +399,7 @@ void HostileRepliesTest::feedAll(const Window& w) {
                             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
                     });
             } else {
-                seconds = feed(w.delegate(node), commandId(command.command), variant.body);
+                seconds = feed(w.delegate(node.get()), commandId(command.command), variant.body);
             }
             EXPECT_LT(seconds, kHangSeconds) << command.route << " " << variant.what;
             EXPECT_LT(afterReply(), kHangSeconds) << command.route << " " << variant.what;
@@ -393,18 +408,20 @@ void HostileRepliesTest::feedAll(const Window& w) {
         closeDialogs();
     }
     // Still usable: a well-formed reply of each command is taken as before, and the window closes.
-    if (!attached(node)) {
+    if (!attached(node.get())) {
+        node.reset();
         fresh();
-        node = w.open(*this);
-        ASSERT_NE(node, nullptr);
+        node = hold(w.open(*this));
+        ASSERT_NE(node.get(), nullptr);
     }
     for (const Command& command : w.commands) {
         std::optional<devserver::GameReply> sample = demoAnswer(command.route, command.form);
-        ASSERT_TRUE(attached(node)) << w.name << " closed before the well-formed " << command.route;
-        EXPECT_LT(feed(w.delegate(node), commandId(command.command), sample->body), kHangSeconds);
+        ASSERT_TRUE(attached(node.get())) << w.name << " closed before the well-formed " << command.route;
+        EXPECT_LT(feed(w.delegate(node.get()), commandId(command.command), sample->body), kHangSeconds);
         afterReply();
     }
-    EXPECT_TRUE(attached(node)) << w.name << " closed on well-formed replies";
+    EXPECT_TRUE(attached(node.get())) << w.name << " closed on well-formed replies";
+    node.reset();
     fresh();
 }
 
