@@ -96,6 +96,8 @@ public:
 
 private:
     std::size_t skipBlanks(std::size_t i) const {
+        // Most texts come without blanks: one look settles it.
+        if (i<m_n&& static_cast<unsigned char>(m_s[i])> ' ') return i;
         while (i < m_n && isBlank(m_s[i]))
             ++i;
         return i;

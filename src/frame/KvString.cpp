@@ -99,6 +99,8 @@ void reserve(std::string& text, std::size_t length) {
 }
 
 void keep(std::string& text) {
+    // Under AddressSanitizer nothing is kept, so a use of a dropped text is still reported.
+    if (eng::kBlockCacheLimit == 0) return;
     const std::size_t c = classOf(text.capacity());
     Rooms* r = c < kRoomClasses ? rooms() : nullptr;
     if (!r) return;
