@@ -23,7 +23,7 @@ Array::Array(const Array& other) : Ref(other), _items(other._items) {
 
 Array& Array::operator=(const Array& other) {
     if (this == &other) return *this;
-    std::vector<Ref*> copy = other._items;
+    Items copy = other._items;
     for (Ref* item : copy)
         item->retain();
     _items.swap(copy);
@@ -53,9 +53,13 @@ void Array::addObject(Ref* object) {
     _items.push_back(object);
 }
 
+void Array::adoptObject(Ref* object) {
+    if (object) _items.push_back(object);
+}
+
 void Array::addObjectsFromArray(const Array* other) {
     if (!other) return;
-    std::vector<Ref*> copy = other->_items; // other may be this array
+    Items copy = other->_items; // other may be this array
     for (Ref* item : copy)
         addObject(item);
 }
@@ -92,10 +96,18 @@ void Array::removeLastObject() {
 
 void Array::removeAllObjects() {
     // Release after clearing: a destructor run here may look at this array.
-    std::vector<Ref*> old;
+    Items old;
     old.swap(_items);
-    for (Ref* item : old)
-        item->release();
+    // Elements made long before have mostly left the cache: each is asked for a few releases ahead,
+    // so their loads overlap instead of waiting one after the other.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = old.size();
+    for (std::size_t i = 0; i < count && i < kAhead; ++i)
+        __builtin_prefetch(old[i], 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(old[i + kAhead], 1);
+        old[i]->release();
+    }
 }
 
 void Array::exchangeObjectsAtIndex(std::size_t a, std::size_t b) {

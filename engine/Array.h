@@ -40,6 +40,8 @@ public:
     bool containsObject(const Ref* object) const { return indexOfObject(object) < _items.size(); }
 
     void addObject(Ref* object);
+    // Appends an object whose one reference passes to the array (no retain).
+    void adoptObject(Ref* object);
     void addObjectsFromArray(const Array* other);
     // An index past the end appends.
     void insertObject(Ref* object, std::size_t index);
@@ -51,11 +53,12 @@ public:
     void removeAllObjects();
     void exchangeObjectsAtIndex(std::size_t a, std::size_t b);
 
-    std::vector<Ref*>::const_iterator begin() const { return _items.begin(); }
-    std::vector<Ref*>::const_iterator end() const { return _items.end(); }
+    using Items = std::vector<Ref*, RunAllocator<Ref*>>;
+    Items::const_iterator begin() const { return _items.begin(); }
+    Items::const_iterator end() const { return _items.end(); }
 
 private:
-    std::vector<Ref*> _items;
+    Items _items;
 };
 
 } // namespace eng

@@ -25,12 +25,8 @@ template <std::size_t Size, std::size_t Limit = kBlockCacheLimit> class BlockCac
 public:
     static void* take() {
         if (gone()) return ::operator new(Size);
-        List& list = cache();
-        if (Node* node = list.head) {
-            list.head = node->next;
-            --list.count;
-            return node;
-        }
+        Spares& spares = cache();
+        if (spares.count > 0) return spares.blocks[--spares.count];
         return ::operator new(Size);
     }
 
@@ -40,31 +36,35 @@ public:
             ::operator delete(block);
             return;
         }
-        List& list = cache();
-        if (list.count >= (kBlockCacheLimit == 0 ? 0 : Limit)) {
+        Spares& spares = cache();
+        if (spares.count >= (kBlockCacheLimit == 0 ? 0 : Limit)) {
             ::operator delete(block);
             return;
         }
-        auto* node = static_cast<Node*>(block);
-        node->next = list.head;
-        list.head = node;
-        ++list.count;
+        if (spares.count == spares.capacity) spares.grow();
+        spares.blocks[spares.count++] = block;
     }
 
 private:
-    static_assert(Size >= sizeof(void*), "a block holds the link while it waits");
-    struct Node {
-        Node* next = nullptr;
-    };
-    struct List {
-        Node* head = nullptr;
+    // The spare blocks' addresses in a list of their own, not linked through the blocks: taking one
+    // then waits on no read of a block that has long left the cache.
+    struct Spares {
+        void** blocks = nullptr;
         std::size_t count = 0;
-        ~List() {
-            while (head) {
-                Node* next = head->next;
-                ::operator delete(head);
-                head = next;
-            }
+        std::size_t capacity = 0;
+        void grow() {
+            const std::size_t wider = capacity == 0 ? 256 : capacity * 2;
+            auto** list = static_cast<void**>(::operator new(wider * sizeof(void*)));
+            for (std::size_t i = 0; i < count; ++i)
+                list[i] = blocks[i];
+            ::operator delete(blocks);
+            blocks = list;
+            capacity = wider;
+        }
+        ~Spares() {
+            for (std::size_t i = 0; i < count; ++i)
+                ::operator delete(blocks[i]);
+            ::operator delete(blocks);
             // Objects freed later in this thread's shut-down (static objects at exit) skip the cache.
             gone() = true;
         }
@@ -74,33 +74,77 @@ private:
         thread_local bool flag = false;
         return flag;
     }
-    static List& cache() {
-        thread_local List list;
-        return list;
+    static Spares& cache() {
+        thread_local Spares spares;
+        return spares;
     }
 };
 
-// A standard allocator whose single-object allocations (tree and list nodes) go through the cache,
-// which keeps up to Limit spare blocks.
-template <typename T, std::size_t Limit = kBlockCacheLimit> struct CachedAllocator {
+// A standard allocator for the storage of short runs (small vectors): a run of up to kLongestRun
+// elements is rounded up to a power of two and its block goes through that size's cache, which keeps
+// up to about kRunCacheBytes of them (and never more blocks than any cache); longer runs go to the heap.
+template <typename T> struct RunAllocator {
     using value_type = T;
-    template <typename U> struct rebind { using other = CachedAllocator<U, Limit>; };
-    CachedAllocator() = default;
-    template <typename U> CachedAllocator(const CachedAllocator<U, Limit>&) {}
+    static constexpr std::size_t kLongestRun = 32;
+    static constexpr std::size_t kRunCacheBytes = 4u << 20;
+
+    RunAllocator() = default;
+    template <typename U> RunAllocator(const RunAllocator<U>&) {}
 
     T* allocate(std::size_t n) {
-        if (n == 1) return static_cast<T*>(BlockCache<sizeof(T), Limit>::take());
-        return static_cast<T*>(::operator new(n * sizeof(T)));
+        switch (roundedRun(n)) {
+        case 1:
+            return take<1>();
+        case 2:
+            return take<2>();
+        case 4:
+            return take<4>();
+        case 8:
+            return take<8>();
+        case 16:
+            return take<16>();
+        case 32:
+            return take<32>();
+        default:
+            return static_cast<T*>(::operator new(n * sizeof(T)));
+        }
     }
     void deallocate(T* p, std::size_t n) {
-        if (n == 1) {
-            BlockCache<sizeof(T), Limit>::give(p);
-            return;
+        switch (roundedRun(n)) {
+        case 1:
+            return give<1>(p);
+        case 2:
+            return give<2>(p);
+        case 4:
+            return give<4>(p);
+        case 8:
+            return give<8>(p);
+        case 16:
+            return give<16>(p);
+        case 32:
+            return give<32>(p);
+        default:
+            ::operator delete(p);
         }
-        ::operator delete(p);
     }
-    template <typename U> bool operator==(const CachedAllocator<U, Limit>&) const { return true; }
-    template <typename U> bool operator!=(const CachedAllocator<U, Limit>&) const { return false; }
+    template <typename U> bool operator==(const RunAllocator<U>&) const { return true; }
+    template <typename U> bool operator!=(const RunAllocator<U>&) const { return false; }
+
+private:
+    // The power of two at or above n, or 0 past the longest cached run.
+    static std::size_t roundedRun(std::size_t n) {
+        if (n == 0 || n > kLongestRun) return 0;
+        std::size_t run = 1;
+        while (run < n)
+            run *= 2;
+        return run;
+    }
+    static constexpr std::size_t spareBlocks(std::size_t bytes) {
+        return kRunCacheBytes / bytes < kBlockCacheLimit ? kRunCacheBytes / bytes : kBlockCacheLimit;
+    }
+    template <std::size_t Run> using Cache = BlockCache<Run * sizeof(T), spareBlocks(Run * sizeof(T))>;
+    template <std::size_t Run> static T* take() { return static_cast<T*>(Cache<Run>::take()); }
+    template <std::size_t Run> static void give(T* p) { Cache<Run>::give(p); }
 };
 
 } // namespace eng

@@ -1,9 +1,124 @@
 #include "engine/Dictionary.h"
 
+#include <algorithm>
+#include <cstring>
 #include <tuple>
-#include <utility>
 
 namespace eng {
+
+namespace {
+
+std::string_view keyOf(const Dictionary::Member& member) {
+    return {member.key, member.length};
+}
+
+// The key's first eight bytes as a number that orders as the bytes do (missing bytes as zero): two
+// keys whose numbers differ are in that order; equal numbers leave it to the full compare.
+std::uint64_t prefixOf(const Dictionary::Member& member) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, member.key, member.length < 8 ? member.length : 8);
+    return __builtin_bswap64(word);
+}
+
+constexpr std::size_t kInsertionSortLimit = 32;
+
+// The key order of an object read lately: the objects of one list mostly hold the same keys in the
+// same order, and then take the order found for the first without a sort.
+struct Shape {
+    std::size_t count = 0;
+    // The keys in the order given, one after the other.
+    std::string keys;
+    std::uint32_t lengths[kInsertionSortLimit] = {};
+    // The given index of each member in sorted order.
+    std::uint8_t order[kInsertionSortLimit] = {};
+
+    bool matches(const Dictionary::Member* members, std::size_t n) const {
+        if (n != count) return false;
+        const char* key = keys.data();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (members[i].length != lengths[i] || std::memcmp(members[i].key, key, lengths[i]) != 0)
+                return false;
+            key += lengths[i];
+        }
+        return true;
+    }
+    void take(const Dictionary::Member* members, std::size_t n, const std::uint8_t* sorted) {
+        count = n;
+        keys.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            keys.append(members[i].key, members[i].length);
+            lengths[i] = members[i].length;
+            order[i] = sorted[i];
+        }
+    }
+};
+
+constexpr std::size_t kShapes = 4;
+
+struct Shapes {
+    Shape shapes[kShapes];
+    std::size_t next = 0;
+};
+
+Shapes& shapes() {
+    thread_local Shapes kept;
+    return kept;
+}
+
+void reorder(Dictionary::Member* members, std::size_t count, const std::uint8_t* order) {
+    Dictionary::Member given[kInsertionSortLimit];
+    std::copy(members, members + count, given);
+    for (std::size_t i = 0; i < count; ++i)
+        members[i] = given[order[i]];
+}
+
+// Sorts by key and keeps the order of members whose keys are equal, so the earliest comes first.
+void sortMembers(Dictionary::Member* members, std::size_t count) {
+    const DictionaryKeyOrder less;
+    if (count > kInsertionSortLimit) {
+        std::stable_sort(members, members + count,
+                         [&less](const Dictionary::Member& a, const Dictionary::Member& b) {
+                             return less(keyOf(a), keyOf(b));
+                         });
+        return;
+    }
+    if (count < 2) return;
+    Shapes& kept = shapes();
+    for (const Shape& shape : kept.shapes) {
+        if (shape.matches(members, count)) {
+            reorder(members, count, shape.order);
+            return;
+        }
+    }
+    // Most objects hold a few members, where an insertion sort on the keys' first bytes costs less
+    // than the library's sort.
+    struct Sorted {
+        std::uint64_t prefix;
+        std::uint32_t index;
+    };
+    Sorted sorted[kInsertionSortLimit];
+    const auto before = [&](const Sorted& a, const Sorted& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        return less(keyOf(members[a.index]), keyOf(members[b.index]));
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        const Sorted moving{prefixOf(members[i]), static_cast<std::uint32_t>(i)};
+        std::size_t j = i;
+        while (j > 0 && before(moving, sorted[j - 1])) {
+            sorted[j] = sorted[j - 1];
+            --j;
+        }
+        sorted[j] = moving;
+    }
+    std::uint8_t order[kInsertionSortLimit];
+    for (std::size_t i = 0; i < count; ++i)
+        order[i] = static_cast<std::uint8_t>(sorted[i].index);
+    kept.shapes[kept.next].take(members, count, order);
+    kept.next = (kept.next + 1) % kShapes;
+    reorder(members, count, order);
+}
+
+} // namespace
 
 Dictionary* Dictionary::create() {
     Dictionary* dictionary = new Dictionary();
@@ -31,9 +146,25 @@ Dictionary::~Dictionary() {
     removeAllObjects();
 }
 
-Ref* Dictionary::objectForKey(const std::string& key) const {
-    auto found = _items.find(key);
-    return found == _items.end() ? nullptr : found->second;
+Dictionary::Items::iterator Dictionary::lowerBound(std::string_view key) {
+    return std::lower_bound(_items.begin(), _items.end(), key, [](const Item& item, std::string_view wanted) {
+        return DictionaryKeyOrder()(item.first, wanted);
+    });
+}
+
+Dictionary::Items::const_iterator Dictionary::lowerBound(std::string_view key) const {
+    return std::lower_bound(_items.begin(), _items.end(), key, [](const Item& item, std::string_view wanted) {
+        return DictionaryKeyOrder()(item.first, wanted);
+    });
+}
+
+Ref* Dictionary::objectForKey(const char* key) const {
+    return key ? objectForKey(std::string_view(key)) : nullptr;
+}
+
+Ref* Dictionary::objectForKey(std::string_view key) const {
+    const auto found = lowerBound(key);
+    return found != _items.end() && found->first == key ? found->second : nullptr;
 }
 
 std::vector<std::string> Dictionary::keys() const {
@@ -50,47 +181,74 @@ void Dictionary::setObject(Ref* object, const std::string& key) {
         return;
     }
     object->retain();
-    auto found = _items.find(key);
-    if (found == _items.end()) {
-        _items.emplace(key, object);
+    const auto at = lowerBound(key);
+    if (at == _items.end() || at->first != key) {
+        _items.emplace(at, key, object);
         return;
     }
-    Ref* old = found->second;
-    found->second = object;
+    Ref* old = at->second;
+    at->second = object;
     old->release();
 }
 
 bool Dictionary::setObjectIfAbsent(Ref* object, const std::string& key) {
-    if (!object) return false;
-    if (!_items.try_emplace(key, object).second) return false;
-    object->retain();
-    return true;
+    return setObjectIfAbsent(object, key.data(), key.size());
 }
 
 bool Dictionary::setObjectIfAbsent(Ref* object, const char* key, std::size_t length) {
     if (!object) return false;
     const std::string_view wanted(key, length);
-    auto at = _items.lower_bound(wanted);
-    if (at != _items.end() && !_items.key_comp()(wanted, at->first)) return false;
-    _items.emplace_hint(at, std::piecewise_construct, std::forward_as_tuple(key, length),
-                        std::forward_as_tuple(object));
+    const auto at = lowerBound(wanted);
+    if (at != _items.end() && at->first == wanted) return false;
+    _items.emplace(at, std::string(key, length), object);
     object->retain();
     return true;
 }
 
+void Dictionary::adoptMembers(Member* members, std::size_t count) {
+    if (!_items.empty()) {
+        // Not the reader's one fill: each member goes in as any other would.
+        for (std::size_t i = 0; i < count; ++i) {
+            setObjectIfAbsent(members[i].value, members[i].key, members[i].length);
+            members[i].value->release();
+        }
+        return;
+    }
+    sortMembers(members, count);
+    _items.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Member& member = members[i];
+        if (i > 0 && keyOf(member) == keyOf(members[i - 1])) {
+            member.value->release();
+            continue;
+        }
+        _items.emplace_back(std::piecewise_construct, std::forward_as_tuple(member.key, member.length),
+                            std::forward_as_tuple(member.value));
+    }
+}
+
 void Dictionary::removeObjectForKey(const std::string& key) {
-    auto found = _items.find(key);
-    if (found == _items.end()) return;
+    const auto found = lowerBound(key);
+    if (found == _items.end() || found->first != key) return;
     Ref* old = found->second;
     _items.erase(found);
     old->release();
 }
 
 void Dictionary::removeAllObjects() {
+    // Release after clearing: a destructor run here may look at this dictionary.
     Items old;
     old.swap(_items);
-    for (auto& item : old)
-        item.second->release();
+    // The values were made long before and have mostly left the cache: each is asked for a few
+    // releases ahead, so their loads overlap instead of waiting one after the other.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = old.size();
+    for (std::size_t i = 0; i < count && i < kAhead; ++i)
+        __builtin_prefetch(old[i].second, 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(old[i + kAhead].second, 1);
+        old[i].second->release();
+    }
 }
 
 } // namespace eng

@@ -1,14 +1,16 @@
-// A dictionary from string keys to engine objects. It retains every value it holds. Keys are kept
-// in ascending byte order, so walking `keys()` gives the same order on every run. Main thread only.
+// A dictionary from string keys to engine objects. It owns one reference to every value it holds.
+// Keys are kept in ascending byte order, so walking it or `keys()` gives the same order on every run.
+// Held flat, sorted: most are filled once, whole, by a reader, and then only looked up. Main thread only.
 #pragma once
 
 #include "engine/BlockCache.h"
 #include "engine/Ref.h"
 
 #include <cstddef>
-#include <map>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -16,8 +18,6 @@ namespace eng {
 // Ascending byte order, as std::less gives it. The first bytes are compared before the library
 // compare is called: the keys of one object mostly differ there.
 struct DictionaryKeyOrder {
-    // Keys can be looked up by a view of their bytes, without a string made for the search.
-    using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const {
         if (!a.empty() && !b.empty() && a[0] != b[0])
             return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
@@ -27,11 +27,16 @@ struct DictionaryKeyOrder {
 
 class Dictionary : public Ref {
 public:
-    // A large reply read in full holds tens of thousands of tree nodes until the pool drains: their
-    // cache has room for that many.
-    static constexpr std::size_t kSpareNodes = 65536;
-    using Items = std::map<std::string, Ref*, DictionaryKeyOrder,
-                           CachedAllocator<std::pair<const std::string, Ref*>, kSpareNodes>>;
+    using Item = std::pair<std::string, Ref*>;
+    using Items = std::vector<Item, RunAllocator<Item>>;
+
+    // One member handed to `adoptMembers`: the key's bytes (read during the call only) and a value
+    // whose one reference passes to the dictionary.
+    struct Member {
+        const char* key = nullptr;
+        std::uint32_t length = 0;
+        Ref* value = nullptr;
+    };
 
     static Dictionary* create();
 
@@ -52,9 +57,11 @@ public:
     }
 
     std::size_t count() const { return _items.size(); }
-    // Null when the key is absent.
-    Ref* objectForKey(const std::string& key) const;
-    bool containsKey(const std::string& key) const { return _items.count(key) != 0; }
+    // Null when the key is absent (a null key is absent).
+    Ref* objectForKey(const char* key) const;
+    Ref* objectForKey(std::string_view key) const;
+    bool containsKey(const char* key) const { return objectForKey(key) != nullptr; }
+    bool containsKey(std::string_view key) const { return objectForKey(key) != nullptr; }
     std::vector<std::string> keys() const;
 
     // Replaces any value held under the key; a null object removes the key.
@@ -63,6 +70,9 @@ public:
     bool setObjectIfAbsent(Ref* object, const std::string& key);
     // The same with the key's bytes, which must be there; the key is copied only when it goes in.
     bool setObjectIfAbsent(Ref* object, const char* key, std::size_t length);
+    // Takes count members in any order: where a key repeats (or is held already) the earliest value
+    // stays and the others are released. Fastest into an empty dictionary. Members may be reordered.
+    void adoptMembers(Member* members, std::size_t count);
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
 
@@ -70,6 +80,10 @@ public:
     Items::const_iterator end() const { return _items.end(); }
 
 private:
+    // The first item whose key is not below key.
+    Items::iterator lowerBound(std::string_view key);
+    Items::const_iterator lowerBound(std::string_view key) const;
+
     Items _items;
 };
 

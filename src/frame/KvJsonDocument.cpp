@@ -10,8 +10,10 @@
 
 #include "frame/KvJsonBytes.h"
 #include "frame/KvJsonEscapes.h"
+#include "frame/KvJsonMembers.h"
 #include "frame/KvJsonTexts.h"
 #include "frame/KvString.h"
+#include "frame/KvTextRoom.h"
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -94,6 +96,8 @@ public:
 
 private:
     std::size_t skipBlanks(std::size_t i) const {
+        // Most texts come without blanks: one look settles it.
+        if (i<m_n&& static_cast<unsigned char>(m_s[i])> ' ') return i;
         while (i < m_n && isBlank(m_s[i]))
             ++i;
         return i;
@@ -376,6 +380,10 @@ std::vector<SpareRoom>* spareRooms() {
 // than a document (its copy, its list, its entries in the table), and most such texts are read once.
 constexpr std::size_t kKeptBytes = 512;
 
+// A nested text shorter than this is not remembered, and a text this short is not looked up: reading
+// it again by a new scan costs less than its entry in the table, and keeps the table small.
+constexpr std::size_t kRememberedBytes = 64;
+
 // Room above this is let go rather than kept for a text that may never come again.
 constexpr std::size_t kSpareBytes = 8u << 20;
 
@@ -385,17 +393,18 @@ bool scanPlain(const char* s, std::size_t n, char opener, bool& nested) {
     return PlainScan(s, n, scratchNodes(), scratchOpen()).run(nested);
 }
 
-// placeholders: the text may hold some, so quoted values are looked at.
+// A new text of node, owned once by the caller (who hands it to its container). placeholders: the
+// text may hold some, so quoted values are looked at.
 KvString* valueOf(const char* s, const Node& node, bool placeholders) {
-    KvString* value = nullptr;
+    auto* value = new KvString();
+    if (node.length > value->m_text.capacity()) KvTextRoom::reserve(value->m_text, node.length);
     if (placeholders && node.kind == Kind::Quoted &&
         KvJsonEscapes::hasPlaceholder(s + node.from, node.length)) {
-        value = new KvString();
         KvJsonEscapes::assignRestored(value->m_text, s + node.from, node.length);
     } else {
-        value = new KvString(s + node.from, node.length);
+        // Appending to the empty text copies in its room; assigning would take the general path.
+        value->m_text.append(s + node.from, node.length);
     }
-    value->autorelease();
     return value;
 }
 
@@ -403,20 +412,22 @@ KvString* valueOf(const char* s, const Node& node, bool placeholders) {
 template <typename Remember>
 void fillObjectFrom(const char* s, const Node* nodes, std::uint32_t at, bool placeholders,
                     eng::Dictionary* out, Remember remember) {
-    thread_local std::string restoredKey;
+    KvJsonMembers& members = KvJsonMembers::scratch();
     for (std::uint32_t i = at + 1; i < nodes[at].end; i = nodes[i].end) {
         const Node& member = nodes[i];
         KvString* value = valueOf(s, member, placeholders);
-        if (member.kind == Kind::Object || member.kind == Kind::Array) remember(value, i);
+        if ((member.kind == Kind::Object || member.kind == Kind::Array) && member.length >= kRememberedBytes)
+            remember(value, i);
         const char* key = s + member.keyFrom;
-        std::size_t keyLength = member.keyLength;
-        if (placeholders && member.quotedKey && KvJsonEscapes::hasPlaceholder(key, keyLength)) {
-            KvJsonEscapes::assignRestored(restoredKey, key, keyLength);
-            key = restoredKey.data();
-            keyLength = restoredKey.size();
+        if (placeholders && member.quotedKey && KvJsonEscapes::hasPlaceholder(key, member.keyLength)) {
+            std::string& room = members.keyRoom();
+            KvJsonEscapes::assignRestored(room, key, member.keyLength);
+            members.addWithKeyRoom(room, value);
+        } else {
+            members.add(key, member.keyLength, value);
         }
-        out->setObjectIfAbsent(value, key, keyLength);
     }
+    members.fill(out);
 }
 
 template <typename Remember>
@@ -425,8 +436,10 @@ eng::Array* arrayFrom(const char* s, const Node* nodes, std::uint32_t at, bool p
     eng::Array* out = eng::Array::createWithCapacity(nodes[at].count);
     for (std::uint32_t i = at + 1; i < nodes[at].end; i = nodes[i].end) {
         KvString* value = valueOf(s, nodes[i], placeholders);
-        if (nodes[i].kind == Kind::Object || nodes[i].kind == Kind::Array) remember(value, i);
-        out->addObject(value);
+        if ((nodes[i].kind == Kind::Object || nodes[i].kind == Kind::Array) &&
+            nodes[i].length >= kRememberedBytes)
+            remember(value, i);
+        out->adoptObject(value);
     }
     return out;
 }
@@ -460,7 +473,7 @@ void KvJsonDocument::remember(const char* key, std::uint32_t node, bool raw) {
 }
 
 KvJsonDocument::Found KvJsonDocument::find(const char* text, std::size_t length, Kind kind) {
-    if (!text) return {};
+    if (!text || length < kRememberedBytes) return {};
     const Registry::Entry* e = registry().find(text);
     if (!e) return {};
     const KvJsonDocument* d = e->document;

@@ -18,31 +18,13 @@ inline bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// Every occurrence of pattern present before the call replaced once, left to right.
-inline void replaceAll(std::string& text, const char* pattern, std::size_t patternLength, char with) {
-    std::size_t found = text.find(pattern, 0, patternLength);
-    if (found == std::string::npos) return;
-    std::size_t to = found;
-    std::size_t from = found;
-    while (found != std::string::npos) {
-        if (from != to) std::memmove(&text[to], &text[from], found - from);
-        to += found - from;
-        text[to++] = with;
-        from = found + patternLength;
-        found = text.find(pattern, from, patternLength);
-    }
-    std::memmove(&text[to], &text[from], text.size() - from);
-    text.resize(to + text.size() - from);
-}
-
-// out becomes s with the escaped characters given back, one placeholder after the other as the
-// pre-scan's own order has it.
-inline void assignRestored(std::string& out, const char* s, std::size_t n) {
-    out.assign(s, n);
-    replaceAll(out, kSlash, 9, '\\');
-    replaceAll(out, kQuote1, 10, '\'');
-    replaceAll(out, kQuote2, 10, '"');
-}
+// out becomes s with the escaped characters given back as the pre-scan's own order has it: every
+// "#(SLASH)#" first, left to right, then "#(QUOTE1)#" in what that leaves, then "#(QUOTE2)#". A
+// placeholder that shares its '#' with one given back before it stays as it stands.
+void assignRestored(std::string& out, const char* s, std::size_t n);
+// The same by three replacing passes over the text, one per placeholder: the definition the one-pass
+// form above keeps to.
+void assignRestoredInPasses(std::string& out, const char* s, std::size_t n);
 
 // Whether s may hold a placeholder: its opening "#(" somewhere, in a text long enough for one.
 inline bool hasPlaceholder(const char* s, std::size_t n) {

@@ -3,8 +3,10 @@
 
 #include "frame/KvJsonBytes.h"
 #include "frame/KvJsonEscapes.h"
+#include "frame/KvJsonMembers.h"
 #include "frame/KvJsonTexts.h"
 #include "frame/KvString.h"
+#include "frame/KvTextRoom.h"
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -102,9 +104,10 @@ void valueText(std::string& out, const char* text, std::size_t from, std::size_t
     }
 }
 
+// A new text, owned once by the caller (who hands it to its container).
 KvString* rawValue(const char* text, std::size_t from, std::size_t to, bool quoted, char quote) {
     auto* value = new KvString();
-    value->autorelease();
+    if (to - from > value->m_text.capacity()) KvTextRoom::reserve(value->m_text, to - from);
     valueText(value->m_text, text, from, to, quoted, quote);
     return value;
 }
@@ -256,7 +259,8 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
     char valueQuote = 0;
     std::size_t memberStart = 1;
     std::size_t valueStart = 0;
-    std::string restoredKey;
+    KvJsonMembers& members = KvJsonMembers::scratch();
+    std::string* restoredKey = nullptr;
     const char* keyText = nullptr;
     std::size_t keyLength = 0;
 
@@ -336,9 +340,11 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
                 const ValueSpan span =
                     valueSpan(s, memberStart <= i ? memberStart : i, i, keyQuoted, keyQuote);
                 if (span.restore) {
-                    KvJsonEscapes::assignRestored(restoredKey, s + span.from, span.to - span.from);
-                    keyText = restoredKey.data();
-                    keyLength = restoredKey.size();
+                    // Its own room: the member goes in at the end of the scan, with the others.
+                    if (!restoredKey) restoredKey = &members.keyRoom();
+                    KvJsonEscapes::assignRestored(*restoredKey, s + span.from, span.to - span.from);
+                    keyText = restoredKey->data();
+                    keyLength = restoredKey->size();
                 } else {
                     keyText = s + span.from;
                     keyLength = span.to - span.from;
@@ -348,14 +354,10 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
                 valueQuoted = false;
             }
         } else if ((b == ',' && bracket == 0 && brace == 1) || (b == '}' && brace == 0)) {
-            KvString* value = nullptr;
-            if (i == valueStart) {
-                value = new KvString();
-                value->autorelease();
-            } else {
-                value = rawValue(s, valueStart, i, valueQuoted, valueQuote);
-            }
-            result->setObjectIfAbsent(value, keyText, keyLength);
+            KvString* value =
+                i == valueStart ? new KvString() : rawValue(s, valueStart, i, valueQuoted, valueQuote);
+            members.add(keyText, keyLength, value);
+            restoredKey = nullptr;
             if (b == '}') break;
             memberStart = i + 1;
             keyMode = true;
@@ -363,6 +365,7 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
         }
         ++i;
     }
+    members.fill(result);
 }
 
 namespace {
@@ -417,7 +420,7 @@ template <typename Add> void scanElements(const char* s, std::size_t n, Add add)
 
 void scanArray(const char* s, std::size_t n, eng::Array* out) {
     scanElements(s, n, [&](std::size_t from, std::size_t to, bool quoted, char quote) {
-        out->addObject(rawValue(s, from, to, quoted, quote));
+        out->adoptObject(rawValue(s, from, to, quoted, quote));
     });
 }
 

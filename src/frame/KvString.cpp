@@ -1,5 +1,7 @@
 #include "frame/KvString.h"
 
+#include "frame/KvTextRoom.h"
+
 #include "engine/BlockCache.h"
 
 #include "engine/Array.h"
@@ -38,7 +40,77 @@ template <typename Container> KvString* joinNumbers(const Container* numbers, ch
 constexpr std::size_t kTextBlocks = 65536;
 using TextBlocks = eng::BlockCache<sizeof(KvString), kTextBlocks>;
 
+// Rooms from 16 bytes (past the text's own short room) to 4 KB, by powers of two, each class holding
+// at most about kRoomBytes and kMostRooms rooms.
+constexpr std::size_t kShortestRoom = 16;
+constexpr std::size_t kRoomClasses = 9;
+constexpr std::size_t kRoomBytes = 512u << 10;
+constexpr std::size_t kMostRooms = 4096;
+
+struct Rooms {
+    std::vector<std::string> spare[kRoomClasses];
+    ~Rooms() { gone() = true; }
+    // Never destroyed, so a text dropped after the rooms (at exit) can still ask.
+    static bool& gone() {
+        thread_local bool flag = false;
+        return flag;
+    }
+};
+
+Rooms* rooms() {
+    if (Rooms::gone()) return nullptr;
+    thread_local Rooms r;
+    return &r;
+}
+
+// The class whose every room holds at least length bytes; kRoomClasses when none does.
+std::size_t classAtLeast(std::size_t length) {
+    std::size_t c = 0;
+    for (std::size_t room = kShortestRoom; room < length && c < kRoomClasses; room *= 2)
+        ++c;
+    return c;
+}
+
+// The class of a room of capacity bytes; kRoomClasses when it is outside them.
+std::size_t classOf(std::size_t capacity) {
+    if (capacity < kShortestRoom) return kRoomClasses;
+    std::size_t c = 0;
+    for (std::size_t room = kShortestRoom * 2; room <= capacity && c < kRoomClasses; room *= 2)
+        ++c;
+    return c;
+}
+
 } // namespace
+
+namespace KvTextRoom {
+
+void reserve(std::string& text, std::size_t length) {
+    if (length < kShortestRoom) return;
+    const std::size_t c = classAtLeast(length);
+    Rooms* r = c < kRoomClasses ? rooms() : nullptr;
+    if (!r) return;
+    if (r->spare[c].empty()) {
+        // A new room fills its class, so that once dropped it serves texts of this length again.
+        text.reserve(kShortestRoom << c);
+        return;
+    }
+    text.swap(r->spare[c].back());
+    r->spare[c].pop_back();
+}
+
+void keep(std::string& text) {
+    // Under AddressSanitizer nothing is kept, so a use of a dropped text is still reported.
+    if (eng::kBlockCacheLimit == 0) return;
+    const std::size_t c = classOf(text.capacity());
+    Rooms* r = c < kRoomClasses ? rooms() : nullptr;
+    if (!r) return;
+    std::vector<std::string>& spare = r->spare[c];
+    if (spare.size() >= kMostRooms || spare.size() * (kShortestRoom << c) >= kRoomBytes) return;
+    text.clear();
+    spare.push_back(std::move(text));
+}
+
+} // namespace KvTextRoom
 
 void* KvString::operator new(std::size_t size) {
     return size == sizeof(KvString) ? TextBlocks::take() : ::operator new(size);
@@ -52,7 +124,9 @@ void KvString::operator delete(void* block, std::size_t size) {
     ::operator delete(block);
 }
 
-KvString::~KvString() = default;
+KvString::~KvString() {
+    if (m_text.capacity() >= kShortestRoom) KvTextRoom::keep(m_text);
+}
 
 KvString* KvString::stringWithCString(const char* text) {
     KvString* result = new KvString(text);

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct Probe : eng::Ref {
@@ -109,6 +113,62 @@ TEST(Dictionary, KeysInByteOrderAndAbsentOnlyInsertByBytes) {
     EXPECT_EQ(deaths, 1);
     dict->release();
     EXPECT_EQ(deaths, 2);
+}
+
+// Members adopted in any order walk sorted; where a key repeats, the earliest member's value stays and
+// the others die at once. Both the few-member and the many-member sorts keep that, and a dictionary
+// already holding keys takes adopted members as any others.
+TEST(Dictionary, AdoptedMembersSortKeepTheFirstAndOwnTheirValues) {
+    for (const int distinct : {5, 40}) {
+        int deaths = 0;
+        std::vector<std::string> keys;
+        std::vector<eng::Dictionary::Member> members;
+        std::vector<Probe*> firsts;
+        // Keys share long prefixes and NUL bytes, so the order is settled past the first eight bytes.
+        for (int round = 0; round < 2; ++round) {
+            for (int i = distinct - 1; i >= 0; --i)
+                keys.push_back(std::string("prefix\0_", 8) + std::to_string(i));
+        }
+        keys.push_back(std::string("prefix\0", 7));
+        for (const std::string& key : keys) {
+            auto* value = new Probe(&deaths);
+            if (members.size() < static_cast<std::size_t>(distinct) || &key == &keys.back())
+                firsts.push_back(value);
+            members.push_back({key.data(), static_cast<std::uint32_t>(key.size()), value});
+        }
+        auto* dict = new eng::Dictionary();
+        dict->adoptMembers(members.data(), members.size());
+        EXPECT_EQ(deaths, distinct) << distinct;
+        ASSERT_EQ(dict->count(), static_cast<std::size_t>(distinct) + 1);
+        std::vector<std::string> sorted(keys.begin(), keys.begin() + distinct);
+        sorted.push_back(keys.back());
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(dict->keys(), sorted);
+        for (Probe* first : firsts)
+            EXPECT_EQ(first->getReferenceCount(), 1u);
+        EXPECT_EQ(dict->objectForKey(keys.back()), firsts.back());
+
+        auto* extra = new Probe(&deaths);
+        auto* repeat = new Probe(&deaths);
+        eng::Dictionary::Member more[] = {
+            {"a", 1, extra}, {keys[0].data(), static_cast<std::uint32_t>(keys[0].size()), repeat}};
+        dict->adoptMembers(more, 2);
+        EXPECT_EQ(deaths, distinct + 1);
+        EXPECT_EQ(dict->objectForKey("a"), extra);
+        dict->release();
+        EXPECT_EQ(deaths, 2 * distinct + 3);
+    }
+}
+
+TEST(Array, AdoptedObjectsAreOwnedOnce) {
+    int deaths = 0;
+    auto* array = new eng::Array();
+    array->adoptObject(new Probe(&deaths));
+    array->adoptObject(nullptr);
+    EXPECT_EQ(array->count(), 1u);
+    EXPECT_EQ(array->objectAtIndex(0)->getReferenceCount(), 1u);
+    array->release();
+    EXPECT_EQ(deaths, 1);
 }
 
 } // namespace
