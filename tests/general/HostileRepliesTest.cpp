@@ -429,7 +429,7 @@ TEST_F(HostileRepliesTest, TheTacticAltarAndTheConsorts) {
 TEST_F(HostileRepliesTest, TheBarracksItsTabsAndSkillLearning) {
     loadRoster();
     auto barracks = [this] { return last<KvLegionPanel>(); };
-    auto openAt = [this](int tab) {
+    auto openAt = [](int tab) {
         return [tab] {
             auto* panel = new KvLegionPanel();
             ASSERT_TRUE(panel->init(tab));
