@@ -141,8 +141,11 @@ void ActionManager::prefetchAhead(std::size_t e) const {
         const Element& ahead = _elements[e + kFar];
         __builtin_prefetch(ahead.target);
         __builtin_prefetch(reinterpret_cast<const char*>(ahead.target) + 64);
-        __builtin_prefetch(ahead.first);
-        __builtin_prefetch(reinterpret_cast<const char*>(ahead.first) + 64);
+        // A removed action leaves its slot empty until the purge; an offset from null is undefined.
+        if (ahead.first) {
+            __builtin_prefetch(ahead.first);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.first) + 64);
+        }
     }
     if (e + kMiddle < count && _elements[e + kMiddle].first) _elements[e + kMiddle].first->prefetchParts(0);
     // A dead element's target may be gone: only live ones are read.

@@ -19,7 +19,7 @@ class KvButton;
 class KvButtonDelegate;
 class KvCheckBox;
 class KvStageAwardItem;
-struct CropModel;
+class CropModel;
 struct YangSanModel;
 
 class KvYangSanDisplay : public eng::Node {

@@ -15,7 +15,7 @@ namespace Korvane {
 class KvButton;
 class KvSprite;
 class KvYangSanFlatNodeDelegate;
-struct CropModel;
+class CropModel;
 
 class KvYangSanFlatNode : public eng::Node, public KvButtonDelegate {
 public:

@@ -19,7 +19,7 @@ class KvSprite;
 class KvYangSanDisplay;
 class KvYangSanFlatNode;
 class KvYangSanTeamDisplayDelegate;
-struct CropModel;
+class CropModel;
 struct YangSanModel;
 
 class KvYangSanTeamDisplay : public eng::Node,

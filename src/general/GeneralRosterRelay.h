@@ -22,6 +22,7 @@ public:
     GeneralListNode* getRoster() const { return m_roster; }
 
 private:
+    using eng::Node::init;
     bool init(KvGeneralRoster::Chosen chosen);
 
     GeneralListNode* m_roster = nullptr; // child

@@ -14,6 +14,7 @@ public:
     static GeneralSoulItem* create(int slot);
 
     GeneralSoulItem() = default;
+    using eng::Node::init;
     bool init(int slot);
     void setEnabled(bool open);
     bool enabled() const;

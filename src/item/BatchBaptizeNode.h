@@ -16,6 +16,7 @@ class BatchBaptizeNode : public eng::Node, public BatchBaptizeAttributeListDeleg
 public:
     static BatchBaptizeNode* create(Equip* piece);
     void onBatchBaptizeAttributeListSel(BatchBaptizeAttributeItem* item) override;
+    using eng::Node::init;
     virtual bool init(Equip* piece);
 
     BatchBaptizeAttributeListNode* getList() const { return m_list; }

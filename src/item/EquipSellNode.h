@@ -20,6 +20,7 @@ public:
     static EquipSellNode* create();
     // The group of a strip index: 1, 3, 4, 2, 15, 5; 0 outside the strip.
     static int groupOfSlot(int index);
+    using eng::Node::init;
     bool init(int index, GeneralModel* general, int row);
     void show();
 

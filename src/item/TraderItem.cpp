@@ -22,7 +22,6 @@ namespace Korvane {
 namespace {
 
 constexpr const char* kTable = "trader_CN.json";
-constexpr const char* kFont = "Arial";
 const eng::Color3B kGrey(166, 166, 166);
 const eng::Color3B kGreen(0, 255, 0);
 

@@ -25,7 +25,7 @@ class KvClipLayer;
 class KvHttpPost1Delegate;
 class KvScrollLayer;
 struct CityInfoFromLocal;
-struct PostInfo;
+class PostInfo;
 
 class WorldArt {
 public:

@@ -379,7 +379,7 @@ TEST_F(HostileRepliesTest, TheTacticAltarAndTheConsorts) {
     HostileWindow altar;
     altar.name = "tactic altar";
     auto panel = [this] { return last<TacticalPanel>(); };
-    altar.open = [this] {
+    altar.open = [] {
         auto* node = new TacticalPanel();
         ASSERT_TRUE(node->init());
         node->autorelease();
@@ -406,7 +406,7 @@ TEST_F(HostileRepliesTest, TheTacticAltarAndTheConsorts) {
     HostileWindow consorts;
     consorts.name = "consorts window";
     auto beauty = [this] { return last<KvBeautyPanel>(); };
-    consorts.open = [this] {
+    consorts.open = [] {
         auto* node = new KvBeautyPanel();
         ASSERT_TRUE(node->init());
         node->autorelease();
@@ -429,8 +429,8 @@ TEST_F(HostileRepliesTest, TheTacticAltarAndTheConsorts) {
 TEST_F(HostileRepliesTest, TheBarracksItsTabsAndSkillLearning) {
     loadRoster();
     auto barracks = [this] { return last<KvLegionPanel>(); };
-    auto openAt = [this](int tab) {
-        return [this, tab] {
+    auto openAt = [](int tab) {
+        return [tab] {
             auto* panel = new KvLegionPanel();
             ASSERT_TRUE(panel->init(tab));
             panel->autorelease();
@@ -510,7 +510,7 @@ TEST_F(HostileRepliesTest, TheBarracksItsTabsAndSkillLearning) {
     auto learnTab = [this] {
         return last<KvSkillLearnPanel>() ? last<KvSkillLearnPanel>()->getTab() : nullptr;
     };
-    learning.open = [this] {
+    learning.open = [] {
         UserData::instance()->setOffer(30);
         UserData::instance()->setPrestige(200);
         UserData::instance()->setSkillPoint(5);

@@ -7,6 +7,7 @@
 #include "support/HostileReplies.h"
 #include "HomeCityFixture.h"
 #include "MailFixture.h"
+#include "support/ReplyTimeLimit.h"
 
 #include "frame/net/KvHttpPost1Delegate.h"
 #include "frame/net/KvHttpRoute.h"
@@ -89,7 +90,7 @@ std::size_t feedVariants(const Feed& f, const std::function<void(const std::stri
         const std::string what = f.window + " / " + f.command + " / " + v.what;
         const Clock::time_point start = Clock::now();
         f.deliver(v.body);
-        EXPECT_LT(secondsSince(start), 1.0) << what;
+        EXPECT_LT(secondsSince(start), KvTestKit::kReplyTimeLimitSeconds) << what;
         after(what);
         ++fed;
         if (!f.usable()) {
@@ -109,7 +110,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             const Clock::time_point start = Clock::now();
             frame();
-            EXPECT_LT(secondsSince(start), 1.0) << "a frame after " << what;
+            EXPECT_LT(secondsSince(start), KvTestKit::kReplyTimeLimitSeconds) << "a frame after " << what;
         }
         closeBoxes();
     }
@@ -483,7 +484,8 @@ TEST_F(HostileMailRepliesTest, TheMailWindowSurvivesHostileRepliesOfItsModelsCom
                                    for (int i = 0; i < 3; ++i) {
                                        const Clock::time_point start = Clock::now();
                                        eng::TestKit::step();
-                                       EXPECT_LT(secondsSince(start), 1.0) << "a frame after " << what;
+                                       EXPECT_LT(secondsSince(start), KvTestKit::kReplyTimeLimitSeconds)
+                                           << "a frame after " << what;
                                    }
                                    closeBoxes();
                                }),

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "support/HostileReplies.h"
+#include "support/ReplyTimeLimit.h"
 
 #include "engine/Node.h"
 #include "engine/TestKit.h"
@@ -191,8 +192,8 @@ private:
         const auto start = std::chrono::steady_clock::now();
         handler->onHttpPostBack(info);
         const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(took, std::chrono::seconds(1))
-            << w.name << " " << c.name << " took over a second on " << variant.what;
+        EXPECT_LT(std::chrono::duration<double>(took).count(), kReplyTimeLimitSeconds)
+            << w.name << " " << c.name << " took too long on " << variant.what;
         settle(w);
         return true;
     }

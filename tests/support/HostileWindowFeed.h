@@ -12,6 +12,7 @@
 #include "frame/net/KvHttpRoute.h"
 #include "frame/net/PostInfo.h"
 #include "support/HostileReplies.h"
+#include "support/ReplyTimeLimit.h"
 #include "ui/KvDialog.h"
 
 #include "engine/AutoreleasePool.h"
@@ -126,7 +127,7 @@ inline void feedHostileReplies(const HostileWindow& window, const HostileRoad& r
             }
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            EXPECT_LT(ms, 1000.0) << variant.what;
+            EXPECT_LT(ms, 1000.0 * kReplyTimeLimitSeconds) << variant.what;
             closeFailureBoxes();
             if (!node->getParent() && window.closes) {
                 node->release();

@@ -11,6 +11,7 @@
 #include "ContestFixture.h"
 
 #include "support/HostileReplies.h"
+#include "support/ReplyTimeLimit.h"
 
 #include "frame/KvJsonParser.h"
 #include "frame/net/KvCommand.h"
@@ -67,7 +68,7 @@ namespace {
 constexpr std::size_t kVariants = 120;
 // Variants of each window's first command that go the road through the channel and the stand-in.
 constexpr std::size_t kLoopbackVariants = 6;
-constexpr double kHangMs = 1000;
+constexpr double kHangMs = 1000 * KvTestKit::kReplyTimeLimitSeconds;
 
 using Target = std::function<KvHttpPost1Delegate*(eng::Node* window)>;
 

@@ -91,11 +91,13 @@ TEST_F(RankingsTest, OpensOnTheCitiesTabAndEachOtherTabStartsAFreshNodeAtPageOne
     for (int i : {1, 2, 3}) {
         SCOPED_TRACE(i);
         answer(kKinds[i].route, page(kKinds[i], 1, 2, 3));
-        const std::string before = typeid(*node()).name();
+        const RankNode* shown = node();
+        const std::string before = typeid(*shown).name();
         w->onButtonClick(w->getTab(i));
         settle();
         EXPECT_EQ(routes(), std::vector<std::string>{kKinds[i].route});
-        EXPECT_NE(typeid(*node()).name(), before);
+        shown = node();
+        EXPECT_NE(typeid(*shown).name(), before);
         EXPECT_EQ(node()->getCurrentPage(), 1);
         for (int t = 0; t < RankPanel::kTabCount; ++t)
             EXPECT_EQ(w->getTab(t)->isEnable(), t != i);
