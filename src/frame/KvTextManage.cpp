@@ -15,8 +15,8 @@ KvTextManage* KvTextManage::instance() {
 }
 
 KvTextManage::KvTextManage() : m_tables(new eng::Array()) {
-    // Each test starts on its own files.
-    eng::ResetHooks::add([this] { onFilesChanged(); });
+    // Each test starts on its own files: no table read from another test's is kept.
+    eng::ResetHooks::add([this] { m_tables->removeAllObjects(); });
 }
 
 KvText* KvTextManage::TextWithFile(const char* file) {

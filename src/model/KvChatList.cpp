@@ -6,6 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/ResetHooks.h"
 #include "engine/UserDefault.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
@@ -15,8 +16,18 @@
 namespace Korvane {
 
 KvChatList* KvChatList::instance() {
-    static KvChatList* s_instance = new KvChatList();
+    // Registered before it is made, so a singleton that its constructor makes is reset after it.
+    static KvChatList* s_instance = [] {
+        eng::ResetHooks::add(&KvChatList::reset);
+        return new KvChatList();
+    }();
     return s_instance;
+}
+
+void KvChatList::reset() {
+    KvChatList* self = instance();
+    self->listener = nullptr;
+    self->clearList();
 }
 
 namespace {

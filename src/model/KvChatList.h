@@ -29,6 +29,10 @@ public:
     static constexpr std::size_t kMaxNames = 1000;
 
     static KvChatList* instance();
+    // The player's state and listeners back to a new instance's (the configuration read when it was
+    // made stays), for the test kit's reset between tests, registered when the instance is made; the app
+    // never calls it.
+    static void reset();
 
     // A copy of the tab's lines, oldest first; empty for a tab out of range.
     std::vector<KvChat> getChatList(int tab) const;

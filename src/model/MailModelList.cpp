@@ -18,6 +18,7 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
+#include "engine/ResetHooks.h"
 
 #include <string>
 
@@ -58,8 +59,17 @@ eng::Array* readAffix(eng::Dictionary* info) {
 } // namespace
 
 MailModelList* MailModelList::instance() {
-    static MailModelList* s_instance = new MailModelList();
+    // Registered before it is made, so a singleton that its constructor makes is reset after it.
+    static MailModelList* s_instance = [] {
+        eng::ResetHooks::add(&MailModelList::reset);
+        return new MailModelList();
+    }();
     return s_instance;
+}
+
+void MailModelList::reset() {
+    MailModelList* self = instance();
+    self->clearData();
 }
 
 MailModelList::MailModelList() {

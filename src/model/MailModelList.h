@@ -22,6 +22,10 @@ public:
     static constexpr int kPageSize = 5;
 
     static MailModelList* instance();
+    // The player's state and listeners back to a new instance's (the configuration read when it was
+    // made stays), for the test kit's reset between tests, registered when the instance is made; the app
+    // never calls it.
+    static void reset();
 
     // Page `page` of the mail type, five a page; the type becomes the requested one.
     void onPostMailInfo(mailoperate type, int page);

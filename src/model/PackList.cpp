@@ -6,6 +6,7 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/ResetHooks.h"
 #include "frame/KvColors.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
@@ -47,8 +48,18 @@ constexpr float kLineHeight = 15;
 } // namespace
 
 PackList* PackList::instance() {
-    static PackList* s_instance = new PackList();
+    // Registered before it is made, so a singleton that its constructor makes is reset after it.
+    static PackList* s_instance = [] {
+        eng::ResetHooks::add(&PackList::reset);
+        return new PackList();
+    }();
     return s_instance;
+}
+
+void PackList::reset() {
+    PackList* self = instance();
+    self->listeners.clear();
+    self->clearData();
 }
 
 PackList::PackList() {

@@ -31,6 +31,10 @@ public:
     static constexpr unsigned char kUpdateCode = 160;
 
     static PackList* instance();
+    // The player's state and listeners back to a new instance's and the equipment list emptied (the
+    // configuration read when it was made stays), for the test kit's reset between tests, registered when the
+    // instance is made; the app never calls it.
+    static void reset();
 
     // Command 33, then 12 with its answer: the pieces and bag items, then the bag size.
     void getItemsInfo();

@@ -5,6 +5,7 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
+#include "engine/ResetHooks.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvString.h"
@@ -22,8 +23,19 @@
 namespace Korvane {
 
 ResourceListModel* ResourceListModel::instance() {
-    static ResourceListModel* s_instance = new ResourceListModel();
+    // Registered before it is made, so a singleton that its constructor makes is reset after it.
+    static ResourceListModel* s_instance = [] {
+        eng::ResetHooks::add(&ResourceListModel::reset);
+        return new ResourceListModel();
+    }();
     return s_instance;
+}
+
+void ResourceListModel::reset() {
+    ResourceListModel* self = instance();
+    self->listeners.clear();
+    self->m_capacity = 0;
+    self->clearData();
 }
 
 ResourceListModel::ResourceListModel() {

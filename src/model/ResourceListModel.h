@@ -24,6 +24,10 @@ public:
     static constexpr int kMoney = 5002;
 
     static ResourceListModel* instance();
+    // The player's state and listeners back to a new instance's (the configuration read when it was
+    // made stays), for the test kit's reset between tests, registered when the instance is made; the app
+    // never calls it.
+    static void reset();
 
     // Command 47: every depot resource.
     void getDepotResInfo();

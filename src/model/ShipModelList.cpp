@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
+#include "engine/ResetHooks.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvRCHelper.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <new>
 #include <string>
 
 namespace Korvane {
@@ -110,8 +112,18 @@ void readTypes(const char* sql, bool npc, std::vector<KvShipRes>& out) {
 } // namespace
 
 ShipModelList* ShipModelList::instance() {
-    static ShipModelList* s_instance = new ShipModelList();
+    // Registered before it is made, so a singleton that its constructor makes is reset after it.
+    static ShipModelList* s_instance = [] {
+        eng::ResetHooks::add(&ShipModelList::reset);
+        return new ShipModelList();
+    }();
     return s_instance;
+}
+
+void ShipModelList::reset() {
+    ShipModelList* self = instance();
+    self->~ShipModelList();
+    new (self) ShipModelList();
 }
 
 ShipModelList::~ShipModelList() {

@@ -24,6 +24,9 @@ namespace Korvane {
 class ShipModelList : public KvHttpPost1Delegate {
 public:
     static ShipModelList* instance();
+    // Back to the state of a new instance, for the test kit's reset between tests (registered when the
+    // instance is made); the app never calls it.
+    static void reset();
 
     // Each stores d as the listener.
     void callShip(ShipModelListDelegate* d);

@@ -8,6 +8,7 @@
 #include "engine/Clock.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
+#include "engine/ResetHooks.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvMarqueeSink.h"
@@ -66,8 +67,17 @@ int wagePart(const std::vector<std::string>& items, unsigned index) {
 } // namespace
 
 UserData* UserData::instance() {
-    static UserData* s_instance = new UserData();
+    // Registered before it is made, so a singleton that its constructor makes is reset after it.
+    static UserData* s_instance = [] {
+        eng::ResetHooks::add(&UserData::reset);
+        return new UserData();
+    }();
     return s_instance;
+}
+
+void UserData::reset() {
+    UserData* self = instance();
+    self->clearData();
 }
 
 UserData::UserData() {

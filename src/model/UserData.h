@@ -38,6 +38,10 @@ public:
     };
 
     static UserData* instance();
+    // The player's state and listeners back to a new instance's (the configuration read when it was
+    // made stays), for the test kit's reset between tests, registered when the instance is made; the app
+    // never calls it.
+    static void reset();
 
     // A delegate may hold several registrations; `destroy` removes all of them.
     void setDataDelegate(UserDataDelegate* delegate, int mask);

@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/ResetHooks.h"
 
 #include <type_traits>
 #include <typeinfo>
@@ -28,6 +29,18 @@ public:
             return nullptr;
         }
         s_scene = built;
+        if (!s_resetHooked) {
+            // The test kit's reset between tests forgets the scene, as a new process would not have it.
+            s_resetHooked = true;
+            eng::ResetHooks::add([] {
+                // A scene with more static state than the singleton puts it back in its own reset.
+                if constexpr (HasReset<Scene>::value) {
+                    Scene::reset();
+                } else {
+                    releasescene();
+                }
+            });
+        }
         return s_scene;
     }
     // Destroys the singleton if there is one.
@@ -41,8 +54,11 @@ private:
     template <typename T, typename = void> struct HasLoad : std::false_type {};
     template <typename T>
     struct HasLoad<T, std::void_t<decltype(std::declval<T&>().load())>> : std::true_type {};
+    template <typename T, typename = void> struct HasReset : std::false_type {};
+    template <typename T> struct HasReset<T, std::void_t<decltype(T::reset())>> : std::true_type {};
 
     inline static Scene* s_scene = nullptr;
+    inline static bool s_resetHooked = false;
 };
 
 } // namespace Korvane

@@ -29,7 +29,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/TestKit.h"
-#include "support/SampleAssets.h"
+#include "support/AppKit.h"
 
 #include <gtest/gtest.h>
 
@@ -128,8 +128,7 @@ inline void samplePlayer(int action = 150) {
 class SceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::TestKit::reset();
-        KvTest::useSampleAssets(eng::TestKit::writableFolder());
+        KvTest::startApp();
         scene = eng::Scene::create();
         // Kept: tests run other scenes and come back to this one.
         scene->retain();

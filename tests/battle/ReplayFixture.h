@@ -21,7 +21,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TestKit.h"
 #include "engine/Texture2D.h"
-#include "support/SampleAssets.h"
+#include "support/AppKit.h"
 
 #include <gtest/gtest.h>
 
@@ -123,8 +123,7 @@ public:
 class ReplayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::TestKit::reset();
-        KvTest::useSampleAssets(eng::TestKit::writableFolder());
+        KvTest::startApp();
         scene = eng::Scene::create();
         eng::TestKit::runScene(scene);
         texture = eng::Texture2D::createWithSize(64, 64);

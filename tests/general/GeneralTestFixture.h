@@ -5,7 +5,7 @@
 // the generals and resource models start empty. The wait for the worker thread is a bounded poll.
 #pragma once
 
-#include "ui/UiFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "frame/KvJsonParser.h"
 #include "frame/KvNodeHelper.h"
@@ -16,7 +16,6 @@
 #include "model/ResourceListModel.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
-#include "support/SampleAssets.h"
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
 
@@ -34,11 +33,10 @@
 
 namespace KvGeneralTest {
 
-class GeneralTestFixture : public KvUiTest::UiFixture {
+class GeneralTestFixture : public KvTest::ScreenFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        KvTest::useSampleAssets(eng::TestKit::writableFolder());
+        ScreenFixture::SetUp();
         for (const char* name :
              {"com_dialog_close_up.png", "com_dialog_close_down.png", "com_dialog_close_disable.png",
               "com_back.png", "com_op_talent_small.png", "common_check.png", "ui_grid_sel.png",
@@ -82,7 +80,7 @@ protected:
         Korvane::ResourceListModel::instance()->listeners.clear();
         Korvane::UserData::instance()->clearData();
         Korvane::KvRCManager::releaseResources(this, false);
-        UiFixture::TearDown();
+        ScreenFixture::TearDown();
     }
 
     // Steps frames until done holds, for at most a few seconds of real time.
@@ -101,10 +99,6 @@ protected:
             Korvane::KvHttpPost1* channel = Korvane::KvHttpPost1::instance();
             return channel->getChannelState() == Korvane::KvHttpPost1::Idle && channel->getQueueLength() == 0;
         });
-    }
-    static void tapOn(eng::Node* node) {
-        eng::TestKit::tap(Korvane::KvNodeHelper::getCenterPositionInScreen(node));
-        eng::TestKit::step();
     }
     // Whether a node and all its ancestors are visible.
     static bool shown(eng::Node* node) {

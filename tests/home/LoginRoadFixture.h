@@ -3,8 +3,8 @@
 // in for the hub. Frames are stepped by the Director; waits for the real sockets are bounded polls.
 #pragma once
 
-#include "frame/net/HttpTestWait.h"
 #include "frame/KvTextManage.h"
+#include "frame/net/HttpTestWait.h"
 #include "frame/net/KvHttpConnection.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/KvNetMonitor.h"
@@ -22,7 +22,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/TestKit.h"
-#include "support/SampleAssets.h"
+#include "support/AppKit.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,7 @@ struct HubStandIn : KvLoginDelegate {
 class LoginRoadFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::TestKit::reset();
-        KvTest::useSampleAssets(eng::TestKit::writableFolder());
+        KvTest::startApp();
         scene = eng::Scene::create();
         eng::TestKit::runScene(scene);
         SetFile::clearData();

@@ -23,7 +23,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/TestKit.h"
-#include "support/SampleAssets.h"
+#include "support/AppKit.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,7 @@ protected:
     void SetUp() override {
         setenv("TZ", "UTC", 1);
         tzset();
-        eng::TestKit::reset();
-        KvTest::useSampleAssets(eng::TestKit::writableFolder());
+        KvTest::startApp();
         hub = KvFirstScene::scene();
         eng::TestKit::runScene(hub);
         menu = hub->getMenu();

@@ -4,13 +4,12 @@
 // real channel. The wait for the worker thread is a bounded poll.
 #pragma once
 
-#include "ui/UiFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "frame/KvNodeHelper.h"
 #include "frame/net/KvHttpPost1.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
-#include "support/SampleAssets.h"
 #include "ui/KvButton.h"
 #include "ui/KvColorLabel.h"
 #include "ui/KvDialog.h"
@@ -29,11 +28,10 @@
 
 namespace KvItemTest {
 
-class ItemTestFixture : public KvUiTest::UiFixture {
+class ItemTestFixture : public KvTest::ScreenFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        KvTest::useSampleAssets(eng::TestKit::writableFolder());
+        ScreenFixture::SetUp();
         for (const char* name :
              {"com_dialog_close_up.png", "com_dialog_close_down.png", "com_dialog_close_disable.png"})
             addFrame(name, 30, 30);
@@ -60,7 +58,7 @@ protected:
         world.stop();
         Korvane::UserData::instance()->clearData();
         Korvane::SetFile::instance()->bnobuy = false;
-        UiFixture::TearDown();
+        ScreenFixture::TearDown();
     }
 
     // Steps frames until done holds, for at most a few seconds of real time.
@@ -79,10 +77,6 @@ protected:
             Korvane::KvHttpPost1* channel = Korvane::KvHttpPost1::instance();
             return channel->getChannelState() == Korvane::KvHttpPost1::Idle && channel->getQueueLength() == 0;
         });
-    }
-    static void tapOn(eng::Node* node) {
-        eng::TestKit::tap(Korvane::KvNodeHelper::getCenterPositionInScreen(node));
-        eng::TestKit::step();
     }
     // The dialogs now open.
     static std::vector<Korvane::KvDialog*> openDialogs() {

@@ -30,10 +30,8 @@ using namespace Korvane;
 
 namespace {
 
+// Every test starts on a clean engine, so the sample assets are put in place each time.
 void useAssetsOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     const std::string& folder = KvTest::programTempFolder("kvstagetip");
     ASSERT_FALSE(folder.empty());
     KvTest::useSampleAssets(folder);

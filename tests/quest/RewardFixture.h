@@ -4,7 +4,7 @@
 // talks to. Frames are stepped while a request is out.
 #pragma once
 
-#include "ui/UiFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "frame/KvJsonParser.h"
 #include "frame/KvNodeHelper.h"
@@ -18,7 +18,6 @@
 #include "model/TopUp.h"
 #include "model/UserActivityInfo.h"
 #include "model/UserData.h"
-#include "support/SampleAssets.h"
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
 #include "ui/KvFloatMessage.h"
@@ -36,11 +35,10 @@
 
 namespace KvRewardTest {
 
-class RewardFixture : public KvUiTest::UiFixture {
+class RewardFixture : public KvTest::ScreenFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        KvTest::useSampleAssets(eng::TestKit::writableFolder());
+        ScreenFixture::SetUp();
         setenv("TZ", "UTC", 1);
         tzset();
         for (const char* name :
@@ -74,7 +72,7 @@ protected:
         Korvane::ActivityListModel::instance()->clearData();
         Korvane::TopUp::instance()->clearData();
         Korvane::UserData::instance()->clearData();
-        UiFixture::TearDown();
+        ScreenFixture::TearDown();
     }
 
     // Steps frames (the network answers on its own threads) until done or five seconds passed.

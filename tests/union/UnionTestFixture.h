@@ -3,19 +3,17 @@
 // common window art registered from code.
 #pragma once
 
-#include "ui/UiFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "frame/KvNodeHelper.h"
-#include "support/SampleAssets.h"
 #include "ui/KvButton.h"
 
 namespace KvUnionTest {
 
-class UnionTestFixture : public KvUiTest::UiFixture {
+class UnionTestFixture : public KvTest::ScreenFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        KvTest::useSampleAssets(eng::TestKit::writableFolder());
+        ScreenFixture::SetUp();
         for (const char* name :
              {"com_dialog_close_up.png", "com_dialog_close_down.png", "com_dialog_close_disable.png",
               "com_back.png", "wars_join_backup.png", "wars_join_backdown.png"})
@@ -26,11 +24,6 @@ protected:
         addFrame("com_box.png", 40, 40);
         for (int style : {2, 0x10002})
             addFrame(Korvane::KvButton::styleUpFrame(style), 60, 20);
-    }
-
-    static void tapOn(eng::Node* node) {
-        eng::TestKit::tap(Korvane::KvNodeHelper::getCenterPositionInScreen(node));
-        eng::TestKit::step();
     }
 };
 

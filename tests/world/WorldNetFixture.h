@@ -3,14 +3,13 @@
 // and time zone, and helpers that answer the loading chain and step frames until the channel is idle.
 #pragma once
 
-#include "ui/UiFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "GameServer.h"
 #include "frame/net/HttpTestWait.h"
 #include "frame/net/KvHttpPost1.h"
 #include "model/SetFile.h"
 #include "model/UserData.h"
-#include "support/SampleAssets.h"
 #include "ui/KvButton.h"
 #include "ui/KvDialog.h"
 #include "world/WorldConfig.h"
@@ -26,13 +25,12 @@
 
 namespace KvWorldTest {
 
-class WorldNetFixture : public KvUiTest::UiFixture {
+class WorldNetFixture : public KvTest::ScreenFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
+        ScreenFixture::SetUp();
         setenv("TZ", "UTC", 1);
         tzset();
-        KvTest::useSampleAssets(eng::TestKit::writableFolder());
         for (const char* name :
              {"com_dialog_close_up.png", "com_dialog_close_down.png", "com_dialog_close_disable.png"})
             addFrame(name, 30, 30);
@@ -62,7 +60,7 @@ protected:
         Korvane::UserData::instance()->clearData();
         Korvane::WorldScene::isAddCountry = false;
         Korvane::WorldScene::countryList.clear();
-        UiFixture::TearDown();
+        ScreenFixture::TearDown();
     }
 
     void settle() {

@@ -1,6 +1,8 @@
 // The second waiting overlay singleton.
 #include "frame/net/KvHttpWait.h"
 
+#include "frame/KvTextManage.h"
+
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/ResetHooks.h"
@@ -32,13 +34,27 @@ bool KvHttpWait::init() {
 void KvHttpWait::onEngineReset() {
     if (getParent()) removeFromParent();
     setVisible(false);
+    m_textStale = true;
+}
+
+void KvHttpWait::refreshText() {
+    if (!m_textStale) return;
+    m_textStale = false;
+    m_overlay.setText(commonText("Loading"));
+}
+
+const std::string& KvHttpWait::getWaitText() {
+    refreshText();
+    return m_overlay.text;
 }
 
 void KvHttpWait::show() {
+    refreshText();
     m_overlay.show(this);
 }
 
 void KvHttpWait::showWait(const char* text) {
+    refreshText();
     m_overlay.showWait(this, text);
 }
 

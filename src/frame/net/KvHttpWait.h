@@ -21,17 +21,20 @@ public:
     // Shows or hides the clear mask over the scene.
     void setMaskShow(bool show);
 
-    const std::string& getWaitText() const { return m_overlay.text; }
+    const std::string& getWaitText();
     KvActivityIndicator* getIndicator() const { return m_overlay.indicator; }
     eng::LayerColor* getMask() const { return m_overlay.mask; }
 
 private:
     KvHttpWait() = default;
     bool init() override;
-    // After an engine reset the scene it stood in is gone.
+    // After an engine reset the scene it stood in is gone, and the text tables may be others.
     void onEngineReset();
+    // The built text again, read when next needed: at the reset itself the files are not in place yet.
+    void refreshText();
 
     KvWaitOverlay m_overlay;
+    bool m_textStale = false;
 };
 
 } // namespace Korvane

@@ -10,14 +10,13 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/TestKit.h"
-#include "support/SampleAssets.h"
+#include "support/AppKit.h"
 
 namespace Korvane {
 
 inline void freshOverlayScene() {
     ensureNetTestEnv();
-    eng::TestKit::reset();
-    KvTest::useSampleAssets(eng::TestKit::writableFolder());
+    KvTest::startApp();
     eng::TestKit::runScene(eng::Scene::create());
 }
 
