@@ -28,6 +28,11 @@ ResourceListModel* ResourceListModel::instance() {
         eng::ResetHooks::add(&ResourceListModel::reset);
         return new ResourceListModel();
     }();
+    // A model made before the configuration database was in place reads it again once after a reset.
+    if (s_instance->m_configStale) {
+        s_instance->m_configStale = false;
+        s_instance->readConfig();
+    }
     return s_instance;
 }
 
@@ -36,9 +41,15 @@ void ResourceListModel::reset() {
     self->listeners.clear();
     self->m_capacity = 0;
     self->clearData();
+    self->m_configStale = self->m_resourceInfos.empty();
 }
 
 ResourceListModel::ResourceListModel() {
+    readConfig();
+}
+
+void ResourceListModel::readConfig() {
+    m_resourceInfos.clear();
     KvDatabase* db = KvDatabase::shareDataBase();
     if (db->open()) {
         if (KvDBReader* r = db->executeReader("select * from resource")) {

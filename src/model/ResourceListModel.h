@@ -25,8 +25,8 @@ public:
 
     static ResourceListModel* instance();
     // The player's state and listeners back to a new instance's (the configuration read when it was
-    // made stays), for the test kit's reset between tests, registered when the instance is made; the app
-    // never calls it.
+    // made stays, or is read again at the next use when there was none), for the test kit's reset between
+    // tests, registered when the instance is made; the app never calls it.
     static void reset();
 
     // Command 47: every depot resource.
@@ -65,9 +65,11 @@ private:
     ResourceListModel();
     ~ResourceListModel() override;
     void rebuildRecords();
+    void readConfig();
 
     std::vector<ResourceModel*> m_resources;
     std::vector<ResourceInfo> m_resourceInfos;
+    bool m_configStale = false;
     int m_capacity = 0;
     bool m_loaded = false;
 };
