@@ -106,6 +106,8 @@ void TestKit::reset() {
     UserDefault::instance()->purge();
 
     ResetHooks::runAll();
+    // What the hooks made on the way (texts read again, say) goes now, not into the next test's pool.
+    AutoreleasePool::instance().drain();
 }
 
 void TestKit::addResetHook(const std::function<void()>& hook) {

@@ -72,12 +72,19 @@ UserData* UserData::instance() {
         eng::ResetHooks::add(&UserData::reset);
         return new UserData();
     }();
+    // Made before the configuration database was in place: its sheets are read again once after a reset.
+    if (s_instance->m_sheetsStale) {
+        s_instance->m_sheetsStale = false;
+        s_instance->reloadSheets();
+    }
     return s_instance;
 }
 
 void UserData::reset() {
     UserData* self = instance();
     self->clearData();
+    self->m_sheetsStale = self->m_vipInfos.empty() || self->m_villageLvInfos.empty() ||
+                          self->m_officerInfos.empty() || self->m_prestigeInfos.empty();
 }
 
 UserData::UserData() {

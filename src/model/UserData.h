@@ -39,8 +39,8 @@ public:
 
     static UserData* instance();
     // The player's state and listeners back to a new instance's (the configuration read when it was
-    // made stays), for the test kit's reset between tests, registered when the instance is made; the app
-    // never calls it.
+    // made stays, or is read again at the next use when some sheet was empty), for the test kit's reset
+    // between tests, registered when the instance is made; the app never calls it.
     static void reset();
 
     // A delegate may hold several registrations; `destroy` removes all of them.
@@ -236,6 +236,7 @@ private:
 
     std::vector<VillageLvInfo> m_villageLvInfos;
     std::vector<VIPInfo> m_vipInfos;
+    bool m_sheetsStale = false;
     std::vector<OfficerInfo> m_officerInfos;
     std::vector<PrestigeInfo> m_prestigeInfos;
 

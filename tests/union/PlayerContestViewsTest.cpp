@@ -180,7 +180,9 @@ TEST_F(PlayerContestViewsTest, TheRankingTakesItsIdsFromUid) {
     EXPECT_EQ(panel->touchLayer->getParent(), panel);
     EXPECT_EQ(panel->touchLayer->getZOrder(), -1);
     EXPECT_NE(allText(panel).find(text("bestUnion_58")), std::string::npos);
-    // A touch on the window's title strip, right of its middle, closes it.
+    // A touch on the window's title strip, right of its middle, closes it. However many frames the
+    // reply took, the window's opening has ended before the touch is aimed.
+    eng::TestKit::step(30);
     eng::Node* content = panel->getContent();
     panel->retain();
     eng::TestKit::tap(KvNodeHelper::getCenterPositionInScreen(content) +
