@@ -6,14 +6,25 @@
 #include "model/ReplyValue.h"
 
 #include "engine/Log.h"
+#include "engine/ResetHooks.h"
 
 namespace Korvane {
 
 SportsRewardList* SportsRewardList::_instance = nullptr;
 
 SportsRewardList* SportsRewardList::instance() {
-    if (!_instance) _instance = new SportsRewardList();
+    if (!_instance) {
+        // The test kit's reset lets the table go, so the next use reads the database then in place.
+        static const bool s_registered = (eng::ResetHooks::add(&SportsRewardList::reset), true);
+        (void)s_registered;
+        _instance = new SportsRewardList();
+    }
     return _instance;
+}
+
+void SportsRewardList::reset() {
+    delete _instance;
+    _instance = nullptr;
 }
 
 SportsRewardList::SportsRewardList() {

@@ -12,6 +12,8 @@ namespace Korvane {
 class SportsRewardList {
 public:
     static SportsRewardList* instance();
+    // Drops the table read from the database; the app never calls it.
+    static void reset();
     // The rewards of the first day-ranking row covering the rank; empty when none does.
     std::vector<ItemInfo> checkDayRewards(int rank) const;
     const std::vector<SPRewardInfo>& rows() const { return m_rows; }

@@ -72,8 +72,10 @@ protected:
     void SetUp() override {
         eng::TestKit::reset();
         KvTest::useSampleAssets(eng::TestKit::writableFolder());
-        std::remove(eng::UserDefault::instance()->filePath().c_str());
+        // The purge waits for a write the store's thread has begun; removed before it, the file
+        // could come back with the last test's lines.
         eng::UserDefault::instance()->purge();
+        std::remove(eng::UserDefault::instance()->filePath().c_str());
         scene = eng::Scene::create();
         eng::TestKit::runScene(scene);
         user->setUid(kUid);

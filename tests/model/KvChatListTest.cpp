@@ -51,8 +51,10 @@ class KvChatListTest : public ::testing::Test {
 protected:
     // No saved history: the store emptied, the tabs reloaded from it.
     void fresh() {
-        std::remove(eng::UserDefault::instance()->filePath().c_str());
+        // The purge waits for a write the store's thread has begun; removed before it, the file
+        // could come back with the last test's lines.
         eng::UserDefault::instance()->purge();
+        std::remove(eng::UserDefault::instance()->filePath().c_str());
         chat->clearList();
     }
     void SetUp() override {
