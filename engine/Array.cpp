@@ -1,5 +1,7 @@
 #include "engine/Array.h"
 
+#include "engine/ReleaseAhead.h"
+
 #include <utility>
 
 namespace eng {
@@ -98,16 +100,7 @@ void Array::removeAllObjects() {
     // Release after clearing: a destructor run here may look at this array.
     Items old;
     old.swap(_items);
-    // Elements made long before have mostly left the cache: each is asked for a few releases ahead,
-    // so their loads overlap instead of waiting one after the other.
-    constexpr std::size_t kAhead = 8;
-    const std::size_t count = old.size();
-    for (std::size_t i = 0; i < count && i < kAhead; ++i)
-        __builtin_prefetch(old[i], 1);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(old[i + kAhead], 1);
-        old[i]->release();
-    }
+    releaseAhead(old.size(), [&](std::size_t i) { return old[i]; });
 }
 
 void Array::exchangeObjectsAtIndex(std::size_t a, std::size_t b) {

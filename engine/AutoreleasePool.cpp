@@ -1,6 +1,7 @@
 #include "engine/AutoreleasePool.h"
 
 #include "engine/Ref.h"
+#include "engine/ReleaseAhead.h"
 
 #include <algorithm>
 
@@ -20,16 +21,7 @@ void AutoreleasePool::drain() {
     while (!_objects.empty()) {
         std::vector<Ref*> batch;
         batch.swap(_objects);
-        // Objects pending since early in the frame have mostly left the cache: each is asked for a
-        // few releases ahead, so their loads overlap instead of waiting one after the other.
-        constexpr std::size_t kAhead = 8;
-        const std::size_t count = batch.size();
-        for (std::size_t i = 0; i < count && i < kAhead; ++i)
-            __builtin_prefetch(batch[i], 1);
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i + kAhead < count) __builtin_prefetch(batch[i + kAhead], 1);
-            batch[i]->release();
-        }
+        releaseAhead(batch.size(), [&](std::size_t i) { return batch[i]; });
         // The emptied room goes back, so the next frame's objects go in without a heap call.
         if (_objects.empty()) {
             batch.clear();

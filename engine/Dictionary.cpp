@@ -1,5 +1,7 @@
 #include "engine/Dictionary.h"
 
+#include "engine/ReleaseAhead.h"
+
 #include <algorithm>
 #include <cstring>
 #include <tuple>
@@ -239,16 +241,7 @@ void Dictionary::removeAllObjects() {
     // Release after clearing: a destructor run here may look at this dictionary.
     Items old;
     old.swap(_items);
-    // The values were made long before and have mostly left the cache: each is asked for a few
-    // releases ahead, so their loads overlap instead of waiting one after the other.
-    constexpr std::size_t kAhead = 8;
-    const std::size_t count = old.size();
-    for (std::size_t i = 0; i < count && i < kAhead; ++i)
-        __builtin_prefetch(old[i].second, 1);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(old[i + kAhead].second, 1);
-        old[i].second->release();
-    }
+    releaseAhead(old.size(), [&](std::size_t i) { return old[i].second; });
 }
 
 } // namespace eng
