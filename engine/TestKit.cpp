@@ -95,6 +95,9 @@ void TestKit::reset() {
     Clock::installTestClock(kClockStart, kUnixStart);
     AudioEngine::instance()->reset();
 
+    // The settings store's writer ends its write and drops what is pending before the last test's
+    // folder goes: a write landing in the folder while it is removed would keep it on disk.
+    UserDefault::instance()->purge();
     KitState& s = state();
     removeFolder(s.folder);
     s.folder = makeFolder();
@@ -103,7 +106,6 @@ void TestKit::reset() {
     files->setSearchResolutionsOrder({});
     files->setSearchWritableFirst(false);
     if (!s.folder.empty()) files->setWritablePath(s.folder);
-    UserDefault::instance()->purge();
 
     ResetHooks::runAll();
     // What the hooks made on the way (texts read again, say) goes now, not into the next test's pool.

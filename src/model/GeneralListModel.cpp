@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
+#include "frame/KvSheetSingleton.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
@@ -49,16 +50,26 @@ ItemInfo needItem(KvDBReader* r) {
 } // namespace
 
 GeneralListModel* GeneralListModel::instance() {
-    static GeneralListModel* s_instance = new GeneralListModel();
-    return s_instance;
+    return KvSheetSingleton<GeneralListModel>::instance();
 }
 
 GeneralListModel::GeneralListModel() {
+    readSheets();
+}
+
+void GeneralListModel::readSheets() {
     loadGeneralXML();
     getGeneralInfoList();
     getAdaptiveInfoList();
     getTalentInfoList();
     getGeneralLevelInfoList();
+}
+
+void GeneralListModel::reloadSheets() {
+    m_generalInfos.clear();
+    m_talentInfos.clear();
+    m_levelInfos.clear();
+    readSheets();
 }
 
 void GeneralListModel::loadGeneralXML() {

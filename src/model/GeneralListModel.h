@@ -19,6 +19,8 @@ class Dictionary;
 
 namespace Korvane {
 
+template <class T> class KvSheetSingleton;
+
 class GeneralListModel : public KvHttpPost1Delegate {
 public:
     static GeneralListModel* instance();
@@ -67,7 +69,10 @@ public:
     KvListenerList<GeneralListDelegate> listeners;
 
 private:
+    friend class KvSheetSingleton<GeneralListModel>;
     GeneralListModel();
+    void readSheets();
+    void reloadSheets();
     void loadGeneralXML();
     void getGeneralInfoList();
     void getAdaptiveInfoList();

@@ -5,9 +5,9 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
-#include "engine/ResetHooks.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
+#include "frame/KvSheetSingleton.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
@@ -23,32 +23,20 @@
 namespace Korvane {
 
 ResourceListModel* ResourceListModel::instance() {
-    // Registered before it is made, so a singleton that its constructor makes is reset after it.
-    static ResourceListModel* s_instance = [] {
-        eng::ResetHooks::add(&ResourceListModel::reset);
-        return new ResourceListModel();
-    }();
-    // A model made before the configuration database was in place reads it again once after a reset.
-    if (s_instance->m_configStale) {
-        s_instance->m_configStale = false;
-        s_instance->readConfig();
-    }
-    return s_instance;
+    return KvSheetSingleton<ResourceListModel>::instance(&ResourceListModel::reset);
 }
 
-void ResourceListModel::reset() {
-    ResourceListModel* self = instance();
-    self->listeners.clear();
-    self->m_capacity = 0;
-    self->clearData();
-    self->m_configStale = self->m_resourceInfos.empty();
+void ResourceListModel::reset(ResourceListModel& self) {
+    self.listeners.clear();
+    self.m_capacity = 0;
+    self.clearData();
 }
 
 ResourceListModel::ResourceListModel() {
-    readConfig();
+    reloadSheets();
 }
 
-void ResourceListModel::readConfig() {
+void ResourceListModel::reloadSheets() {
     m_resourceInfos.clear();
     KvDatabase* db = KvDatabase::shareDataBase();
     if (db->open()) {

@@ -15,6 +15,8 @@ class Dictionary;
 
 namespace Korvane {
 
+template <class T> class KvSheetSingleton;
+
 class ResourceListDelegate;
 
 class ResourceListModel : public KvHttpPost1Delegate {
@@ -24,10 +26,9 @@ public:
     static constexpr int kMoney = 5002;
 
     static ResourceListModel* instance();
-    // The player's state and listeners back to a new instance's (the configuration read when it was
-    // made stays, or is read again at the next use when there was none), for the test kit's reset between
-    // tests, registered when the instance is made; the app never calls it.
-    static void reset();
+    // The player's state and listeners back to a new instance's, for the test kit's reset between
+    // tests (the configuration is read again at the next use); the app never calls it.
+    static void reset(ResourceListModel& self);
 
     // Command 47: every depot resource.
     void getDepotResInfo();
@@ -62,14 +63,14 @@ public:
     KvListenerList<ResourceListDelegate> listeners;
 
 private:
+    friend class KvSheetSingleton<ResourceListModel>;
     ResourceListModel();
     ~ResourceListModel() override;
     void rebuildRecords();
-    void readConfig();
+    void reloadSheets();
 
     std::vector<ResourceModel*> m_resources;
     std::vector<ResourceInfo> m_resourceInfos;
-    bool m_configStale = false;
     int m_capacity = 0;
     bool m_loaded = false;
 };

@@ -5,6 +5,7 @@
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvRCHelper.h"
+#include "frame/KvSheetSingleton.h"
 #include "frame/KvString.h"
 #include "model/GlobalConfig.h"
 #include "model/KvStageTip.h"
@@ -56,11 +57,14 @@ int intAt(eng::Array* list, std::size_t i) {
 } // namespace
 
 TopUp* TopUp::instance() {
-    static TopUp* s_instance = new TopUp();
-    return s_instance;
+    return KvSheetSingleton<TopUp>::instance();
 }
 
 TopUp::TopUp() {
+    reloadSheets();
+}
+
+void TopUp::reloadSheets() {
     m_newUserPropId = replyToInt(GlobalConfig::getValueByName("new_user_prop_id").c_str());
     m_newPayPropId = replyToInt(GlobalConfig::getValueByName("new_pay_prop_id").c_str());
 }

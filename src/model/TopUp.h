@@ -16,6 +16,8 @@ class Dictionary;
 
 namespace Korvane {
 
+template <class T> class KvSheetSingleton;
+
 class TopUp {
 public:
     static TopUp* instance();
@@ -34,7 +36,9 @@ public:
     void clearData() { m_packs.clear(); }
 
 private:
+    friend class KvSheetSingleton<TopUp>;
     TopUp();
+    void reloadSheets();
     // Name, picture and rewards from the prop table; false when the prop is missing.
     bool complete(TopUpInfo& pack);
 

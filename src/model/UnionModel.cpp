@@ -4,6 +4,7 @@
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvRCHelper.h"
+#include "frame/KvSheetSingleton.h"
 #include "frame/KvString.h"
 #include "frame/net/KvHttpPost1.h"
 #include "frame/net/PostInfo.h"
@@ -71,8 +72,15 @@ std::vector<std::string> split(const std::string& text, char sep) {
 int UnionModel::UNION_MAX = 0;
 
 UnionModel* UnionModel::instance() {
-    static UnionModel* s_instance = new UnionModel();
-    return s_instance;
+    return KvSheetSingleton<UnionModel>::instance();
+}
+
+// Each sheet's reader starts from an empty sheet.
+void UnionModel::reloadSheets() {
+    loadLvInfo();
+    loadEffectInfo();
+    loadVipInfo();
+    loadVipPropInfo();
 }
 
 KvSeamSlot<UnionWindowDelegate>& UnionModel::windows() {

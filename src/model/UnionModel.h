@@ -21,6 +21,8 @@ class Dictionary;
 
 namespace Korvane {
 
+template <class T> class KvSheetSingleton;
+
 class UnionModel : public KvHttpPost1Delegate, public Union {
 public:
     static UnionModel* instance();
@@ -60,7 +62,9 @@ public:
     UnionDelegate* listener = nullptr;
 
 private:
+    friend class KvSheetSingleton<UnionModel>;
     UnionModel();
+    void reloadSheets();
     void loadLvInfo();
     void loadEffectInfo();
     void loadVipInfo();

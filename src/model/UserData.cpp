@@ -8,11 +8,11 @@
 #include "engine/Clock.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
-#include "engine/ResetHooks.h"
 #include "frame/KvDatabase.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvMarqueeSink.h"
 #include "frame/KvRCHelper.h"
+#include "frame/KvSheetSingleton.h"
 #include "frame/KvString.h"
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpPost1.h"
@@ -67,24 +67,11 @@ int wagePart(const std::vector<std::string>& items, unsigned index) {
 } // namespace
 
 UserData* UserData::instance() {
-    // Registered before it is made, so a singleton that its constructor makes is reset after it.
-    static UserData* s_instance = [] {
-        eng::ResetHooks::add(&UserData::reset);
-        return new UserData();
-    }();
-    // Made before the configuration database was in place: its sheets are read again once after a reset.
-    if (s_instance->m_sheetsStale) {
-        s_instance->m_sheetsStale = false;
-        s_instance->reloadSheets();
-    }
-    return s_instance;
+    return KvSheetSingleton<UserData>::instance(&UserData::reset);
 }
 
-void UserData::reset() {
-    UserData* self = instance();
-    self->clearData();
-    self->m_sheetsStale = self->m_vipInfos.empty() || self->m_villageLvInfos.empty() ||
-                          self->m_officerInfos.empty() || self->m_prestigeInfos.empty();
+void UserData::reset(UserData& self) {
+    self.clearData();
 }
 
 UserData::UserData() {

@@ -20,6 +20,8 @@ class Dictionary;
 
 namespace Korvane {
 
+template <class T> class KvSheetSingleton;
+
 class UserDataDelegate;
 
 class UserData : public KvHttpPost1Delegate {
@@ -38,10 +40,9 @@ public:
     };
 
     static UserData* instance();
-    // The player's state and listeners back to a new instance's (the configuration read when it was
-    // made stays, or is read again at the next use when some sheet was empty), for the test kit's reset
-    // between tests, registered when the instance is made; the app never calls it.
-    static void reset();
+    // The player's state and listeners back to a new instance's, for the test kit's reset between
+    // tests (the sheets are read again at the next use); the app never calls it.
+    static void reset(UserData& self);
 
     // A delegate may hold several registrations; `destroy` removes all of them.
     void setDataDelegate(UserDataDelegate* delegate, int mask);
@@ -222,6 +223,7 @@ public:
     void reloadSheets();
 
 private:
+    friend class KvSheetSingleton<UserData>;
     UserData();
     ~UserData() override = default;
     UserData(const UserData&) = delete;
@@ -236,7 +238,6 @@ private:
 
     std::vector<VillageLvInfo> m_villageLvInfos;
     std::vector<VIPInfo> m_vipInfos;
-    bool m_sheetsStale = false;
     std::vector<OfficerInfo> m_officerInfos;
     std::vector<PrestigeInfo> m_prestigeInfos;
 
