@@ -7,6 +7,7 @@
 #include "frame/net/KvNetCmdHandler.h"
 #include "frame/net/KvNetConnectionDelegate.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -402,8 +403,11 @@ void KvNetConnection::update(float) {
 
 void KvNetConnection::dispatchReceived() {
     const auto start = std::chrono::steady_clock::now();
+    // Only what was queued when the frame began: an answer to a query that a handler sends now (a
+    // sender's name) comes in a later frame, however fast the peer answers.
+    const std::size_t queued = std::min(kFramesPerUpdate, m_receivedQueue.size());
     std::size_t handed = 0;
-    while (handed < kFramesPerUpdate) {
+    while (handed < queued) {
         if (!m_mutex.try_lock()) break; // the send thread is busy; the frames wait for the next frame
         KvNetDataReader* reader = m_receivedQueue.get();
         m_mutex.unlock();

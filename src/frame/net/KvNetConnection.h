@@ -105,7 +105,8 @@ private:
     void joinSocketThreads();
     void reapConnectThreads(bool all);
     void dispatch(KvNetDataReader* reader);
-    // Hands out received frames in order until the queue is empty or this frame's budget is spent.
+    // Hands out the frames queued when the frame began, in order, until they are out or this frame's
+    // budget is spent; what arrives meanwhile waits for the next frame.
     void dispatchReceived();
     // Receive thread: files a frame, first waiting while the queue is at its bound.
     void fileReceived(KvNetDataReader* reader);

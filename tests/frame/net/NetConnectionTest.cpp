@@ -234,6 +234,36 @@ TEST_F(NetConnectionTest, DestroyingARunningConnectionJoinsItsThreads) {
     EXPECT_TRUE(server.waitForOpenClients(0, 3000));
 }
 
+TEST_F(NetConnectionTest, AnAnswerToAQuerySentFromAHandlerComesInTheNextFrame) {
+    // The handler of a line asks for a name and waits until the stand-in's answer is queued: the
+    // frame that handed the line out must not hand the answer out too.
+    struct Asker : RecordingHandler {
+        KvNetConnection* connection = nullptr;
+        void proccessDatas(KvNetDataReader* reader) override {
+            RecordingHandler::proccessDatas(reader);
+            if (frames.size() != 1) return;
+            KvNetDataWriter* query = KvNetDataWriter::getPooledWriter(16);
+            query->writeInt(5);
+            connection->sendDataBuffer(query);
+            pollUntil([&] { return connection->getReceivedCount() > 0; });
+        }
+    } asker;
+    asker.connection = connection;
+    connection->unregisterCmdHandler(&handler);
+    connection->registerCmdHandler(&asker);
+    server.setNickname(5, "Ann");
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(server.sendFrame(4, {}));
+    ASSERT_TRUE(pollUntil([&] { return connection->getReceivedCount() == 1; }));
+    frame(connection);
+    ASSERT_EQ(asker.frames.size(), 1u);
+    EXPECT_EQ(connection->getReceivedCount(), 1u) << "the answer is queued for the next frame";
+    frame(connection);
+    ASSERT_EQ(asker.frames.size(), 2u);
+    EXPECT_EQ(asker.frames[1].command, 16);
+    connection->unregisterCmdHandler(&asker);
+}
+
 namespace {
 
 // `count` nickname frames carrying their number first, `filler` bytes after it.
