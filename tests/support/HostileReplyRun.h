@@ -72,7 +72,7 @@ struct HostileCommand {
     std::vector<std::string> untimedFrames = {};
     // The query of a command the run posts itself, for its loopback request and the sample source.
     std::string query = {};
-    // The well-formed reply, where neither the demo world nor the sample source gives one.
+    // A scripted well-formed reply; it comes before the demo world's answer and the sample source's.
     std::string sample = {};
 
     // A command the run posts to the handler itself.
@@ -95,7 +95,7 @@ struct HostileWindow {
     std::string name;
     // Opens the window and lets its own requests settle.
     std::function<void()> open;
-    // The live window, null when it is not open.
+    // The live window; null, or out of the running scene's tree, when it is not open.
     std::function<eng::Node*()> window;
     // After each variant: closes what a reply opened besides boxes, ends a battle it started.
     std::function<void()> tidy;
