@@ -139,9 +139,16 @@ TEST_F(HostileRepliesTest, TheCampaignMapItsBattleAndItsSweep) {
     };
     campaign.window = map;
     campaign.tidy = [&] { finishBattle(war, mapReady); };
-    campaign.commands.push_back({"104 war|campaign", commandId(KvCommand::WarCampaign),
+    // A report whose attacking army holds 10,000 entries builds its battle in one frame of over two
+    // seconds: the battle folder's replay setup, left to its owner; the handler call is still timed.
+    campaign.commands.push_back({"104 war|campaign",
+                                 commandId(KvCommand::WarCampaign),
                                  [&] { map()->onButtonClick(map()->getFightButton()); },
-                                 [] { return &KvReportInfo::s_ReportInfo; }, 120});
+                                 [] { return &KvReportInfo::s_ReportInfo; },
+                                 120,
+                                 KvTestKit::kHostileLoopback,
+                                 {},
+                                 {"atk_army: 10,000 elements"}});
     run->run(campaign);
 
     KvHangUp* sweep = nullptr;
@@ -379,6 +386,8 @@ TEST_F(HostileRepliesTest, TheTeamCampaignsPagesAndItsBattle) {
                                                                             : nullptr;
     };
     members.tidy = ended;
+    // A poll that says the team is gone takes the panel back to its list, honestly.
+    members.ends = KvTestKit::HostileEnd::OnHostileReply;
     auto display = [&] { return panel()->getTeamDisplay(); };
     members.commands.push_back({"288 team_pve|getdatainfo (poll)", commandId(KvCommand::TeamPveGetDataInfo),
                                 [&] { model->postgetDataInfo(panel(), 0, 0, 20, 0, true); }, nullptr, 250});

@@ -92,10 +92,12 @@ protected:
             if (auto* w = dynamic_cast<Window*>(child)) found = w;
         return found;
     }
-    template <class Window> void closeAll() {
+    // Every such window but `keep`.
+    template <class Window> void closeAll(const eng::Node* keep = nullptr) {
         for (eng::Node* child :
              std::vector<eng::Node*>(m_scene->getChildren().begin(), m_scene->getChildren().end()))
-            if (auto* w = dynamic_cast<Window*>(child)) w->removeFromParentAndCleanup(true);
+            if (auto* w = dynamic_cast<Window*>(child))
+                if (w != keep) w->removeFromParentAndCleanup(true);
         eng::TestKit::step();
     }
     template <class Window> void add(Window* window) {
@@ -276,6 +278,8 @@ TEST_F(HostileRepliesTest, CultivationTrainingAndHeritage) {
         drain();
     };
     heritage.window = [window]() -> eng::Node* { return window(); };
+    // A heritage done closes the window.
+    heritage.ends = KvTestKit::HostileEnd::OnAnyReply;
     heritage.commands.push_back(
         {"28 general|getheritageinfo", commandId(KvCommand::GeneralGetHeritageInfo),
          [window] {
@@ -442,7 +446,8 @@ TEST_F(HostileRepliesTest, TheBarracksItsTabsAndSkillLearning) {
     legions.name = "barracks legion tab";
     legions.open = openAt(KvLegionPanel::Legions);
     legions.window = [barracks]() -> eng::Node* { return barracks() ? barracks()->getLegionTab() : nullptr; };
-    legions.tidy = [this] { closeAll<KvPanelV2>(); };
+    // The panels a reply opened over the barracks, which is one too.
+    legions.tidy = [this, barracks] { closeAll<KvPanelV2>(barracks()); };
     auto show = [barracks] { return barracks()->getLegionTab()->getShow(); };
     legions.commands.push_back({"109 corps|getmembers", commandId(KvCommand::CorpsGetMembers),
                                 [] { CropModelList::instance()->sendGetSevData(); }, nullptr, 250});
@@ -496,7 +501,7 @@ TEST_F(HostileRepliesTest, TheBarracksItsTabsAndSkillLearning) {
     souls.window = [barracks]() -> eng::Node* {
         return barracks() ? barracks()->getPageNode(KvLegionPanel::Souls) : nullptr;
     };
-    souls.tidy = [this] { closeAll<KvPanelV2>(); };
+    souls.tidy = [this, barracks] { closeAll<KvPanelV2>(barracks()); };
     souls.commands.push_back({"162 soldier|getsoldiersoul", commandId(KvCommand::SoldierGetSoldierSoul),
                               [barracks] {
                                   SoldierModelList::instance()->getSoldierSoul(dynamic_cast<KvSoulTab*>(

@@ -3,10 +3,14 @@
 // with a PostInfo as the channel builds it, and for the batch report and the zone list over the
 // loopback road as well. After each variant a few frames run and any failure box is closed; the
 // window must still stand in the tree and answer (or have closed honestly), and no handler call or
-// frame may take a second (a hang guard, not a timing goal).
+// frame may take a second (a hang guard, not a timing goal). The mail window goes through the test
+// kit's shared runner; the map and the login road keep their own, for what it has no hook for: the
+// building a map reply acts on found again before each variant, a fresh loading layer for each, the
+// login chain's follow-ups dropped before any frame runs, and the zone list, which is no channel reply.
 #include "support/HostileReplies.h"
 #include "HomeCityFixture.h"
 #include "MailFixture.h"
+#include "support/HostileReplyRun.h"
 #include "support/ReplyTimeLimit.h"
 
 #include "frame/net/KvHttpPost1Delegate.h"
@@ -27,7 +31,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Korvane {
@@ -453,65 +456,39 @@ TEST_F(HostileMailRepliesTest, TheMailWindowSurvivesHostileRepliesOfItsModelsCom
     KvMailPanel* panel = openMail();
     ASSERT_NE(panel, nullptr);
     panel->retain();
-    MailModelList* mail = MailModelList::instance();
     const std::vector<devserver::DemoMail::Mail> box = world.mailbox(101);
     ASSERT_FALSE(box.empty());
     const std::string id = std::to_string(box.front().id);
-    const struct {
-        const char* name;
-        KvCommand command;
-        const char* route;
-        std::string query;
-    } commands[] = {
-        {"page 91", KvCommand::MailGetMailInfo, "mail/getMailInfo", "&type=1&c_page=1&page_num=6"},
-        {"read", KvCommand::MailReadMail, "mail/readMail", "&type=1&id=" + id},
-        {"attachments", KvCommand::MailGetAffix, "mail/getAffix", "&id=" + id + "&del=0"},
-        {"delete", KvCommand::MailDelMail, "mail/delMail", "&type=1&ids=" + id + "&all=0"},
-    };
-    for (const auto& c : commands) {
-        std::optional<devserver::GameReply> answer =
-            world.answer({"POST", c.route, "", "v=nmjson&sess_id=S-1&u=101" + c.query});
-        ASSERT_TRUE(answer.has_value()) << c.route;
-        // The window stands in the menu, or closed itself as a reply may make it.
-        Feed f{"mail window",
-               c.name,
-               answer->body,
-               120,
-               [&](const std::string& body) { mail->onHttpPostBack(replyInfo(c.command, body)); },
-               [&] { return !panel->getParent() || panel->getParent() == menu; }};
-        EXPECT_GT(feedVariants(f,
-                               [](const std::string& what) {
-                                   for (int i = 0; i < 3; ++i) {
-                                       const Clock::time_point start = Clock::now();
-                                       eng::TestKit::step();
-                                       EXPECT_LT(secondsSince(start), KvTestKit::kReplyTimeLimitSeconds)
-                                           << "a frame after " << what;
-                                   }
-                                   closeBoxes();
-                               }),
-                  5u);
-        settle();
+    const std::string firstPage = "&type=1&c_page=1&page_num=6";
+    KvTestKit::HostileWindow window;
+    window.name = "mail window";
+    // Not opened again: a reply may close it, and the model's replies are fed on all the same.
+    window.open = [] {};
+    window.window = [panel] { return panel; };
+    window.handler = [](eng::Node*) { return MailModelList::instance(); };
+    window.ends = KvTestKit::HostileEnd::OnAnyReply;
+    // It stands in the menu, or closed itself as a reply may make it.
+    window.tidy = [this, panel] { EXPECT_TRUE(!panel->getParent() || panel->getParent() == menu); };
+    for (const auto& c : {std::make_pair(KvCommand::MailGetMailInfo, firstPage),
+                          std::make_pair(KvCommand::MailReadMail, "&type=1&id=" + id),
+                          std::make_pair(KvCommand::MailGetAffix, "&id=" + id + "&del=0"),
+                          std::make_pair(KvCommand::MailDelMail, "&type=1&ids=" + id + "&all=0")}) {
+        window.commands.push_back(KvTestKit::HostileCommand::posted(commandId(c.first), c.second));
+        window.commands.back().most = 120;
+        window.commands.back().loopback = 0;
     }
-    // The first page over the loopback road.
-    std::optional<devserver::GameReply> page = world.answer(
-        {"POST", "mail/getMailInfo", "", "v=nmjson&sess_id=S-1&u=101&type=1&c_page=1&page_num=6"});
-    ASSERT_TRUE(page.has_value());
-    EXPECT_GT(overLoopback(world, mail, KvCommand::MailGetMailInfo, "&type=1&c_page=1&page_num=6", nullptr,
-                           page->body, 12,
-                           [](const std::function<bool()>& sent) {
-                               auto deadline = Clock::now() + std::chrono::seconds(8);
-                               while (Clock::now() < deadline) {
-                                   eng::TestKit::step();
-                                   closeBoxes();
-                                   if (sent() &&
-                                       KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle &&
-                                       KvHttpPost1::instance()->getQueueLength() == 0)
-                                       return true;
-                                   std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                               }
-                               return false;
-                           }),
-              5u);
+    // The first page over the loopback road as well.
+    window.commands.push_back(
+        KvTestKit::HostileCommand::posted(commandId(KvCommand::MailGetMailInfo), firstPage));
+    window.commands.back().name += " over loopback";
+    window.commands.back().most = 12;
+    window.commands.back().loopback = 12;
+    KvTestKit::HostileReplyRun(world, [this](const std::string& route, const std::string& query) {
+        std::optional<devserver::GameReply> answer =
+            world.answer({"POST", route, "", "v=nmjson&sess_id=S-1&u=101" + query});
+        EXPECT_TRUE(answer.has_value()) << route;
+        return answer ? answer->body : std::string();
+    }).run(window);
     // Still usable: its tabs switch.
     if (panel->getParent()) {
         for (int tab = 0; tab < 3; ++tab)

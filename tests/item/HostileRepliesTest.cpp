@@ -27,7 +27,7 @@
 #include "item/UpStarNode.h"
 #include "model/ResourceListModel.h"
 #include "model/ShipModelList.h"
-#include "support/HostileWindowFeed.h"
+#include "support/HostileReplyRun.h"
 #include "ui/KvMessageTip.h"
 #include "ui/KvTipPanel.h"
 
@@ -43,7 +43,12 @@ using namespace Korvane;
 namespace {
 
 using KvTestKit::HostileCommand;
+using KvTestKit::HostileReplyRun;
 using KvTestKit::HostileWindow;
+
+HostileCommand posted(int cmdId, std::string query = "", std::string sample = "") {
+    return HostileCommand::posted(cmdId, std::move(query), std::move(sample));
+}
 
 class ItemHostileRepliesTest : public KvItemTest::EquipForgeFixture {
 protected:
@@ -67,7 +72,7 @@ protected:
         srand48(45);
     }
     void TearDown() override {
-        KvTestKit::closeFailureBoxes();
+        HostileReplyRun::closeBoxes();
         KvTipPanel::tipHideInScene();
         drain();
         ShipModelList::instance()->clearData();
@@ -87,17 +92,12 @@ protected:
     }
 
     void feed(const HostileWindow& window) {
-        KvTestKit::HostileRoad road;
-        road.sample = [this](const HostileCommand& command) {
-            devserver::GameRequest request{"POST", KvTestKit::hostileRouteOf(command.id), "",
-                                           "sess_id=S-1" + command.query};
-            std::optional<devserver::GameReply> reply = world.answer(request);
+        HostileReplyRun run(world, [this](const std::string& route, const std::string& query) {
+            std::optional<devserver::GameReply> reply =
+                world.answer({"POST", route, "", "sess_id=S-1" + query});
             return reply ? reply->body : std::string();
-        };
-        road.script = [this](const std::string& route, const std::string& body) {
-            world.game().reply(route, devserver::GameReply::json(body));
-        };
-        KvTestKit::feedHostileReplies(window, road);
+        });
+        run.run(window);
     }
 
     static KvHttpPost1Delegate* self(eng::Node* node) { return dynamic_cast<KvHttpPost1Delegate*>(node); }
@@ -126,28 +126,27 @@ TEST_F(ItemHostileRepliesTest, TheForgeTabsAndTheShop) {
                R"({"is_new":0,"info":[)" + piece + "]}}";
     };
     const HostileWindow windows[] = {
-        {"forge quality", forge(1), tab(&EquipPanel::getComposeNode), {{17, "&id=9001"}}},
-        {"forge enhancement", forge(0), tab(&EquipPanel::getEnhancedNode), {{16, "&id=9002&use_gold=0"}}},
-        {"forge stars",
-         forge(2),
-         tab(&EquipPanel::getUpStarNode),
-         {{18, "&id=9001&quality=2", success("equipment|doupstar")}}},
-        {"forge re-roll",
-         forge(3),
-         tab(&EquipPanel::getBaptizeNode),
-         {{19, "&id=9001&pos=1&lot=0"},
-          {21, "&id=9001&ai=1", success("equipment|useresetinfo")},
-          {20, "&id=9001", success("equipment|cancelresetinfo")}}},
-        {"forge purchase", forge(0), self, {{15, "&e_id=101&g_id=1"}}},
-        {"equipment shop",
-         [this]() -> eng::Node* {
-             auto* panel = new EquipSellPanel();
-             return shown(panel, panel->init());
-         },
-         [](eng::Node* node) -> KvHttpPost1Delegate* {
-             return static_cast<EquipSellPanel*>(node)->getList();
-         },
-         {{14, "&e_id=101"}}},
+        HostileWindow::held("forge quality", forge(1), tab(&EquipPanel::getComposeNode),
+                            {posted(17, "&id=9001")}),
+        HostileWindow::held("forge enhancement", forge(0), tab(&EquipPanel::getEnhancedNode),
+                            {posted(16, "&id=9002&use_gold=0")}),
+        HostileWindow::held("forge stars", forge(2), tab(&EquipPanel::getUpStarNode),
+                            {posted(18, "&id=9001&quality=2", success("equipment|doupstar"))}),
+        HostileWindow::held("forge re-roll", forge(3), tab(&EquipPanel::getBaptizeNode),
+                            {posted(19, "&id=9001&pos=1&lot=0"),
+                             posted(21, "&id=9001&ai=1", success("equipment|useresetinfo")),
+                             posted(20, "&id=9001", success("equipment|cancelresetinfo"))}),
+        HostileWindow::held("forge purchase", forge(0), self, {posted(15, "&e_id=101&g_id=1")}),
+        HostileWindow::held(
+            "equipment shop",
+            [this]() -> eng::Node* {
+                auto* panel = new EquipSellPanel();
+                return shown(panel, panel->init());
+            },
+            [](eng::Node* node) -> KvHttpPost1Delegate* {
+                return static_cast<EquipSellPanel*>(node)->getList();
+            },
+            {posted(14, "&e_id=101")}),
     };
     for (const HostileWindow& window : windows)
         feed(window);
@@ -168,61 +167,61 @@ TEST_F(ItemHostileRepliesTest, TheBagTheDepotTheExchangeAndTheTrader) {
         return [delegate](eng::Node*) -> KvHttpPost1Delegate* { return delegate; };
     };
     const HostileWindow windows[] = {
-        {"bag",
-         [this]() -> eng::Node* {
-             auto* panel = new PackPanel();
-             return shown(panel, panel->init());
-         },
-         model(PackList::instance()),
-         {{12, ""}, {33, ""}, {22, "&pos=1&num=1"}, {23, "&pos=1&num=1"}}},
-        {"bag menu",
-         [this]() -> eng::Node* {
-             auto* panel = new PackPanel();
-             return shown(panel, panel->init());
-         },
-         [](eng::Node* node) -> KvHttpPost1Delegate* {
-             return static_cast<PackPanel*>(node)->getList()->getMenu();
-         },
-         {{72, ""}}},
-        {"depot market", market(0), model(ResourceListModel::instance()), {{46, ""}, {47, ""}, {48, ""}}},
-        {"depot levy",
-         market(0),
-         [](eng::Node* node) -> KvHttpPost1Delegate* {
-             return static_cast<MarketPanel*>(node)->getMarketNode();
-         },
-         {{51, ""}, {9, "&add_res[0][0]=5003&add_res[0][1]=10"}}},
-        {"depot sale",
-         [this]() -> eng::Node* {
-             ResourceListModel::instance()->getDepotResInfo();
-             drain();
-             auto* sale = new ResourceSellPanl();
-             return shown(sale, sale->init(ResourceListModel::instance()->getResourceModel(5003)));
-         },
-         self,
-         {{50, "&r_id=5003&num=1"}},
-         true},
-        {"gold to coin",
-         [this]() -> eng::Node* {
-             auto* panel = new GetColdToCoinPanel();
-             return shown(panel, panel->init());
-         },
-         self,
-         {{11, ""}, {8, "&batch=0"}}},
-        {"trader", trader, self, {{74, ""}, {75, "&type=1"}}},
-        {"trader goods",
-         trader,
-         [](eng::Node* node) -> KvHttpPost1Delegate* {
-             const std::vector<TraderItem*>& goods = static_cast<TraderPanel*>(node)->getList(0)->getItems();
-             return goods.empty() ? nullptr : goods[0];
-         },
-         {{73, "&type=2&pos=1"}}},
+        HostileWindow::held(
+            "bag",
+            [this]() -> eng::Node* {
+                auto* panel = new PackPanel();
+                return shown(panel, panel->init());
+            },
+            model(PackList::instance()),
+            {posted(12, ""), posted(33, ""), posted(22, "&pos=1&num=1"), posted(23, "&pos=1&num=1")}),
+        HostileWindow::held(
+            "bag menu",
+            [this]() -> eng::Node* {
+                auto* panel = new PackPanel();
+                return shown(panel, panel->init());
+            },
+            [](eng::Node* node) -> KvHttpPost1Delegate* {
+                return static_cast<PackPanel*>(node)->getList()->getMenu();
+            },
+            {posted(72, "")}),
+        HostileWindow::held("depot market", market(0), model(ResourceListModel::instance()),
+                            {posted(46, ""), posted(47, ""), posted(48, "")}),
+        HostileWindow::held("depot levy", market(0),
+                            [](eng::Node* node) -> KvHttpPost1Delegate* {
+                                return static_cast<MarketPanel*>(node)->getMarketNode();
+                            },
+                            {posted(51, ""), posted(9, "&add_res[0][0]=5003&add_res[0][1]=10")}),
+        HostileWindow::held(
+            "depot sale",
+            [this]() -> eng::Node* {
+                ResourceListModel::instance()->getDepotResInfo();
+                drain();
+                auto* sale = new ResourceSellPanl();
+                return shown(sale, sale->init(ResourceListModel::instance()->getResourceModel(5003)));
+            },
+            self, {posted(50, "&r_id=5003&num=1")}, KvTestKit::HostileEnd::OnAnyReply),
+        HostileWindow::held("gold to coin",
+                            [this]() -> eng::Node* {
+                                auto* panel = new GetColdToCoinPanel();
+                                return shown(panel, panel->init());
+                            },
+                            self, {posted(11, ""), posted(8, "&batch=0")}),
+        HostileWindow::held("trader", trader, self, {posted(74, ""), posted(75, "&type=1")}),
+        HostileWindow::held("trader goods", trader,
+                            [](eng::Node* node) -> KvHttpPost1Delegate* {
+                                const std::vector<TraderItem*>& goods =
+                                    static_cast<TraderPanel*>(node)->getList(0)->getItems();
+                                return goods.empty() ? nullptr : goods[0];
+                            },
+                            {posted(73, "&type=2&pos=1")}),
     };
     for (const HostileWindow& window : windows)
         feed(window);
 }
 
 TEST_F(ItemHostileRepliesTest, TheTributeSea) {
-    const HostileWindow sea = {
+    const HostileWindow sea = HostileWindow::held(
         "tribute sea",
         [this]() -> eng::Node* {
             KvTributePanel* panel = KvTributePanel::create();
@@ -234,20 +233,9 @@ TEST_F(ItemHostileRepliesTest, TheTributeSea) {
             return panel;
         },
         [](eng::Node*) -> KvHttpPost1Delegate* { return ShipModelList::instance(); },
-        {{182, ""},
-         {181, ""},
-         {180, ""},
-         {183, ""},
-         {184, ""},
-         {185, ""},
-         {186, ""},
-         {187, ""},
-         {188, "&uid=501"},
-         {189, "&id=91"},
-         {190, "&id=91"},
-         {191, "&uid=501"},
-         {192, ""}},
-    };
+        {posted(182, ""), posted(181, ""), posted(180, ""), posted(183, ""), posted(184, ""), posted(185, ""),
+         posted(186, ""), posted(187, ""), posted(188, "&uid=501"), posted(189, "&id=91"),
+         posted(190, "&id=91"), posted(191, "&uid=501"), posted(192, "")});
     feed(sea);
 }
 

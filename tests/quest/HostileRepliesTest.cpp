@@ -21,7 +21,7 @@
 #include "quest/MainTaskPanel.h"
 #include "quest/OfficerPanel.h"
 #include "quest/OfficerTaskPanel.h"
-#include "support/HostileWindowFeed.h"
+#include "support/HostileReplyRun.h"
 
 #include "DemoWorld.h"
 
@@ -33,7 +33,12 @@ using namespace Korvane;
 namespace {
 
 using KvTestKit::HostileCommand;
+using KvTestKit::HostileReplyRun;
 using KvTestKit::HostileWindow;
+
+HostileCommand posted(int cmdId, std::string query = "", std::string sample = "") {
+    return HostileCommand::posted(cmdId, std::move(query), std::move(sample));
+}
 
 // The officer quests of command 3: 1003 done and complete, 1004 open.
 const char* const kOfficerQuests =
@@ -73,22 +78,19 @@ protected:
                R"({"a_id":5,"content":"Weekend","value":"3:3003:1"})");
     }
     void TearDown() override {
-        KvTestKit::closeFailureBoxes();
+        HostileReplyRun::closeBoxes();
         OfficerTaskListModel::instance()->clearData();
         Errand::instance()->clearData();
         RewardFixture::TearDown();
     }
 
     void feed(const HostileWindow& window) {
-        KvTestKit::HostileRoad road;
-        road.sample = [this](const HostileCommand& command) {
+        HostileReplyRun run(server, [this](const std::string& route, const std::string& query) {
             std::optional<devserver::GameReply> reply =
-                demo.answer({"POST", KvTestKit::hostileRouteOf(command.id), "",
-                             "sess_id=S-1&use_id=101" + command.query});
+                demo.answer({"POST", route, "", "sess_id=S-1&use_id=101" + query});
             return reply ? reply->body : std::string();
-        };
-        road.script = [this](const std::string& route, const std::string& body) { answer(route, body); };
-        KvTestKit::feedHostileReplies(window, road);
+        });
+        run.run(window);
     }
 
     template <class P> static eng::Node* inScene(P* panel, bool ok) {
@@ -116,28 +118,26 @@ TEST_F(QuestHostileRepliesTest, TheEventWindowsAndTheirRewards) {
         };
     };
     const HostileWindow windows[] = {
-        {"events",
-         [] {
-             auto* panel = new ActivityPanel();
-             return inScene(panel, panel->init());
-         },
-         self,
-         {{194, ""}, {319, "&code=KORVANE2026&session_id=u7"}}},
-        {"gold-spent rewards", rewards(1), model(ActiveRewardModel::instance()), {{207, ""}, {217, ""}}},
-        {"count rewards", rewards(10), model(ActiveRewardModel::instance()), {{197, ""}, {210, ""}}},
-        {"single-payment rewards",
-         rewards(3),
-         model(ActiveRewardModel::instance()),
-         {{320, "", R"({"state":1,"activity|getonepayinfo":{"use_num":"2:1"}})"},
-          {321, "&grade=2", R"({"state":1,"activity|useonepaynum":{"is_ok":1}})"}}},
-        {"daily activity",
-         [] {
-             UserData::instance()->setDailyActivity(60);
-             auto* panel = new KvActivePanel();
-             return inScene(panel, panel->init());
-         },
-         model(UserActivityInfo::instance()),
-         {{221, ""}, {304, ""}}},
+        HostileWindow::held("events",
+                            [] {
+                                auto* panel = new ActivityPanel();
+                                return inScene(panel, panel->init());
+                            },
+                            self, {posted(194, ""), posted(319, "&code=KORVANE2026&session_id=u7")}),
+        HostileWindow::held("gold-spent rewards", rewards(1), model(ActiveRewardModel::instance()),
+                            {posted(207, ""), posted(217, "")}),
+        HostileWindow::held("count rewards", rewards(10), model(ActiveRewardModel::instance()),
+                            {posted(197, ""), posted(210, "")}),
+        HostileWindow::held("single-payment rewards", rewards(3), model(ActiveRewardModel::instance()),
+                            {posted(320, "", R"({"state":1,"activity|getonepayinfo":{"use_num":"2:1"}})"),
+                             posted(321, "&grade=2", R"({"state":1,"activity|useonepaynum":{"is_ok":1}})")}),
+        HostileWindow::held("daily activity",
+                            [] {
+                                UserData::instance()->setDailyActivity(60);
+                                auto* panel = new KvActivePanel();
+                                return inScene(panel, panel->init());
+                            },
+                            model(UserActivityInfo::instance()), {posted(221, ""), posted(304, "")}),
     };
     for (const HostileWindow& window : windows)
         feed(window);
@@ -150,24 +150,23 @@ TEST_F(QuestHostileRepliesTest, TheGiftWindows) {
         return panel;
     };
     const HostileWindow windows[] = {
-        {"login gifts", loginGifts, self, {{255, "&type=2&pos=2"}}},
-        {"login gift lists", loginGifts, model(LoginGiftInfoList::instance()), {{201, ""}, {256, ""}}},
-        {"top-up rewards",
-         [] {
-             auto* panel = new KvTopUpPanel();
-             return inScene(panel, panel->init());
-         },
-         self,
-         {{204, ""}, {256, ""}, {255, "&type=1&pos=1"}}},
-        {"sign-in",
-         [] {
-             KvCheckinsPanel* panel = KvCheckinsPanel::create();
-             if (!panel) return static_cast<eng::Node*>(nullptr);
-             panel->showInScene(false);
-             return static_cast<eng::Node*>(panel);
-         },
-         self,
-         {{226, ""}}},
+        HostileWindow::held("login gifts", loginGifts, self, {posted(255, "&type=2&pos=2")}),
+        HostileWindow::held("login gift lists", loginGifts, model(LoginGiftInfoList::instance()),
+                            {posted(201, ""), posted(256, "")}),
+        HostileWindow::held("top-up rewards",
+                            [] {
+                                auto* panel = new KvTopUpPanel();
+                                return inScene(panel, panel->init());
+                            },
+                            self, {posted(204, ""), posted(256, ""), posted(255, "&type=1&pos=1")}),
+        HostileWindow::held("sign-in",
+                            [] {
+                                KvCheckinsPanel* panel = KvCheckinsPanel::create();
+                                if (!panel) return static_cast<eng::Node*>(nullptr);
+                                panel->showInScene(false);
+                                return static_cast<eng::Node*>(panel);
+                            },
+                            self, {posted(226, "")}),
     };
     for (const HostileWindow& window : windows)
         feed(window);
@@ -175,44 +174,40 @@ TEST_F(QuestHostileRepliesTest, TheGiftWindows) {
 
 TEST_F(QuestHostileRepliesTest, TheQuestAndOfficerWindows) {
     const HostileWindow windows[] = {
-        {"main quest",
-         [this] {
-             answer("errand/getCurErrand", kMainQuest);
-             MainTaskPanel* panel = MainTaskPanel::create();
-             if (!panel) return static_cast<eng::Node*>(nullptr);
-             panel->showInScene(false);
-             settle();
-             return static_cast<eng::Node*>(panel);
-         },
-         self,
-         {{3, "", kMainQuest}, {218, "&id=12"}},
-         true},
-        {"officer rank",
-         [this] {
-             answer("errand/getCurErrand", kOfficerQuests);
-             auto* panel = new OfficerPanel();
-             return inScene(panel, panel->init());
-         },
-         self,
-         {{3, "", kOfficerQuests},
-          {218, "&id=31"},
-          {103, ""},
-          {226, ""},
-          {106, "", R"({"state":1,"signin|getgiftbag":{"is_ok":1,"reward":[[1,5001,100]]}})"},
-          {108, "",
-           R"({"state":1,"signin|getsignininfo":{"sign_in_date":[1,2,5],"monthly_supply_number":4,)"
-           R"("used_supply_number":1,"sign_in_id":7}})"}}},
-        {"officer quest",
-         [] {
-             OfficerTaskPanel* panel =
-                 OfficerTaskPanel::create(GuideConfig::instance()->getMainErrandInfo(1003));
-             if (!panel) return static_cast<eng::Node*>(nullptr);
-             panel->showInScene(false);
-             return static_cast<eng::Node*>(panel);
-         },
-         self,
-         {{218, "&id=31"}},
-         true},
+        HostileWindow::held(
+            "main quest",
+            [this] {
+                answer("errand/getCurErrand", kMainQuest);
+                MainTaskPanel* panel = MainTaskPanel::create();
+                if (!panel) return static_cast<eng::Node*>(nullptr);
+                panel->showInScene(false);
+                settle();
+                return static_cast<eng::Node*>(panel);
+            },
+            self, {posted(3, "", kMainQuest), posted(218, "&id=12")}, KvTestKit::HostileEnd::OnAnyReply),
+        HostileWindow::held(
+            "officer rank",
+            [this] {
+                answer("errand/getCurErrand", kOfficerQuests);
+                auto* panel = new OfficerPanel();
+                return inScene(panel, panel->init());
+            },
+            self,
+            {posted(3, "", kOfficerQuests), posted(218, "&id=31"), posted(103, ""), posted(226, ""),
+             posted(106, "", R"({"state":1,"signin|getgiftbag":{"is_ok":1,"reward":[[1,5001,100]]}})"),
+             posted(108, "",
+                    R"({"state":1,"signin|getsignininfo":{"sign_in_date":[1,2,5],"monthly_supply_number":4,)"
+                    R"("used_supply_number":1,"sign_in_id":7}})")}),
+        HostileWindow::held(
+            "officer quest",
+            [] {
+                OfficerTaskPanel* panel =
+                    OfficerTaskPanel::create(GuideConfig::instance()->getMainErrandInfo(1003));
+                if (!panel) return static_cast<eng::Node*>(nullptr);
+                panel->showInScene(false);
+                return static_cast<eng::Node*>(panel);
+            },
+            self, {posted(218, "&id=31")}, KvTestKit::HostileEnd::OnAnyReply),
     };
     for (const HostileWindow& window : windows)
         feed(window);

@@ -10,8 +10,7 @@
 // by a tap on its way out (whatever it opened over itself closed the same way first).
 #include "ContestFixture.h"
 
-#include "support/HostileReplies.h"
-#include "support/ReplyTimeLimit.h"
+#include "support/HostileReplyRun.h"
 
 #include "frame/KvJsonParser.h"
 #include "frame/net/KvCommand.h"
@@ -55,7 +54,6 @@
 
 #include "engine/Director.h"
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,7 +66,6 @@ namespace {
 constexpr std::size_t kVariants = 120;
 // Variants of each window's first command that go the road through the channel and the stand-in.
 constexpr std::size_t kLoopbackVariants = 6;
-constexpr double kHangMs = 1000 * KvTestKit::kReplyTimeLimitSeconds;
 
 using Target = std::function<KvHttpPost1Delegate*(eng::Node* window)>;
 
@@ -179,21 +176,6 @@ protected:
         return false;
     }
 
-    // Hands the reply to the delegate as the channel does once a request has finished: success when
-    // the envelope's state is 1, a server error otherwise. Returns the milliseconds the handler took.
-    static double deliver(KvHttpPost1Delegate* delegate, KvCommand command, const std::string& body) {
-        PostInfo* info = PostInfo::create();
-        info->cmdId = commandId(command);
-        info->delegate = delegate;
-        info->reply = body;
-        eng::Dictionary* reply = KvJsonParser::readJsonObject(body.c_str());
-        info->status =
-            KvJsonParser::getJsonIntValue(reply, "state", 0) == 1 ? PostInfo::Success : PostInfo::ServerError;
-        const auto start = std::chrono::steady_clock::now();
-        delegate->onHttpPostBack(info);
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-
     // Frames until the channel is idle, the failure boxes it shows on the way closed as they come.
     static void finish() {
         pollUntil([] { return KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle; },
@@ -205,64 +187,12 @@ protected:
         closeDialogs();
     }
 
-    // The same through the channel and the stand-in, from the post to the handler having run.
-    double roundTrip(KvHttpPost1Delegate* delegate, const Command& command, const std::string& body) {
-        game.reply(command.route, devserver::GameReply::json(body));
-        const auto start = std::chrono::steady_clock::now();
-        KvHttpPost1::instance()->postToUrl(delegate, command.command, "", nullptr, nullptr);
-        finish();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-
-    void run(const Window& window) {
-        SCOPED_TRACE(window.name);
-        // Requests the window makes of its own get the well-formed answers.
-        for (const Command& command : window.commands)
-            game.setDefaultReply(command.route, devserver::GameReply::json(command.sample));
-        eng::Node* shown = nullptr;
-        int closedOnItsOwn = 0;
-        auto reopen = [&] {
-            if (shown) shown->release();
-            shown = window.open();
-            ASSERT_NE(shown, nullptr);
-            shown->retain();
-            finish();
-        };
-        reopen();
-        for (std::size_t c = 0; c < window.commands.size(); ++c) {
-            const Command& command = window.commands[c];
-            SCOPED_TRACE(command.route);
-            const std::vector<KvTestKit::HostileReply> variants =
-                KvTestKit::hostileReplies(command.sample, kVariants);
-            ASSERT_FALSE(variants.empty());
-            for (std::size_t v = 0; v < variants.size(); ++v) {
-                SCOPED_TRACE(variants[v].what);
-                if (!inTree(shown)) {
-                    ++closedOnItsOwn;
-                    reopen();
-                }
-                KvHttpPost1Delegate* delegate = command.target ? command.target(shown) : nullptr;
-                ASSERT_NE(delegate, nullptr);
-                const double ms = c == 0 && v < kLoopbackVariants
-                                      ? roundTrip(delegate, command, variants[v].body)
-                                      : deliver(delegate, command.command, variants[v].body);
-                EXPECT_LT(ms, kHangMs);
-                eng::TestKit::step(3);
-                finish();
-                // A window that went is gone from the tree entirely, not left half attached.
-                if (shown->getParent()) {
-                    EXPECT_TRUE(inTree(shown));
-                }
-            }
-            // The well-formed reply still reads after all that.
-            if (!inTree(shown)) reopen();
-            deliver(command.target(shown), command.command, command.sample);
-            eng::TestKit::step(3);
-            finish();
-        }
-        if (!inTree(shown)) reopen();
-        // Still usable: its way out takes a tap, once whatever it opened over itself has been closed
-        // the same way.
+    // Still usable: its way out takes a tap, once whatever it opened over itself has been closed the
+    // same way.
+    static void tapOut(const Window& window, const KvTestKit::HostileWindow& fed) {
+        if (!inTree(fed.window())) fed.open();
+        eng::Node* shown = fed.window();
+        ASSERT_NE(shown, nullptr);
         for (int tries = 0; tries < 4 && inTree(shown); ++tries) {
             KvDialogPanel* front = frontPanel(shown);
             if (front == shown && window.close)
@@ -272,10 +202,44 @@ protected:
             eng::TestKit::step(30);
             finish();
         }
-        EXPECT_FALSE(inTree(shown)) << "the window did not close after " << closedOnItsOwn
-                                    << " closes of its own";
-        shown->release();
-        finish();
+        EXPECT_FALSE(inTree(shown)) << "the window did not close by its way out";
+    }
+
+    void run(const Window& window) {
+        // Requests the window makes of its own get the well-formed answers.
+        for (const Command& command : window.commands)
+            game.setDefaultReply(command.route, devserver::GameReply::json(command.sample));
+        KvTestKit::HostileWindow fed = KvTestKit::HostileWindow::held(
+            window.name,
+            [&window] {
+                eng::Node* shown = window.open();
+                finish();
+                return shown;
+            },
+            nullptr, {}, KvTestKit::HostileEnd::OnAnyReply);
+        fed.statusFromState = true;
+        // A window that went is gone from the tree entirely, not left half attached.
+        fed.tidy = [shown = fed.window] {
+            if (shown() && shown()->getParent()) {
+                EXPECT_TRUE(inTree(shown()));
+            }
+        };
+        for (std::size_t c = 0; c < window.commands.size(); ++c) {
+            const Command& command = window.commands[c];
+            KvTestKit::HostileCommand hostile =
+                KvTestKit::HostileCommand::posted(commandId(command.command), "", command.sample);
+            EXPECT_EQ(KvTestKit::hostileRouteOf(hostile.cmdId), command.route);
+            hostile.most = kVariants;
+            hostile.loopback = c == 0 ? kLoopbackVariants : 0;
+            hostile.handler = [target = command.target, shown = fed.window] { return target(shown()); };
+            fed.commands.push_back(std::move(hostile));
+        }
+        const std::function<void()> letGo = fed.close;
+        fed.close = [&window, &fed, letGo] {
+            tapOut(window, fed);
+            letGo();
+        };
+        KvTestKit::HostileReplyRun(game, nullptr).run(fed);
     }
 };
 

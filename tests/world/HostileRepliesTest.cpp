@@ -2,8 +2,8 @@
 // the well-formed samples answered by the demo world: each variant through the window's reply handler
 // as the channel hands over a finished request, and the first command of each window also through
 // the channel and the stand-in on loopback. After each variant a few frames run and any failure box is
-// closed; no handler call may take a second, and the window must still be in the tree and usable, or
-// have closed itself (it is opened again then).
+// closed; no handler call or frame may take a second, and the window must still be in the tree and
+// usable, or have closed itself on a hostile reply (it is opened again then; never on a well-formed one).
 #include "WorldNetFixture.h"
 
 #include "DemoCountry.h"
@@ -11,7 +11,7 @@
 #include "DemoWorld.h"
 #include "frame/net/KvCommand.h"
 #include "frame/net/PostInfo.h"
-#include "support/HostileReplies.h"
+#include "support/HostileReplyRun.h"
 #include "world/AddCountryPanel.h"
 #include "world/AttackPanel.h"
 #include "world/AttackRandom.h"
@@ -37,11 +37,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,9 +52,8 @@ using Korvane::WorldScene;
 
 // Variants a command is fed; the generator spreads them over all that its reply allows.
 constexpr std::size_t kVariants = 200;
-// Of those, how many also go the loopback road.
+// Of those, how many of a window's first command also go the loopback road.
 constexpr std::size_t kLoopbackVariants = 12;
-constexpr double kHangSeconds = 1.0;
 
 struct Command {
     KvCommand command;
@@ -165,48 +161,6 @@ public:
         panel->showInParent(eng::Director::instance()->getRunningScene(), false);
         settle();
         return panel;
-    }
-
-    // True when target is the running scene or in its tree; target is never read.
-    static bool inTree(const eng::Node* root, const eng::Node* target) {
-        if (!root) return false;
-        if (root == target) return true;
-        for (const eng::Node* child : root->getChildren())
-            if (inTree(child, target)) return true;
-        return false;
-    }
-    static bool attached(const eng::Node* node) {
-        return node && inTree(eng::Director::instance()->getRunningScene(), node);
-    }
-
-    // Hands the reply to the delegate as the channel does with a finished request; the seconds taken.
-    static double feed(KvHttpPost1Delegate* delegate, int cmdId, const std::string& body) {
-        Korvane::PostInfo* info = Korvane::PostInfo::create();
-        info->retain();
-        info->delegate = delegate;
-        info->cmdId = cmdId;
-        info->status = Korvane::PostInfo::Success;
-        info->reply = body;
-        const auto start = std::chrono::steady_clock::now();
-        delegate->onHttpPostBack(info);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        info->release();
-        return seconds;
-    }
-    // A few frames after a reply, the failure boxes closed and the requests it made dropped; the
-    // longest frame's seconds.
-    static double afterReply() {
-        double longest = 0;
-        for (int i = 0; i < 3; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            eng::TestKit::step();
-            longest = std::max(
-                longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        closeDialogs();
-        Korvane::KvHttpPost1::instance()->clearPostList();
-        return longest;
     }
 
     void feedAll(const Window& w);
@@ -344,92 +298,43 @@ std::vector<Window> windows() {
     };
 }
 
-// Keeps one reference to a node for as long as the holder lives.
-struct ReleaseNode {
-    void operator()(eng::Node* node) const { node->release(); }
-};
-using HeldNode = std::unique_ptr<eng::Node, ReleaseNode>;
-HeldNode hold(eng::Node* node) {
-    if (node) node->retain();
-    return HeldNode(node);
-}
-
 void HostileRepliesTest::feedAll(const Window& w) {
-    SCOPED_TRACE(w.name);
-    fresh();
-    // Held, so that a window that closed itself cannot hand its address to a node made later, which
-    // would pass for it in attached(); let go before every fresh(), where it would have gone anyway.
-    HeldNode node = hold(w.open(*this));
-    ASSERT_NE(node.get(), nullptr) << w.name << " could not be opened";
+    std::vector<KvTestKit::HostileCommand> commands;
     for (std::size_t c = 0; c < w.commands.size(); ++c) {
         const Command& command = w.commands[c];
-        std::optional<devserver::GameReply> sample = demoAnswer(command.route, command.form);
-        ASSERT_TRUE(sample.has_value()) << "the demo world does not answer " << command.route;
-        const std::vector<KvTestKit::HostileReply> variants =
-            KvTestKit::hostileReplies(sample->body, kVariants);
-        for (std::size_t v = 0; v < variants.size(); ++v) {
-            const KvTestKit::HostileReply& variant = variants[v];
-            if (!attached(node.get())) {
-                // The window closed itself on the last reply: honestly, so it is opened again.
-                node.reset();
-                fresh();
-                node = hold(w.open(*this));
-                ASSERT_NE(node.get(), nullptr)
-                    << w.name << " could not be opened again after " << variant.what;
-            }
-            const bool loopback = c == 0 && v < kLoopbackVariants;
-            double seconds = 0;
-            if (loopback) {
-                // Through the channel and the stand-in: the envelope, the shared blocks, the delegate.
-                answer(command.route, variant.body);
-                Korvane::KvHttpPost1::instance()->postToUrl(w.delegate(node.get()),
-                                                            commandId(command.command), "", nullptr, "");
-                // Until the reply is handled, or its failure box waits for the player.
-                Korvane::pollUntil(
-                    [] {
-                        return Korvane::KvHttpPost1::instance()->getChannelState() ==
-                                   Korvane::KvHttpPost1::Idle ||
-                               shownDialog() != nullptr;
-                    },
-                    [&seconds] {
-                        const auto start = std::chrono::steady_clock::now();
-                        eng::TestKit::step();
-                        seconds = std::max(
-                            seconds,
-                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-                    });
-            } else {
-                seconds = feed(w.delegate(node.get()), commandId(command.command), variant.body);
-            }
-            EXPECT_LT(seconds, kHangSeconds) << command.route << " " << variant.what;
-            EXPECT_LT(afterReply(), kHangSeconds) << command.route << " " << variant.what;
-        }
-        settle();
-        closeDialogs();
+        std::string query;
+        for (const auto& field : command.form)
+            query += "&" + field.first + "=" + field.second;
+        KvTestKit::HostileCommand hostile =
+            KvTestKit::HostileCommand::posted(commandId(command.command), query);
+        EXPECT_EQ(KvTestKit::hostileRouteOf(hostile.cmdId), command.route);
+        hostile.most = kVariants;
+        hostile.loopback = c == 0 ? kLoopbackVariants : 0;
+        commands.push_back(std::move(hostile));
     }
-    // Still usable: a well-formed reply of each command is taken as before, and the window closes.
-    if (!attached(node.get())) {
-        node.reset();
-        fresh();
-        node = hold(w.open(*this));
-        ASSERT_NE(node.get(), nullptr);
-    }
-    for (const Command& command : w.commands) {
-        std::optional<devserver::GameReply> sample = demoAnswer(command.route, command.form);
-        ASSERT_TRUE(attached(node.get())) << w.name << " closed before the well-formed " << command.route;
-        EXPECT_LT(feed(w.delegate(node.get()), commandId(command.command), sample->body), kHangSeconds);
-        afterReply();
-    }
-    EXPECT_TRUE(attached(node.get())) << w.name << " closed on well-formed replies";
-    node.reset();
+    // Each opening starts clean; a window that closed itself on a hostile reply is opened again, one
+    // that closes on a well-formed reply fails.
+    KvTestKit::HostileWindow window = KvTestKit::HostileWindow::held(
+        w.name,
+        [this, &w] {
+            fresh();
+            return w.open(*this);
+        },
+        w.delegate, std::move(commands), KvTestKit::HostileEnd::OnHostileReply);
+    // What a reply asked for meanwhile is dropped, so that each variant meets the window alone.
+    window.tidy = [] { Korvane::KvHttpPost1::instance()->clearPostList(); };
+    KvTestKit::HostileReplyRun run(game, [this](const std::string& route, const std::string& query) {
+        std::optional<devserver::GameReply> reply = demoAnswer(route, devserver::DemoWorld::formOf(query));
+        EXPECT_TRUE(reply.has_value()) << "the demo world does not answer " << route;
+        return reply ? reply->body : std::string();
+    });
+    run.run(window);
     fresh();
 }
 
 TEST_F(HostileRepliesTest, EveryWorldWindowSurvivesHostileRepliesToItsOwnCommands) {
-    for (const Window& w : windows()) {
+    for (const Window& w : windows())
         feedAll(w);
-        if (HasFatalFailure()) return;
-    }
 }
 
 } // namespace
