@@ -25,10 +25,11 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->retain();
     Element& element = _elements[e];
-    if (!element.first && element.more.empty()) {
+    if (!element.first && !element.more) {
         element.first = action;
     } else {
-        element.more.push_back(action);
+        if (!element.more) element.more = std::make_unique<std::vector<Action*>>();
+        element.more->push_back(action);
     }
     ++element.live;
     if (action->callsOut()) element.retainsTarget = true;
@@ -60,16 +61,28 @@ void ActionManager::removeAt(std::size_t e, std::size_t index) {
     }
 }
 
-void ActionManager::removeAction(Action* action) {
-    if (!action) return;
-    const std::size_t e = find(action->getOriginalTarget());
-    if (e == kNone) return;
+bool ActionManager::removeFrom(std::size_t e, const Action* action) {
     const Element& element = _elements[e];
     for (std::size_t i = 0; i < slotCount(element); ++i) {
         if (slot(element, i) == action) {
             removeAt(e, i);
-            return;
+            return true;
         }
+    }
+    return false;
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    if (const Node* target = action->getTarget()) {
+        const std::size_t e = find(target);
+        if (e != kNone) removeFrom(e, action);
+        return;
+    }
+    // A stopped action has let go of its target; actions keep no second pointer to it (a frame
+    // reads one line of each), so the rare removal of one looks through every target.
+    for (std::size_t e = 0; e < _elements.size(); ++e) {
+        if (!_elements[e].dead && removeFrom(e, action)) return;
     }
 }
 
@@ -139,20 +152,16 @@ void ActionManager::prefetchAhead(std::size_t e) const {
     const std::size_t count = _elements.size();
     if (e + kFar < count) {
         const Element& ahead = _elements[e + kFar];
+        // A frame reads the first cache line of a node and of an action.
         __builtin_prefetch(ahead.target);
-        __builtin_prefetch(reinterpret_cast<const char*>(ahead.target) + 64);
-        // A removed action leaves its slot empty until the purge; an offset from null is undefined.
-        if (ahead.first) {
-            __builtin_prefetch(ahead.first);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead.first) + 64);
-        }
+        if (ahead.first) __builtin_prefetch(ahead.first);
     }
     if (e + kMiddle < count && _elements[e + kMiddle].first) _elements[e + kMiddle].first->prefetchParts(0);
     // A dead element's target may be gone: only live ones are read.
     if (e + kNear < count && !_elements[e + kNear].dead) {
         const Element& near = _elements[e + kNear];
         if (near.first) near.first->prefetchParts(1);
-        // Fades write the colour side, which sits past the node's first two lines.
+        // Fades write the colour side, which sits past the node's first line.
         if (const RGBAProtocol* rgba = near.target->rgbaProtocol()) __builtin_prefetch(rgba);
     }
 }
@@ -210,7 +219,7 @@ void ActionManager::purge() {
         element.holes = false;
         if (element.dead) {
             element.first = nullptr;
-            std::vector<Action*>().swap(element.more);
+            element.more.reset();
             continue;
         }
         std::size_t kept = 0;
@@ -218,7 +227,11 @@ void ActionManager::purge() {
             if (Action* action = slot(element, i)) slot(element, kept++) = action;
         }
         if (kept == 0) element.first = nullptr;
-        element.more.resize(kept > 0 ? kept - 1 : 0);
+        if (kept <= 1) {
+            element.more.reset();
+        } else {
+            element.more->resize(kept - 1);
+        }
     }
     _holey.clear();
     // Dead elements keep their place until they are as many as the live ones, so that dropping
