@@ -39,8 +39,12 @@ public:
     virtual bool callsOut() const { return true; }
     // A hint for the action manager, which steps thousands of actions scattered over the heap: asks
     // the memory for the part the next step goes to, `depth` levels of parts down (a composite
-    // action passes the call on). Reads nothing that the next step would not read.
-    virtual void prefetchParts(int depth) const { (void)depth; }
+    // action passes the call on); an action without parts asks for what its step writes, by
+    // default its target's first line. Reads nothing that the next step would not read.
+    virtual void prefetchParts(int depth) const {
+        (void)depth;
+        if (_target) __builtin_prefetch(_target);
+    }
 
 protected:
     Action() = default;

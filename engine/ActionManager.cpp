@@ -1,7 +1,6 @@
 #include "engine/ActionManager.h"
 
 #include "engine/Action.h"
-#include "engine/RGBAProtocol.h"
 
 #include <algorithm>
 
@@ -142,28 +141,22 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::prefetchAhead(std::size_t e) const {
-    // Each target and its actions sit apart on the heap, and every step waits for them: asking some
-    // elements ahead for the target and the first action, and nearer for the parts that action
-    // steps into (a repeat's sequence, then the sequence's running part), lets the waits overlap
-    // instead of following one another. Hints only.
-    constexpr std::size_t kFar = 12;
-    constexpr std::size_t kMiddle = 8;
-    constexpr std::size_t kNear = 4;
+    // Each action and what it writes sit apart on the heap, and every step waits for them: asking
+    // some elements ahead for the first action, nearer for the parts it steps into (a repeat's
+    // sequence, then the sequence's running part) and nearest for what that part writes (a move's
+    // node, a fade's colour side) lets the waits overlap instead of following one another. The
+    // manager itself reads nothing of a target, so nothing of it is asked for here. Hints only.
+    constexpr std::size_t kFar = 24;
+    constexpr std::size_t kMiddle = 16;
+    constexpr std::size_t kNear = 8;
+    constexpr std::size_t kNearest = 4;
     const std::size_t count = _elements.size();
-    if (e + kFar < count) {
-        const Element& ahead = _elements[e + kFar];
-        // A frame reads the first cache line of a node and of an action.
-        __builtin_prefetch(ahead.target);
-        if (ahead.first) __builtin_prefetch(ahead.first);
-    }
+    // A removed action leaves its slot empty until the purge.
+    if (e + kFar < count && _elements[e + kFar].first) __builtin_prefetch(_elements[e + kFar].first);
     if (e + kMiddle < count && _elements[e + kMiddle].first) _elements[e + kMiddle].first->prefetchParts(0);
-    // A dead element's target may be gone: only live ones are read.
-    if (e + kNear < count && !_elements[e + kNear].dead) {
-        const Element& near = _elements[e + kNear];
-        if (near.first) near.first->prefetchParts(1);
-        // Fades write the colour side, which sits past the node's first line.
-        if (const RGBAProtocol* rgba = near.target->rgbaProtocol()) __builtin_prefetch(rgba);
-    }
+    if (e + kNear < count && _elements[e + kNear].first) _elements[e + kNear].first->prefetchParts(1);
+    if (e + kNearest < count && _elements[e + kNearest].first)
+        _elements[e + kNearest].first->prefetchParts(2);
 }
 
 void ActionManager::update(float dt) {

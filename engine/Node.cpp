@@ -441,8 +441,8 @@ bool cullBoxInNodeSpace(const AffineTransform& toWorld, const Rect& box, Rect& o
 // asking for one a few places ahead, and nearer for the colour side that its draw reads, lets those
 // waits overlap. Hints only (a null slot is fine).
 void prefetchAhead(const std::vector<Node*>& children, std::size_t i) {
-    constexpr std::size_t kFar = 8;
-    constexpr std::size_t kNear = 4;
+    constexpr std::size_t kFar = 16;
+    constexpr std::size_t kNear = 8;
     if (i + kFar < children.size()) {
         // The walk reads a node's first line.
         __builtin_prefetch(children[i + kFar]);
