@@ -4,7 +4,6 @@ namespace eng {
 
 void Action::startWithTarget(Node* target) {
     _target = target;
-    _originalTarget = target;
     _cancelled = false;
 }
 

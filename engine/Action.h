@@ -24,8 +24,8 @@ public:
     // Progress t in [0, 1].
     virtual void update(float t) { (void)t; }
 
+    // Null once the action has stopped.
     Node* getTarget() const { return _target; }
-    Node* getOriginalTarget() const { return _originalTarget; }
     int getTag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
 
@@ -39,8 +39,12 @@ public:
     virtual bool callsOut() const { return true; }
     // A hint for the action manager, which steps thousands of actions scattered over the heap: asks
     // the memory for the part the next step goes to, `depth` levels of parts down (a composite
-    // action passes the call on). Reads nothing that the next step would not read.
-    virtual void prefetchParts(int depth) const { (void)depth; }
+    // action passes the call on); an action without parts asks for what its step writes, by
+    // default its target's first line. Reads nothing that the next step would not read.
+    virtual void prefetchParts(int depth) const {
+        (void)depth;
+        if (_target) __builtin_prefetch(_target);
+    }
 
 protected:
     Action() = default;
@@ -54,15 +58,15 @@ protected:
             return;
         }
         __builtin_prefetch(part);
-        __builtin_prefetch(reinterpret_cast<const char*>(part) + 64);
     }
 
-    // The tag first, into the room the reference count leaves: the fields a step reads then fit with
-    // a small action's own in one cache line.
+    // The tag first, into the room the reference count leaves, and the interval's first-tick flag
+    // beside the cancelled one: what a step reads of a move, a fade or a sequence then fits with the
+    // subclass's own fields in one cache line, the one line a frame touches of each action.
     int _tag = kNodeTagInvalid;
     Node* _target = nullptr;
-    Node* _originalTarget = nullptr;
     bool _cancelled = false;
+    bool _firstTick = true; // ActionInterval's
 };
 
 } // namespace eng

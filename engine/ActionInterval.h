@@ -34,7 +34,6 @@ protected:
     ActionInterval(const ActionInterval& other);
 
     double _elapsed = 0;
-    bool _firstTick = true;
 };
 
 } // namespace eng

@@ -1,7 +1,6 @@
 #include "engine/ActionManager.h"
 
 #include "engine/Action.h"
-#include "engine/RGBAProtocol.h"
 
 #include <algorithm>
 
@@ -25,10 +24,11 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->retain();
     Element& element = _elements[e];
-    if (!element.first && element.more.empty()) {
+    if (!element.first && !element.more) {
         element.first = action;
     } else {
-        element.more.push_back(action);
+        if (!element.more) element.more = std::make_unique<std::vector<Action*>>();
+        element.more->push_back(action);
     }
     ++element.live;
     if (action->callsOut()) element.retainsTarget = true;
@@ -60,16 +60,28 @@ void ActionManager::removeAt(std::size_t e, std::size_t index) {
     }
 }
 
-void ActionManager::removeAction(Action* action) {
-    if (!action) return;
-    const std::size_t e = find(action->getOriginalTarget());
-    if (e == kNone) return;
+bool ActionManager::removeFrom(std::size_t e, const Action* action) {
     const Element& element = _elements[e];
     for (std::size_t i = 0; i < slotCount(element); ++i) {
         if (slot(element, i) == action) {
             removeAt(e, i);
-            return;
+            return true;
         }
+    }
+    return false;
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    if (const Node* target = action->getTarget()) {
+        const std::size_t e = find(target);
+        if (e != kNone) removeFrom(e, action);
+        return;
+    }
+    // A stopped action has let go of its target; actions keep no second pointer to it (a frame
+    // reads one line of each), so the rare removal of one looks through every target.
+    for (std::size_t e = 0; e < _elements.size(); ++e) {
+        if (!_elements[e].dead && removeFrom(e, action)) return;
     }
 }
 
@@ -129,32 +141,22 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::prefetchAhead(std::size_t e) const {
-    // Each target and its actions sit apart on the heap, and every step waits for them: asking some
-    // elements ahead for the target and the first action, and nearer for the parts that action
-    // steps into (a repeat's sequence, then the sequence's running part), lets the waits overlap
-    // instead of following one another. Hints only.
-    constexpr std::size_t kFar = 12;
-    constexpr std::size_t kMiddle = 8;
-    constexpr std::size_t kNear = 4;
+    // Each action and what it writes sit apart on the heap, and every step waits for them: asking
+    // some elements ahead for the first action, nearer for the parts it steps into (a repeat's
+    // sequence, then the sequence's running part) and nearest for what that part writes (a move's
+    // node, a fade's colour side) lets the waits overlap instead of following one another. The
+    // manager itself reads nothing of a target, so nothing of it is asked for here. Hints only.
+    constexpr std::size_t kFar = 24;
+    constexpr std::size_t kMiddle = 16;
+    constexpr std::size_t kNear = 8;
+    constexpr std::size_t kNearest = 4;
     const std::size_t count = _elements.size();
-    if (e + kFar < count) {
-        const Element& ahead = _elements[e + kFar];
-        __builtin_prefetch(ahead.target);
-        __builtin_prefetch(reinterpret_cast<const char*>(ahead.target) + 64);
-        // A removed action leaves its slot empty until the purge; an offset from null is undefined.
-        if (ahead.first) {
-            __builtin_prefetch(ahead.first);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead.first) + 64);
-        }
-    }
+    // A removed action leaves its slot empty until the purge.
+    if (e + kFar < count && _elements[e + kFar].first) __builtin_prefetch(_elements[e + kFar].first);
     if (e + kMiddle < count && _elements[e + kMiddle].first) _elements[e + kMiddle].first->prefetchParts(0);
-    // A dead element's target may be gone: only live ones are read.
-    if (e + kNear < count && !_elements[e + kNear].dead) {
-        const Element& near = _elements[e + kNear];
-        if (near.first) near.first->prefetchParts(1);
-        // Fades write the colour side, which sits past the node's first two lines.
-        if (const RGBAProtocol* rgba = near.target->rgbaProtocol()) __builtin_prefetch(rgba);
-    }
+    if (e + kNear < count && _elements[e + kNear].first) _elements[e + kNear].first->prefetchParts(1);
+    if (e + kNearest < count && _elements[e + kNearest].first)
+        _elements[e + kNearest].first->prefetchParts(2);
 }
 
 void ActionManager::update(float dt) {
@@ -210,7 +212,7 @@ void ActionManager::purge() {
         element.holes = false;
         if (element.dead) {
             element.first = nullptr;
-            std::vector<Action*>().swap(element.more);
+            element.more.reset();
             continue;
         }
         std::size_t kept = 0;
@@ -218,7 +220,11 @@ void ActionManager::purge() {
             if (Action* action = slot(element, i)) slot(element, kept++) = action;
         }
         if (kept == 0) element.first = nullptr;
-        element.more.resize(kept > 0 ? kept - 1 : 0);
+        if (kept <= 1) {
+            element.more.reset();
+        } else {
+            element.more->resize(kept - 1);
+        }
     }
     _holey.clear();
     // Dead elements keep their place until they are as many as the live ones, so that dropping

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -36,11 +37,12 @@ public:
 
 private:
     // A target's actions in the order run: the first in the record itself (most targets have one),
-    // the others after it. Null slots are removed actions, dropped after the pass.
+    // the others in a list of their own, made for the few targets with more. Null slots are removed
+    // actions, dropped after the pass. Half a cache line, as the pass reads every record.
     struct Element {
         Node* target = nullptr;
         Action* first = nullptr;
-        std::vector<Action*> more;
+        std::unique_ptr<std::vector<Action*>> more;
         unsigned live = 0;
         bool paused = false;
         bool dead = false;          // no action left; the target may be gone already
@@ -49,15 +51,19 @@ private:
     };
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-    static std::size_t slotCount(const Element& element) { return 1 + element.more.size(); }
+    static std::size_t slotCount(const Element& element) {
+        return element.more ? 1 + element.more->size() : 1;
+    }
     static Action*& slot(Element& element, std::size_t i) {
-        return i == 0 ? element.first : element.more[i - 1];
+        return i == 0 ? element.first : (*element.more)[i - 1];
     }
     static Action* slot(const Element& element, std::size_t i) {
-        return i == 0 ? element.first : element.more[i - 1];
+        return i == 0 ? element.first : (*element.more)[i - 1];
     }
     std::size_t find(const Node* target) const;
     void removeAt(std::size_t element, std::size_t index);
+    // Removes the action if the element holds it.
+    bool removeFrom(std::size_t element, const Action* action);
     void prefetchAhead(std::size_t element) const;
     void purge();
 

@@ -23,13 +23,18 @@ FadeTo* FadeTo::clone() const {
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    if (RGBAProtocol* rgba = target ? target->rgbaProtocol() : nullptr) _fromOpacity = rgba->getOpacity();
+    _rgba = target ? target->rgbaProtocol() : nullptr;
+    if (_rgba) _fromOpacity = _rgba->getOpacity();
 }
 
 void FadeTo::update(float t) {
-    RGBAProtocol* rgba = _target ? _target->rgbaProtocol() : nullptr;
-    if (!rgba) return;
-    rgba->setOpacity(static_cast<std::uint8_t>(_fromOpacity + (_toOpacity - _fromOpacity) * t));
+    if (!_target || !_rgba) return;
+    _rgba->setOpacity(static_cast<std::uint8_t>(_fromOpacity + (_toOpacity - _fromOpacity) * t));
+}
+
+void FadeTo::prefetchParts(int depth) const {
+    (void)depth;
+    if (_target && _rgba) __builtin_prefetch(_rgba);
 }
 
 } // namespace eng

@@ -8,6 +8,8 @@
 
 namespace eng {
 
+class RGBAProtocol;
+
 class FadeTo : public ActionInterval {
 public:
     static FadeTo* create(float duration, std::uint8_t opacity);
@@ -16,10 +18,14 @@ public:
     FadeTo* clone() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    void prefetchParts(int depth) const override;
 
 private:
     std::uint8_t _toOpacity = 255;
     std::uint8_t _fromOpacity = 255;
+    // The target's colour side, found at the start: a frame of a fade then reads nothing of the
+    // node itself.
+    RGBAProtocol* _rgba = nullptr;
 };
 
 } // namespace eng

@@ -37,6 +37,7 @@ public:
     bool isCascadeOpacityEnabled() const override { return _cascadeOpacity; }
     void setCascadeOpacityEnabled(bool enabled) override { _cascadeOpacity = enabled; }
     void updateDisplayedOpacity(std::uint8_t parentOpacity) override;
+    RGBAProtocol* rgbaProtocol() const override { return const_cast<LayerColor*>(this); }
 
     void draw() override;
 

@@ -365,7 +365,6 @@ void Node::resumeSchedulerAndActions() {
 }
 
 AffineTransform Node::nodeToParentTransform() const {
-    if (!_transformDirty) return _transform;
     float x = _position.x;
     float y = _position.y;
     if (_ignoreAnchorPointForPosition) {
@@ -373,12 +372,12 @@ AffineTransform Node::nodeToParentTransform() const {
         y += _anchorPointInPoints.y;
     }
     if (_rotation == 0) {
-        // Most nodes never turn: scale and place.
-        _transform = AffineTransform(_scaleX, 0, 0, _scaleY, x - _scaleX * _anchorPointInPoints.x,
-                                     y - _scaleY * _anchorPointInPoints.y);
-        _transformDirty = false;
-        return _transform;
+        // Most nodes never turn: scale and place, from the node's first line. Nothing is cached,
+        // as the write would touch a second line of every node that moves, every frame.
+        return AffineTransform(_scaleX, 0, 0, _scaleY, x - _scaleX * _anchorPointInPoints.x,
+                               y - _scaleY * _anchorPointInPoints.y);
     }
+    if (!_transformDirty) return _transform;
     float c = 1, s = 0;
     {
         float radians = -degreesToRadians(_rotation);
@@ -442,12 +441,11 @@ bool cullBoxInNodeSpace(const AffineTransform& toWorld, const Rect& box, Rect& o
 // asking for one a few places ahead, and nearer for the colour side that its draw reads, lets those
 // waits overlap. Hints only (a null slot is fine).
 void prefetchAhead(const std::vector<Node*>& children, std::size_t i) {
-    constexpr std::size_t kFar = 8;
-    constexpr std::size_t kNear = 4;
+    constexpr std::size_t kFar = 16;
+    constexpr std::size_t kNear = 8;
     if (i + kFar < children.size()) {
-        const char* ahead = reinterpret_cast<const char*>(children[i + kFar]);
-        __builtin_prefetch(ahead);
-        __builtin_prefetch(ahead + 64);
+        // The walk reads a node's first line.
+        __builtin_prefetch(children[i + kFar]);
     }
     if (i + kNear < children.size()) {
         if (const Node* near = children[i + kNear]) __builtin_prefetch(near->rgbaProtocol());

@@ -179,8 +179,9 @@ public:
     // Made on first use; only the orbit-camera action moves it.
     Camera* getCamera();
     // The node's colour and opacity side, or null; looked up once (a node's type never changes), as
-    // the draw and the fades ask for it every frame.
-    RGBAProtocol* rgbaProtocol() const;
+    // the draw and the fades ask for it every frame. The coloured engine nodes answer it directly,
+    // so that the answer costs no read of the node.
+    virtual RGBAProtocol* rgbaProtocol() const;
 
 protected:
     // Called after any change of position, anchor, size, scale or rotation.
@@ -219,26 +220,29 @@ private:
         return a.z != b.z ? a.z < b.z : a.order < b.order;
     }
 
-    // What every frame reads (the walk, the moves, the fades) comes first, in the object's first two
-    // cache lines; a frame of many nodes is bound by how many lines it touches.
-    int _zOrder = 0;
-    mutable std::vector<Node*> _children;
-    mutable std::size_t _childHoles = 0;
-    mutable RGBAProtocol* _rgba = nullptr;
+    // What every frame reads and writes of a node (the walk, the transform, the moves) fills the
+    // object's first cache line, straight after the reference count; a frame of many nodes is bound
+    // by how many lines it touches. The children's list starts in it, so its begin and end tell a
+    // leaf without a second line.
     bool _visible = true;
     mutable bool _transformDirty = true;
     mutable bool _boxDirty = true;
-    mutable bool _rgbaKnown = false;
     bool _ignoreAnchorPointForPosition = false;
-    bool _running = false;
-    mutable AffineTransform _transform;
     Point _position;
     Point _anchorPointInPoints;
     float _scaleX = 1;
     float _scaleY = 1;
     float _rotation = 0;
-    Node* _parent = nullptr;
+    int _zOrder = 0;
+    mutable std::vector<Node*> _children;
 
+    mutable std::size_t _childHoles = 0;
+    Node* _parent = nullptr;
+    // Of a turned node only: an unturned one works its transform out from the first line instead.
+    mutable AffineTransform _transform;
+    mutable RGBAProtocol* _rgba = nullptr;
+    mutable bool _rgbaKnown = false;
+    bool _running = false;
     Point _anchorPoint;
     Size _contentSize;
     int _tag = kNodeTagInvalid;

@@ -28,6 +28,7 @@ public:
     bool isCascadeOpacityEnabled() const override { return _cascadeOpacity; }
     void setCascadeOpacityEnabled(bool enabled) override { _cascadeOpacity = enabled; }
     void updateDisplayedOpacity(std::uint8_t parentOpacity) override;
+    RGBAProtocol* rgbaProtocol() const override { return const_cast<NodeRGBA*>(this); }
 
     // The shared rules, for other coloured node classes.
     static void applyColor(Node* node, const Color3B& color, Color3B& real, Color3B& displayed, bool cascade);

@@ -85,9 +85,9 @@ void Sequence::cancel() {
 
 void Sequence::update(float t) {
     double now = static_cast<double>(t) * _duration;
-    while (_current < _actions.size()) {
+    for (;;) {
         if (!_currentStarted) {
-            // Kept beside the sequence's own fields, so a frame in the middle of a step reads no list.
+            if (_current >= _actions.size()) return;
             _running = _actions[_current];
             _runningStart = _starts[_current];
             _running->startWithTarget(_target);

@@ -30,11 +30,12 @@ public:
     bool callsOut() const override;
 
 private:
-    // The step under way and its start while _currentStarted holds; beside the base's fields, so
-    // that a frame in the middle of a step reads one cache line of the sequence.
-    std::size_t _current = 0;
+    // The step under way, its start and its place while _currentStarted holds: with the base's
+    // fields they fill the sequence's first cache line, and a frame in the middle of a step reads
+    // that line alone (the lists only when the next step starts).
     FiniteTimeAction* _running = nullptr;
     double _runningStart = 0;
+    unsigned _current = 0;
     bool _currentStarted = false;
     std::vector<FiniteTimeAction*> _actions; // retained
     std::vector<double> _starts;

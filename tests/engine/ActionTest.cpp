@@ -258,6 +258,19 @@ TEST_F(ActionTest, TagsPauseAndCleanup) {
     node->release();
 }
 
+// A stopped action no longer knows its target; the manager still finds it when asked to remove it.
+TEST_F(ActionTest, AnActionStoppedByHandIsStillRemovedByItsNode) {
+    eng::Action* move = node->runAction(eng::MoveBy::create(10, eng::Point(100, 0)));
+    node->runAction(eng::FadeTo::create(10, 0));
+    move->stop();
+    EXPECT_EQ(move->getTarget(), nullptr);
+    node->stopAction(move);
+    EXPECT_EQ(node->numberOfRunningActions(), 1u);
+    eng::TestKit::step(2, 1);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 0);
+    EXPECT_EQ(node->getOpacity(), 229); // the fade runs on: 1 s of 10
+}
+
 TEST_F(ActionTest, ClonesAndReverses) {
     auto* move = eng::MoveBy::create(1, eng::Point(10, 5));
     eng::Sequence* there = eng::Sequence::create({move, eng::DelayTime::create(0.5f)});

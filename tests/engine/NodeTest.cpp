@@ -163,6 +163,33 @@ TEST_F(NodeTest, TransformsAndSpaceConversion) {
     scene->removeAllChildren();
 }
 
+// An unturned node's transform is worked out afresh and a turned one's is kept: changes made while
+// turned, while straight, and on turning again all show.
+TEST_F(NodeTest, TransformFollowsChangesAcrossTurningAndStraightening) {
+    eng::Node* node = eng::Node::create();
+    node->setContentSize(eng::Size(10, 10));
+    node->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    node->setPosition(100, 0);
+    node->setRotation(90);
+    eng::Point tip = node->convertToWorldSpace(eng::Point(10, 5)); // right middle
+    EXPECT_NEAR(tip.x, 100, 1e-4);
+    EXPECT_NEAR(tip.y, -5, 1e-4);
+    node->setRotation(0);
+    node->setPosition(200, 0);
+    tip = node->convertToWorldSpace(eng::Point(10, 5));
+    EXPECT_NEAR(tip.x, 205, 1e-4);
+    EXPECT_NEAR(tip.y, 0, 1e-4);
+    node->setScale(2);
+    node->setRotation(90);
+    tip = node->convertToWorldSpace(eng::Point(10, 5));
+    EXPECT_NEAR(tip.x, 200, 1e-4);
+    EXPECT_NEAR(tip.y, -10, 1e-4);
+    node->setPosition(300, 0);
+    tip = node->convertToWorldSpace(eng::Point(10, 5));
+    EXPECT_NEAR(tip.x, 300, 1e-4);
+    EXPECT_NEAR(tip.y, -10, 1e-4);
+}
+
 TEST_F(NodeTest, ColourAndOpacityCascadeOnlyWhenAsked) {
     eng::NodeRGBA* parent = eng::NodeRGBA::create();
     eng::LayerColor* child = eng::LayerColor::create(eng::Color4B(200, 100, 50, 200));
