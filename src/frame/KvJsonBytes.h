@@ -37,6 +37,32 @@ inline unsigned highMask16(const char* p) {
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
 }
 
+// One bit per byte of the sixteen at p that ends a bare word: a bracket, a brace, a comma, a colon or
+// a quote. Setting the 0x20 bit folds '[' onto '{' and ']' onto '}'.
+inline unsigned stopMask16(const char* p) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+    const __m128i brackets =
+        _mm_or_si128(_mm_cmpeq_epi8(folded, _mm_set1_epi8('{')), _mm_cmpeq_epi8(folded, _mm_set1_epi8('}')));
+    const __m128i marks =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(':')));
+    const __m128i quotes =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\'')));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(brackets, marks), quotes)));
+}
+
+// The first byte at or after from that ends a bare word, or n. stop marks the same bytes one by one.
+inline std::size_t findStop(const char* s, std::size_t from, std::size_t n, const bool* stop) {
+    std::size_t i = from;
+    for (; i + 16 <= n; i += 16) {
+        if (const unsigned found = stopMask16(s + i))
+            return i + static_cast<std::size_t>(__builtin_ctz(found));
+    }
+    while (i < n && !stop[static_cast<unsigned char>(s[i])])
+        ++i;
+    return i;
+}
+
 // The first c in [from, n), or null.
 inline const char* findByte(const char* s, std::size_t from, std::size_t n, char c) {
     std::size_t i = from;
@@ -89,6 +115,14 @@ inline std::size_t findHigh(const char* s, std::size_t from, std::size_t n) {
             return i + static_cast<std::size_t>(__builtin_ctzll(high)) / 8;
     }
     while (i < n && static_cast<unsigned char>(s[i]) < 0x80)
+        ++i;
+    return i;
+}
+
+// The first byte at or after from that ends a bare word, or n. stop marks those bytes.
+inline std::size_t findStop(const char* s, std::size_t from, std::size_t n, const bool* stop) {
+    std::size_t i = from;
+    while (i < n && !stop[static_cast<unsigned char>(s[i])])
         ++i;
     return i;
 }

@@ -94,11 +94,7 @@ private:
             ++i;
         return i;
     }
-    std::size_t wordEnd(std::size_t i) const {
-        while (i < m_n && !m_stop[static_cast<unsigned char>(m_s[i])])
-            ++i;
-        return i;
-    }
+    std::size_t wordEnd(std::size_t i) const { return KvJsonBytes::findStop(m_s, i, m_n, m_stop); }
     std::size_t trimmedEnd(std::size_t from, std::size_t to) const {
         while (to > from && isBlank(m_s[to - 1]))
             --to;
