@@ -22,6 +22,15 @@ std::uint64_t prefixOf(const Dictionary::Member& member) {
     return __builtin_bswap64(word);
 }
 
+// Most keys are a few bytes long, where a plain loop costs less than the library call.
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 constexpr std::size_t kInsertionSortLimit = 32;
 
 // The key order of an object read lately: the objects of one list mostly hold the same keys in the
@@ -38,8 +47,7 @@ struct Shape {
         if (n != count) return false;
         const char* key = keys.data();
         for (std::size_t i = 0; i < n; ++i) {
-            if (members[i].length != lengths[i] || std::memcmp(members[i].key, key, lengths[i]) != 0)
-                return false;
+            if (members[i].length != lengths[i] || !sameBytes(members[i].key, key, lengths[i])) return false;
             key += lengths[i];
         }
         return true;

@@ -68,10 +68,9 @@ bool leadSequencesStayHigh(const char* s, std::size_t n) {
     return true;
 }
 
-// A container the scan is inside: its node, how many members or elements it has so far, its kind.
+// A container the scan is inside: its node and its kind.
 struct Open {
     std::uint32_t node = 0;
-    std::uint32_t count = 0;
     std::uint32_t object = 0;
 };
 
@@ -117,14 +116,12 @@ private:
         m_capacity = m_nodes.size();
     }
     void add(Kind kind, std::size_t from, std::size_t length) {
-        ++m_open[m_depth].count;
         Node& node = push();
         node.from = static_cast<std::uint32_t>(from);
         node.length = static_cast<std::uint32_t>(length);
         node.keyFrom = m_keyFrom;
         node.keyLength = m_keyLength;
         node.end = static_cast<std::uint32_t>(m_count);
-        node.count = 0;
         node.kind = kind;
         node.quotedKey = m_quotedKey;
     }
@@ -132,7 +129,7 @@ private:
         const auto at = static_cast<std::uint32_t>(m_count);
         add(kind, from, 0);
         m_inObject = kind == Kind::Object;
-        m_open[++m_depth] = {at, 0, m_inObject};
+        m_open[++m_depth] = {at, m_inObject};
     }
     // The value just read ends at k (blanks skipped): a comma goes on, the closer ends containers.
     bool afterValue(std::size_t k);
@@ -156,7 +153,7 @@ private:
     bool m_first = true;
     bool m_done = false;
     std::uint32_t m_keyFrom = 0;
-    std::uint32_t m_keyLength = 0;
+    std::uint16_t m_keyLength = 0;
     bool m_quotedKey = false;
 };
 
@@ -173,7 +170,6 @@ bool PlainScan::afterValue(std::size_t k) {
         Node& container = m_base[closing.node];
         container.length = static_cast<std::uint32_t>(k + 1 - container.from);
         container.end = static_cast<std::uint32_t>(m_count);
-        container.count = closing.count;
         if (m_depth == 0) {
             m_done = true;
             return k + 1 == m_n;
@@ -190,7 +186,7 @@ bool PlainScan::close(std::size_t k) {
 
 bool PlainScan::run(bool& nested) {
     nested = false;
-    // A holder below the root, so that every node has a container to count it.
+    // A holder below the root: the scan is done when the depth comes back to it.
     m_open[0] = {};
     m_depth = 0;
     m_capacity = m_nodes.size();
@@ -224,14 +220,23 @@ bool PlainScan::run(bool& nested) {
                     ok = false;
                     break;
                 }
+                if (q - j - 1 > KvJsonDocument::kLongestKey) {
+                    ok = false;
+                    break;
+                }
                 m_keyFrom = static_cast<std::uint32_t>(j + 1);
-                m_keyLength = static_cast<std::uint32_t>(q - j - 1);
+                m_keyLength = static_cast<std::uint16_t>(q - j - 1);
                 m_quotedKey = true;
                 colon = skipBlanks(q + 1);
             } else {
                 colon = wordEnd(j);
+                const std::size_t keyEnd = trimmedEnd(j, colon);
+                if (keyEnd - j > KvJsonDocument::kLongestKey) {
+                    ok = false;
+                    break;
+                }
                 m_keyFrom = static_cast<std::uint32_t>(j);
-                m_keyLength = static_cast<std::uint32_t>(trimmedEnd(j, colon) - j);
+                m_keyLength = static_cast<std::uint16_t>(keyEnd - j);
             }
             if (colon >= m_n || m_s[colon] != ':') {
                 ok = false;
@@ -477,7 +482,10 @@ void fillObjectFrom(const char* s, const Node* nodes, std::uint32_t at, bool pla
 template <typename Remember>
 eng::Array* arrayFrom(const char* s, const Node* nodes, std::uint32_t at, bool placeholders,
                       Remember remember) {
-    eng::Array* out = eng::Array::createWithCapacity(nodes[at].count);
+    std::size_t count = 0;
+    for (std::uint32_t i = at + 1; i < nodes[at].end; i = nodes[i].end)
+        ++count;
+    eng::Array* out = eng::Array::createWithCapacity(count);
     for (std::uint32_t i = at + 1; i < nodes[at].end; i = nodes[i].end) {
         KvString* value = valueOf(s, nodes[i], placeholders);
         if ((nodes[i].kind == Kind::Object || nodes[i].kind == Kind::Array) &&
