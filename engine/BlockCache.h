@@ -26,8 +26,11 @@ public:
     static void* take() {
         if (gone()) return ::operator new(Size);
         Spares& spares = cache();
-        if (spares.count > 0) return spares.blocks[--spares.count];
-        return ::operator new(Size);
+        if (spares.count == 0) return ::operator new(Size);
+        // The blocks taken next were freed long ago and have mostly left the cache: the one taken
+        // a few calls from now is asked for already, so a run of takes does not wait on each.
+        if (spares.count > kTakeAhead) __builtin_prefetch(spares.blocks[spares.count - 1 - kTakeAhead], 1);
+        return spares.blocks[--spares.count];
     }
 
     static void give(void* block) {
@@ -46,6 +49,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t kTakeAhead = 8;
     // The spare blocks' addresses in a list of their own, not linked through the blocks: taking one
     // then waits on no read of a block that has long left the cache.
     struct Spares {

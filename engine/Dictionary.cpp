@@ -22,6 +22,15 @@ std::uint64_t prefixOf(const Dictionary::Member& member) {
     return __builtin_bswap64(word);
 }
 
+// Most keys are a few bytes long, where a plain loop costs less than the library call.
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 constexpr std::size_t kInsertionSortLimit = 32;
 
 // The key order of an object read lately: the objects of one list mostly hold the same keys in the
@@ -38,8 +47,7 @@ struct Shape {
         if (n != count) return false;
         const char* key = keys.data();
         for (std::size_t i = 0; i < n; ++i) {
-            if (members[i].length != lengths[i] || std::memcmp(members[i].key, key, lengths[i]) != 0)
-                return false;
+            if (members[i].length != lengths[i] || !sameBytes(members[i].key, key, lengths[i])) return false;
             key += lengths[i];
         }
         return true;
@@ -67,30 +75,22 @@ Shapes& shapes() {
     return kept;
 }
 
-void reorder(Dictionary::Member* members, std::size_t count, const std::uint8_t* order) {
-    Dictionary::Member given[kInsertionSortLimit];
-    std::copy(members, members + count, given);
-    for (std::size_t i = 0; i < count; ++i)
-        members[i] = given[order[i]];
-}
-
-// Sorts by key and keeps the order of members whose keys are equal, so the earliest comes first.
-void sortMembers(Dictionary::Member* members, std::size_t count) {
+// The sorted order of the members by key, as indexes into members, the order of members whose keys
+// are equal kept, so the earliest comes first; null when members are in that order already (a
+// longer run is sorted in place). order has room for kInsertionSortLimit indexes.
+const std::uint8_t* sortedOrder(Dictionary::Member* members, std::size_t count, std::uint8_t* order) {
     const DictionaryKeyOrder less;
     if (count > kInsertionSortLimit) {
         std::stable_sort(members, members + count,
                          [&less](const Dictionary::Member& a, const Dictionary::Member& b) {
                              return less(keyOf(a), keyOf(b));
                          });
-        return;
+        return nullptr;
     }
-    if (count < 2) return;
+    if (count < 2) return nullptr;
     Shapes& kept = shapes();
     for (const Shape& shape : kept.shapes) {
-        if (shape.matches(members, count)) {
-            reorder(members, count, shape.order);
-            return;
-        }
+        if (shape.matches(members, count)) return shape.order;
     }
     // Most objects hold a few members, where an insertion sort on the keys' first bytes costs less
     // than the library's sort.
@@ -112,12 +112,11 @@ void sortMembers(Dictionary::Member* members, std::size_t count) {
         }
         sorted[j] = moving;
     }
-    std::uint8_t order[kInsertionSortLimit];
     for (std::size_t i = 0; i < count; ++i)
         order[i] = static_cast<std::uint8_t>(sorted[i].index);
     kept.shapes[kept.next].take(members, count, order);
     kept.next = (kept.next + 1) % kShapes;
-    reorder(members, count, order);
+    return order;
 }
 
 } // namespace
@@ -216,14 +215,17 @@ void Dictionary::adoptMembers(Member* members, std::size_t count) {
         }
         return;
     }
-    sortMembers(members, count);
+    std::uint8_t buffer[kInsertionSortLimit];
+    const std::uint8_t* order = sortedOrder(members, count, buffer);
     _items.reserve(count);
+    const Member* previous = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
-        const Member& member = members[i];
-        if (i > 0 && keyOf(member) == keyOf(members[i - 1])) {
+        const Member& member = members[order ? order[i] : i];
+        if (previous && keyOf(member) == keyOf(*previous)) {
             member.value->release();
             continue;
         }
+        previous = &member;
         _items.emplace_back(std::piecewise_construct, std::forward_as_tuple(member.key, member.length),
                             std::forward_as_tuple(member.value));
     }

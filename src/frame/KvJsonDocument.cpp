@@ -52,21 +52,11 @@ const ByteClasses& classes() {
 
 // Every lead byte (0xC0 and above) is followed, inside the text, by as many high bytes as its
 // sequence is long: then no sequence the object scan steps over hides a quote or a structure byte.
+// Most texts are plain ASCII apart from a few runs, so the search jumps from one high byte to the next.
 bool leadSequencesStayHigh(const char* s, std::size_t n) {
     const ByteClasses& c = classes();
-    constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
-    std::size_t i = 0;
-    while (i < n) {
-        if (i + 8 <= n) {
-            std::uint64_t word;
-            std::memcpy(&word, s + i, 8);
-            if ((word & kTopBits) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const auto b = static_cast<unsigned char>(s[i]);
-        const std::size_t length = c.sequence[b];
+    for (std::size_t i = KvJsonBytes::findHigh(s, 0, n); i < n; i = KvJsonBytes::findHigh(s, i, n)) {
+        const std::size_t length = c.sequence[static_cast<unsigned char>(s[i])];
         if (length > 1) {
             if (length > n - i) return false;
             for (std::size_t k = 1; k < length; ++k) {
@@ -78,17 +68,18 @@ bool leadSequencesStayHigh(const char* s, std::size_t n) {
     return true;
 }
 
-// A container the scan is inside: its node, how many members or elements it has so far, its kind.
+// A container the scan is inside: its node and its kind.
 struct Open {
     std::uint32_t node = 0;
-    std::uint32_t count = 0;
-    bool object = false;
+    std::uint32_t object = 0;
 };
 
 // The plain-form scan into a node list. Stops (false) at the first thing outside the plain form.
+// Nodes are written through a pointer of its own and the open containers kept in a fixed stack: the
+// vector's fields are then not read again after every node's byte-wide stores.
 class PlainScan {
 public:
-    PlainScan(const char* s, std::size_t n, std::vector<Node>& nodes, std::vector<Open>& open)
+    PlainScan(const char* s, std::size_t n, std::vector<Node>& nodes, Open* open)
         : m_s(s), m_n(n), m_nodes(nodes), m_open(open), m_stop(classes().stop) {}
 
     // nested: some value inside the root is an object or an array.
@@ -102,11 +93,7 @@ private:
             ++i;
         return i;
     }
-    std::size_t wordEnd(std::size_t i) const {
-        while (i < m_n && !m_stop[static_cast<unsigned char>(m_s[i])])
-            ++i;
-        return i;
-    }
+    std::size_t wordEnd(std::size_t i) const { return KvJsonBytes::findStop(m_s, i, m_n, m_stop); }
     std::size_t trimmedEnd(std::size_t from, std::size_t to) const {
         while (to > from && isBlank(m_s[to - 1]))
             --to;
@@ -117,22 +104,32 @@ private:
         const char* close = KvJsonBytes::findByte(m_s, i + 1, m_n, m_s[i]);
         return close ? static_cast<std::size_t>(close - m_s) : m_n;
     }
+    Node& push() {
+        if (m_count == m_capacity) grow();
+        return m_base[m_count++];
+    }
+    // The list only grows: its size is the room written so far, never the count of this scan's nodes,
+    // so a short text after a long one clears nothing.
+    void grow() {
+        m_nodes.resize(m_capacity < 64 ? 64 : m_capacity * 2);
+        m_base = m_nodes.data();
+        m_capacity = m_nodes.size();
+    }
     void add(Kind kind, std::size_t from, std::size_t length) {
-        ++m_open.back().count;
-        Node& node = m_nodes.emplace_back();
+        Node& node = push();
         node.from = static_cast<std::uint32_t>(from);
         node.length = static_cast<std::uint32_t>(length);
         node.keyFrom = m_keyFrom;
         node.keyLength = m_keyLength;
-        node.quotedKey = m_quotedKey;
+        node.end = static_cast<std::uint32_t>(m_count);
         node.kind = kind;
-        node.end = static_cast<std::uint32_t>(m_nodes.size());
+        node.quotedKey = m_quotedKey;
     }
     void open(Kind kind, std::size_t from) {
-        const auto at = static_cast<std::uint32_t>(m_nodes.size());
+        const auto at = static_cast<std::uint32_t>(m_count);
         add(kind, from, 0);
-        m_open.push_back({at, 0, kind == Kind::Object});
         m_inObject = kind == Kind::Object;
+        m_open[++m_depth] = {at, m_inObject};
     }
     // The value just read ends at k (blanks skipped): a comma goes on, the closer ends containers.
     bool afterValue(std::size_t k);
@@ -142,7 +139,12 @@ private:
     const char* m_s;
     std::size_t m_n;
     std::vector<Node>& m_nodes;
-    std::vector<Open>& m_open;
+    Node* m_base = nullptr;
+    std::size_t m_count = 0;
+    std::size_t m_capacity = 0;
+    // m_open[0] holds the root; m_open[m_depth] is the innermost open container.
+    Open* m_open;
+    std::size_t m_depth = 0;
     const bool* m_stop;
     std::size_t m_at = 0;
     // The innermost container is an object.
@@ -151,79 +153,109 @@ private:
     bool m_first = true;
     bool m_done = false;
     std::uint32_t m_keyFrom = 0;
-    std::uint32_t m_keyLength = 0;
+    std::uint16_t m_keyLength = 0;
     bool m_quotedKey = false;
 };
 
 bool PlainScan::afterValue(std::size_t k) {
-    if (k >= m_n) return false;
-    if (m_s[k] == ',') {
-        m_at = k + 1;
-        m_first = false;
-        return true;
+    for (;;) {
+        if (k >= m_n) return false;
+        if (m_s[k] == ',') {
+            m_at = k + 1;
+            m_first = false;
+            return true;
+        }
+        if (m_s[k] != (m_inObject ? '}' : ']')) return false;
+        const Open closing = m_open[m_depth--];
+        Node& container = m_base[closing.node];
+        container.length = static_cast<std::uint32_t>(k + 1 - container.from);
+        container.end = static_cast<std::uint32_t>(m_count);
+        if (m_depth == 0) {
+            m_done = true;
+            return k + 1 == m_n;
+        }
+        m_inObject = m_open[m_depth].object != 0;
+        k = skipBlanks(k + 1);
     }
-    if (m_s[k] != (m_inObject ? '}' : ']')) return false;
-    return close(k);
 }
 
 bool PlainScan::close(std::size_t k) {
-    const Open closing = m_open.back();
-    Node& container = m_nodes[closing.node];
-    container.length = static_cast<std::uint32_t>(k + 1 - container.from);
-    container.end = static_cast<std::uint32_t>(m_nodes.size());
-    container.count = closing.count;
-    m_open.pop_back();
-    if (m_open.size() == 1) {
-        m_done = true;
-        return k + 1 == m_n;
-    }
-    m_inObject = m_open.back().object;
-    // At most one call deep per open container, and the depth is bounded.
-    return afterValue(skipBlanks(k + 1));
+    // The closer is read as behind a value: it ends the container, and what follows is read on.
+    return afterValue(k);
 }
 
 bool PlainScan::run(bool& nested) {
-    m_nodes.clear();
-    m_open.clear();
     nested = false;
-    // A holder below the root, so that every node has a container to count it.
-    m_open.push_back({});
+    // A holder below the root: the scan is done when the depth comes back to it.
+    m_open[0] = {};
+    m_depth = 0;
+    m_capacity = m_nodes.size();
+    m_base = m_nodes.data();
+    m_count = 0;
     open(m_s[0] == '{' ? Kind::Object : Kind::Array, 0);
     m_at = 1;
+    bool ok = true;
     while (!m_done) {
         std::size_t j = skipBlanks(m_at);
-        if (j >= m_n) return false;
+        if (j >= m_n) {
+            ok = false;
+            break;
+        }
         char c = m_s[j];
         m_keyFrom = 0;
         m_keyLength = 0;
         m_quotedKey = false;
         if (m_inObject) {
             if (c == '}') {
-                if (!m_first || !close(j)) return false;
+                if (!m_first || !close(j)) {
+                    ok = false;
+                    break;
+                }
                 continue;
             }
             std::size_t colon = 0;
             if (c == '"' || c == '\'') {
                 const std::size_t q = quoteEnd(j);
-                if (q >= m_n) return false;
+                if (q >= m_n) {
+                    ok = false;
+                    break;
+                }
+                if (q - j - 1 > KvJsonDocument::kLongestKey) {
+                    ok = false;
+                    break;
+                }
                 m_keyFrom = static_cast<std::uint32_t>(j + 1);
-                m_keyLength = static_cast<std::uint32_t>(q - j - 1);
+                m_keyLength = static_cast<std::uint16_t>(q - j - 1);
                 m_quotedKey = true;
                 colon = skipBlanks(q + 1);
             } else {
                 colon = wordEnd(j);
+                const std::size_t keyEnd = trimmedEnd(j, colon);
+                if (keyEnd - j > KvJsonDocument::kLongestKey) {
+                    ok = false;
+                    break;
+                }
                 m_keyFrom = static_cast<std::uint32_t>(j);
-                m_keyLength = static_cast<std::uint32_t>(trimmedEnd(j, colon) - j);
+                m_keyLength = static_cast<std::uint16_t>(keyEnd - j);
             }
-            if (colon >= m_n || m_s[colon] != ':') return false;
+            if (colon >= m_n || m_s[colon] != ':') {
+                ok = false;
+                break;
+            }
             j = skipBlanks(colon + 1);
-            if (j >= m_n) return false;
+            if (j >= m_n) {
+                ok = false;
+                break;
+            }
             c = m_s[j];
         } else if (c == ']' || c == ',') {
             // Blanks alone between the separators are one empty element; nothing at all is none.
             if (j > m_at) add(Kind::Bare, j, 0);
             if (c == ']') {
-                if (!close(j)) return false;
+                if (!close(j)) {
+                    ok = false;
+                    break;
+                }
             } else {
                 m_at = j + 1;
                 m_first = false;
@@ -231,7 +263,10 @@ bool PlainScan::run(bool& nested) {
             continue;
         }
         if (c == '{' || c == '[') {
-            if (m_open.size() > kMaxDepth) return false;
+            if (m_depth >= kMaxDepth) {
+                ok = false;
+                break;
+            }
             nested = true;
             open(c == '{' ? Kind::Object : Kind::Array, j);
             m_at = j + 1;
@@ -241,16 +276,22 @@ bool PlainScan::run(bool& nested) {
         std::size_t after = 0;
         if (c == '"' || c == '\'') {
             const std::size_t q = quoteEnd(j);
-            if (q >= m_n) return false;
+            if (q >= m_n) {
+                ok = false;
+                break;
+            }
             add(Kind::Quoted, j + 1, q - j - 1);
             after = skipBlanks(q + 1);
         } else {
             after = wordEnd(j);
             add(Kind::Bare, j, trimmedEnd(j, after) - j);
         }
-        if (!afterValue(after)) return false;
+        if (!afterValue(after)) {
+            ok = false;
+            break;
+        }
     }
-    return true;
+    return ok;
 }
 
 // Handed-out texts by the address of their bytes. Linear probing in a table of a power-of-two size;
@@ -343,8 +384,9 @@ std::vector<Node>& scratchNodes() {
     return nodes;
 }
 
-std::vector<Open>& scratchOpen() {
-    thread_local std::vector<Open> open;
+// The open containers of a scan: the root's holder and at most kMaxDepth levels below it.
+Open* scratchOpen() {
+    thread_local Open open[kMaxDepth + 2];
     return open;
 }
 
@@ -393,17 +435,24 @@ bool scanPlain(const char* s, std::size_t n, char opener, bool& nested) {
     return PlainScan(s, n, scratchNodes(), scratchOpen()).run(nested);
 }
 
+// Texts this short are held in the string object itself, so the constructor that copies them needs
+// no room and no library call.
+constexpr std::size_t kInPlaceBytes = 15;
+
 // A new text of node, owned once by the caller (who hands it to its container). placeholders: the
 // text may hold some, so quoted values are looked at.
 KvString* valueOf(const char* s, const Node& node, bool placeholders) {
+    const char* from = s + node.from;
+    const bool restore =
+        placeholders && node.kind == Kind::Quoted && KvJsonEscapes::hasPlaceholder(from, node.length);
+    if (!restore && node.length <= kInPlaceBytes) return new KvString(from, node.length);
     auto* value = new KvString();
     if (node.length > value->m_text.capacity()) KvTextRoom::reserve(value->m_text, node.length);
-    if (placeholders && node.kind == Kind::Quoted &&
-        KvJsonEscapes::hasPlaceholder(s + node.from, node.length)) {
-        KvJsonEscapes::assignRestored(value->m_text, s + node.from, node.length);
+    if (restore) {
+        KvJsonEscapes::assignRestored(value->m_text, from, node.length);
     } else {
         // Appending to the empty text copies in its room; assigning would take the general path.
-        value->m_text.append(s + node.from, node.length);
+        value->m_text.append(from, node.length);
     }
     return value;
 }
@@ -433,7 +482,10 @@ void fillObjectFrom(const char* s, const Node* nodes, std::uint32_t at, bool pla
 template <typename Remember>
 eng::Array* arrayFrom(const char* s, const Node* nodes, std::uint32_t at, bool placeholders,
                       Remember remember) {
-    eng::Array* out = eng::Array::createWithCapacity(nodes[at].count);
+    std::size_t count = 0;
+    for (std::uint32_t i = at + 1; i < nodes[at].end; i = nodes[i].end)
+        ++count;
+    eng::Array* out = eng::Array::createWithCapacity(count);
     for (std::uint32_t i = at + 1; i < nodes[at].end; i = nodes[i].end) {
         KvString* value = valueOf(s, nodes[i], placeholders);
         if ((nodes[i].kind == Kind::Object || nodes[i].kind == Kind::Array) &&
@@ -457,8 +509,8 @@ KvJsonDocument::~KvJsonDocument() {
     const std::size_t bytes =
         m_text.capacity() + m_nodes.capacity() * sizeof(Node) + m_keys.capacity() * sizeof(const char*);
     if (spare && spare->size() < kSpareRooms && bytes <= kSpareBytes) {
+        // The node list keeps its size: a scan writes over it without clearing it first.
         m_text.clear();
-        m_nodes.clear();
         m_keys.clear();
         SpareRoom& room = spare->emplace_back();
         room.text.swap(m_text);

@@ -27,20 +27,22 @@ public:
     enum class Kind : std::uint8_t { Object, Array, Quoted, Bare };
 
     // One value, in document order; the members or elements of a container follow it up to `end`.
+    // Twenty bytes: a large reply holds tens of thousands, written by the scan and read again later.
     struct Node {
         // The value's text; a quoted one without its quotes.
         std::uint32_t from = 0;
         std::uint32_t length = 0;
-        // An object member's key; a quoted one without its quotes.
+        // An object member's key; a quoted one without its quotes. A longer key is outside the
+        // plain form.
         std::uint32_t keyFrom = 0;
-        std::uint32_t keyLength = 0;
         // The node behind this value and all it holds.
         std::uint32_t end = 0;
-        // A container's members or elements.
-        std::uint32_t count = 0;
+        std::uint16_t keyLength = 0;
         Kind kind = Kind::Bare;
         bool quotedKey = false;
     };
+    static_assert(sizeof(Node) == 20, "nodes stay twenty bytes");
+    static constexpr std::size_t kLongestKey = 0xFFFF;
 
     // The document and node of a text handed out earlier (or read whole earlier), when text still
     // holds the same bytes; document null otherwise. raw: it was found as a caller's own text before

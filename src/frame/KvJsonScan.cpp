@@ -57,6 +57,20 @@ const ByteTables& tables() {
     return t;
 }
 
+// A structure byte outside quotes moves the bracket or the brace depth; a comma or a colon moves
+// neither. Both scans take this step, so they count depth alike.
+inline void stepDepth(unsigned char b, long& bracket, long& brace) {
+    if (b == '[') {
+        ++bracket;
+    } else if (b == ']') {
+        --bracket;
+    } else if (b == '{') {
+        ++brace;
+    } else if (b == '}') {
+        --brace;
+    }
+}
+
 // The first "array" in [s, s + n), or null. Looks for its rarer last letter first.
 const char* findArrayWord(const char* s, std::size_t n) {
     if (n < 5) return nullptr;
@@ -325,15 +339,7 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
             i = skipQuoted(b);
             continue;
         }
-        if (b == '[') {
-            ++bracket;
-        } else if (b == ']') {
-            --bracket;
-        } else if (b == '{') {
-            ++brace;
-        } else if (b == '}') {
-            --brace;
-        }
+        stepDepth(b, bracket, brace);
         if (keyMode) {
             if (b == ':' && bracket == 0 && brace == 1) {
                 // The key is read in place unless escapes must be given back.
@@ -397,15 +403,7 @@ template <typename Add> void scanElements(const char* s, std::size_t n, Add add)
             i = static_cast<std::size_t>(static_cast<const char*>(close) - s) + 1;
             continue;
         }
-        if (b == '[') {
-            ++bracket;
-        } else if (b == ']') {
-            --bracket;
-        } else if (b == '{') {
-            ++brace;
-        } else if (b == '}') {
-            --brace;
-        }
+        stepDepth(b, bracket, brace);
         if ((b == ',' && bracket == 1 && brace == 0) || (b == ']' && bracket == 0)) {
             if (i > start) add(start, i, quoted, elementQuote);
             if (b == ']') break;

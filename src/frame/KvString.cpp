@@ -94,8 +94,12 @@ void reserve(std::string& text, std::size_t length) {
         text.reserve(kShortestRoom << c);
         return;
     }
-    text.swap(r->spare[c].back());
-    r->spare[c].pop_back();
+    std::vector<std::string>& spare = r->spare[c];
+    // The room taken a few texts from now has mostly left the cache: it is asked for already.
+    constexpr std::size_t kTakeAhead = 8;
+    if (spare.size() > kTakeAhead) __builtin_prefetch(spare[spare.size() - 1 - kTakeAhead].data(), 1);
+    text.swap(spare.back());
+    spare.pop_back();
 }
 
 void keep(std::string& text) {
