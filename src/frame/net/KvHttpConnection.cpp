@@ -4,6 +4,7 @@
 
 #include "frame/KvTextManage.h"
 #include "frame/net/KvHttpConnectionDelegate.h"
+#include "frame/net/KvThreadPreemptions.h"
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -95,8 +96,9 @@ constexpr std::chrono::microseconds kNextRequestWait{150};
 // loaded or virtual machine costs a good part of a loopback round trip. A far server's reply takes many
 // times longer, so the watch costs it a fraction of one core for a moment.
 constexpr std::chrono::microseconds kReplyWatch{500};
-// Transfers that sleep on their socket from the start after one whose reply missed the watch: a far
-// server, or a near one that cannot answer while the watching worker holds the core it was woken on.
+// Transfers that sleep on their socket from the start after one whose watch ended early: a reply that
+// missed it (a far server), or a worker taken off its core while watching. The second means no core is
+// free, and the server, woken on the worker's core to answer, cannot run while the worker watches.
 constexpr unsigned kUnwatchedAfterMiss = 16;
 
 void initCurlOnce() {
@@ -202,6 +204,7 @@ CURLcode perform(KvHttpWorker& worker, const std::string& url, const std::string
         bool watching = worker.unwatched == 0;
         if (!watching) --worker.unwatched;
         const auto watchUntil = std::chrono::steady_clock::now() + kReplyWatch;
+        const long preempted = watching ? threadPreemptions() : 0;
         for (bool done = false; !done;) {
             int still = 0;
             curl_multi_perform(worker.multi, &still);
@@ -216,7 +219,8 @@ CURLcode perform(KvHttpWorker& worker, const std::string& url, const std::string
                 result = CURLE_ABORTED_BY_CALLBACK;
                 break;
             }
-            if (watching && std::chrono::steady_clock::now() >= watchUntil) {
+            if (watching &&
+                (std::chrono::steady_clock::now() >= watchUntil || threadPreemptions() != preempted)) {
                 watching = false;
                 worker.unwatched = kUnwatchedAfterMiss;
             }
