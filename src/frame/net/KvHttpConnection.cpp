@@ -3,8 +3,8 @@
 #include "frame/net/KvHttpConnection.h"
 
 #include "frame/KvTextManage.h"
+#include "frame/net/KvCoreSharing.h"
 #include "frame/net/KvHttpConnectionDelegate.h"
-#include "frame/net/KvThreadPreemptions.h"
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -43,6 +43,8 @@ struct KvHttpWorker {
     // The request waiting for the worker: written under the mutex, read without it while the worker
     // spins for a next request.
     std::atomic<bool> pending{false};
+    // The core the main thread posted the last request from.
+    std::atomic<int> mainCore{-1};
     std::string url;
     std::string body;
     // The number of the transfer on the handle, and whether one is there.
@@ -204,7 +206,7 @@ CURLcode perform(KvHttpWorker& worker, const std::string& url, const std::string
         bool watching = worker.unwatched == 0;
         if (!watching) --worker.unwatched;
         const auto watchUntil = std::chrono::steady_clock::now() + kReplyWatch;
-        const long preempted = watching ? threadPreemptions() : 0;
+        const long preempted = watching ? KvCoreSharing::preemptions() : 0;
         for (bool done = false; !done;) {
             int still = 0;
             curl_multi_perform(worker.multi, &still);
@@ -219,8 +221,8 @@ CURLcode perform(KvHttpWorker& worker, const std::string& url, const std::string
                 result = CURLE_ABORTED_BY_CALLBACK;
                 break;
             }
-            if (watching &&
-                (std::chrono::steady_clock::now() >= watchUntil || threadPreemptions() != preempted)) {
+            if (watching && (std::chrono::steady_clock::now() >= watchUntil ||
+                             KvCoreSharing::preemptions() != preempted)) {
                 watching = false;
                 worker.unwatched = kUnwatchedAfterMiss;
             }
@@ -284,6 +286,7 @@ void awaitNextRequest(const KvHttpWorker& worker) {
 }
 
 void workerLoop(KvHttpWorker* worker) {
+    KvCoreSharing cores;
     for (;;) {
         std::unique_lock<std::mutex> lock(worker->mutex);
         worker->wake.wait(lock, [worker] { return worker->stop.load() || worker->pending.load(); });
@@ -294,6 +297,10 @@ void workerLoop(KvHttpWorker* worker) {
         url.swap(worker->url);
         body.swap(worker->body);
         worker->preparing.store(true);
+        // On the main thread's core each hand-over waits for the other side to be switched out, and a main
+        // loop that runs frame after frame keeps the core; the worker moves to any other.
+        const int mainCore = worker->mainCore.load(std::memory_order_relaxed);
+        if (KvCoreSharing::currentCore() == mainCore) cores.leaveCore(mainCore);
         const bool filed = runTransfer(*worker, lock, url, body);
         if (lock.owns_lock()) lock.unlock();
         // While the main thread reads the reply, not while the next request waits.
@@ -404,6 +411,7 @@ void KvHttpConnection::sendPostThread() {
         worker.state.store(Ended);
         return;
     }
+    worker.mainCore.store(KvCoreSharing::currentCore(), std::memory_order_relaxed);
     if (!worker.thread.joinable()) worker.thread = std::thread(workerLoop, &worker);
     {
         std::lock_guard<std::mutex> lock(worker.mutex);
