@@ -3,6 +3,7 @@
 #include "frame/net/KvHttpConnection.h"
 
 #include "frame/KvTextManage.h"
+#include "frame/net/KvCoreSharing.h"
 #include "frame/net/KvHttpConnectionDelegate.h"
 
 #include "engine/Clock.h"
@@ -42,11 +43,20 @@ struct KvHttpWorker {
     // The request waiting for the worker: written under the mutex, read without it while the worker
     // spins for a next request.
     std::atomic<bool> pending{false};
+    // The core the main thread posted the last request from.
+    std::atomic<int> mainCore{-1};
     std::string url;
     std::string body;
     // The number of the transfer on the handle, and whether one is there.
     unsigned running = 0;
     bool busy = false;
+    // Set while the worker readies the handle for the next request after a transfer, outside the
+    // mutex: a synchronous transfer on the main thread waits for it.
+    std::atomic<bool> preparing{false};
+    // The handle is blank but for the options every request shares. Belongs to the handle's user.
+    bool prepared = false;
+    // Transfers still to go without the watch for their reply. Belongs to the handle's user.
+    unsigned unwatched = 0;
     // The reply of the wanted request; the main thread takes it once the state is Ended.
     char* data = nullptr;
     std::size_t length = 0;
@@ -83,6 +93,15 @@ const char* const kUpdateKey = "KvHttpConnection::update";
 // delegate that posts again at once.
 constexpr std::chrono::microseconds kReplyTakenWait{3};
 constexpr std::chrono::microseconds kNextRequestWait{150};
+// How long a transfer is watched awake before the worker sleeps on its socket. A near server answers
+// within it, and the worker takes the reply at once instead of first being woken and scheduled, which on a
+// loaded or virtual machine costs a good part of a loopback round trip. A far server's reply takes many
+// times longer, so the watch costs it a fraction of one core for a moment.
+constexpr std::chrono::microseconds kReplyWatch{500};
+// Transfers that sleep on their socket from the start after one whose watch ended early: a reply that
+// missed it (a far server), or a worker taken off its core while watching. The second means no core is
+// free, and the server, woken on the worker's core to answer, cannot run while the worker watches.
+constexpr unsigned kUnwatchedAfterMiss = 16;
 
 void initCurlOnce() {
     static std::once_flag once;
@@ -157,10 +176,10 @@ size_t curlCallback(void* bytes, size_t size, size_t count, void* target) {
     return block;
 }
 
-// One transfer on the worker's handle, on the calling thread, without the mutex; libcurl's result.
-CURLcode perform(KvHttpWorker& worker, const std::string& url, const std::string& body, unsigned number) {
+// Puts the handle back to a blank state with the options that every request shares, so that nothing of
+// the last request (its body above all) carries over and the next one only names its URL and body.
+void prepareHandle(KvHttpWorker& worker) {
     CURL* handle = worker.handle;
-    // Nothing of the previous request's options (its body above all) carries over into this one.
     curl_easy_reset(handle);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, KvHttpConnection::kConnectTimeoutSeconds);
@@ -168,6 +187,14 @@ CURLcode perform(KvHttpWorker& worker, const std::string& url, const std::string
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &worker);
     curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(KvHttpConnection::kMaxReplyBytes));
+    worker.prepared = true;
+}
+
+// One transfer on the worker's handle, on the calling thread, without the mutex; libcurl's result.
+CURLcode perform(KvHttpWorker& worker, const std::string& url, const std::string& body, unsigned number) {
+    CURL* handle = worker.handle;
+    if (!worker.prepared) prepareHandle(worker);
+    worker.prepared = false;
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     if (!body.empty()) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.c_str());
@@ -176,6 +203,10 @@ CURLcode perform(KvHttpWorker& worker, const std::string& url, const std::string
     attachShare(handle);
     CURLcode result = CURLE_FAILED_INIT;
     if (curl_multi_add_handle(worker.multi, handle) == CURLM_OK) {
+        bool watching = worker.unwatched == 0;
+        if (!watching) --worker.unwatched;
+        const auto watchUntil = std::chrono::steady_clock::now() + kReplyWatch;
+        const long preempted = watching ? KvCoreSharing::preemptions() : 0;
         for (bool done = false; !done;) {
             int still = 0;
             curl_multi_perform(worker.multi, &still);
@@ -190,7 +221,12 @@ CURLcode perform(KvHttpWorker& worker, const std::string& url, const std::string
                 result = CURLE_ABORTED_BY_CALLBACK;
                 break;
             }
-            curl_multi_poll(worker.multi, nullptr, 0, 1000, nullptr);
+            if (watching && (std::chrono::steady_clock::now() >= watchUntil ||
+                             KvCoreSharing::preemptions() != preempted)) {
+                watching = false;
+                worker.unwatched = kUnwatchedAfterMiss;
+            }
+            curl_multi_poll(worker.multi, nullptr, 0, watching ? 0 : 1000, nullptr);
         }
         curl_multi_remove_handle(worker.multi, handle);
     }
@@ -250,6 +286,7 @@ void awaitNextRequest(const KvHttpWorker& worker) {
 }
 
 void workerLoop(KvHttpWorker* worker) {
+    KvCoreSharing cores;
     for (;;) {
         std::unique_lock<std::mutex> lock(worker->mutex);
         worker->wake.wait(lock, [worker] { return worker->stop.load() || worker->pending.load(); });
@@ -259,8 +296,16 @@ void workerLoop(KvHttpWorker* worker) {
         std::string body;
         url.swap(worker->url);
         body.swap(worker->body);
+        worker->preparing.store(true);
+        // On the main thread's core each hand-over waits for the other side to be switched out, and a main
+        // loop that runs frame after frame keeps the core; the worker moves to any other.
+        const int mainCore = worker->mainCore.load(std::memory_order_relaxed);
+        if (KvCoreSharing::currentCore() == mainCore) cores.leaveCore(mainCore);
         const bool filed = runTransfer(*worker, lock, url, body);
         if (lock.owns_lock()) lock.unlock();
+        // While the main thread reads the reply, not while the next request waits.
+        prepareHandle(*worker);
+        worker->preparing.store(false);
         if (filed) awaitNextRequest(*worker);
     }
 }
@@ -366,6 +411,7 @@ void KvHttpConnection::sendPostThread() {
         worker.state.store(Ended);
         return;
     }
+    worker.mainCore.store(KvCoreSharing::currentCore(), std::memory_order_relaxed);
     if (!worker.thread.joinable()) worker.thread = std::thread(workerLoop, &worker);
     {
         std::lock_guard<std::mutex> lock(worker.mutex);
@@ -397,6 +443,9 @@ void KvHttpConnection::sendRequest() {
     }
     // The abandoned transfer lets go of the handle at its next step.
     worker.released.wait(lock, [&worker] { return !worker.busy; });
+    // The worker readies the handle without the mutex, only for a moment.
+    while (worker.preparing.load())
+        std::this_thread::yield();
     worker.wanted.fetch_add(1);
     worker.state.store(Started);
     runTransfer(worker, lock, m_url, m_body);

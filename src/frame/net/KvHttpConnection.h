@@ -3,9 +3,11 @@
 // an atomic state word; the main thread polls that word once per frame and calls the delegate. One easy
 // handle serves every request and keeps its connection alive between them. Each request is numbered: a
 // transfer abandoned by the time-out or superseded by a newer post is stopped at once and can never
-// write into a later request's buffer. After a reply that the main thread takes at once the worker
-// stays awake for a moment, so that a request posted straight after leaves without a thread wake-up;
-// otherwise it sleeps until the next post. The worker is joined when the connection is destroyed.
+// write into a later request's buffer; the handle is put back to its shared options after every transfer,
+// while the main thread reads the reply. A transfer is watched awake for a moment before the worker
+// sleeps on its socket, and after a reply that the main thread takes at once the worker stays awake for
+// a moment, so that a request posted straight after leaves without a thread wake-up; otherwise it sleeps
+// until the next post. The worker is joined when the connection is destroyed.
 #pragma once
 
 #include "engine/Ref.h"

@@ -178,6 +178,27 @@ TEST_F(HttpConnectionTest, AnEmptyBodyIsSentAsNoBody) {
     EXPECT_EQ("", server.requests()[0].body);
 }
 
+TEST_F(HttpConnectionTest, NothingOfARequestCarriesOverIntoTheNextOnTheReusedHandle) {
+    // The handle is readied for the next request while the main thread reads this one's reply.
+    const std::string route = url("/index.php?c=a&a=b");
+    connection->postToUrl(route.c_str(), "v=nmjson&first=1");
+    ASSERT_TRUE(waitForOutcomes(1));
+    connection->postToUrl(server.serverListUrl().c_str(), "");
+    ASSERT_TRUE(waitForOutcomes(2));
+    connection->postToUrl(route.c_str(), "v=nmjson&third=3");
+    ASSERT_TRUE(waitForOutcomes(3));
+    std::vector<devserver::GameRequest> seen = server.requests();
+    ASSERT_EQ(3u, seen.size());
+    EXPECT_EQ("POST", seen[0].method);
+    EXPECT_EQ("v=nmjson&first=1", seen[0].body);
+    EXPECT_NE("POST", seen[1].method);
+    EXPECT_EQ("", seen[1].body);
+    EXPECT_EQ("POST", seen[2].method);
+    EXPECT_EQ("v=nmjson&third=3", seen[2].body);
+    for (const Outcome& o : recorder.outcomes)
+        EXPECT_TRUE(o.complete);
+}
+
 TEST_F(HttpConnectionTest, TransportFailuresGiveTheirTexts) {
     struct Case {
         std::string url;
