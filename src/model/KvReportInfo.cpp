@@ -3,6 +3,7 @@
 #include "model/KvReportInfo.h"
 
 #include "engine/Dictionary.h"
+#include "engine/Log.h"
 #include "frame/KvJsonParser.h"
 #include "frame/KvRCHelper.h"
 #include "frame/KvString.h"
@@ -326,9 +327,18 @@ void KvReportInfo::loadPlaybackData() {
 
 void KvReportInfo::readArmies(const char* text, std::vector<KvArmyInfo>& out, bool defenders, bool npc) {
     SoldierModelList* soldiers = SoldierModelList::instance();
+    std::size_t units = 0;
     for (eng::Ref* item : *KvJsonParser::readJsonArray(text)) {
+        if (out.size() == kMostArmiesPerSide || units == kMostUnitsPerSide) {
+            eng::logWarning("KvReportInfo",
+                            "a side holds more than %zu armies or %zu units: the rest dropped",
+                            kMostArmiesPerSide, kMostUnitsPerSide);
+            break;
+        }
         KvArmyInfo army;
         if (!army.read(ReportFields::text(item))) continue;
+        if (army.soldiers.size() > kMostUnitsPerSide - units) army.soldiers.resize(kMostUnitsPerSide - units);
+        units += army.soldiers.size();
         if (npc) {
             army.generalRes = soldiers->getNPCRes(army.generalId(), KvFigureRes::NpcGeneral);
             army.soldierRes = soldiers->getNPCRes(army.soldierId(), KvFigureRes::NpcSoldier);

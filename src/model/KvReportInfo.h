@@ -14,6 +14,7 @@
 #include "model/reward.h"
 #include "model/rewardlist.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -109,6 +110,12 @@ public:
     // Sweeps longer than this are cut: a forged battle count cannot make the model build lists
     // without end.
     static constexpr int kMaxSweepBattles = 1000;
+    // A side's armies and units past these are dropped: the playback makes a figure, a bar and a
+    // card for each on the frame it starts, and a field shows a few armies of a few dozen units, so a
+    // forged army list cannot hold the main thread for seconds. Rounds naming a dropped unit skip it,
+    // as they skip any unit without a figure.
+    static constexpr std::size_t kMostArmiesPerSide = 64;
+    static constexpr std::size_t kMostUnitsPerSide = 512;
 
 private:
     void post(KvReportInfoDelegate* delegate, int targetId, int kind, KvCommand command,

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Korvane {
 namespace {
@@ -83,6 +84,31 @@ TEST_F(ReportFiguresTest, PlayersAndNpcDefendersGetTheirFiguresAndShowEntries) {
         report.setTeamReport(0, KvJsonParser::readJsonObject(teamReply(88, 77).c_str()));
     EXPECT_LE(KvDatabase::shareDataBase()->statementsPrepared() - asked, 1u); // soldier 77, once
     EXPECT_EQ(report.getAtkArmies()[0].soldierRes, nullptr);
+}
+
+TEST_F(ReportFiguresTest, ASideIsCutToTheArmiesAndUnitsAFieldHolds) {
+    struct Case {
+        int armies, units;
+        std::size_t keptArmies, lastArmyUnits;
+    } cases[] = {
+        {3, 30, 3, 30},     // a real battle: all of it
+        {1000, 1, 64, 1},   // many small armies: the first 64
+        {100, 10, 52, 2},   // units run out first: 51 whole armies and 2 units of the 52nd
+        {2, 10000, 1, 512}, // one army past the bound: its first 512 units
+    };
+    for (const Case& c : cases) {
+        const std::string armies = ReportSample::armies("a", c.armies, c.units);
+        const std::string reply =
+            "{\"state\":1,\"Team_Pve|getTeamReport\":{\"atk_name\":\"A\",\"dfd_name\":\"D\","
+            "\"atk_army\":" +
+            armies + ",\"dfd_army\":" + armies + ",\"report\":[],\"result\":{\"atk\":1}}}";
+        report.setTeamReport(0, KvJsonParser::readJsonObject(reply.c_str()));
+        for (const std::vector<KvArmyInfo>* side : {&report.getAtkArmies(), &report.getDfdArmies()}) {
+            ASSERT_EQ(side->size(), c.keptArmies) << c.armies << " x " << c.units;
+            EXPECT_EQ(side->front().name, "a0");
+            EXPECT_EQ(side->back().soldiers.size(), c.lastArmyUnits) << c.armies << " x " << c.units;
+        }
+    }
 }
 
 } // namespace

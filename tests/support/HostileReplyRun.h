@@ -67,9 +67,6 @@ struct HostileCommand {
     // Variants whose description holds one of these are left out (a fault of another folder's
     // code that its owner mends); say why where the command is listed.
     std::vector<std::string> leftOut = {};
-    // Variants whose frames afterwards are not held to the time limit (the handler call still is): a
-    // slow path of another folder's code that its owner mends; say why where the command is listed.
-    std::vector<std::string> untimedFrames = {};
     // The query of a command the run posts itself, for its loopback request and the sample source.
     std::string query = {};
     // A scripted well-formed reply; it comes before the demo world's answer and the sample source's.
@@ -346,9 +343,7 @@ private:
         EXPECT_LT(took, kReplyTimeLimitSeconds)
             << w.name << " " << c.name << " took too long on " << variant.what;
         const double frame = settle(w);
-        if (!holdsPiece(c.untimedFrames, variant.what)) {
-            EXPECT_LT(frame, kReplyTimeLimitSeconds) << "a frame after " << variant.what;
-        }
+        EXPECT_LT(frame, kReplyTimeLimitSeconds) << "a frame after " << variant.what;
         return true;
     }
 
