@@ -1,10 +1,14 @@
 // Stand-in of the game server: records each request, then answers from the script of its route.
 #include "GameServer.h"
 
+#include <dirent.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <zlib.h>
 
 #include <chrono>
+#include <cstdlib>
 
 namespace devserver {
 
@@ -50,6 +54,33 @@ private:
     httplib::ThreadPool m_pool;
     std::shared_ptr<std::atomic<std::size_t>> m_count;
 };
+
+// Shuts down the connections this process accepted on the port. A client's idle kept-alive
+// connection holds a server worker until the keep-alive time runs out, so a stop would wait that long
+// (a second in every test that stops its server with the channel's connection still open). Only an
+// accepted connection has the listening port as its local port.
+void shutDownAccepted(int port) {
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir) return;
+    while (dirent* entry = ::readdir(dir)) {
+        const int fd = std::atoi(entry->d_name);
+        if (fd <= 2 || fd == ::dirfd(dir)) continue;
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) continue;
+        int local = -1;
+        if (address.ss_family == AF_INET)
+            local = ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+        else if (address.ss_family == AF_INET6)
+            local = ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
+        if (local != port) continue;
+        int listening = 1;
+        socklen_t size = sizeof listening;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || listening) continue;
+        ::shutdown(fd, SHUT_RDWR);
+    }
+    ::closedir(dir);
+}
 
 } // namespace
 
@@ -145,8 +176,8 @@ bool GameServer::start() {
     m_server->new_task_queue = [connections] {
         return new CountingPool(CPPHTTPLIB_THREAD_POOL_COUNT, connections);
     };
-    // An idle kept-alive connection holds a worker; a short wait keeps stop() quick when a client
-    // leaves one open.
+    // An idle kept-alive connection holds a worker; stop() shuts such connections down, and the short
+    // wait bounds what is left.
     m_server->set_keep_alive_timeout(1);
     // Headers and body go out in separate writes; without this a kept-alive connection waits out the
     // client's delayed acknowledgement on every reply.
@@ -219,6 +250,7 @@ void GameServer::stop() {
     }
     m_changed.notify_all();
     m_server->stop();
+    shutDownAccepted(m_port);
     if (m_thread.joinable()) m_thread.join();
     m_server.reset();
 }

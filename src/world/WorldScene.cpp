@@ -69,7 +69,11 @@ WorldScene::~WorldScene() {
     if (KvReportInfo::s_ReportInfo.getDelegate() == this) KvReportInfo::s_ReportInfo.setDelegate(nullptr);
     KvHttpPost1::instance()->destroy(this);
     unscheduleAllSelectors();
-    if (m_hud) m_hud->m_worldDelegate = nullptr;
+    if (m_hud) {
+        m_hud->m_worldDelegate = nullptr;
+        m_hud->m_friendDelegate = nullptr;
+        eng::clearRef(m_hud);
+    }
     eng::clearRef(m_fightLayer);
     if (m_homeLayer) {
         m_homeLayer->m_homeDelegate = nullptr;
@@ -91,6 +95,8 @@ void WorldScene::createWorld() {
     if (!m_hud) {
         m_hud = WorldUI::create();
         if (m_hud) {
+            // Held as well as shown: the scene unhooks it at its end, even when it has left the tree.
+            m_hud->retain();
             m_hud->m_worldDelegate = this;
             m_hud->m_friendDelegate = this;
             addChild(m_hud, kHudZOrder);
@@ -110,7 +116,7 @@ void WorldScene::removeWorld() {
     if (m_hud) {
         m_hud->m_worldDelegate = nullptr;
         m_hud->removeFromParentAndCleanup(true);
-        m_hud = nullptr;
+        eng::clearRef(m_hud);
     }
     if (m_mapLayer) {
         m_focusCity = m_mapLayer->click_city();

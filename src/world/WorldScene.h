@@ -164,7 +164,7 @@ private:
     int m_reunifyTime = 0;
     ReunifyPanel* m_reunifyPanel = nullptr; // child while shown
     WorldImageLayer* m_mapLayer = nullptr;  // child; null while a fight or a visit is shown
-    WorldUI* m_hud = nullptr;               // child; null while a fight or a visit is shown
+    WorldUI* m_hud = nullptr;               // child, retained; null while a fight or a visit is shown
     eng::Node* m_fightLayer = nullptr;      // one reference from its creation until the replay closes
     KvHomeLayer* m_homeLayer = nullptr;     // one reference while a friend's city is visited
     FriendInfo m_visitedFriend;

@@ -82,10 +82,16 @@ protected:
         SceneFixture::TearDown();
     }
     KvYangSanPanel* panel() const { return yang->getPanel(); }
+    // Until the channel has nothing left to do, or holds its queue behind a failure box the test
+    // closes itself.
     void settle() {
-        runUntil([] { return BattleTestKit::channelIdle(); });
+        auto settled = [] {
+            return BattleTestKit::channelIdle() ||
+                   KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Failed;
+        };
+        runUntil(settled);
         eng::TestKit::advance(0.3f);
-        runUntil([] { return BattleTestKit::channelIdle(); });
+        runUntil(settled);
     }
     // A reply of that command with these members, handed to the model as if it had come.
     static void answer(int cmd, const std::string& members) {

@@ -10,6 +10,7 @@ namespace KvTest {
 class CleanState : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo& test) override;
+    void OnTestEnd(const ::testing::TestInfo& test) override;
 };
 
 } // namespace KvTest
