@@ -4,6 +4,7 @@
 
 #include "BattleTestKit.h"
 #include "WorldFixture.h"
+#include "support/ChannelSettled.h"
 
 #include "battle/KvFightLayer.h"
 #include "battle/KvYangSanDisplay.h"
@@ -82,16 +83,10 @@ protected:
         SceneFixture::TearDown();
     }
     KvYangSanPanel* panel() const { return yang->getPanel(); }
-    // Until the channel has nothing left to do, or holds its queue behind a failure box the test
-    // closes itself.
     void settle() {
-        auto settled = [] {
-            return BattleTestKit::channelIdle() ||
-                   KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Failed;
-        };
-        runUntil(settled);
+        runUntil(KvTestKit::channelSettled);
         eng::TestKit::advance(0.3f);
-        runUntil(settled);
+        runUntil(KvTestKit::channelSettled);
     }
     // A reply of that command with these members, handed to the model as if it had come.
     static void answer(int cmd, const std::string& members) {

@@ -5,6 +5,7 @@
 // the generals and resource models start empty. The wait for the worker thread is a bounded poll.
 #pragma once
 
+#include "support/ChannelSettled.h"
 #include "support/ScreenFixture.h"
 
 #include "frame/KvJsonParser.h"
@@ -94,12 +95,7 @@ protected:
         return done();
     }
     // Steps until the channel has nothing queued or in flight.
-    static bool drain() {
-        return runUntil([] {
-            Korvane::KvHttpPost1* channel = Korvane::KvHttpPost1::instance();
-            return channel->getChannelState() == Korvane::KvHttpPost1::Idle && channel->getQueueLength() == 0;
-        });
-    }
+    static bool drain() { return runUntil(KvTestKit::channelSettled); }
     // Whether a node and all its ancestors are visible.
     static bool shown(eng::Node* node) {
         for (eng::Node* n = node; n; n = n->getParent())

@@ -4,6 +4,7 @@
 // real channel. The wait for the worker thread is a bounded poll.
 #pragma once
 
+#include "support/ChannelSettled.h"
 #include "support/ScreenFixture.h"
 
 #include "frame/KvNodeHelper.h"
@@ -72,12 +73,7 @@ protected:
         return done();
     }
     // Steps until the channel has nothing queued or in flight.
-    static bool drain() {
-        return runUntil([] {
-            Korvane::KvHttpPost1* channel = Korvane::KvHttpPost1::instance();
-            return channel->getChannelState() == Korvane::KvHttpPost1::Idle && channel->getQueueLength() == 0;
-        });
-    }
+    static bool drain() { return runUntil(KvTestKit::channelSettled); }
     // The dialogs now open.
     static std::vector<Korvane::KvDialog*> openDialogs() {
         std::vector<Korvane::KvDialog*> open;

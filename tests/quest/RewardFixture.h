@@ -4,6 +4,7 @@
 // talks to. Frames are stepped while a request is out.
 #pragma once
 
+#include "support/ChannelSettled.h"
 #include "support/ScreenFixture.h"
 
 #include "frame/KvJsonParser.h"
@@ -85,12 +86,7 @@ protected:
         }
         return done();
     }
-    static void settle() {
-        runUntil([] {
-            Korvane::KvHttpPost1* channel = Korvane::KvHttpPost1::instance();
-            return channel->getChannelState() == Korvane::KvHttpPost1::Idle && channel->getQueueLength() == 0;
-        });
-    }
+    static void settle() { runUntil(KvTestKit::channelSettled); }
     std::vector<std::string> routes() const {
         std::vector<std::string> out;
         for (const devserver::GameRequest& r : server.requests())

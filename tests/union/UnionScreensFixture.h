@@ -5,6 +5,7 @@
 #pragma once
 
 #include "UnionTestFixture.h"
+#include "support/ChannelSettled.h"
 
 #include "frame/KvRCManager.h"
 #include "frame/net/KvHttpPost1.h"
@@ -80,12 +81,7 @@ protected:
         }
         return done();
     }
-    static bool drain() {
-        return runUntil([] {
-            Korvane::KvHttpPost1* channel = Korvane::KvHttpPost1::instance();
-            return channel->getChannelState() == Korvane::KvHttpPost1::Idle && channel->getQueueLength() == 0;
-        });
-    }
+    static bool drain() { return runUntil(KvTestKit::channelSettled); }
     static devserver::GameReply json(const std::string& body) { return devserver::GameReply::json(body); }
     void reply(const std::string& route, const std::string& members) {
         server.reply(route, json("{\"state\":\"1\"" + (members.empty() ? "" : "," + members) + "}"));

@@ -3,6 +3,7 @@
 // and time zone, and helpers that answer the loading chain and step frames until the channel is idle.
 #pragma once
 
+#include "support/ChannelSettled.h"
 #include "support/ScreenFixture.h"
 
 #include "GameServer.h"
@@ -64,9 +65,7 @@ protected:
     }
 
     void settle() {
-        Korvane::pollUntil(
-            [] { return Korvane::KvHttpPost1::instance()->getChannelState() == Korvane::KvHttpPost1::Idle; },
-            [] { eng::TestKit::step(); });
+        Korvane::pollUntil(KvTestKit::channelSettled, [] { eng::TestKit::step(); });
         eng::TestKit::step();
     }
     void answer(const std::string& route, const std::string& body) {
