@@ -308,16 +308,10 @@ void scanObject(const char* s, std::size_t n, eng::Dictionary* result) {
                 } else if (kind == Quote) {
                     i = skipQuoted(b);
                 } else {
-                    if (b == '[') {
-                        ++bracket;
-                    } else if (b == ']') {
-                        --bracket;
-                    } else if (b == '{') {
-                        ++brace;
-                    } else {
-                        if (!keyMode && brace == 1) break; // the full step below ends the object
-                        --brace;
-                    }
+                    // Only brackets and braces count here; a closing brace that may end the object
+                    // is left to the full step below.
+                    if (b == '}' && !keyMode && brace == 1) break;
+                    stepDepth(b, bracket, brace);
                     ++i;
                     if (bracket == 0 && brace == 1) break;
                 }
