@@ -30,6 +30,7 @@
 #include "engine/Scene.h"
 #include "engine/TestKit.h"
 #include "support/AppKit.h"
+#include "support/ChannelSettled.h"
 
 #include <gtest/gtest.h>
 
@@ -164,8 +165,7 @@ inline bool runUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
 }
 
 inline bool channelIdle() {
-    Korvane::KvHttpPost1* channel = Korvane::KvHttpPost1::instance();
-    return channel->getChannelState() == Korvane::KvHttpPost1::Idle && channel->getQueueLength() == 0;
+    return KvTestKit::channelIdle();
 }
 
 // A scene fixture whose requests go to a game-server stand-in on loopback with a logged-in session.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "LoginRoadFixture.h"
+#include "support/ChannelSettled.h"
 
 #include "home/KvBuild.h"
 #include "home/KvBuildCteQueue.h"
@@ -53,10 +54,7 @@ protected:
         return KvHomeScene::current()->getHomeLayer();
     }
 
-    static bool channelIdle() {
-        return KvHttpPost1::instance()->getChannelState() == KvHttpPost1::Idle &&
-               KvHttpPost1::instance()->getQueueLength() == 0;
-    }
+    static bool channelIdle() { return KvTestKit::channelIdle(); }
 
     // Runs frames until the channel has answered everything queued.
     static bool settle() {

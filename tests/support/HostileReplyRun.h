@@ -8,6 +8,7 @@
 // goal). The well-formed sample is read once more at the end. Test-side only; main thread.
 #pragma once
 
+#include "support/ChannelSettled.h"
 #include "support/HostileReplies.h"
 #include "support/ReplyTimeLimit.h"
 
@@ -174,10 +175,7 @@ public:
         }
         return done();
     }
-    static bool channelIdle() {
-        Korvane::KvHttpPost1* channel = Korvane::KvHttpPost1::instance();
-        return channel->getChannelState() == Korvane::KvHttpPost1::Idle && channel->getQueueLength() == 0;
-    }
+    static bool channelIdle() { return KvTestKit::channelIdle(); }
     // Every box on screen is closed with its close button, so that no question is answered yes.
     static void closeBoxes() {
         for (int round = 0; round < 4; ++round) {
